@@ -1,0 +1,248 @@
+#include "batch.h"
+
+#include "csv.h"
+#include "record_page.h"
+
+#include <fstream>
+#include <istream>
+#include <ostream>
+#include <unordered_map>
+
+namespace slabpunch::batch {
+namespace {
+
+class UsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+std::vector<std::string> startTexts(const PageProgram& program, bool usesPoint)
+{
+    std::vector<std::string> texts;
+    const auto fields = program.fields();
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        texts.emplace_back(program.startText(static_cast<FieldId>(i), usesPoint));
+    return texts;
+}
+
+// Maps each header column to its field; an unknown name is a usage error.
+std::vector<FieldId> columnFields(const PageProgram& program, const std::vector<std::string>& header)
+{
+    std::unordered_map<std::string_view, FieldId> byName;
+    const auto fields = program.fields();
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        if (!fields[i].name.empty())
+            byName.emplace(fields[i].name, static_cast<FieldId>(i));
+    std::vector<FieldId> columns;
+    for (const std::string& name : header) {
+        const auto found = byName.find(name);
+        if (found == byName.end())
+            throw UsageError("unknown column '" + name + "'");
+        for (FieldId taken : columns)
+            if (taken == found->second)
+                throw CsvError("line 1: column '" + name + "' appears twice");
+        columns.push_back(found->second);
+    }
+    return columns;
+}
+
+// One UTF-8 character, as a decimal separator must be.
+bool isOneCharacter(std::string_view text)
+{
+    if (text.empty())
+        return false;
+    const auto lead = static_cast<unsigned char>(text[0]);
+    const std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
+    return length == text.size();
+}
+
+bool isWholeNumber(std::string_view text)
+{
+    if (text.empty() || text.size() > 3)
+        return false;
+    for (char c : text)
+        if (c < '0' || c > '9')
+            return false;
+    return true;
+}
+
+// The position a list cell names: an item's text among the list's current
+// items, or for some lists the item's 0-based position; -1 for anything else.
+int cellPosition(const PageProgram& program, const RecordPage& page, FieldId field,
+                 const std::string& cell)
+{
+    int position = page.findItem(field, cell);
+    if (position < 0 && program.acceptsPosition(field) && isWholeNumber(cell)) {
+        const int asNumber = std::stoi(cell);
+        const std::size_t items = page.fields()[static_cast<std::size_t>(field)].items.size();
+        if (asNumber < static_cast<int>(items))
+            position = asNumber;
+    }
+    return position;
+}
+
+// One row: picks, typed cells, check. Returns the error box text, if any.
+std::string processRow(PageProgram& program, RecordPage& page, const RowCells& cells,
+                       bool usesPoint, std::string_view separator)
+{
+    const auto fields = page.fields();
+    const auto count = static_cast<FieldId>(fields.size());
+
+    program.resetValues();
+    try {
+        // The picks, in page order. Each list cell is matched against the
+        // list's items as they stand right before its pick, because a pick can
+        // change the items of a list after it (the concrete family refills the
+        // class list). A cell that names no item ends the row before any check,
+        // and the row shows the page as it started.
+        for (FieldId f = 0; f < count; ++f) {
+            const FieldInfo& info = fields[static_cast<std::size_t>(f)];
+            const std::string* cell = cells[static_cast<std::size_t>(f)];
+            if (!cell || (info.kind != FieldKind::List && info.kind != FieldKind::RadioGroup))
+                continue;
+            const int position = cellPosition(program, page, f, *cell);
+            if (position < 0) {
+                page.reset();
+                return "'" + *cell + "' is not an item of " + std::string(info.name);
+            }
+            const int previous = page.index(f);
+            page.select(f, position);
+            program.pick(page, f, previous, usesPoint, separator);
+        }
+        for (FieldId f = 0; f < count; ++f) {
+            const FieldKind kind = fields[static_cast<std::size_t>(f)].kind;
+            const std::string* cell = cells[static_cast<std::size_t>(f)];
+            if (cell && (kind == FieldKind::Edit || kind == FieldKind::Label))
+                page.setText(f, *cell);
+        }
+        program.check(page, cells, separator);
+    } catch (const FloatError& error) {
+        return errorBoxText(error.what());
+    }
+    return {};
+}
+
+}  // namespace
+
+int runBatch(PageProgram& program, const Options& options, std::istream& in, std::ostream& out,
+             std::ostream& errors)
+{
+    const std::string_view separator = options.separator;
+    const bool usesPoint = usesDecimalPoint(separator);
+    try {
+        CsvReader reader(in);
+        std::vector<std::string> header;
+        if (!reader.readHeader(header))
+            throw CsvError("the file holds no header line");
+        const std::vector<FieldId> columns = columnFields(program, header);
+        const char delimiter = reader.delimiter();
+
+        RecordPage page(program.fields(), startTexts(program, usesPoint));
+        const auto fields = program.fields();
+
+        std::vector<std::string> outputCells;
+        for (const FieldInfo& field : fields)
+            if (!field.name.empty())
+                outputCells.emplace_back(field.name);
+        outputCells.emplace_back("messages");
+        outputCells.emplace_back("error");
+
+        std::string buffer;
+        appendCsvRow(buffer, outputCells, delimiter);
+
+        std::vector<std::string> cells;
+        RowCells byField(fields.size(), nullptr);
+        while (reader.next(cells)) {
+            page.reset();
+            std::string error;
+            if (cells.size() != columns.size()) {
+                error = "the row on line " + std::to_string(reader.lineNumber()) + " has " +
+                        std::to_string(cells.size()) + " cells, the header " +
+                        std::to_string(columns.size());
+            } else {
+                std::fill(byField.begin(), byField.end(), nullptr);
+                for (std::size_t c = 0; c < columns.size(); ++c)
+                    byField[static_cast<std::size_t>(columns[c])] = &cells[c];
+                error = processRow(program, page, byField, usesPoint, separator);
+            }
+
+            std::size_t cell = 0;
+            for (std::size_t f = 0; f < fields.size(); ++f)
+                if (!fields[f].name.empty())
+                    outputCells[cell++] = page.text(static_cast<FieldId>(f));
+            outputCells[cell++] = page.messages();
+            outputCells[cell] = std::move(error);
+            appendCsvRow(buffer, outputCells, delimiter);
+            if (buffer.size() > (1u << 16)) {
+                out.write(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+                buffer.clear();
+            }
+        }
+        out.write(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+        out.flush();
+        return 0;
+    } catch (const CsvError& error) {
+        errors << "slabpunch-batch: not a readable CSV file: " << error.what() << '\n';
+    } catch (const UsageError& error) {
+        errors << "slabpunch-batch: " << error.what() << '\n';
+    }
+    return 2;
+}
+
+int batchMain(std::span<const std::string_view> arguments, std::string_view localeSeparator,
+              std::istream& standardInput, std::ostream& out, std::ostream& errors)
+{
+    constexpr std::string_view usage =
+        "usage: slabpunch-batch bds|ec2 [--decimal-separator C] [INPUT]\n";
+    if (arguments.empty()) {
+        errors << usage;
+        return 2;
+    }
+    std::unique_ptr<PageProgram> program;
+    if (arguments[0] == "bds")
+        program = makeBdsProgram();
+    else if (arguments[0] == "ec2")
+        program = makeEc2Program();
+    if (!program) {
+        errors << "slabpunch-batch: unknown page '" << arguments[0] << "'\n" << usage;
+        return 2;
+    }
+
+    Options options;
+    options.separator = localeSeparator.empty() ? std::string(".") : std::string(localeSeparator);
+    std::string_view input = "-";
+    bool haveInput = false;
+    for (std::size_t i = 1; i < arguments.size(); ++i) {
+        const std::string_view argument = arguments[i];
+        if (argument == "--decimal-separator") {
+            if (i + 1 == arguments.size()) {
+                errors << "slabpunch-batch: --decimal-separator needs a character\n" << usage;
+                return 2;
+            }
+            options.separator = std::string(arguments[++i]);
+        } else if (argument.starts_with("--decimal-separator=")) {
+            options.separator = std::string(argument.substr(20));
+        } else if (!haveInput && (argument == "-" || !argument.starts_with("-"))) {
+            input = argument;
+            haveInput = true;
+        } else {
+            errors << "slabpunch-batch: unexpected argument '" << argument << "'\n" << usage;
+            return 2;
+        }
+    }
+    if (!isOneCharacter(options.separator)) {
+        errors << "slabpunch-batch: the decimal separator must be one character\n";
+        return 2;
+    }
+
+    if (input == "-")
+        return runBatch(*program, options, standardInput, out, errors);
+    std::ifstream file{std::string(input), std::ios::binary};
+    if (!file) {
+        errors << "slabpunch-batch: cannot open '" << input << "'\n";
+        return 2;
+    }
+    return runBatch(*program, options, file, out, errors);
+}
+
+}  // namespace slabpunch::batch

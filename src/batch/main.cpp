@@ -1,0 +1,31 @@
+#include "batch.h"
+
+#include <clocale>
+#include <iostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The first character of the user's regional decimal separator, "." when the
+// settings give none.
+std::string regionalSeparator()
+{
+    std::setlocale(LC_NUMERIC, "");
+    const char* point = std::localeconv()->decimal_point;
+    std::string separator = point && *point ? point : ".";
+    std::setlocale(LC_NUMERIC, "C");
+    const auto lead = static_cast<unsigned char>(separator[0]);
+    const std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+    return separator.substr(0, length);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    std::ios::sync_with_stdio(false);
+    std::vector<std::string_view> arguments(argv + 1, argv + argc);
+    return slabpunch::batch::batchMain(arguments, regionalSeparator(), std::cin, std::cout,
+                                       std::cerr);
+}

@@ -1,0 +1,112 @@
+#pragma once
+
+// Punching check of a flat slab at a column by BDS (page "BG"): the material
+// tables, the critical perimeter of five column schemes, the resistances and
+// areas of bent-up bars, and the bar count for a chosen diameter.
+//
+// Units: lengths cm, bar diameters mm, forces kN, strengths kN/cm2, areas cm2,
+// angles degrees.
+
+#include "fields.h"
+
+#include <array>
+#include <span>
+#include <string_view>
+
+namespace slabpunch {
+
+// The controls of page "BG" that the sequences touch; the values index
+// bdsFields().
+enum BdsField : FieldId {
+    Beton_ComboBox,
+    Stomana_ComboBox,
+    Rbt_Edit,
+    Rs_Edit,
+    alpha_Edit,
+    b_Edit,
+    h_Edit,
+    F_Edit,
+    hf_Edit,
+    RadioGroup2,
+    angle_ComboBox,
+    Asw_in_Edit,
+    Um_Edit,
+    Fb_Edit,
+    aFb_Edit,
+    Fbmax_Edit,
+    Asw_Edit,
+    Asmin_Edit,
+    proverka1_Edit,
+    proverka2_Edit,
+    d_ComboBox,
+    br_Edit,
+    Asusv_Edit,
+    Label6,
+    Label9,
+    Label15,
+    BdsFieldCount
+};
+
+// Every control of BdsField in order, with its batch name, items and starting
+// text. The fields with a batch name come first, in the batch record's order.
+std::span<const FieldInfo> bdsFields();
+
+// The starting text of a field, in the full-stop or the comma form.
+std::string_view bdsStartText(FieldId field, bool usesDecimalPoint);
+
+// Concrete class position -> Rbt text; steel class position -> Rs text.
+// Positions without a row give an empty view.
+//   (2, true) -> "0.105"   (2, false) -> "0,105"   (1, *) for steel -> "50"
+std::string_view bdsConcreteText(int position, bool usesDecimalPoint);
+std::string_view bdsSteelText(int position, bool usesDecimalPoint);
+
+inline constexpr std::string_view kNoBarsNeeded = "F < Fb няма нужда от кобилици";
+inline constexpr std::string_view kBarsNeeded = "F > Fb необходими са кобилици";
+inline constexpr std::string_view kWithinLimit = "Fb+Fsw<Fbmax";
+inline constexpr std::string_view kLimitExceeded = "!!! Грешка";
+
+// The values of the last check; all 0 at start, overwritten one by one as a
+// check proceeds, so a check that stops keeps what it had assigned.
+struct BdsValues {
+    double Rbt = 0, Rs = 0, Rsw = 0, b = 0, h = 0, alpha = 0, hf = 0, ho = 0, F = 0;
+    double Asw_in = 0, angle = 0, Um = 0, Fb = 0, aFb = 0, Fbmax = 0, Asw = 0, Asmin = 0;
+    double d = 0, br = 0, Asusv = 0;
+};
+
+enum class BdsScheme { Internal = 0, EdgeLong = 1, EdgeShort = 2, Corner = 3, Round = 4 };
+
+// Critical perimeter in cm, unrounded, extended.
+//   Internal (b + h + 2ho)*2; EdgeLong 2b + h + 3ho; EdgeShort 2h + b + 3ho;
+//   Corner b + h + 2ho; Round 2ho + b (b is the diameter).
+//   b = h = 25, ho = 15: 160, 120, 120, 80, 55
+Ext bdsPerimeter(int scheme, double b, double h, double ho);
+
+// Fb, aFb, Fbmax and Asw from Rbt, alpha, ho, F, Asw_in, angle and Um, with
+// Rsw = 30 (the design strength of bent-up bars for every steel class).
+void bdsResistances(BdsValues& v);
+// Asmin from Fb and the angle.
+void bdsMinimumArea(BdsValues& v);
+
+struct BdsVerdicts {
+    bool barsNeeded;   // F >= aFb
+    bool withinLimit;  // aFb < Fbmax
+};
+// The whole check: bdsResistances, bdsMinimumArea and the two verdicts.
+BdsVerdicts bdsCheck(BdsValues& v);
+
+// Number of bars of diameter d (mm) covering both Asmin and Asw, and their area.
+//   d = 14, Asmin 5.19, Asw 10.59 -> br 7, Asusv 10.78
+void bdsBarCount(BdsValues& v);
+
+// The handlers' sequences. `separator` is the decimal separator in force;
+// `usesDecimalPoint` is the start-up test that picks the form of table texts.
+// A field that is not a number throws FloatError at its read; what was
+// written and assigned before stays.
+void bdsConcreteChange(Page& page, bool usesDecimalPoint);  // Beton_ComboBoxChange
+void bdsSteelChange(Page& page, bool usesDecimalPoint);     // Stomana_ComboBoxChange
+void bdsCalculate(Page& page, BdsValues& v, std::string_view separator);  // "Изчисли"
+// The check with the perimeter typed into Um_Edit; does nothing when it is empty.
+void bdsCalculateTypedPerimeter(Page& page, BdsValues& v, std::string_view separator);
+void bdsDiameterChange(Page& page, BdsValues& v, std::string_view separator);
+
+}  // namespace slabpunch

@@ -1,0 +1,324 @@
+#include "numbers.h"
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+
+extern "C" {
+// libquadmath: the 113-bit functions behind the correctly rounded extended
+// results. Declared here so that the core builds with clang as well as g++.
+__float128 sinq(__float128);
+__float128 log2q(__float128);
+__float128 exp2q(__float128);
+}
+
+namespace slabpunch {
+namespace {
+
+[[noreturn]] void fail(std::string_view message) { throw FloatError(std::string(message)); }
+
+[[noreturn]] void notANumber(std::string_view text)
+{
+    std::string message;
+    message.reserve(text.size() + 40);
+    message += '\'';
+    message += text;
+    message += "' is not a valid floating point value";
+    throw FloatError(message);
+}
+
+// glibc's strtold is correctly rounded, so it gives the extended value nearest
+// to 10^k exactly; the table covers every power the number texts of doubles need.
+constexpr int kTableLow = -400;
+constexpr int kTableHigh = 400;
+
+Ext parsePowerOfTen(int k)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "1e%d", k);
+    return std::strtold(text, nullptr);
+}
+
+const std::array<Ext, kTableHigh - kTableLow + 1>& powerTable()
+{
+    static const auto table = [] {
+        std::array<Ext, kTableHigh - kTableLow + 1> t{};
+        for (int k = kTableLow; k <= kTableHigh; ++k)
+            t[static_cast<std::size_t>(k - kTableLow)] = parsePowerOfTen(k);
+        return t;
+    }();
+    return table;
+}
+
+void appendDigits(std::string& out, std::uint64_t value)
+{
+    char buffer[24];
+    int n = 0;
+    do {
+        buffer[n++] = static_cast<char>('0' + value % 10);
+        value /= 10;
+    } while (value != 0);
+    while (n > 0)
+        out += buffer[--n];
+}
+
+}  // namespace
+
+std::string errorBoxText(std::string_view message)
+{
+    std::string text(message);
+    if (!text.empty() && static_cast<unsigned char>(text.back()) > static_cast<unsigned char>('.'))
+        text += '.';
+    return text;
+}
+
+Ext powerOfTen(int k)
+{
+    if (k >= kTableLow && k <= kTableHigh)
+        return powerTable()[static_cast<std::size_t>(k - kTableLow)];
+    return parsePowerOfTen(k);
+}
+
+Ext readNumber(std::string_view text, std::string_view separator)
+{
+    const std::size_t size = text.size();
+    std::size_t i = 0;
+    while (i < size && text[i] == ' ')
+        ++i;
+    bool negative = false;
+    if (i < size && (text[i] == '+' || text[i] == '-'))
+        negative = text[i++] == '-';
+
+    Ext value = 0;
+    bool anyMantissa = false;
+    int fractionDigits = 0;
+    auto takeDigits = [&](bool fraction) {
+        while (i < size && text[i] >= '0' && text[i] <= '9') {
+            value = value * 10 + (text[i] - '0');
+            if (fraction)
+                ++fractionDigits;
+            anyMantissa = true;
+            ++i;
+        }
+    };
+    takeDigits(false);
+    if (!separator.empty() && text.substr(i).starts_with(separator)) {
+        i += separator.size();
+        anyMantissa = true;  // a lone separator counts as a number
+        takeDigits(true);
+    }
+    if (!anyMantissa)
+        notANumber(text);
+
+    int exponent = 0;
+    if (i < size && (text[i] == 'E' || text[i] == 'e')) {
+        ++i;
+        bool negativeExponent = false;
+        if (i < size && (text[i] == '+' || text[i] == '-'))
+            negativeExponent = text[i++] == '-';
+        while (i < size && text[i] >= '0' && text[i] <= '9' && exponent < 500)
+            exponent = exponent * 10 + (text[i++] - '0');
+        if (negativeExponent)
+            exponent = -exponent;
+    }
+    while (i < size && text[i] == ' ')
+        ++i;
+    if (i != size)
+        notANumber(text);
+
+    if (std::isinf(value))
+        fail(kOverflow);
+    // Tens of thousands of fraction digits would overflow the int count; such
+    // a quotient is zero anyway.
+    const long k = static_cast<long>(fractionDigits) - exponent;
+    if (k > 0) {
+        value = k > 100000 ? 0 : value / powerOfTen(static_cast<int>(k));
+    } else if (k < 0) {
+        const Ext scale = powerOfTen(static_cast<int>(-k));
+        if (std::isinf(scale))
+            fail(kOverflow);
+        value *= scale;
+        if (std::isinf(value))
+            fail(kOverflow);
+    }
+    return negative ? -value : value;
+}
+
+double keepDouble(Ext x)
+{
+    const double kept = static_cast<double>(x);
+    if (std::isinf(kept))
+        fail(kOverflow);
+    return kept;
+}
+
+double readField(std::string_view text, std::string_view separator)
+{
+    return keepDouble(readNumber(text, separator));
+}
+
+std::string showNumber(double x, std::string_view separator)
+{
+    if (std::isnan(x))
+        return "NAN";
+    if (std::isinf(x))
+        return x < 0 ? "-INF" : "INF";
+    if (x == 0)
+        return "0";
+
+    const Ext magnitude = std::fabs(static_cast<Ext>(x));
+    // First 18 significant digits: scale by a power of ten in extended, round
+    // once to a whole number (ties to even).
+    int exponent = static_cast<int>(std::floor(std::log10(magnitude)));
+    std::uint64_t digits18 = 0;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const Ext scaled = exponent <= 17 ? magnitude * powerOfTen(17 - exponent)
+                                          : magnitude / powerOfTen(exponent - 17);
+        const Ext whole = std::rint(scaled);
+        if (whole >= 1e18L) {
+            ++exponent;
+            digits18 = 100000000000000000ULL;
+            continue;
+        }
+        if (whole < 1e17L) {
+            --exponent;
+            continue;
+        }
+        digits18 = static_cast<std::uint64_t>(whole);
+        break;
+    }
+
+    // Cut to 15 digits, rounding up when the 16th digit is 5 or more.
+    std::uint64_t digits15 = digits18 / 1000;
+    if (digits18 % 1000 >= 500)
+        ++digits15;
+    if (digits15 >= 1000000000000000ULL) {
+        digits15 /= 10;
+        ++exponent;
+    }
+    while (digits15 % 10 == 0)
+        digits15 /= 10;
+
+    std::string digits;
+    appendDigits(digits, digits15);
+    const int pointPosition = exponent + 1;  // whole digits; <= 0 below 1
+
+    std::string out;
+    out.reserve(24);
+    if (x < 0)
+        out += '-';
+    if (pointPosition >= -3 && pointPosition <= 15) {
+        if (pointPosition > 0) {
+            const auto whole = static_cast<std::size_t>(pointPosition);
+            if (digits.size() <= whole) {
+                out += digits;
+                out.append(whole - digits.size(), '0');
+            } else {
+                out.append(digits, 0, whole);
+                out += separator;
+                out.append(digits, whole);
+            }
+        } else {
+            out += '0';
+            out += separator;
+            out.append(static_cast<std::size_t>(-pointPosition), '0');
+            out += digits;
+        }
+    } else {
+        out += digits[0];
+        if (digits.size() > 1) {
+            out += separator;
+            out.append(digits, 1);
+        }
+        out += 'E';
+        if (exponent < 0)
+            out += '-';
+        appendDigits(out, static_cast<std::uint64_t>(exponent < 0 ? -exponent : exponent));
+    }
+    return out;
+}
+
+Ext roundTo(Ext x, int digits)
+{
+    // The extended values nearest 0.01 and 0.001: the result is a product,
+    // not a quotient by 100 or 1000.
+    const bool three = digits == -3;
+    const Ext scaled = checked(x * (three ? 1000.0L : 100.0L));
+    return std::rint(scaled) * (three ? 0.001L : 0.01L);
+}
+
+bool usesDecimalPoint(std::string_view localeSeparator) { return localeSeparator == "."; }
+
+Ext sine(double radians)
+{
+    // The check calls the sine with one of a few angles, over and over: keep
+    // the last result.
+    thread_local double lastArgument = 0;
+    thread_local Ext lastResult = 0;
+    if (radians == lastArgument && std::signbit(radians) == std::signbit(lastArgument))
+        return lastResult;
+    if (std::isnan(radians))
+        return radians;
+    lastResult = static_cast<Ext>(sinq(static_cast<__float128>(radians)));
+    lastArgument = radians;
+    return lastResult;
+}
+
+Ext squareRoot(double x, MessageSink& messages)
+{
+    if (x < 0) {
+        messages.message(kSqrtDomain);
+        return std::numeric_limits<Ext>::quiet_NaN();
+    }
+    return std::sqrt(static_cast<Ext>(x));
+}
+
+Ext ceiling(double x) { return std::ceil(static_cast<Ext>(x)); }
+
+Ext power(double base, double exponent)
+{
+    if (std::nearbyint(exponent) == exponent && std::fabs(exponent) <= 2147483647.0) {
+        auto n = static_cast<std::int64_t>(exponent);
+        const bool reciprocal = n < 0;
+        if (reciprocal)
+            n = -n;
+        Ext result = 1;
+        Ext factor = base;
+        while (n != 0) {
+            if (n & 1)
+                result = checked(result * factor);
+            n >>= 1;
+            if (n != 0)
+                factor = checked(factor * factor);
+        }
+        return reciprocal ? divide(1, result) : result;
+    }
+    if (base == 0)
+        return 0;
+    if (!(base > 0))
+        fail(kInvalidOperation);
+    const auto t = static_cast<Ext>(static_cast<__float128>(exponent) *
+                                    log2q(static_cast<__float128>(base)));
+    return checked(static_cast<Ext>(exp2q(static_cast<__float128>(t))));
+}
+
+Ext divide(Ext dividend, Ext divisor)
+{
+    if (std::isnan(dividend) || std::isnan(divisor))
+        return dividend / divisor;
+    if (std::isinf(dividend) || std::isinf(divisor))
+        fail(kOverflow);
+    if (divisor == 0)
+        fail(dividend == 0 ? kInvalidOperation : kDivisionByZero);
+    return checked(dividend / divisor);
+}
+
+Ext checked(Ext x)
+{
+    if (std::isinf(x))
+        fail(kOverflow);
+    return x;
+}
+
+}  // namespace slabpunch

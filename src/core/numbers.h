@@ -1,0 +1,116 @@
+#pragma once
+
+// Number text rules of slabpunch: how a field's text becomes a number, how a
+// number becomes a field's text, the rounding of results, and the mathematical
+// functions with the faults they report.
+//
+// Formulas run in the x86 80-bit extended format (64-bit significand); every
+// value a check keeps is a double. The decimal separator is always passed in:
+// nothing here reads the locale.
+
+#include <limits>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+static_assert(std::numeric_limits<long double>::digits == 64,
+              "the number rules need the x87 80-bit extended format");
+static_assert(std::numeric_limits<double>::digits == 53, "double must be IEEE binary64");
+
+namespace slabpunch {
+
+using Ext = long double;
+
+// A failed conversion or an arithmetic fault. what() is the message without
+// the closing full stop; errorBoxText() gives what the error box shows.
+class FloatError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+inline constexpr std::string_view kDivisionByZero = "Floating point division by zero";
+inline constexpr std::string_view kInvalidOperation = "Invalid floating point operation";
+inline constexpr std::string_view kOverflow = "Floating point overflow";
+inline constexpr std::string_view kSqrtDomain = "sqrt: DOMAIN error";
+
+// Receives the texts of message boxes that do not stop a handler.
+class MessageSink {
+public:
+    virtual ~MessageSink() = default;
+    virtual void message(std::string_view text) = 0;
+};
+
+// The error box appends "." when the message's last character sorts after ".".
+//   "'abc' is not a valid floating point value" -> "'abc' is not a valid floating point value."
+//   "Floating point overflow"                   -> "Floating point overflow."
+//   ""                                          -> ""
+std::string errorBoxText(std::string_view message);
+
+// The whole text of a field as a number, in extended precision. Accepted:
+// blanks (U+0020), one sign, digits with at most one separator (at least one
+// digit or the separator), an optional exponent "E"/"e" with sign and digits,
+// trailing blanks. Anything else throws FloatError
+// "'<text>' is not a valid floating point value".
+//   ("0,09", ",")  -> 0.09        ("1,5E-2", ",") -> 0.015     (",", ",") -> 0
+//   ("-,5", ",")   -> -0.5        ("1E", ",")     -> 1         ("0.09", ",") -> throws
+//   (" 12 ", ".")  -> 12          ("1E9999", ".") -> throws    ("", ".") -> throws
+// The result may lie beyond the double range ("1E999"); keepDouble() then
+// reports the overflow, as a field read into a double does.
+Ext readNumber(std::string_view text, std::string_view separator);
+
+// Rounds an extended value to the double a check keeps. A finite value beyond
+// the double range, or an infinite one (the extended range was left), throws
+// "Floating point overflow". A not-a-number value passes silently.
+double keepDouble(Ext x);
+
+// readNumber() followed by keepDouble(): what reading a field into a kept
+// value does.
+double readField(std::string_view text, std::string_view separator);
+
+// The text of a double: at most 15 significant digits, fixed notation for
+// 0.0001 <= |x| < 1e15, otherwise d.dddE<power>.
+//   (0.30000000000000004, ",") -> "0,3"    (25/1.5, ",")   -> "16,6666666666667"
+//   (1e15, ".")                -> "1E15"   (0.00001, ",")  -> "1E-5"
+//   (-0.0, ".")                -> "0"      (NaN, ".")      -> "NAN"
+std::string showNumber(double x, std::string_view separator);
+
+// x rounded to 2 (digits = -2) or 3 (digits = -3) decimals: x * 10^n, rounded
+// to a whole number ties to even, times the extended value nearest 10^-n.
+// The rounding acts on the binary value:
+//   (0.125, -2) -> 0.12   (0.375, -2) -> 0.38   (2.675, -2) -> 2.67
+//   (0.005, -2) -> 0.01   (0.0625, -3) -> 0.062
+Ext roundTo(Ext x, int digits);
+
+// True when the separator read at start-up is "." (compared without regard to
+// letter case). Picks the full-stop or the comma form of a starting text.
+bool usesDecimalPoint(std::string_view localeSeparator);
+
+// The nearest extended value to 10^k (0 below, infinity above the range).
+Ext powerOfTen(int k);
+
+// Correctly rounded extended sine of a double angle in radians.
+Ext sine(double radians);
+
+// Square root of a double; a negative argument reports "sqrt: DOMAIN error"
+// to the sink and yields NaN.
+Ext squareRoot(double x, MessageSink& messages);
+
+// The least whole number not below x; NaN gives NaN.
+Ext ceiling(double x);
+
+// base raised to exponent. A whole exponent (|e| <= 2147483647) multiplies by
+// repeated squaring in extended; a negative one takes the reciprocal (a zero
+// base then divides by zero). Otherwise 0 for a zero base, 2^(e*log2 base) for
+// a positive one, and "Invalid floating point operation" for a negative or
+// not-a-number base.
+Ext power(double base, double exponent);
+
+// Division with the x87's faults: x/0 with x != 0 is "Floating point division
+// by zero", 0/0 "Invalid floating point operation"; a NaN operand raises
+// nothing. A quotient that leaves the extended range is an overflow.
+Ext divide(Ext dividend, Ext divisor);
+
+// Product and sum that report leaving the extended range.
+Ext checked(Ext x);
+
+}  // namespace slabpunch

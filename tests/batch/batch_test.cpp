@@ -1,0 +1,207 @@
+#include "batch.h"
+#include "csv.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+using namespace slabpunch::batch;
+
+namespace {
+
+struct ToolRun {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+ToolRun runTool(std::vector<std::string_view> arguments, const std::string& input,
+            std::string_view localeSeparator = ".")
+{
+    std::istringstream in(input);
+    std::ostringstream out, err;
+    const int status = batchMain(arguments, localeSeparator, in, out, err);
+    return {status, out.str(), err.str()};
+}
+
+// The output as one map per row, keyed by the header's names.
+std::vector<std::map<std::string, std::string>> rows(const std::string& csv)
+{
+    std::istringstream in(csv);
+    CsvReader reader(in);
+    std::vector<std::string> header, cells;
+    EXPECT_TRUE(reader.readHeader(header));
+    std::vector<std::map<std::string, std::string>> result;
+    while (reader.next(cells)) {
+        EXPECT_EQ(cells.size(), header.size());
+        std::map<std::string, std::string> row;
+        for (std::size_t i = 0; i < header.size() && i < cells.size(); ++i)
+            row[header[i]] = cells[i];
+        result.push_back(row);
+    }
+    return result;
+}
+
+TEST(BatchBds, HeaderListsEveryFieldThenMessagesAndError)
+{
+    const ToolRun run = runTool({"bds"}, "F\n100\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string header = run.out.substr(0, run.out.find('\n'));
+    EXPECT_EQ(header, "concrete,steel,Rbt,Rs,alpha,b,h,F,hf,scheme,angle,Asw_in,Um,Fb,aFb,Fbmax,"
+                      "Asw,Asmin,verdict1,verdict2,d,br,Asusv,messages,error");
+}
+
+TEST(BatchBds, RowsUnderBothSeparatorsMatchTheWindowTexts)
+{
+    // The same floor in the two regional forms: ';' files with decimal commas,
+    // ',' files with decimal points.
+    const std::string comma = "F;Asw_in;d\n400;0;14\n\"250\";0;14\n100;20;14\n";
+    const std::string point = "F,Asw_in,d\n400,0,14\n\"250\",0,14\n100,20,14\n";
+    const ToolRun c = runTool({"bds", "--decimal-separator", ","}, comma);
+    const ToolRun p = runTool({"bds", "--decimal-separator", "."}, point);
+    ASSERT_EQ(c.status, 0) << c.err;
+    ASSERT_EQ(p.status, 0) << p.err;
+    const auto rc = rows(c.out);
+    const auto rp = rows(p.out);
+    ASSERT_EQ(rc.size(), 3u);
+    ASSERT_EQ(rp.size(), 3u);
+
+    EXPECT_EQ(rc[0].at("Rbt"), "0,09");
+    EXPECT_EQ(rp[0].at("Rbt"), "0.09");
+    EXPECT_EQ(rc[0].at("Asw"), "10,59");
+    EXPECT_EQ(rp[0].at("Asw"), "10.59");
+    EXPECT_EQ(rc[0].at("br"), "7");
+    EXPECT_EQ(rc[0].at("Asusv"), "10,78");
+    EXPECT_EQ(rp[0].at("Asusv"), "10.78");
+    EXPECT_EQ(rc[1].at("verdict1"), "F > Fb необходими са кобилици");
+    EXPECT_EQ(rc[1].at("br"), "4");
+    EXPECT_EQ(rc[1].at("Asusv"), "6,16");
+    EXPECT_EQ(rc[2].at("aFb"), "559,73");
+    EXPECT_EQ(rc[2].at("verdict2"), "!!! Грешка");
+    // No bars needed: the check's blanks stay, even after the diameter pick.
+    EXPECT_EQ(rc[2].at("br"), " ");
+    EXPECT_EQ(rc[2].at("Asusv"), " ");
+    for (const auto& row : rc)
+        EXPECT_EQ(row.at("error"), "");
+}
+
+TEST(BatchBds, BadRowsAmongGoodRowsCarryTheirOwnError)
+{
+    const std::string input = "concrete;F;scheme;hf\n"
+                              "B25;100;0;18\n"
+                              "B99;100;0;18\n"
+                              "B20;abc;0;18\n"
+                              "B20;100;Кръгла;18\n"
+                              "B20;100;7;18\n"
+                              "B20;100;0\n"
+                              "B20;100;3;1E999\n";
+    const ToolRun run = runTool({"bds", "--decimal-separator", ","}, input);
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto r = rows(run.out);
+    ASSERT_EQ(r.size(), 7u);
+    EXPECT_EQ(r[0].at("error"), "");
+    EXPECT_EQ(r[0].at("Rbt"), "0,105");
+    EXPECT_EQ(r[1].at("error"), "'B99' is not an item of concrete");
+    EXPECT_EQ(r[1].at("Fb"), "");
+    // A bad number stops the check where the window would: bar fields blanked.
+    EXPECT_EQ(r[2].at("error"), "'abc' is not a valid floating point value.");
+    EXPECT_EQ(r[2].at("br"), " ");
+    EXPECT_EQ(r[2].at("Um"), "");
+    EXPECT_EQ(r[3].at("scheme"), "Кръгла");
+    EXPECT_EQ(r[3].at("Um"), "55");
+    EXPECT_EQ(r[4].at("error"), "'7' is not an item of scheme");
+    EXPECT_EQ(r[5].at("error"), "the row on line 7 has 3 cells, the header 4");
+    EXPECT_EQ(r[6].at("error"), "Floating point overflow.");
+    EXPECT_EQ(r[6].at("scheme"), "Ъглова");
+}
+
+TEST(BatchBds, TypedPerimeterSelectsItsCheck)
+{
+    const ToolRun run = runTool({"bds"}, "Um,scheme\n200,Кръгла\n,0\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto r = rows(run.out);
+    ASSERT_EQ(r.size(), 2u);
+    EXPECT_EQ(r[0].at("Um"), "200");
+    EXPECT_EQ(r[0].at("Fb"), "324");
+    EXPECT_EQ(r[1].at("Um"), "160");
+    EXPECT_EQ(r[1].at("Fb"), "259.2");
+}
+
+TEST(BatchBds, QuotedCellsAreReadAndWritten)
+{
+    // Under a comma separator in a ',' file every number with a decimal is
+    // quoted, on the way in and on the way out.
+    const ToolRun run = runTool({"bds", "--decimal-separator", ","},
+                            "alpha,Rbt,F\n\"1,2\",\"0,09\",400\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find(",\"0,09\",\"37,5\",\"1,2\","), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find(",\"10,59\","), std::string::npos) << run.out;
+    const auto r = rows(run.out);
+    EXPECT_EQ(r.at(0).at("Asusv"), "10,78");
+}
+
+TEST(BatchBds, SeparatorFollowsTheRegionalSettingWithoutTheOption)
+{
+    const ToolRun run = runTool({"bds"}, "F\n400\n", ",");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(rows(run.out).at(0).at("Asusv"), "10,78");
+    // A separator other than "." gives the comma forms of the starting texts,
+    // which then fail to read.
+    const ToolRun other = runTool({"bds", "--decimal-separator", ";"}, "F\n400\n");
+    EXPECT_EQ(rows(other.out).at(0).at("error"), "'0,09' is not a valid floating point value.");
+}
+
+TEST(BatchBds, UnusableInputExitsWithStatusTwo)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::string_view> arguments;
+        const char* input;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"unknown column", {"bds"}, "F,height\n1,2\n", "unknown column 'height'"},
+        {"repeated column", {"bds"}, "F,F\n1,2\n", "appears twice"},
+        {"unterminated quote", {"bds"}, "F\n\"100\n", "unterminated"},
+        {"text after quote", {"bds"}, "F\n\"100\"x\n", "closing quote"},
+        {"invalid utf8", {"bds"}, "F\n\xC0\x80\n", "UTF-8"},
+        {"empty file", {"bds"}, "", "no header"},
+        {"unknown page", {"xyz"}, "F\n1\n", "unknown page"},
+        {"no page", {}, "F\n1\n", "usage"},
+        {"separator of two characters", {"bds", "--decimal-separator", ",,"}, "F\n1\n",
+         "one character"},
+        {"missing file", {"bds", "/nonexistent/floor.csv"}, "", "cannot open"},
+    };
+    for (const Case& c : cases) {
+        const ToolRun run = runTool(c.arguments, c.input);
+        EXPECT_EQ(run.status, 2) << c.name;
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << c.name << ": " << run.err;
+        EXPECT_TRUE(run.out.empty()) << c.name;
+    }
+}
+
+TEST(BatchBds, ExampleFloorRunsCleanly)
+{
+    std::ifstream file(SLABPUNCH_EXAMPLES_DIR "/bds-floor.csv", std::ios::binary);
+    ASSERT_TRUE(file);
+    std::ostringstream in;
+    in << file.rdbuf();
+    const ToolRun run = runTool({"bds", "--decimal-separator", ","}, in.str());
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto r = rows(run.out);
+    ASSERT_GE(r.size(), 12u);
+    for (const auto& row : r) {
+        EXPECT_EQ(row.at("error"), "");
+        EXPECT_EQ(row.at("messages"), "");
+        EXPECT_NE(row.at("verdict1"), "");
+    }
+    // Column 9 of the floor is the starting column with F = 400 and d = 20.
+    EXPECT_EQ(r[8].at("br"), "4");
+    EXPECT_EQ(r[8].at("Asusv"), "12,57");
+}
+
+}  // namespace

@@ -1,0 +1,38 @@
+# Runs the built slabpunch-batch as a user would: the example floor through a
+# file argument and through standard input, and a usage error.
+function(check_run)
+  cmake_parse_arguments(R "" "EXPECT;NAME;STDIN" "ARGS" ${ARGN})
+  if(R_STDIN)
+    execute_process(COMMAND ${BATCH} ${R_ARGS} INPUT_FILE ${R_STDIN}
+      RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  else()
+    execute_process(COMMAND ${BATCH} ${R_ARGS}
+      RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  endif()
+  if(NOT status EQUAL R_EXPECT)
+    message(FATAL_ERROR "${R_NAME}: exit ${status}, expected ${R_EXPECT}\n${err}")
+  endif()
+  set(out "${out}" PARENT_SCOPE)
+  set(err "${err}" PARENT_SCOPE)
+endfunction()
+
+check_run(NAME file EXPECT 0 ARGS bds --decimal-separator , ${EXAMPLES}/bds-floor.csv)
+set(from_file "${out}")
+string(REGEX MATCHALL "\n" lines "${from_file}")
+list(LENGTH lines count)
+if(count LESS 13)
+  message(FATAL_ERROR "expected a header and 12 rows, got ${count} lines")
+endif()
+if(NOT from_file MATCHES "Asusv;messages;error\n")
+  message(FATAL_ERROR "header not found:\n${from_file}")
+endif()
+
+check_run(NAME stdin EXPECT 0 ARGS bds --decimal-separator , - STDIN ${EXAMPLES}/bds-floor.csv)
+if(NOT out STREQUAL from_file)
+  message(FATAL_ERROR "standard input and file argument disagree")
+endif()
+
+check_run(NAME usage EXPECT 2 ARGS bds --decimal-separator)
+if(NOT err MATCHES "needs a character")
+  message(FATAL_ERROR "usage message missing: ${err}")
+endif()

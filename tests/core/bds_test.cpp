@@ -1,0 +1,409 @@
+#include "bds.h"
+#include "page_double.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+using namespace slabpunch;
+using slabpunch::test::TextPage;
+
+namespace {
+
+std::string withSeparator(std::string text, bool point)
+{
+    if (point)
+        for (char& c : text)
+            if (c == ',')
+                c = '.';
+    return text;
+}
+
+// Page "BG" as the window starts it, under a comma or a full-stop separator.
+class BdsPage : public testing::TestWithParam<bool> {
+protected:
+    bool point() const { return GetParam(); }
+    const char* separator() const { return point() ? "." : ","; }
+    std::string num(const char* comma) const { return withSeparator(comma, point()); }
+
+    TextPage page{bdsFields(), [this](FieldId f) { return bdsStartText(f, GetParam()); }};
+    BdsValues values;
+
+    void calculate() { bdsCalculate(page, values, separator()); }
+    void calculateTyped() { bdsCalculateTypedPerimeter(page, values, separator()); }
+    void pickDiameter(int position)
+    {
+        page.select(d_ComboBox, position);
+        bdsDiameterChange(page, values, separator());
+    }
+    void type(FieldId f, const char* comma) { page.type(f, num(comma)); }
+
+    // The result fields' texts, compared as a whole so a wrong digit anywhere shows.
+    std::map<std::string, std::string> results() const
+    {
+        std::map<std::string, std::string> r;
+        for (FieldId f : {Um_Edit, Fb_Edit, aFb_Edit, Fbmax_Edit, Asw_Edit, Asmin_Edit,
+                          proverka1_Edit, proverka2_Edit, br_Edit, Asusv_Edit})
+            r[std::string(bdsFields()[static_cast<std::size_t>(f)].name)] = page.text(f);
+        return r;
+    }
+    std::map<std::string, std::string> expected(const char* Um, const char* Fb, const char* aFb,
+                                                const char* Fbmax, const char* Asw,
+                                                const char* Asmin, std::string_view verdict1,
+                                                std::string_view verdict2, const char* br,
+                                                const char* Asusv) const
+    {
+        return {{"Um", num(Um)},
+                {"Fb", num(Fb)},
+                {"aFb", num(aFb)},
+                {"Fbmax", num(Fbmax)},
+                {"Asw", num(Asw)},
+                {"Asmin", num(Asmin)},
+                {"verdict1", std::string(verdict1)},
+                {"verdict2", std::string(verdict2)},
+                {"br", br},
+                {"Asusv", num(Asusv)}};
+    }
+};
+
+TEST_P(BdsPage, StartingTextsFollowTheSeparator)
+{
+    EXPECT_EQ(page.text(Rbt_Edit), num("0,09"));
+    EXPECT_EQ(page.text(Rs_Edit), num("37,5"));
+    EXPECT_EQ(page.text(alpha_Edit), num("1,2"));
+    EXPECT_EQ(page.text(Beton_ComboBox), "B20");
+    EXPECT_EQ(page.text(Stomana_ComboBox), "AIII");
+    EXPECT_EQ(page.text(angle_ComboBox), "45");
+    EXPECT_EQ(page.text(RadioGroup2), "Вътрешна");
+    EXPECT_EQ(page.text(d_ComboBox), "14");
+    EXPECT_EQ(page.text(Um_Edit), "");
+}
+
+TEST_P(BdsPage, StartingInputsNeedNoBars)
+{
+    calculate();
+    EXPECT_EQ(results(), expected("160", "259,2", "220,32", "440,64", "0", "5,19", kNoBarsNeeded,
+                                  kWithinLimit, " ", " "));
+    EXPECT_EQ(page.color(Um_Edit), Color::Window);
+    EXPECT_EQ(values.br, 0);
+    EXPECT_EQ(values.d, 0);
+}
+
+// Forces around the resistances of the starting inputs (Fb 259.2, aFb 220.32).
+struct ForceCase {
+    const char* name;
+    const char* force;
+    const char* Asw;
+    std::string_view verdict1;
+    const char* br;
+    const char* Asusv;
+};
+
+class BdsForces : public testing::TestWithParam<std::tuple<ForceCase, bool>> {};
+
+TEST_P(BdsForces, VerdictAndBarsFollowTheForce)
+{
+    const auto& [c, point] = GetParam();
+    const char* separator = point ? "." : ",";
+    TextPage page(bdsFields(), [point = point](FieldId f) { return bdsStartText(f, point); });
+    BdsValues values;
+    page.type(F_Edit, withSeparator(c.force, point));
+    bdsCalculate(page, values, separator);
+    EXPECT_EQ(page.text(Asw_Edit), withSeparator(c.Asw, point));
+    EXPECT_EQ(page.text(proverka1_Edit), c.verdict1);
+    EXPECT_EQ(page.text(br_Edit), c.br);
+    EXPECT_EQ(page.text(Asusv_Edit), withSeparator(c.Asusv, point));
+    EXPECT_EQ(page.text(Fb_Edit), withSeparator("259,2", point));
+}
+
+const ForceCase kForces[] = {
+    // T1 = 5.19299..., T2 = 10.58775...; one bar of 14 mm is 1.5393791 cm2.
+    {"above_Fb", "400", "10,59", kBarsNeeded, "7", "10,78"},
+    // Between aFb and Fb: no area required, but bars from Asmin alone.
+    {"between_aFb_and_Fb", "250", "0", kBarsNeeded, "4", "6,16"},
+    {"equal_to_Fb", "259,2", "0", kBarsNeeded, "4", "6,16"},
+    {"equal_to_aFb", "220,32", "0", kBarsNeeded, "4", "6,16"},
+    {"below_aFb", "220,31", "0", kNoBarsNeeded, " ", " "},
+    {"just_above_Fb", "259,21", "5,19", kBarsNeeded, "4", "6,16"},  // T1 governs
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, BdsForces, testing::Combine(testing::ValuesIn(kForces), testing::Bool()),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) +
+                                    (std::get<1>(info.param) ? "_point" : "_comma");
+                         });
+
+TEST_P(BdsPage, ProvidedBarsBeyondTheLimit)
+{
+    type(Asw_in_Edit, "20");
+    calculate();
+    EXPECT_EQ(page.text(aFb_Edit), num("559,73"));
+    EXPECT_EQ(page.text(Fbmax_Edit), num("440,64"));
+    EXPECT_EQ(page.text(proverka2_Edit), kLimitExceeded);
+    EXPECT_EQ(page.text(proverka1_Edit), kNoBarsNeeded);
+}
+
+TEST_P(BdsPage, ResistanceEqualToTheLimitIsAnError)
+{
+    // aFb = Fbmax = 440.64 needs s * Asw_in * 24 = 220.32.
+    type(Asw_in_Edit, "12,9824");
+    calculate();
+    ASSERT_EQ(page.text(aFb_Edit), page.text(Fbmax_Edit));
+    EXPECT_EQ(values.aFb, values.Fbmax);
+    EXPECT_EQ(page.text(proverka2_Edit), kLimitExceeded);
+}
+
+TEST_P(BdsPage, TypedPerimeterTurnsTheFieldGreenUntilTheNextCheck)
+{
+    type(Um_Edit, "200");
+    calculateTyped();
+    EXPECT_EQ(page.text(Fb_Edit), num("324"));
+    EXPECT_EQ(page.text(aFb_Edit), num("275,4"));
+    EXPECT_EQ(page.text(Fbmax_Edit), num("550,8"));
+    EXPECT_EQ(page.text(Asmin_Edit), num("6,49"));
+    EXPECT_EQ(page.text(Um_Edit), "200");
+    EXPECT_EQ(page.color(Um_Edit), Color::MoneyGreen);
+
+    calculate();
+    EXPECT_EQ(page.text(Um_Edit), "160");
+    EXPECT_EQ(page.color(Um_Edit), Color::Window);
+}
+
+TEST_P(BdsPage, TypedPerimeterButtonDoesNothingWhenEmpty)
+{
+    calculate();
+    const auto before = results();
+    page.type(Um_Edit, "");
+    page.type(br_Edit, "typed");
+    page.type(Rbt_Edit, "not a number");
+    calculateTyped();
+    EXPECT_EQ(results()["Fb"], before.at("Fb"));
+    EXPECT_EQ(page.text(br_Edit), "typed");
+    EXPECT_EQ(page.color(Um_Edit), Color::Window);
+}
+
+TEST_P(BdsPage, RoundColumnHidesTheHRowUntilAnotherSchemeIsChecked)
+{
+    page.select(RadioGroup2, static_cast<int>(BdsScheme::Round));
+    calculate();
+    EXPECT_EQ(page.text(Um_Edit), "55");
+    EXPECT_EQ(page.text(Label6), "Ф=");
+    EXPECT_FALSE(page.visible(Label9));
+    EXPECT_FALSE(page.visible(h_Edit));
+    EXPECT_FALSE(page.visible(Label15));
+
+    // The typed-perimeter check leaves the label and the row as they are.
+    type(Um_Edit, "100");
+    calculateTyped();
+    EXPECT_EQ(page.text(Label6), "Ф=");
+    EXPECT_FALSE(page.visible(h_Edit));
+
+    page.select(RadioGroup2, static_cast<int>(BdsScheme::Internal));
+    calculate();
+    EXPECT_EQ(page.text(Label6), "b=");
+    EXPECT_TRUE(page.visible(Label9));
+    EXPECT_TRUE(page.visible(h_Edit));
+    EXPECT_TRUE(page.visible(Label15));
+}
+
+TEST_P(BdsPage, DiameterChoiceCountsFromTheLastCheck)
+{
+    pickDiameter(5);  // 20 mm, before any check: Asmin = Asw = 0
+    EXPECT_EQ(page.text(br_Edit), "0");
+    EXPECT_EQ(page.text(Asusv_Edit), "0");
+
+    calculate();  // no bars needed, still counted from Asmin
+    pickDiameter(2);
+    EXPECT_EQ(page.text(br_Edit), "4");
+    EXPECT_EQ(page.text(Asusv_Edit), num("6,16"));
+
+    type(F_Edit, "400");
+    calculate();
+    pickDiameter(5);  // one bar 3.14159 cm2: N1 = 2, N2 = 4
+    EXPECT_EQ(page.text(br_Edit), "4");
+    EXPECT_EQ(page.text(Asusv_Edit), num("12,57"));
+}
+
+TEST_P(BdsPage, MaterialPicksWriteTheTableText)
+{
+    struct Pick {
+        FieldId list;
+        int position;
+        FieldId field;
+        const char* comma;
+    };
+    const Pick picks[] = {
+        {Beton_ComboBox, 2, Rbt_Edit, "0,105"}, {Beton_ComboBox, 0, Rbt_Edit, "0,075"},
+        {Beton_ComboBox, 3, Rbt_Edit, "0,12"},  {Beton_ComboBox, 1, Rbt_Edit, "0,09"},
+        {Stomana_ComboBox, 1, Rs_Edit, "50"},   {Stomana_ComboBox, 0, Rs_Edit, "37,5"},
+    };
+    for (const Pick& p : picks) {
+        page.type(p.field, "typed by the user");
+        page.select(p.list, p.position);
+        if (p.list == Beton_ComboBox)
+            bdsConcreteChange(page, point());
+        else
+            bdsSteelChange(page, point());
+        EXPECT_EQ(page.text(p.field), num(p.comma)) << p.comma;
+    }
+}
+
+TEST_P(BdsPage, UnreadableFieldStopsTheCheckAfterItsEarlierSteps)
+{
+    type(F_Edit, "400");
+    calculate();
+    const auto before = results();
+    const BdsValues old = values;
+
+    type(Rbt_Edit, "0,12");
+    type(b_Edit, "30");
+    page.type(h_Edit, "abc");
+    type(F_Edit, "999");
+    page.setColor(Um_Edit, Color::MoneyGreen);
+    try {
+        calculate();
+        FAIL() << "no error";
+    } catch (const FloatError& e) {
+        EXPECT_EQ(errorBoxText(e.what()), "'abc' is not a valid floating point value.");
+    }
+    // Blanked and recoloured before the reads; the values read so far kept.
+    EXPECT_EQ(page.text(br_Edit), " ");
+    EXPECT_EQ(page.text(Asusv_Edit), " ");
+    EXPECT_EQ(page.color(Um_Edit), Color::Window);
+    EXPECT_EQ(values.Rbt, 0.12);
+    EXPECT_EQ(values.b, 30);
+    EXPECT_EQ(values.h, old.h);
+    EXPECT_EQ(values.F, old.F);
+    EXPECT_EQ(values.br, 0);
+    // No result written.
+    auto after = results();
+    after["br"] = before.at("br");
+    after["Asusv"] = before.at("Asusv");
+    EXPECT_EQ(after, before);
+}
+
+TEST_P(BdsPage, FirstBadFieldInReadOrderIsReported)
+{
+    // h is read for every scheme, also while hidden for a round column.
+    struct Case {
+        FieldId bad1, bad2;
+        const char* reported;
+    };
+    const Case cases[] = {
+        {F_Edit, alpha_Edit, "'x1' is not a valid floating point value"},
+        {Asw_in_Edit, hf_Edit, "'x1' is not a valid floating point value"},
+        {Rs_Edit, Rbt_Edit, "'x1' is not a valid floating point value"},
+    };
+    for (const Case& c : cases) {
+        TextPage fresh(bdsFields(), [this](FieldId f) { return bdsStartText(f, point()); });
+        fresh.type(c.bad1, "x2");
+        fresh.type(c.bad2, "x1");
+        fresh.select(RadioGroup2, static_cast<int>(BdsScheme::Round));
+        BdsValues v;
+        try {
+            bdsCalculate(fresh, v, separator());
+            FAIL();
+        } catch (const FloatError& e) {
+            EXPECT_STREQ(e.what(), c.reported);
+        }
+    }
+}
+
+TEST_P(BdsPage, BadTypedPerimeterIsReadLastAndLeavesTheColour)
+{
+    type(Um_Edit, "20O");
+    page.type(F_Edit, "");
+    try {
+        calculateTyped();
+        FAIL();
+    } catch (const FloatError& e) {
+        EXPECT_STREQ(e.what(), "'' is not a valid floating point value");
+    }
+    type(F_Edit, "100");
+    try {
+        calculateTyped();
+        FAIL();
+    } catch (const FloatError& e) {
+        EXPECT_STREQ(e.what(), "'20O' is not a valid floating point value");
+    }
+    EXPECT_EQ(page.color(Um_Edit), Color::Window);
+    EXPECT_EQ(values.F, 100);
+}
+
+TEST_P(BdsPage, OverflowStopsAfterThePerimeterIsWritten)
+{
+    type(Rbt_Edit, "1E306");
+    try {
+        calculate();
+        FAIL();
+    } catch (const FloatError& e) {
+        EXPECT_EQ(errorBoxText(e.what()), "Floating point overflow.");
+    }
+    EXPECT_EQ(page.text(Um_Edit), "160");
+    EXPECT_EQ(page.text(Fb_Edit), "");
+}
+
+TEST_P(BdsPage, ZeroAndNegativeInputsGoThroughTheFormulas)
+{
+    type(hf_Edit, "0");
+    type(F_Edit, "-10");
+    calculate();
+    EXPECT_EQ(page.text(Um_Edit), "88");  // (25 + 25 - 6) * 2
+    EXPECT_EQ(page.text(Fb_Edit), num("-28,51"));
+    EXPECT_EQ(page.text(proverka1_Edit), kBarsNeeded);
+}
+
+INSTANTIATE_TEST_SUITE_P(Separators, BdsPage, testing::Bool(),
+                         [](const auto& info) { return info.param ? "point" : "comma"; });
+
+TEST(BdsPerimeter, FiveSchemes)
+{
+    struct Case {
+        double b, h, ho;
+        double expected[5];
+    };
+    const Case cases[] = {
+        {25, 25, 15, {160, 120, 120, 80, 55}},
+        {30, 40, 15, {200, 145, 155, 100, 60}},
+    };
+    for (const Case& c : cases)
+        for (int scheme = 0; scheme < 5; ++scheme)
+            EXPECT_EQ(bdsPerimeter(scheme, c.b, c.h, c.ho), c.expected[scheme])
+                << "scheme " << scheme << " b " << c.b;
+}
+
+TEST(BdsBarCount, CoversBothAreas)
+{
+    BdsValues v;
+    v.d = 14;
+    v.Asmin = 5.19;
+    v.Asw = 10.59;
+    bdsBarCount(v);
+    EXPECT_EQ(v.br, 7);
+    EXPECT_EQ(showNumber(v.Asusv, "."), "10.78");
+}
+
+TEST(BdsFields, BatchNamesComeFirstAndAreUnique)
+{
+    const auto fields = bdsFields();
+    bool named = true;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (fields[i].name.empty()) {
+            named = false;
+        } else {
+            EXPECT_TRUE(named) << fields[i].objectName << " follows an unnamed field";
+        }
+        for (std::size_t j = 0; j < i; ++j) {
+            EXPECT_NE(fields[i].objectName, fields[j].objectName);
+            if (!fields[i].name.empty()) {
+                EXPECT_NE(fields[i].name, fields[j].name);
+            }
+        }
+        if (fields[i].kind == FieldKind::List || fields[i].kind == FieldKind::RadioGroup) {
+            EXPECT_LT(fields[i].startIndex, static_cast<int>(fields[i].items.size()));
+        }
+    }
+}
+
+}  // namespace

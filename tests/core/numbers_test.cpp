@@ -1,0 +1,373 @@
+#include "numbers.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+using namespace slabpunch;
+
+namespace {
+
+// The texts of the comma table, with "," and "." exchanged for the full-stop
+// separator, so that every case runs under both.
+std::string swapSeparators(std::string text)
+{
+    for (char& c : text) {
+        if (c == ',')
+            c = '.';
+        else if (c == '.')
+            c = ',';
+    }
+    return text;
+}
+
+struct ReadCase {
+    const char* name;
+    const char* commaText;
+    double expected;  // ignored when error is set
+    const char* error = nullptr;
+};
+
+const ReadCase kReadCases[] = {
+    {"plain", "0,09", 0.09},
+    {"blanks around", " 12 ", 12},
+    {"exponent with separator", "1,5E-2", 0.015},
+    {"lower case exponent", "1e3", 1000},
+    {"exponent without digits", "1E", 1},
+    {"exponent sign only", "2E+", 2},
+    {"lone separator", ",", 0},
+    {"trailing separator", "5,", 5},
+    {"leading separator", ",5", 0.5},
+    {"negative leading separator", "-,5", -0.5},
+    {"plus sign", "+7", 7},
+    {"nineteen digits", "1234567890123456789", 1234567890123456789.0},
+    {"six digits five decimals", "12,34567", 12.34567},
+    {"negative zero", "-0", -0.0},
+    {"tiny underflows to zero", "1E-4999", 0},
+    {"other separator", "0.09", 0, "'0.09' is not a valid floating point value"},
+    {"blank inside", "1 000", 0, "'1 000' is not a valid floating point value"},
+    {"unit", "12 cm", 0, "'12 cm' is not a valid floating point value"},
+    {"empty", "", 0, "'' is not a valid floating point value"},
+    {"blanks only", "   ", 0, "'   ' is not a valid floating point value"},
+    {"sign only", "-", 0, "'-' is not a valid floating point value"},
+    {"plus only", "+", 0, "'+' is not a valid floating point value"},
+    {"blank after sign", "- 5", 0, "'- 5' is not a valid floating point value"},
+    {"two signs", "--5", 0, "'--5' is not a valid floating point value"},
+    {"tab is no blank", "\t5", 0, "'\t5' is not a valid floating point value"},
+    {"two separators", "1,2,3", 0, "'1,2,3' is not a valid floating point value"},
+    {"exponent alone", "E5", 0, "'E5' is not a valid floating point value"},
+    {"overlong exponent", "1E9999", 0, "'1E9999' is not a valid floating point value"},
+    {"overflows double", "1E999", 0, "Floating point overflow"},
+    {"overflows extended", "1E4999", 0, "Floating point overflow"},
+    {"zero times huge power", "0E4999", 0, "Floating point overflow"},
+};
+
+class ReadNumberTest : public testing::TestWithParam<std::tuple<ReadCase, bool>> {};
+
+TEST_P(ReadNumberTest, ReadsWholeTextUnderBothSeparators)
+{
+    const auto& [c, point] = GetParam();
+    const std::string text = point ? swapSeparators(c.commaText) : c.commaText;
+    const char* separator = point ? "." : ",";
+    if (c.error) {
+        std::string expected = point ? swapSeparators(c.error) : c.error;
+        // Only the quoted text carries the separator; the message stays as is.
+        if (expected.starts_with("'"))
+            expected = "'" + text + "' is not a valid floating point value";
+        else
+            expected = c.error;
+        try {
+            readField(text, separator);
+            FAIL() << "no error for '" << text << "'";
+        } catch (const FloatError& e) {
+            EXPECT_EQ(e.what(), expected);
+        }
+    } else {
+        const double value = readField(text, separator);
+        EXPECT_EQ(value, c.expected) << text;
+        EXPECT_EQ(std::signbit(value), std::signbit(c.expected)) << text;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ReadNumberTest, testing::Combine(testing::ValuesIn(kReadCases), testing::Bool()),
+    [](const auto& info) {
+        std::string name = std::get<0>(info.param).name;
+        for (char& c : name)
+            if (!std::isalnum(static_cast<unsigned char>(c)))
+                c = '_';
+        return name + (std::get<1>(info.param) ? "_point" : "_comma");
+    });
+
+TEST(ReadNumber, FullStopIsAThousandsLookalikeUnderPoint)
+{
+    // "1.000" under a full stop is one, not a thousand.
+    EXPECT_EQ(readField("1.000", "."), 1.0);
+}
+
+TEST(ReadNumber, TwoRoundingsAreKeptForLongTexts)
+{
+    // The digits form an extended integer that is then divided by the
+    // extended 10^k; for short texts this is the nearest double.
+    EXPECT_EQ(readField("0,1", ","), 0.1);
+    EXPECT_EQ(readField("3,14159", ","), 3.14159);
+    EXPECT_EQ(readField("123456,78901", ","), 123456.78901);
+    const long double twoStep = 12345678901234567890.0L / 1e10L;
+    EXPECT_EQ(readNumber("1234567890,1234567890", ","), twoStep);
+}
+
+TEST(ReadNumber, MultiByteSeparator)
+{
+    EXPECT_EQ(readField("2٫5", "٫"), 2.5);
+    EXPECT_THROW(readField("2,5", "٫"), FloatError);
+}
+
+struct ShowCase {
+    const char* name;
+    double value;
+    const char* comma;
+};
+
+const ShowCase kShowCases[] = {
+    {"sum in doubles", 0.1 + 0.2, "0,3"},
+    {"sixteen sixes", 25 / 1.5, "16,6666666666667"},
+    {"fifteen nines", 999999999999999.0, "999999999999999"},
+    {"ten to fifteen", 1e15, "1E15"},
+    {"one ten thousandth", 0.0001, "0,0001"},
+    {"one hundred thousandth", 0.00001, "1E-5"},
+    {"negative zero", -0.0, "0"},
+    {"negative eighth", -0.125, "-0,125"},
+    {"eighteen digit rounding", 2.748841405116635, "2,74884140511664"},
+    {"whole padded with zeros", 1200, "1200"},
+    {"small fixed", 0.05, "0,05"},
+    {"scientific fraction", 1.5e-5, "1,5E-5"},
+    {"negative scientific", -2.25e20, "-2,25E20"},
+    {"rounds up into next power", 9.9999999999999995e14, "1E15"},
+    {"largest double", 1.7976931348623157e308, "1,79769313486232E308"},
+    {"smallest subnormal", 4.9406564584124654e-324, "4,94065645841247E-324"},
+    {"whole result", 160, "160"},
+    {"area", 10.78, "10,78"},
+    {"infinite", INFINITY, "INF"},
+    {"negative infinite", -INFINITY, "-INF"},
+    {"not a number", NAN, "NAN"},
+    {"negative not a number", -NAN, "NAN"},
+};
+
+class ShowNumberTest : public testing::TestWithParam<ShowCase> {};
+
+TEST_P(ShowNumberTest, WritesFifteenDigitsUnderBothSeparators)
+{
+    const ShowCase& c = GetParam();
+    EXPECT_EQ(showNumber(c.value, ","), c.comma);
+    EXPECT_EQ(showNumber(c.value, "."), swapSeparators(c.comma));
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, ShowNumberTest, testing::ValuesIn(kShowCases),
+                         [](const auto& info) {
+                             std::string name = info.param.name;
+                             for (char& c : name)
+                                 if (c == ' ')
+                                     c = '_';
+                             return name;
+                         });
+
+TEST(ShowNumber, ReadsBackToTheSameFifteenDigits)
+{
+    // Whatever ShowNumber writes is a number ReadNumber accepts, and the
+    // fifteen digits survive the round trip.
+    for (double x : {1.0 / 3, 2.0 / 3, 123456.789, 1e-7, 6.02214076e23, -0.0625, 0.1}) {
+        for (const char* separator : {",", "."}) {
+            const std::string text = showNumber(x, separator);
+            const double back = readField(text, separator);
+            EXPECT_EQ(showNumber(back, separator), text);
+            EXPECT_NEAR(back, x, std::fabs(x) * 1e-14);
+        }
+    }
+}
+
+struct RoundCase {
+    const char* name;
+    long double value;
+    int digits;
+    const char* comma;
+};
+
+const RoundCase kRoundCases[] = {
+    {"binary eighth ties to even", 0.125, -2, "0,12"},
+    {"three eighths ties up to even", 0.375, -2, "0,38"},
+    {"held below the half", 2.675, -2, "2,67"},
+    {"one point nought nought five", 1.005, -2, "1"},
+    {"held above the half", 0.005, -2, "0,01"},
+    {"negative to zero", -0.004, -2, "0"},
+    {"three decimals tie", 0.0625, -3, "0,062"},
+    {"three decimals", 0.40886, -3, "0,409"},
+    {"whole", 259.2000000001L, -2, "259,2"},
+    {"not a number passes", NAN, -2, "NAN"},
+};
+
+class RoundToTest : public testing::TestWithParam<RoundCase> {};
+
+TEST_P(RoundToTest, RoundsTheBinaryValue)
+{
+    const RoundCase& c = GetParam();
+    EXPECT_EQ(showNumber(keepDouble(roundTo(c.value, c.digits)), ","), c.comma);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, RoundToTest, testing::ValuesIn(kRoundCases),
+                         [](const auto& info) {
+                             std::string name = info.param.name;
+                             for (char& c : name)
+                                 if (c == ' ')
+                                     c = '_';
+                             return name;
+                         });
+
+TEST(RoundTo, MultipliesByTheNearestHundredth)
+{
+    // r * 0.01L, not r / 100: the two differ for some r, and the product is
+    // the rule.
+    for (int r = 0; r < 20000; ++r)
+        ASSERT_EQ(roundTo(r / 100.0L, -2), static_cast<long double>(r) * 0.01L) << r;
+}
+
+TEST(RoundTo, OverflowOfTheScaledValueIsReported)
+{
+    EXPECT_THROW(roundTo(1e4931L, -2), FloatError);
+}
+
+TEST(UsesDecimalPoint, OnlyTheFullStop)
+{
+    EXPECT_TRUE(usesDecimalPoint("."));
+    EXPECT_FALSE(usesDecimalPoint(","));
+    EXPECT_FALSE(usesDecimalPoint(";"));
+    EXPECT_FALSE(usesDecimalPoint(""));
+}
+
+TEST(ErrorBoxText, AppendsFullStopAfterCharactersSortingAfterIt)
+{
+    EXPECT_EQ(errorBoxText("'abc' is not a valid floating point value"),
+              "'abc' is not a valid floating point value.");
+    EXPECT_EQ(errorBoxText("Floating point overflow"), "Floating point overflow.");
+    EXPECT_EQ(errorBoxText("ends in a stop."), "ends in a stop.");
+    EXPECT_EQ(errorBoxText("ends in a dash -"), "ends in a dash -");
+    EXPECT_EQ(errorBoxText("ends in Cyrillic ъ"), "ends in Cyrillic ъ.");
+    EXPECT_EQ(errorBoxText(""), "");
+}
+
+TEST(PowerOfTen, NearestExtendedValues)
+{
+    // Exact up to 10^27; beyond, the nearest extended value.
+    EXPECT_EQ(powerOfTen(27), 1e27L);
+    EXPECT_EQ(powerOfTen(-2), 0.01L);
+    EXPECT_EQ(powerOfTen(308), 1e308L);
+    EXPECT_EQ(powerOfTen(-400), 1e-400L);
+    EXPECT_EQ(powerOfTen(4000), 1e4000L);
+    EXPECT_TRUE(std::isinf(powerOfTen(5000)));
+    EXPECT_EQ(powerOfTen(-5000), 0.0L);
+}
+
+class RecordingSink : public MessageSink {
+public:
+    void message(std::string_view text) override { messages.emplace_back(text); }
+    std::vector<std::string> messages;
+};
+
+TEST(MathFunctions, SineIsCorrectlyRounded)
+{
+    // The angles of the bent-up bars in radians (degrees * 3.14159 / 180, as
+    // doubles) and their sines rounded once from a 300-bit reference.
+    struct Case {
+        double radians;
+        long double sine;
+    };
+    const Case cases[] = {
+        {0x1.921f9f01b866ep-1, 0x5a8275aa9e55fcb3p-63L},  // 45 degrees
+        {0x1.0c1514abd0449p+0, 0xddb3cfd73e8d135dp-64L},  // 60 degrees
+        {0x1.921f9f01b866ep+0, 0xffffffffff083f75p-64L},  // 90 degrees
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(sine(c.radians), c.sine) << c.radians;
+    EXPECT_EQ(sine(0.0), 0.0L);
+    EXPECT_TRUE(std::isnan(sine(NAN)));
+}
+
+TEST(MathFunctions, SquareRootOfNegativeReportsAndGoesOnWithNaN)
+{
+    RecordingSink sink;
+    EXPECT_EQ(squareRoot(2.0, sink), std::sqrt(2.0L));
+    EXPECT_EQ(squareRoot(0.0, sink), 0.0L);
+    EXPECT_TRUE(sink.messages.empty());
+    EXPECT_TRUE(std::isnan(squareRoot(-1.0, sink)));
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_EQ(sink.messages[0], "sqrt: DOMAIN error");
+}
+
+TEST(MathFunctions, Ceiling)
+{
+    EXPECT_EQ(ceiling(3.37), 4.0L);
+    EXPECT_EQ(ceiling(-2.5), -2.0L);
+    EXPECT_EQ(ceiling(7.0), 7.0L);
+    EXPECT_TRUE(std::isnan(ceiling(NAN)));
+}
+
+TEST(MathFunctions, PowerWholeAndFractionalExponents)
+{
+    EXPECT_EQ(power(3, 4), 81.0L);
+    EXPECT_EQ(power(2, -2), 0.25L);
+    EXPECT_EQ(power(-2, 3), -8.0L);
+    EXPECT_EQ(power(NAN, 0), 1.0L);
+    EXPECT_EQ(power(0, 0.33333), 0.0L);
+    // 8^0.33333 = 2^0.99999
+    EXPECT_NEAR(static_cast<double>(power(8, 0.33333)), 1.9999861371044341, 1e-15);
+    try {
+        power(0, -1);
+        FAIL();
+    } catch (const FloatError& e) {
+        EXPECT_STREQ(e.what(), "Floating point division by zero");
+    }
+    for (double base : {-8.0, static_cast<double>(NAN)}) {
+        try {
+            power(base, 0.33333);
+            FAIL() << base;
+        } catch (const FloatError& e) {
+            EXPECT_STREQ(e.what(), "Invalid floating point operation");
+        }
+    }
+}
+
+TEST(Arithmetic, DivisionFaultsAsTheX87RaisesThem)
+{
+    struct Case {
+        long double dividend, divisor;
+        const char* error;
+    };
+    const Case cases[] = {
+        {1, 0, "Floating point division by zero"},
+        {-1, 0, "Floating point division by zero"},
+        {0, 0, "Invalid floating point operation"},
+        {1e4000L, 1e-4000L, "Floating point overflow"},
+    };
+    for (const Case& c : cases) {
+        try {
+            divide(c.dividend, c.divisor);
+            FAIL() << c.error;
+        } catch (const FloatError& e) {
+            EXPECT_STREQ(e.what(), c.error);
+        }
+    }
+    // An operation on NaN raises nothing.
+    EXPECT_TRUE(std::isnan(divide(NAN, 0)));
+    EXPECT_EQ(divide(1, 4), 0.25L);
+}
+
+TEST(Arithmetic, KeptValueBeyondDoubleRangeOverflows)
+{
+    EXPECT_THROW(keepDouble(1e309L), FloatError);
+    EXPECT_THROW(keepDouble(-1e309L), FloatError);
+    EXPECT_EQ(keepDouble(1e-400L), 0.0);
+    EXPECT_TRUE(std::isnan(keepDouble(NAN)));
+}
+
+}  // namespace
