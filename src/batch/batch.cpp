@@ -169,7 +169,7 @@ int runBatch(PageProgram& program, const Options& options, std::istream& in, std
             std::size_t cell = 0;
             for (std::size_t f = 0; f < fields.size(); ++f)
                 if (!fields[f].name.empty())
-                    outputCells[cell++] = page.text(static_cast<FieldId>(f));
+                    outputCells[cell++] = page.textRef(static_cast<FieldId>(f));
             outputCells[cell++] = page.messages();
             outputCells[cell] = std::move(error);
             appendCsvRow(buffer, outputCells, delimiter);

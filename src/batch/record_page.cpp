@@ -8,6 +8,7 @@ RecordPage::RecordPage(std::span<const FieldInfo> fields, std::vector<std::strin
     m_startItems.reserve(fields.size());
     for (const FieldInfo& field : fields)
         m_startItems.emplace_back(field.items.begin(), field.items.end());
+    m_items = m_startItems;
     reset();
 }
 
@@ -16,7 +17,9 @@ void RecordPage::reset()
     // Assignment keeps the strings' buffers: a row costs no allocation once
     // the texts have grown to their usual lengths.
     m_texts = m_startTexts;
-    m_items = m_startItems;
+    if (m_itemsChanged)
+        m_items = m_startItems;
+    m_itemsChanged = false;
     m_index.resize(m_fields.size());
     for (std::size_t i = 0; i < m_fields.size(); ++i)
         m_index[i] = m_fields[i].startIndex;
@@ -45,7 +48,9 @@ const std::string& RecordPage::itemText(FieldId field, int position) const
     return items[static_cast<std::size_t>(position)];
 }
 
-std::string RecordPage::text(FieldId field) const
+std::string RecordPage::text(FieldId field) const { return textRef(field); }
+
+const std::string& RecordPage::textRef(FieldId field) const
 {
     switch (m_fields[static_cast<std::size_t>(field)].kind) {
     case FieldKind::List:
@@ -71,8 +76,10 @@ void RecordPage::setVisible(FieldId field, bool visible)
 void RecordPage::setItemText(FieldId field, int position, std::string_view text)
 {
     auto& items = m_items[static_cast<std::size_t>(field)];
-    if (position >= 0 && position < static_cast<int>(items.size()))
+    if (position >= 0 && position < static_cast<int>(items.size())) {
         items[static_cast<std::size_t>(position)].assign(text);
+        m_itemsChanged = true;
+    }
 }
 
 void RecordPage::message(std::string_view text)

@@ -28,6 +28,8 @@ public:
     const std::string& messages() const { return m_messages; }
 
     std::string text(FieldId field) const override;
+    // The same text without a copy, valid until the page changes.
+    const std::string& textRef(FieldId field) const;
     int index(FieldId field) const override { return m_index[static_cast<std::size_t>(field)]; }
     void setText(FieldId field, std::string_view text) override;
     void setColor(FieldId field, Color color) override;
@@ -38,6 +40,9 @@ public:
     Color color(FieldId field) const { return m_color[static_cast<std::size_t>(field)]; }
     bool visible(FieldId field) const { return m_visible[static_cast<std::size_t>(field)] != 0; }
 
+protected:
+    std::string_view peek(FieldId field, std::string&) const override { return textRef(field); }
+
 private:
     const std::string& itemText(FieldId field, int position) const;
 
@@ -47,6 +52,7 @@ private:
 
     std::vector<std::string> m_texts;
     std::vector<std::vector<std::string>> m_items;
+    bool m_itemsChanged = false;
     std::vector<int> m_index;
     std::vector<Color> m_color;
     std::vector<char> m_visible;

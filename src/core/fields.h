@@ -53,11 +53,21 @@ public:
     // a number or too large for a double.
     double read(FieldId field, std::string_view separator) const
     {
-        return readField(text(field), separator);
+        std::string scratch;
+        return readField(peek(field, scratch), separator);
     }
     void show(FieldId field, double value, std::string_view separator)
     {
         setText(field, showNumber(value, separator));
+    }
+
+protected:
+    // The field's text, for a page that can lend it without a copy; the view
+    // lives until the page changes. The default copies into `scratch`.
+    virtual std::string_view peek(FieldId field, std::string& scratch) const
+    {
+        scratch = text(field);
+        return scratch;
     }
 };
 

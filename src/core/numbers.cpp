@@ -16,7 +16,6 @@ __float128 exp2q(__float128);
 namespace slabpunch {
 namespace {
 
-[[noreturn]] void fail(std::string_view message) { throw FloatError(std::string(message)); }
 
 [[noreturn]] void notANumber(std::string_view text)
 {
@@ -40,16 +39,13 @@ Ext parsePowerOfTen(int k)
     return std::strtold(text, nullptr);
 }
 
-const std::array<Ext, kTableHigh - kTableLow + 1>& powerTable()
-{
-    static const auto table = [] {
-        std::array<Ext, kTableHigh - kTableLow + 1> t{};
-        for (int k = kTableLow; k <= kTableHigh; ++k)
-            t[static_cast<std::size_t>(k - kTableLow)] = parsePowerOfTen(k);
-        return t;
-    }();
-    return table;
-}
+// Filled once when the program starts, so that the hot paths pay no guard.
+const std::array<Ext, kTableHigh - kTableLow + 1> kPowerTable = [] {
+    std::array<Ext, kTableHigh - kTableLow + 1> t{};
+    for (int k = kTableLow; k <= kTableHigh; ++k)
+        t[static_cast<std::size_t>(k - kTableLow)] = parsePowerOfTen(k);
+    return t;
+}();
 
 void appendDigits(std::string& out, std::uint64_t value)
 {
@@ -65,6 +61,8 @@ void appendDigits(std::string& out, std::uint64_t value)
 
 }  // namespace
 
+void fail(std::string_view message) { throw FloatError(std::string(message)); }
+
 std::string errorBoxText(std::string_view message)
 {
     std::string text(message);
@@ -76,7 +74,7 @@ std::string errorBoxText(std::string_view message)
 Ext powerOfTen(int k)
 {
     if (k >= kTableLow && k <= kTableHigh)
-        return powerTable()[static_cast<std::size_t>(k - kTableLow)];
+        return kPowerTable[static_cast<std::size_t>(k - kTableLow)];
     return parsePowerOfTen(k);
 }
 
@@ -145,14 +143,6 @@ Ext readNumber(std::string_view text, std::string_view separator)
     return negative ? -value : value;
 }
 
-double keepDouble(Ext x)
-{
-    const double kept = static_cast<double>(x);
-    if (std::isinf(kept))
-        fail(kOverflow);
-    return kept;
-}
-
 double readField(std::string_view text, std::string_view separator)
 {
     return keepDouble(readNumber(text, separator));
@@ -170,7 +160,15 @@ std::string showNumber(double x, std::string_view separator)
     const Ext magnitude = std::fabs(static_cast<Ext>(x));
     // First 18 significant digits: scale by a power of ten in extended, round
     // once to a whole number (ties to even).
-    int exponent = static_cast<int>(std::floor(std::log10(magnitude)));
+    // The decimal exponent from the binary one (log10 2 = 0.30103), corrected
+    // against the powers of ten.
+    // floor((e - 1) log10 2) is the exponent or one below it, since the
+    // magnitude lies in [2^(e-1), 2^e).
+    int binaryExponent = 0;
+    std::frexp(x, &binaryExponent);
+    int exponent = static_cast<int>(std::floor((binaryExponent - 1) * 0.30102999566398120));
+    if (magnitude >= powerOfTen(exponent + 1))
+        ++exponent;
     std::uint64_t digits18 = 0;
     for (int attempt = 0; attempt < 3; ++attempt) {
         const Ext scaled = exponent <= 17 ? magnitude * powerOfTen(17 - exponent)
@@ -197,11 +195,25 @@ std::string showNumber(double x, std::string_view separator)
         digits15 /= 10;
         ++exponent;
     }
-    while (digits15 % 10 == 0)
-        digits15 /= 10;
+    // The fifteen digits, two at a time from a table, then without their
+    // trailing zeros.
+    static constexpr char kPairs[] = "00010203040506070809101112131415161718192021222324"
+                                     "25262728293031323334353637383940414243444546474849"
+                                     "50515253545556575859606162636465666768697071727374"
+                                     "75767778798081828384858687888990919293949596979899";
+    char digitBuffer[16];
+    for (int at = 13; at >= 1; at -= 2) {
+        const auto pair = static_cast<std::size_t>(digits15 % 100) * 2;
+        digits15 /= 100;
+        digitBuffer[at] = kPairs[pair];
+        digitBuffer[at + 1] = kPairs[pair + 1];
+    }
+    digitBuffer[0] = static_cast<char>('0' + digits15);
+    std::size_t length = 15;
+    while (digitBuffer[length - 1] == '0')
+        --length;
+    const std::string_view digits(digitBuffer, length);
 
-    std::string digits;
-    appendDigits(digits, digits15);
     const int pointPosition = exponent + 1;  // whole digits; <= 0 below 1
 
     std::string out;
@@ -252,17 +264,22 @@ bool usesDecimalPoint(std::string_view localeSeparator) { return localeSeparator
 
 Ext sine(double radians)
 {
-    // The check calls the sine with one of a few angles, over and over: keep
-    // the last result.
-    thread_local double lastArgument = 0;
-    thread_local Ext lastResult = 0;
-    if (radians == lastArgument && std::signbit(radians) == std::signbit(lastArgument))
-        return lastResult;
+    // A floor's checks call the sine with a handful of angles over and over:
+    // keep the last few results, compared bit for bit.
+    struct Entry {
+        double argument;
+        Ext result;
+    };
+    thread_local Entry cache[4] = {{0, 0}, {0, 0}, {0, 0}, {0, 0}};
+    thread_local unsigned next = 0;
     if (std::isnan(radians))
         return radians;
-    lastResult = static_cast<Ext>(sinq(static_cast<__float128>(radians)));
-    lastArgument = radians;
-    return lastResult;
+    for (const Entry& entry : cache)
+        if (entry.argument == radians && std::signbit(entry.argument) == std::signbit(radians))
+            return entry.result;
+    const auto result = static_cast<Ext>(sinq(static_cast<__float128>(radians)));
+    cache[next++ % 4] = {radians, result};
+    return result;
 }
 
 Ext squareRoot(double x, MessageSink& messages)
@@ -301,24 +318,6 @@ Ext power(double base, double exponent)
     const auto t = static_cast<Ext>(static_cast<__float128>(exponent) *
                                     log2q(static_cast<__float128>(base)));
     return checked(static_cast<Ext>(exp2q(static_cast<__float128>(t))));
-}
-
-Ext divide(Ext dividend, Ext divisor)
-{
-    if (std::isnan(dividend) || std::isnan(divisor))
-        return dividend / divisor;
-    if (std::isinf(dividend) || std::isinf(divisor))
-        fail(kOverflow);
-    if (divisor == 0)
-        fail(dividend == 0 ? kInvalidOperation : kDivisionByZero);
-    return checked(dividend / divisor);
-}
-
-Ext checked(Ext x)
-{
-    if (std::isinf(x))
-        fail(kOverflow);
-    return x;
 }
 
 }  // namespace slabpunch

@@ -110,7 +110,37 @@ Ext power(double base, double exponent);
 // nothing. A quotient that leaves the extended range is an overflow.
 Ext divide(Ext dividend, Ext divisor);
 
-// Product and sum that report leaving the extended range.
+// x itself, or "Floating point overflow" when it left the extended range.
 Ext checked(Ext x);
+
+// Throws FloatError with the message.
+[[noreturn]] void fail(std::string_view message);
+
+// These run several times in every formula: inline.
+inline double keepDouble(Ext x)
+{
+    const double kept = static_cast<double>(x);
+    if (__builtin_isinf(kept)) [[unlikely]]
+        fail(kOverflow);
+    return kept;
+}
+
+inline Ext checked(Ext x)
+{
+    if (__builtin_isinf(x)) [[unlikely]]
+        fail(kOverflow);
+    return x;
+}
+
+inline Ext divide(Ext dividend, Ext divisor)
+{
+    if (__builtin_isnan(dividend) || __builtin_isnan(divisor)) [[unlikely]]
+        return dividend / divisor;
+    if (__builtin_isinf(dividend) || __builtin_isinf(divisor)) [[unlikely]]
+        fail(kOverflow);
+    if (divisor == 0) [[unlikely]]
+        fail(dividend == 0 ? kInvalidOperation : kDivisionByZero);
+    return checked(dividend / divisor);
+}
 
 }  // namespace slabpunch

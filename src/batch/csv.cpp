@@ -1,0 +1,414 @@
+#include "csv.h"
+
+#include <algorithm>
+#include <cstring>
+#include <iterator>
+#include <string_view>
+
+namespace slabpunch::batch {
+namespace {
+
+constexpr char kBom[] = {'\xEF', '\xBB', '\xBF'};
+
+// Room for the longest look-ahead the reader needs: a byte-order mark and CRLF
+// when telling a blank line, or a four-byte UTF-8 sequence.
+constexpr std::size_t kMinCapacity = 16;
+
+bool usableDelimiter(char delimiter)
+{
+    return delimiter != '"' && delimiter != '\r' && delimiter != '\n' &&
+           static_cast<unsigned char>(delimiter) < 0x80;
+}
+
+void requireUsableDelimiter(char delimiter)
+{
+    if (!usableDelimiter(delimiter))
+        throw std::invalid_argument(
+            "CSV delimiter cannot be a double quote, CR, LF or a non-ASCII byte");
+}
+
+bool startsWithBom(std::string_view text)
+{
+    return text.size() >= 3 && std::memcmp(text.data(), kBom, 3) == 0;
+}
+
+// Length of the UTF-8 sequence that `lead` starts; 0 for a byte that cannot
+// start one (a continuation byte, the overlong leads C0/C1, or F5..FF, which
+// would encode past U+10FFFF).
+std::size_t utf8Length(unsigned char lead)
+{
+    if (lead >= 0xC2 && lead <= 0xDF)
+        return 2;
+    if (lead >= 0xE0 && lead <= 0xEF)
+        return 3;
+    if (lead >= 0xF0 && lead <= 0xF4)
+        return 4;
+    return 0;
+}
+
+// Whether the continuation bytes of the sequence at `s` (lead already checked by
+// utf8Length) are well formed. The second byte's narrower ranges after E0, ED,
+// F0 and F4 rule out overlong forms, UTF-16 surrogates and code points above
+// U+10FFFF.
+bool validUtf8Tail(const char* s, std::size_t length)
+{
+    const auto byte = [s](std::size_t i) { return static_cast<unsigned char>(s[i]); };
+    unsigned char low = 0x80;
+    unsigned char high = 0xBF;
+    switch (byte(0)) {
+    case 0xE0: low = 0xA0; break;
+    case 0xED: high = 0x9F; break;
+    case 0xF0: low = 0x90; break;
+    case 0xF4: high = 0x8F; break;
+    default: break;
+    }
+    if (byte(1) < low || byte(1) > high)
+        return false;
+    for (std::size_t i = 2; i < length; ++i) {
+        if (byte(i) < 0x80 || byte(i) > 0xBF)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+CsvReader::CsvReader(std::istream& in) : CsvReader(in, std::nullopt, kBlockSize)
+{
+}
+
+CsvReader::CsvReader(std::istream& in, char delimiter)
+    : CsvReader(in, std::optional<char>(delimiter), kBlockSize)
+{
+}
+
+CsvReader::CsvReader(std::istream& in, std::optional<char> delimiter, std::size_t blockSize)
+    : m_in(in), m_blockSize(blockSize)
+{
+    if (blockSize == 0)
+        throw std::invalid_argument("CSV block size must be at least 1");
+    m_capacity = std::max(blockSize, kMinCapacity);
+    m_buf = std::make_unique_for_overwrite<char[]>(m_capacity + 1);
+    m_buf[0] = '\n';
+    if (delimiter) {
+        requireUsableDelimiter(*delimiter);
+        setDelimiter(*delimiter);
+        m_delimiterFixed = true;
+    } else {
+        setDelimiter(',');
+    }
+}
+
+bool CsvReader::readHeader(std::vector<std::string>& names)
+{
+    return next(names);
+}
+
+char CsvReader::delimiter() const
+{
+    return m_delimiter;
+}
+
+std::size_t CsvReader::lineNumber() const
+{
+    return m_recordLine;
+}
+
+bool CsvReader::next(std::vector<std::string>& cells)
+{
+    if (!skipBlankLines()) {
+        cells.clear();
+        return false;
+    }
+    if (!m_delimiterFixed)
+        chooseDelimiter();
+    m_recordLine = m_line;
+
+    // The strings already in `cells` are reused, so a steady stream of records
+    // of the same shape costs no allocations beyond the cells' own growth.
+    std::size_t count = 0;
+    for (;;) {
+        if (count == cells.size())
+            cells.emplace_back();
+        std::string& cell = cells[count++];
+        cell.clear();
+        if (available() == 0 && !refill())
+            break; // "a," at the end of input: a last, empty cell
+        if (m_buf[m_pos] == '"')
+            readQuoted(cell);
+        else
+            readUnquoted(cell);
+        // The cell stopped at the delimiter, a line end or the end of input.
+        if (available() == 0 && !refill())
+            break;
+        const char c = m_buf[m_pos];
+        if (c == m_delimiter) {
+            ++m_pos;
+            continue;
+        }
+        if (c == '\n') {
+            ++m_pos;
+            ++m_line;
+            break;
+        }
+        // Only CR is left: it must start CRLF.
+        if (ensure(2) && m_buf[m_pos + 1] == '\n') {
+            m_pos += 2;
+            ++m_line;
+            break;
+        }
+        fail(m_line, "carriage return without a line feed");
+    }
+    cells.resize(count);
+    return true;
+}
+
+bool CsvReader::skipBlankLines()
+{
+    if (!m_started) {
+        m_started = true;
+        if (ensure(3) && std::memcmp(&m_buf[m_pos], kBom, 3) == 0)
+            m_pos += 3;
+    }
+    for (;;) {
+        if (!ensure(1))
+            return false;
+        // A line holding only a byte-order mark counts as blank: files glued
+        // together by copying carry one at the start of each part.
+        std::size_t mark = 0;
+        if (m_buf[m_pos] == kBom[0] && ensure(3) && std::memcmp(&m_buf[m_pos], kBom, 3) == 0)
+            mark = 3;
+        if (!ensure(mark + 1)) {
+            m_pos += mark; // a mark just before the end of input
+            continue;
+        }
+        std::size_t lineEnd = 0;
+        if (m_buf[m_pos + mark] == '\n')
+            lineEnd = 1;
+        else if (m_buf[m_pos + mark] == '\r' && ensure(mark + 2) && m_buf[m_pos + mark + 1] == '\n')
+            lineEnd = 2;
+        if (lineEnd == 0)
+            return true;
+        m_pos += mark + lineEnd;
+        ++m_line;
+    }
+}
+
+void CsvReader::chooseDelimiter()
+{
+    // The first physical line must be in the buffer whole; it is the only
+    // thing the reader ever holds beyond one block.
+    std::size_t scanned = 0; // bytes after m_pos known to hold no LF
+    std::size_t length = 0;
+    for (;;) {
+        const char* from = m_buf.get() + m_pos + scanned;
+        if (const void* lf = std::memchr(from, '\n', available() - scanned)) {
+            length = static_cast<std::size_t>(static_cast<const char*>(lf) - (m_buf.get() + m_pos));
+            break;
+        }
+        scanned = available();
+        if (!refill()) {
+            length = available();
+            break;
+        }
+    }
+    const std::string_view line(m_buf.get() + m_pos, length);
+    if (line.find(';') != std::string_view::npos)
+        setDelimiter(';');
+    else if (line.find('\t') != std::string_view::npos)
+        setDelimiter('\t');
+    else
+        setDelimiter(',');
+    m_delimiterFixed = true;
+}
+
+void CsvReader::setDelimiter(char delimiter)
+{
+    m_delimiter = delimiter;
+    std::fill(std::begin(m_stopUnquoted), std::begin(m_stopUnquoted) + 0x80, false);
+    std::fill(std::begin(m_stopUnquoted) + 0x80, std::end(m_stopUnquoted), true);
+    std::copy(std::begin(m_stopUnquoted), std::end(m_stopUnquoted), std::begin(m_stopQuoted));
+    for (const char c : {delimiter, '"', '\r', '\n'})
+        m_stopUnquoted[static_cast<unsigned char>(c)] = true;
+    for (const char c : {'"', '\n'})
+        m_stopQuoted[static_cast<unsigned char>(c)] = true;
+}
+
+void CsvReader::readUnquoted(std::string& cell)
+{
+    std::size_t segment = m_pos; // start of the scanned text not yet in `cell`
+    std::size_t at = m_pos;
+    for (;;) {
+        const char* b = m_buf.get();
+        while (!m_stopUnquoted[static_cast<unsigned char>(b[at])])
+            ++at;
+        if (at == m_end) { // the sentinel: the block is used up
+            cell.append(b + segment, at - segment);
+            m_pos = at;
+            if (!refill())
+                return;
+            segment = at = m_pos;
+            continue;
+        }
+        const auto c = static_cast<unsigned char>(b[at]);
+        if (c >= 0x80) {
+            takeUtf8(cell, segment, at);
+            continue;
+        }
+        if (c == '"')
+            fail(m_line, "double quote inside an unquoted cell");
+        cell.append(b + segment, at - segment); // delimiter, CR or LF ends the cell
+        m_pos = at;
+        return;
+    }
+}
+
+void CsvReader::readQuoted(std::string& cell)
+{
+    const std::size_t openLine = m_line;
+    std::size_t at = m_pos + 1; // past the opening quote
+    std::size_t segment = at;
+    for (;;) {
+        const char* b = m_buf.get();
+        while (!m_stopQuoted[static_cast<unsigned char>(b[at])])
+            ++at;
+        if (at == m_end) {
+            cell.append(b + segment, at - segment);
+            m_pos = at;
+            if (!refill())
+                fail(openLine, "unterminated quoted cell");
+            segment = at = m_pos;
+            continue;
+        }
+        const auto c = static_cast<unsigned char>(b[at]);
+        if (c == '\n') {
+            ++m_line;
+            ++at;
+            continue;
+        }
+        if (c >= 0x80) {
+            takeUtf8(cell, segment, at);
+            continue;
+        }
+        // A double quote: doubled it stands for one, alone it closes the cell.
+        if (at + 1 == m_end) {
+            cell.append(b + segment, at - segment);
+            m_pos = at;
+            if (!ensure(2)) {
+                ++m_pos; // closed right at the end of input
+                return;
+            }
+            segment = at = m_pos;
+            b = m_buf.get();
+        }
+        if (b[at + 1] == '"') {
+            cell.append(b + segment, at + 1 - segment);
+            at += 2;
+            segment = at;
+            continue;
+        }
+        cell.append(b + segment, at - segment);
+        m_pos = at + 1;
+        break;
+    }
+    if (available() == 0 && !refill())
+        return;
+    const char after = m_buf[m_pos];
+    if (after != m_delimiter && after != '\n' && after != '\r')
+        fail(m_line, "text after a closing quote");
+}
+
+void CsvReader::takeUtf8(std::string& cell, std::size_t& segment, std::size_t& at)
+{
+    const std::size_t length = utf8Length(static_cast<unsigned char>(m_buf[at]));
+    if (length == 0)
+        fail(m_line, "invalid UTF-8");
+    if (m_end - at < length) {
+        // The sequence runs past the block: keep what was scanned, fetch the rest.
+        cell.append(m_buf.get() + segment, at - segment);
+        m_pos = at;
+        if (!ensure(length))
+            fail(m_line, "invalid UTF-8"); // cut short by the end of input
+        segment = at = m_pos;
+    }
+    if (!validUtf8Tail(m_buf.get() + at, length))
+        fail(m_line, "invalid UTF-8");
+    at += length;
+}
+
+bool CsvReader::refill()
+{
+    if (m_eof)
+        return false;
+    if (m_pos > 0) {
+        std::memmove(m_buf.get(), m_buf.get() + m_pos, available());
+        m_end -= m_pos;
+        m_pos = 0;
+    }
+    if (m_end == m_capacity) { // only a long header line fills the buffer
+        auto larger = std::make_unique_for_overwrite<char[]>(2 * m_capacity + 1);
+        std::memcpy(larger.get(), m_buf.get(), m_end);
+        m_buf = std::move(larger);
+        m_capacity *= 2;
+    }
+    const std::size_t wanted = std::min(m_blockSize, m_capacity - m_end);
+    m_in.read(m_buf.get() + m_end, static_cast<std::streamsize>(wanted));
+    const auto got = static_cast<std::size_t>(m_in.gcount());
+    if (m_in.bad())
+        fail(m_line, "cannot read the input");
+    // istream::read waits for the whole count unless the input has ended.
+    if (got < wanted)
+        m_eof = true;
+    m_end += got;
+    m_buf[m_end] = '\n';
+    return got > 0;
+}
+
+bool CsvReader::ensure(std::size_t count)
+{
+    while (available() < count) {
+        if (!refill())
+            return false;
+    }
+    return true;
+}
+
+void CsvReader::fail(std::size_t line, const char* what) const
+{
+    throw CsvError("line " + std::to_string(line) + ": " + what);
+}
+
+void appendCsvRow(std::string& out, const std::vector<std::string>& cells, char delimiter)
+{
+    requireUsableDelimiter(delimiter);
+    // A plain loop: find_first_of with a set calls memchr for every byte, and
+    // the long Cyrillic verdicts made that the batch tool's hottest spot.
+    const auto needsQuotes = [delimiter](const std::string& cell) {
+        for (const char c : cell)
+            if (c == delimiter || c == '"' || c == '\r' || c == '\n')
+                return true;
+        return false;
+    };
+    bool first = true;
+    for (const std::string& cell : cells) {
+        if (!first)
+            out += delimiter;
+        first = false;
+        const bool quote = needsQuotes(cell) ||
+                           startsWithBom(cell) || (cells.size() == 1 && cell.empty());
+        if (!quote) {
+            out += cell;
+            continue;
+        }
+        out += '"';
+        for (const char c : cell) {
+            if (c == '"')
+                out += '"';
+            out += c;
+        }
+        out += '"';
+    }
+    out += '\n';
+}
+
+} // namespace slabpunch::batch

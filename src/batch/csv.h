@@ -1,0 +1,130 @@
+#pragma once
+
+// CSV reading and writing for slabpunch-batch (RFC 4180 with the habits of
+// the spreadsheets engineers export from: a UTF-8 byte-order mark, ';' as the
+// delimiter where ',' is the decimal separator, CRLF line ends).
+//
+// Reading, as a contract:
+//   - Records end at LF or CRLF outside quotes; the last line may lack a line end.
+//   - A quoted cell may hold the delimiter, CR, LF and doubled quotes ("" -> ").
+//   - An empty cell is "":  a,,b -> {"a", "", "b"};  , -> {"", ""};  a, -> {"a", ""}.
+//   - Blank lines (an empty physical line, or one holding only a byte-order
+//     mark) are skipped; a leading byte-order mark on the input is dropped.
+//   - The delimiter is chosen from the first physical line of the first record:
+//     ';' when that line holds one, else a tab when it holds one, else ','.
+//       "x;y,z\n"   -> ';'  cells {"x", "y,z"}
+//       "x\ty,z\n"  -> '\t' cells {"x", "y,z"}
+//       "x,y\n"     -> ','  cells {"x", "y"}
+//   - Records may have any number of cells; the caller judges the count.
+//   - Unreadable input throws CsvError "line N: <what>", N being the 1-based
+//     physical line of the fault (for an unterminated quote, the line the quote
+//     opened on):
+//       "a,\"b\n"    -> "line 1: unterminated quoted cell"
+//       "a,\"b\"c\n" -> "line 1: text after a closing quote"
+//       "a,b\"c\n"   -> "line 1: double quote inside an unquoted cell"
+//       "a\rb\n"     -> "line 1: carriage return without a line feed"
+//       "a\xC0\x80"  -> "line 1: invalid UTF-8"   (overlong forms, surrogates,
+//                        code points above U+10FFFF, truncated sequences)
+//     After a CsvError the reader is spent; do not call it again.
+//
+// The reader streams: it reads the input in blocks of kBlockSize bytes and keeps
+// only the block in hand (plus the header's first physical line, which it must
+// see whole to choose the delimiter), so memory does not grow with the row count.
+
+#include <cstddef>
+#include <istream>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace slabpunch::batch {
+
+class CsvError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class CsvReader {
+public:
+    static constexpr std::size_t kBlockSize = 64 * 1024;
+
+    explicit CsvReader(std::istream& in);
+
+    // Reads with a fixed delimiter instead of choosing one from the header: for
+    // re-reading text that appendCsvRow wrote with that delimiter, where the
+    // header's cells might hold a ';' or tab that would mislead the choice.
+    // Throws std::invalid_argument for a delimiter that cannot separate cells:
+    // '"', CR, LF or a byte above 0x7F.
+    CsvReader(std::istream& in, char delimiter);
+
+    // As above, with the size of each read from `in` (at least 1; the public
+    // constructors use kBlockSize). Tests use tiny blocks to put every byte of
+    // the input at a block boundary. No delimiter means "choose from the header".
+    CsvReader(std::istream& in, std::optional<char> delimiter, std::size_t blockSize);
+
+    // Reads the first record as the header into `names` (cleared first) and
+    // fixes the delimiter. Returns false when the input holds no record at all
+    // (empty, or only blank lines).
+    bool readHeader(std::vector<std::string>& names);
+
+    // The delimiter in use: the forced one, or the one chosen by the first record
+    // read (by readHeader or next); ',' before that.
+    char delimiter() const;
+
+    // Next record into `cells` (cleared first). Blank lines are skipped. Returns
+    // false at end of input. If no record was read before, this one fixes the
+    // delimiter as readHeader would.
+    bool next(std::vector<std::string>& cells);
+
+    // 1-based physical line on which the last record read began; 0 before any.
+    std::size_t lineNumber() const;
+
+private:
+    bool skipBlankLines();
+    void chooseDelimiter();
+    void setDelimiter(char delimiter);
+    void readUnquoted(std::string& cell);
+    void readQuoted(std::string& cell);
+    void takeUtf8(std::string& cell, std::size_t& segment, std::size_t& at);
+    void endCell();
+    bool refill();
+    bool ensure(std::size_t count);
+    std::size_t available() const { return m_end - m_pos; }
+    [[noreturn]] void fail(std::size_t line, const char* what) const;
+
+    std::istream& m_in;
+    std::size_t m_blockSize;
+    // m_buf[m_pos, m_end) is the unread input; m_buf[m_end] is always '\n', a
+    // sentinel that stops the scanning loops without a bounds test per byte.
+    std::unique_ptr<char[]> m_buf;
+    std::size_t m_capacity = 0; // bytes m_buf holds before the sentinel
+    std::size_t m_pos = 0;
+    std::size_t m_end = 0;
+    bool m_eof = false;
+    bool m_started = false;
+    bool m_delimiterFixed = false;
+    char m_delimiter = ',';
+    std::size_t m_line = 1;       // physical line of m_buf[m_pos]
+    std::size_t m_recordLine = 0; // line on which the last record began
+    // Bytes that end a run of plain text: inside an unquoted cell (delimiter,
+    // '"', CR, LF, non-ASCII) and inside a quoted one ('"', LF, non-ASCII).
+    bool m_stopUnquoted[256] = {};
+    bool m_stopQuoted[256] = {};
+};
+
+// Appends one record to `out`: cells joined by `delimiter`, the line ended by
+// "\n". A cell holding the delimiter, a double quote, CR or LF is quoted with
+// its quotes doubled. Two more cases are quoted so that the text reads back as
+// the same record: a cell that starts with a byte-order mark (else a reader
+// would drop it at the start of a file) and a record of one empty cell (else
+// it would be a blank line).
+//   {"a", "b c", ""}, ','  -> a,b c,\n
+//   {"x,y", "say \"hi\""}, ',' -> "x,y","say ""hi"""\n
+//   {"x,y"}, ';'           -> x,y\n
+//   {""}, ','              -> ""\n
+// Throws std::invalid_argument for the delimiters CsvReader refuses.
+void appendCsvRow(std::string& out, const std::vector<std::string>& cells, char delimiter);
+
+} // namespace slabpunch::batch

@@ -1,0 +1,447 @@
+#include "ec2.h"
+
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <string>
+
+namespace slabpunch {
+namespace {
+
+constexpr std::string_view kFamilyItems[] = {"BG", "EC"};
+constexpr std::string_view kBgClassItems[] = {"B15", "B20", "B25", "B30", "", ""};
+constexpr std::string_view kEcClassItems[] = {"C12/15", "C16/20", "C20/25",
+                                              "C25/30", "C30/37", "C35/45"};
+constexpr std::string_view kPositionItems[] = {"ъглова", "крайна", "вътрешна"};
+constexpr std::string_view kDiameterItems[] = {"10", "12", "14", "16", "18",
+                                               "20", "22", "25", "32"};
+constexpr std::string_view kSpacingItems[] = {"7",  "8",  "9",  "10", "11", "12", "13",
+                                              "14", "15", "16", "17", "18", "19", "20"};
+constexpr std::string_view kKindItems[] = {"кобилици", "стремена"};
+
+constexpr FieldInfo edit(std::string_view objectName, std::string_view name,
+                         std::string_view start = {})
+{
+    return {objectName, name, FieldKind::Edit, start};
+}
+
+constexpr FieldInfo list(std::string_view objectName, std::string_view name,
+                         std::span<const std::string_view> items, int start)
+{
+    return {objectName, name, FieldKind::List, {}, items, start};
+}
+
+// gamaf and beta start in the comma form; ec2StartText swaps the separator.
+constexpr FieldInfo kFields[] = {
+    {"RadioGroup3", "family", FieldKind::RadioGroup, {}, kFamilyItems, 1},
+    list("ComboBox3", "class", kEcClassItems, 0),
+    edit("fck_Edit", "fck", "12"),
+    edit("gamaf_Edit", "gamaf", "1,5"),
+    edit("fcd_Edit", "fcd"),
+    edit("c_Edit", "c", "30"),
+    edit("c2_Edit", "c2", "30"),
+    list("ComboBox4", "position", kPositionItems, 1),
+    edit("beta_Edit", "beta", "1,4"),
+    edit("uo_Edit", "uo"),
+    edit("u1_Edit", "u1"),
+    edit("Ved_Edit", "Ved", "431"),
+    edit("hf1_Edit", "hf", "20"),
+    edit("a_Edit", "a", "2"),
+    edit("dd_Edit", "d"),
+    list("ComboBox5", "phix", kDiameterItems, 3),
+    list("ComboBox6", "phiy", kDiameterItems, 3),
+    list("ComboBox7", "asx", kSpacingItems, 6),
+    list("ComboBox8", "asy", kSpacingItems, 6),
+    edit("rox_Edit", "rox"),
+    edit("roy_Edit", "roy"),
+    edit("Vedmax_Edit", "Vedmax"),
+    edit("Vedmax1_Edit", "VRdmax"),
+    edit("proverka1ec_Edit", "verdict1"),
+    edit("k_Edit", "k"),
+    edit("ro_Edit", "ro"),
+    edit("ved1_Edit", "ved"),
+    edit("vrdct_Edit", "vrdct"),
+    edit("proverka2ec_Edit", "verdict2"),
+    list("ComboBox9", "kind", kKindItems, 0),
+    edit("alphaec_Edit", "alpha", "45"),
+    edit("Sr1_Edit", "Sr1", "12"),
+    edit("Sr_Edit", "Sr"),
+    {"Label97", "spacing", FieldKind::Label, "<"},
+    edit("d75_Edit", "d75"),
+    edit("fy_Edit", "fydeff"),
+    edit("Aswec_Edit", "Asw"),
+    edit("brec_Edit", "br"),
+    list("ComboBox10", "phisw", kDiameterItems, 2),
+    edit("izbran_Edit", "chosen"),
+    edit("Uout_Edit", "Uout"),
+    edit("R_Edit", "R"),
+    edit("O_Edit", "O"),
+};
+static_assert(std::size(kFields) == Ec2FieldCount);
+
+constexpr Ec2ClassRow kClassTable[] = {
+    {"B15", 8.5},   {"B20", 11.5},  {"B25", 14.5},  {"B30", 17},    {"C12/15", 12},
+    {"C16/20", 16}, {"C20/25", 20}, {"C25/30", 25}, {"C30/37", 30}, {"C35/45", 35},
+};
+
+constexpr double kPositionBeta[] = {1.5, 1.4, 1.15};
+
+// The exponent of the cube root in vrdct: the decimal the formula is written
+// with, not one third.
+constexpr double kCubeRootExponent = 0.33333;
+
+// Applies the class table to the class list's text. Every row is tested, also
+// after a match; a text that is no class changes nothing.
+void applyClassTable(Page& page, Ec2Values& v, std::string_view separator)
+{
+    const std::string text = page.text(ComboBox3);
+    for (const Ec2ClassRow& row : kClassTable) {
+        if (text == row.text) {
+            v.fck = row.fck;
+            page.show(fck_Edit, v.fck, separator);
+        }
+    }
+}
+
+Ext ext(double x) { return x; }
+
+// Power(base, 0.33333) through the correctly rounded logarithm and exponential
+// is the slowest step of the check, and a floor repeats a few classes and bar
+// layouts: recent results are kept, keyed by the base's bits. A base that
+// fails (negative, not a number) fails every time and is never kept.
+Ext cubeRoot(double base)
+{
+    struct Entry {
+        std::uint64_t bits = 0;
+        Ext result = 0;
+        bool used = false;
+    };
+    constexpr int kEntryBits = 8;
+    thread_local std::array<Entry, std::size_t{1} << kEntryBits> cache{};
+    const auto bits = std::bit_cast<std::uint64_t>(base);
+    Entry& entry = cache[(bits * 0x9E3779B97F4A7C15ULL) >> (64 - kEntryBits)];
+    if (entry.used && entry.bits == bits)
+        return entry.result;
+    const Ext result = power(base, kCubeRootExponent);
+    entry = {bits, result, true};
+    return result;
+}
+
+// 200 / (d 10), the argument of the square root in k, rounded to a double as
+// the square root receives it.
+double sizeFactorArgument(const Ec2Values& v) { return keepDouble(divide(200, ext(v.d) * 10)); }
+
+}  // namespace
+
+std::span<const FieldInfo> ec2Fields() { return kFields; }
+
+std::string_view ec2StartText(FieldId field, bool usesDecimalPoint)
+{
+    if (usesDecimalPoint) {
+        switch (field) {
+        case gamaf_Edit: return "1.5";
+        case beta_Edit: return "1.4";
+        default: break;
+        }
+    }
+    return kFields[field].startText;
+}
+
+std::span<const Ec2ClassRow> ec2ClassTable() { return kClassTable; }
+
+std::span<const std::string_view> ec2ClassItems(int family)
+{
+    switch (family) {
+    case 0: return kBgClassItems;
+    case 1: return kEcClassItems;
+    default: return {};
+    }
+}
+
+std::optional<Ec2Position> ec2Position(std::string_view text)
+{
+    for (std::size_t i = 0; i < std::size(kPositionItems); ++i)
+        if (text == kPositionItems[i])
+            return static_cast<Ec2Position>(i);
+    return std::nullopt;
+}
+
+std::optional<double> ec2PositionBeta(std::string_view position)
+{
+    const std::optional<Ec2Position> found = ec2Position(position);
+    if (!found)
+        return std::nullopt;
+    return kPositionBeta[static_cast<std::size_t>(*found)];
+}
+
+std::string_view ec2KindAngleText(int kind) { return kind == 0 ? "45" : "90"; }
+
+void ec2DesignStrength(Ec2Values& v)
+{
+    v.fcd = keepDouble(roundTo(divide(v.fck, v.gamaf), -2));
+}
+
+void ec2EffectiveDepth(Ec2Values& v)
+{
+    v.dx = keepDouble(ext(v.hf) - v.a - divide(divide(v.phix, 2), 10));
+    v.dy = keepDouble(ext(v.dx) - divide(divide(v.phiy, 2), 10) - divide(divide(v.phix, 2), 10));
+    v.d = keepDouble(divide(ext(v.dx) + v.dy, 2));
+}
+
+void ec2Perimeters(Ec2Values& v, std::optional<Ec2Position> position)
+{
+    if (!position)
+        return;
+    switch (*position) {
+    case Ec2Position::Corner:
+        v.uo = keepDouble(ext(v.c) + v.c2);
+        v.u1 = keepDouble(roundTo(ext(v.c) + v.c2 + 3.14159 * ext(v.d), -2));
+        break;
+    case Ec2Position::Edge:
+        v.uo = keepDouble(2 * ext(v.c) + v.c2);
+        v.u1 = keepDouble(roundTo(2 * ext(v.c) + v.c2 + 6.28318 * ext(v.d), -2));
+        break;
+    case Ec2Position::Internal:
+        v.uo = keepDouble((ext(v.c) + v.c2) * 2);
+        v.u1 = keepDouble(roundTo((ext(v.c) + v.c2) * 2 + 12.56636 * ext(v.d), -2));
+        break;
+    }
+}
+
+void ec2Ratios(Ec2Values& v)
+{
+    v.rox = keepDouble(roundTo(divide(3.14159 * ext(v.phix) * v.phix, 4 * ext(v.asx) * v.d), -2));
+    v.roy = keepDouble(roundTo(divide(3.14159 * ext(v.phiy) * v.phiy, 4 * ext(v.asy) * v.d), -2));
+}
+
+void ec2PunchingStress(Ec2Values& v)
+{
+    v.Vedmax = keepDouble(roundTo(divide(ext(v.beta) * v.Ved, ext(v.uo) * v.d), -3));
+}
+
+void ec2MaximumResistance(Ec2Values& v)
+{
+    v.VRdmax = keepDouble(roundTo(divide(0.3 * ext(v.fcd), 10), -3));
+}
+
+void ec2SizeFactor(Ec2Values& v, MessageSink& messages)
+{
+    // The bound is tested on the unrounded value, and below it the whole
+    // expression is evaluated again, its square root included.
+    const Ext uncapped = 1 + squareRoot(sizeFactorArgument(v), messages);
+    if (uncapped > 2)
+        v.k = 2;
+    else
+        v.k = keepDouble(1 + squareRoot(sizeFactorArgument(v), messages));
+}
+
+void ec2MeanRatio(Ec2Values& v, MessageSink& messages)
+{
+    v.ro = keepDouble(squareRoot(keepDouble(ext(v.rox) * v.roy), messages));
+}
+
+void ec2ControlStress(Ec2Values& v)
+{
+    v.ved = keepDouble(roundTo(divide(ext(v.beta) * v.Ved, ext(v.u1) * v.d), -2));
+}
+
+void ec2ConcreteResistance(Ec2Values& v)
+{
+    const Ext root = cubeRoot(keepDouble(ext(v.ro) * v.fck));
+    v.vrdct = keepDouble(roundTo(divide(root * (0.12 * ext(v.k)), 10), -3));
+}
+
+void ec2Spacing(Ec2Values& v, bool bentUpBars)
+{
+    v.Sr = bentUpBars ? keepDouble(1.5 * ext(v.d)) : v.Sr1;
+}
+
+void ec2SpacingLimit(Ec2Values& v) { v.d75 = keepDouble(0.75 * ext(v.d)); }
+
+void ec2SteelStrength(Ec2Values& v)
+{
+    v.fydeff = keepDouble(roundTo(ext(v.d) * 10 * 0.25 + 250, -2));
+}
+
+void ec2ShearArea(Ec2Values& v)
+{
+    // The sine of the bars' angle: the angle goes to radians with 3.14159, and
+    // the sine receives the radians rounded to a double.
+    const Ext s = sine(keepDouble(divide(ext(v.alpha) * 3.14159, 180)));
+    const Ext force = (ext(v.ved) - 0.75 * ext(v.vrdct)) * v.Sr * v.u1;
+    const Ext resistance = (1.5 * s) * divide(v.fydeff, 10);
+    v.Asw = keepDouble(roundTo(divide(force, resistance), -2));
+}
+
+void ec2BarCount(Ec2Values& v)
+{
+    // The area of one bar in cm2 stays extended inside the formula.
+    const Ext area = divide(ext(v.phisw) * v.phisw * 3.14159, 400);
+    v.br = keepDouble(ceiling(keepDouble(divide(v.Asw, area))));
+}
+
+void ec2OuterPerimeter(Ec2Values& v)
+{
+    v.Uout = keepDouble(roundTo(divide(ext(v.beta) * v.Ved, ext(v.vrdct) * v.d), -2));
+}
+
+void ec2OuterDistance(Ec2Values& v, std::optional<Ec2Position> position)
+{
+    if (!position)
+        return;
+    switch (*position) {
+    case Ec2Position::Corner:
+        v.R = keepDouble(roundTo(divide((ext(v.Uout) - v.c - v.c2) * 2, 3.14159), -2));
+        break;
+    case Ec2Position::Edge:
+        v.R = keepDouble(roundTo(divide(ext(v.Uout) - 2 * ext(v.c) - v.c2, 3.14159), -2));
+        break;
+    case Ec2Position::Internal:
+        v.R = keepDouble(
+            roundTo(divide(ext(v.Uout) - 2 * ext(v.c) - 2 * ext(v.c2), 6.28318), -2));
+        break;
+    }
+}
+
+void ec2ReinforcedZone(Ec2Values& v)
+{
+    v.O = keepDouble(roundTo(ext(v.R) - 1.5 * ext(v.d), -2));
+}
+
+bool ec2SlabTooThin(const Ec2Values& v) { return v.Vedmax > v.VRdmax; }
+
+bool ec2ReinforcementNeeded(const Ec2Values& v) { return v.ved > v.vrdct; }
+
+bool ec2SpacingTooWide(const Ec2Values& v) { return ext(v.Sr) > 0.75 * ext(v.d); }
+
+void ec2ClassChange(Page& page, Ec2Values& v, std::string_view separator)
+{
+    applyClassTable(page, v, separator);
+}
+
+void ec2PositionChange(Page& page, std::string_view separator)
+{
+    if (const std::optional<double> beta = ec2PositionBeta(page.text(ComboBox4)))
+        page.show(beta_Edit, *beta, separator);
+}
+
+void ec2KindChange(Page& page)
+{
+    page.setText(alphaec_Edit, ec2KindAngleText(page.index(ComboBox9)));
+}
+
+void ec2FamilyChange(Page& page)
+{
+    const std::span<const std::string_view> items = ec2ClassItems(page.index(RadioGroup3));
+    for (std::size_t i = 0; i < items.size(); ++i)
+        page.setItemText(ComboBox3, static_cast<int>(i), items[i]);
+}
+
+void ec2Calculate(Page& page, Ec2Values& v, std::string_view separator)
+{
+    // 1. Reset.
+    page.setText(dd_Edit, "0");
+    page.setText(uo_Edit, "0");
+    page.setText(u1_Edit, "0");
+    v.d = 0;
+    v.uo = 0;
+    v.u1 = 0;
+    page.setColor(proverka1ec_Edit, Color::Window);
+
+    // 2, 3. Concrete.
+    applyClassTable(page, v, separator);
+    v.gamaf = page.read(gamaf_Edit, separator);
+    v.fck = page.read(fck_Edit, separator);
+    ec2DesignStrength(v);
+    page.show(fcd_Edit, v.fcd, separator);
+
+    // 4. The other inputs, in their fixed order.
+    v.beta = page.read(beta_Edit, separator);
+    v.c = page.read(c_Edit, separator);
+    v.c2 = page.read(c2_Edit, separator);
+    v.Ved = page.read(Ved_Edit, separator);
+    v.phix = page.read(ComboBox5, separator);
+    v.phiy = page.read(ComboBox6, separator);
+    v.asx = page.read(ComboBox7, separator);
+    v.asy = page.read(ComboBox8, separator);
+    v.hf = page.read(hf1_Edit, separator);
+    v.a = page.read(a_Edit, separator);
+
+    // 5, 6. Effective depth and perimeters.
+    const std::optional<Ec2Position> position = ec2Position(page.text(ComboBox4));
+    ec2EffectiveDepth(v);
+    ec2Perimeters(v, position);
+    page.show(dd_Edit, v.d, separator);
+    page.show(uo_Edit, v.uo, separator);
+    page.show(u1_Edit, v.u1, separator);
+
+    // 7. Ratios of the top reinforcement.
+    ec2Ratios(v);
+    page.show(rox_Edit, v.rox, separator);
+    page.show(roy_Edit, v.roy, separator);
+
+    // 8. Stage 1: is the slab thick enough at the column face?
+    ec2PunchingStress(v);
+    page.show(Vedmax_Edit, v.Vedmax, separator);
+    ec2MaximumResistance(v);
+    page.show(Vedmax1_Edit, v.VRdmax, separator);
+    if (ec2SlabTooThin(v)) {
+        page.setText(proverka1ec_Edit, kSlabTooThin);
+        page.setColor(proverka1ec_Edit, Color::Red);
+    } else {
+        page.setText(proverka1ec_Edit, kSlabThickEnough);
+        page.setColor(proverka1ec_Edit, Color::Window);
+    }
+
+    // 9. Stage 2: the basic control perimeter at 2d.
+    ec2SizeFactor(v, page);
+    page.show(k_Edit, v.k, separator);
+    ec2MeanRatio(v, page);
+    page.show(ro_Edit, v.ro, separator);
+    ec2ControlStress(v);
+    page.show(ved1_Edit, v.ved, separator);
+    ec2ConcreteResistance(v);
+    page.show(vrdct_Edit, v.vrdct, separator);
+    page.setText(proverka2ec_Edit,
+                 ec2ReinforcementNeeded(v) ? kReinforcementNeeded : kNoReinforcementNeeded);
+
+    // 10. Shear reinforcement, whatever stage 2 found.
+    v.alpha = page.read(alphaec_Edit, separator);
+    const bool bentUpBars = page.index(ComboBox9) == 0;
+    if (!bentUpBars)
+        v.Sr1 = page.read(Sr1_Edit, separator);
+    ec2Spacing(v, bentUpBars);
+    if (!bentUpBars)
+        page.setText(Label97, ec2SpacingTooWide(v) ? kSpacingTooWide : kSpacingWithinLimit);
+    page.show(Sr_Edit, v.Sr, separator);
+    ec2SpacingLimit(v);
+    page.show(d75_Edit, v.d75, separator);
+    ec2SteelStrength(v);
+    page.show(fy_Edit, v.fydeff, separator);
+    ec2ShearArea(v);
+    page.show(Aswec_Edit, v.Asw, separator);
+    v.phisw = page.read(ComboBox10, separator);
+    ec2BarCount(v);
+    page.show(brec_Edit, v.br, separator);
+
+    // The chosen reinforcement joins the texts as the fields now show them.
+    std::string chosen = page.text(brec_Edit);
+    chosen += " N ";
+    chosen += page.text(ComboBox10);
+    chosen += " / ";
+    chosen += page.text(Sr_Edit);
+    chosen += " cm";
+    page.setText(izbran_Edit, chosen);
+
+    // 11. Stage 3: the outer perimeter that needs no reinforcement.
+    ec2OuterPerimeter(v);
+    page.show(Uout_Edit, v.Uout, separator);
+    ec2OuterDistance(v, position);
+    page.show(R_Edit, v.R, separator);
+
+    // 12. Stage 4: the zone that needs shear reinforcement.
+    ec2ReinforcedZone(v);
+    page.show(O_Edit, v.O, separator);
+}
+
+}  // namespace slabpunch

@@ -1,0 +1,365 @@
+#include "csv.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <sstream>
+#include <streambuf>
+#include <string>
+#include <vector>
+
+using slabpunch::batch::appendCsvRow;
+using slabpunch::batch::CsvError;
+using slabpunch::batch::CsvReader;
+using namespace std::string_literals;
+
+namespace {
+
+using Records = std::vector<std::vector<std::string>>;
+
+// Every reading case runs at these block sizes: one byte per read puts each
+// byte of the input at a block boundary (a CRLF, a doubled quote, a UTF-8
+// sequence or a byte-order mark split across two reads); the last is what the
+// batch tool uses.
+constexpr std::size_t kBlockSizes[] = {1, 2, 3, 5, CsvReader::kBlockSize};
+
+struct ReadResult {
+    bool hasHeader = false;
+    char delimiter = 0;
+    Records records;
+    std::vector<std::size_t> lines;
+};
+
+// The header through readHeader, then every row through next.
+ReadResult readAll(const std::string& text, std::size_t blockSize,
+                   std::optional<char> delimiter = std::nullopt)
+{
+    std::istringstream in(text);
+    CsvReader reader(in, delimiter, blockSize);
+    ReadResult result;
+    std::vector<std::string> cells{"left over"};
+    result.hasHeader = reader.readHeader(cells);
+    if (result.hasHeader) {
+        do {
+            result.records.push_back(cells);
+            result.lines.push_back(reader.lineNumber());
+        } while (reader.next(cells));
+    }
+    result.delimiter = reader.delimiter();
+    return result;
+}
+
+struct ReadCase {
+    const char* name;
+    std::string input;
+    char delimiter;
+    Records records;
+    std::vector<std::size_t> lines; // line each record begins on
+    std::optional<char> forced = std::nullopt;
+};
+
+// clang-format off
+const ReadCase kReadCases[] = {
+    {"comma", "a,b\n1,2\n", ',', {{"a", "b"}, {"1", "2"}}, {1, 2}},
+    {"semicolon_beats_tab_and_comma", "a;b\tc,d\n1;2\n", ';', {{"a", "b\tc,d"}, {"1", "2"}}, {1, 2}},
+    {"tab_beats_comma", "a\tb,c\n1\t2\n", '\t', {{"a", "b,c"}, {"1", "2"}}, {1, 2}},
+    {"semicolon_on_a_later_line_does_not_count", "a,b\n1;2,3\n", ',', {{"a", "b"}, {"1;2", "3"}}, {1, 2}},
+    {"choice_reads_only_the_first_physical_line", "\"x\ny;z\",w\n", ',', {{"x\ny;z", "w"}}, {1}},
+    {"choice_after_blank_lines", "\n\r\na;b\n", ';', {{"a", "b"}}, {3}},
+    {"forced_delimiter_overrides_choice", "a;b,c\n1;2,3\n", ',', {{"a;b", "c"}, {"1;2", "3"}}, {1, 2}, ','},
+    {"byte_order_mark_dropped", "\xEF\xBB\xBF" "a;b\n1;2\n", ';', {{"a", "b"}, {"1", "2"}}, {1, 2}},
+    {"line_of_only_a_mark_first_is_blank", "\xEF\xBB\xBF\na\n", ',', {{"a"}}, {2}},
+    {"row_of_only_a_mark_is_blank", "a\n\xEF\xBB\xBF\r\nb\n\xEF\xBB\xBF", ',', {{"a"}, {"b"}}, {1, 3}},
+    {"mark_before_text_in_a_row_is_kept", "a\n\xEF\xBB\xBF" "b\n", ',', {{"a"}, {"\xEF\xBB\xBF" "b"}}, {1, 2}},
+    {"crlf_line_ends", "a,b\r\n1,2\r\n", ',', {{"a", "b"}, {"1", "2"}}, {1, 2}},
+    {"quoted_delimiter", "\"a,b\",c\n", ',', {{"a,b", "c"}}, {1}},
+    {"quoted_crlf_and_lf", "h\r\n\"a\r\nb\",\"c\nd\"\r\ne\r\n", ',', {{"h"}, {"a\r\nb", "c\nd"}, {"e"}}, {1, 2, 5}},
+    {"quoted_lone_cr", "\"a\rb\"\n", ',', {{"a\rb"}}, {1}},
+    {"doubled_quotes", "\"say \"\"hi\"\"\",\"\"\"\"\n", ',', {{"say \"hi\"", "\""}}, {1}},
+    {"quoted_empty_cells", "\"\",x,\"\"\n\"\"\n", ',', {{"", "x", ""}, {""}}, {1, 2}},
+    {"blank_lines_skipped", "a\n\n\r\n\nb\n\n\r\n", ',', {{"a"}, {"b"}}, {1, 5}},
+    {"last_line_without_line_end", "a,b\n1,2", ',', {{"a", "b"}, {"1", "2"}}, {1, 2}},
+    {"last_quoted_cell_without_line_end", "a\n\"x,y\"", ',', {{"a"}, {"x,y"}}, {1, 2}},
+    {"empty_cells", "a,,b\n,\n", ',', {{"a", "", "b"}, {"", ""}}, {1, 2}},
+    {"trailing_delimiter_at_end_of_input", "a,b\n1,", ',', {{"a", "b"}, {"1", ""}}, {1, 2}},
+    {"ragged_rows", "a,b,c\n1\n1,2,3,4\n", ',', {{"a", "b", "c"}, {"1"}, {"1", "2", "3", "4"}}, {1, 2, 3}},
+    {"spaces_are_part_of_cells", " a , b \n", ',', {{" a ", " b "}}, {1}},
+    {"nul_byte_is_text", "a\0b,c\n"s, ',', {{"a\0b"s, "c"}}, {1}},
+    {"multi_line_cell_moves_line_numbers", "h\n\"a\nb\nc\"\nnext\n", ',', {{"h"}, {"a\nb\nc"}, {"next"}}, {1, 2, 5}},
+    {"cyrillic", "Колона;Сила, kN\nК1;\"Ж; б\"\n", ';', {{"Колона", "Сила, kN"}, {"К1", "Ж; б"}}, {1, 2}},
+    // The extremes of each UTF-8 length and the edges of the ranges that
+    // exclude overlong forms and surrogates.
+    {"utf8_range_edges",
+     "\xC2\x80,\xDF\xBF,\xE0\xA0\x80,\xED\x9F\xBF,\xEE\x80\x80,\xEF\xBF\xBF,\xF0\x90\x80\x80,\xF4\x8F\xBF\xBF\n",
+     ',',
+     {{"\xC2\x80", "\xDF\xBF", "\xE0\xA0\x80", "\xED\x9F\xBF", "\xEE\x80\x80", "\xEF\xBF\xBF", "\xF0\x90\x80\x80",
+       "\xF4\x8F\xBF\xBF"}},
+     {1}},
+};
+// clang-format on
+
+TEST(CsvReaderTest, ReadsRecords)
+{
+    for (const ReadCase& c : kReadCases) {
+        for (const std::size_t blockSize : kBlockSizes) {
+            SCOPED_TRACE(std::string(c.name) + ", block " + std::to_string(blockSize));
+            try {
+                const ReadResult result = readAll(c.input, blockSize, c.forced);
+                EXPECT_TRUE(result.hasHeader);
+                EXPECT_EQ(result.delimiter, c.delimiter);
+                EXPECT_EQ(result.records, c.records);
+                EXPECT_EQ(result.lines, c.lines);
+            } catch (const CsvError& e) {
+                ADD_FAILURE() << e.what();
+            }
+        }
+    }
+}
+
+struct NoRecordCase {
+    const char* name;
+    std::string input;
+};
+
+// clang-format off
+const NoRecordCase kNoRecordCases[] = {
+    {"empty", ""},
+    {"one_line_end", "\n"},
+    {"crlf_lines", "\r\n\r\n"},
+    {"only_a_mark", "\xEF\xBB\xBF"},
+    {"mark_and_blank_lines", "\xEF\xBB\xBF\r\n\n"},
+    {"mark_on_a_later_line", "\n\xEF\xBB\xBF\n\xEF\xBB\xBF"},
+};
+// clang-format on
+
+TEST(CsvReaderTest, NoRecordMeansNoHeader)
+{
+    for (const NoRecordCase& c : kNoRecordCases) {
+        for (const std::size_t blockSize : kBlockSizes) {
+            SCOPED_TRACE(std::string(c.name) + ", block " + std::to_string(blockSize));
+            std::istringstream in(c.input);
+            CsvReader reader(in, std::nullopt, blockSize);
+            std::vector<std::string> names{"stale"};
+            EXPECT_FALSE(reader.readHeader(names));
+            EXPECT_TRUE(names.empty());
+            EXPECT_FALSE(reader.next(names));
+        }
+    }
+}
+
+struct ErrorCase {
+    const char* name;
+    std::string input;
+    std::string message;
+};
+
+// clang-format off
+const ErrorCase kErrorCases[] = {
+    {"unterminated_names_the_opening_line", "a,b\n\"x,y\n1,2\n", "line 2: unterminated quoted cell"},
+    {"unterminated_header", "\"a", "line 1: unterminated quoted cell"},
+    {"unterminated_after_doubled_quote", "a\n\"x\"\"", "line 2: unterminated quoted cell"},
+    {"text_after_closing_quote", "a\n\"x\"y,z\n", "line 2: text after a closing quote"},
+    {"space_after_closing_quote", "\"x\" ,y\n", "line 1: text after a closing quote"},
+    {"text_after_quote_that_closes_on_a_later_line", "a\n\"x\ny\"z\n", "line 3: text after a closing quote"},
+    {"quote_inside_unquoted_cell", "a\nb\"c\n", "line 2: double quote inside an unquoted cell"},
+    {"quote_ending_unquoted_cell", "a,b\"\n", "line 1: double quote inside an unquoted cell"},
+    {"quote_after_other_cells", "a\nb\n1,2,x\"\"\n", "line 3: double quote inside an unquoted cell"},
+    {"lone_cr_inside_a_row", "a\nb\rc\n", "line 2: carriage return without a line feed"},
+    {"lone_cr_at_end_of_input", "a\nb\r", "line 2: carriage return without a line feed"},
+    {"lone_cr_starting_a_row", "a\n\rb\n", "line 2: carriage return without a line feed"},
+    {"cr_cr_lf", "a\r\r\n", "line 1: carriage return without a line feed"},
+    {"lone_cr_after_closing_quote", "\"a\"\rb\n", "line 1: carriage return without a line feed"},
+    {"continuation_byte_alone", "a\n\x80\n", "line 2: invalid UTF-8"},
+    {"overlong_two_bytes_c0", "\xC0\xAF\n", "line 1: invalid UTF-8"},
+    {"overlong_two_bytes_c1", "x\xC1\xBF\n", "line 1: invalid UTF-8"},
+    {"overlong_three_bytes", "\xE0\x9F\xBF\n", "line 1: invalid UTF-8"},
+    {"overlong_four_bytes", "\xF0\x8F\xBF\xBF\n", "line 1: invalid UTF-8"},
+    {"surrogate_low_end", "\xED\xA0\x80\n", "line 1: invalid UTF-8"},
+    {"surrogate_high_end", "\xED\xBF\xBF\n", "line 1: invalid UTF-8"},
+    {"above_u10ffff", "\xF4\x90\x80\x80\n", "line 1: invalid UTF-8"},
+    {"lead_f5", "\xF5\x80\x80\x80\n", "line 1: invalid UTF-8"},
+    {"byte_ff", "a,\xFF\n", "line 1: invalid UTF-8"},
+    {"truncated_at_end_of_input", "a\n\xD0", "line 2: invalid UTF-8"},
+    {"truncated_before_delimiter", "\xE2\x82,x\n", "line 1: invalid UTF-8"},
+    {"truncated_before_line_end", "\xE2\x82\n", "line 1: invalid UTF-8"},
+    {"truncated_inside_quotes", "\"\xF0\x9F\x98\"\n", "line 1: invalid UTF-8"},
+    {"invalid_on_second_line_of_quoted_cell", "a\n\"x\ny\xC0\x80\"\n", "line 3: invalid UTF-8"},
+    {"invalid_after_a_mark", "\xEF\xBB\xBF\xEF\xBB\n", "line 1: invalid UTF-8"},
+};
+// clang-format on
+
+TEST(CsvReaderTest, UnreadableInputNamesTheLine)
+{
+    for (const ErrorCase& c : kErrorCases) {
+        for (const std::size_t blockSize : kBlockSizes) {
+            SCOPED_TRACE(std::string(c.name) + ", block " + std::to_string(blockSize));
+            std::string message = "no error";
+            try {
+                readAll(c.input, blockSize);
+            } catch (const CsvError& e) {
+                message = e.what();
+            }
+            EXPECT_EQ(message, c.message);
+        }
+    }
+}
+
+TEST(CsvReaderTest, NextWithoutHeaderChoosesTheDelimiter)
+{
+    std::istringstream in("a;b\n");
+    CsvReader reader(in);
+    std::vector<std::string> cells;
+    ASSERT_TRUE(reader.next(cells));
+    EXPECT_EQ(cells, (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(reader.delimiter(), ';');
+    EXPECT_EQ(reader.lineNumber(), 1u);
+    EXPECT_FALSE(reader.next(cells));
+    EXPECT_TRUE(cells.empty());
+    EXPECT_FALSE(reader.next(cells));
+}
+
+// Rows across many 64 KiB blocks, each cell checked, so a slip at a block
+// boundary of the real block size cannot hide among equal rows.
+TEST(CsvReaderTest, ManyRowsAcrossBlocks)
+{
+    constexpr int kRows = 100000;
+    std::string text = "\xEF\xBB\xBFn;twice;note\r\n";
+    for (int i = 0; i < kRows; ++i) {
+        const std::string n = std::to_string(i);
+        text += n + ";" + std::to_string(2 * i) + ";\"q;" + n + "\"\"\"\r\n";
+    }
+    std::istringstream in(text);
+    CsvReader reader(in);
+    std::vector<std::string> cells;
+    ASSERT_TRUE(reader.readHeader(cells));
+    ASSERT_EQ(cells, (std::vector<std::string>{"n", "twice", "note"}));
+    int rows = 0;
+    while (reader.next(cells)) {
+        const std::string n = std::to_string(rows);
+        const std::vector<std::string> expected{n, std::to_string(2 * rows), "q;" + n + "\""};
+        ASSERT_EQ(cells, expected) << "row " << rows;
+        ASSERT_EQ(reader.lineNumber(), static_cast<std::size_t>(rows) + 2);
+        ++rows;
+    }
+    EXPECT_EQ(rows, kRows);
+}
+
+// A long CSV file produced on demand, counting the bytes the reader takes.
+class GeneratedCsv : public std::streambuf {
+public:
+    explicit GeneratedCsv(std::size_t totalBytes) : m_left(totalBytes)
+    {
+        for (int i = 0; i < 1000; ++i)
+            m_rows += "C" + std::to_string(i) + ",250,250,0.2\n";
+    }
+    std::size_t served() const { return m_served; }
+
+protected:
+    int_type underflow() override
+    {
+        if (m_left == 0)
+            return traits_type::eof();
+        const std::size_t size = std::min(m_left, m_rows.size());
+        setg(m_rows.data(), m_rows.data(), m_rows.data() + size);
+        m_left -= size;
+        m_served += size;
+        return traits_type::to_int_type(m_rows[0]);
+    }
+
+private:
+    std::string m_rows;
+    std::size_t m_left;
+    std::size_t m_served = 0;
+};
+
+TEST(CsvReaderTest, StreamsWithoutReadingAhead)
+{
+    GeneratedCsv source(std::size_t{256} << 20);
+    std::istream in(&source);
+    CsvReader reader(in);
+    std::vector<std::string> cells;
+    ASSERT_TRUE(reader.readHeader(cells));
+    for (int i = 0; i < 10; ++i)
+        ASSERT_TRUE(reader.next(cells));
+    EXPECT_EQ(cells, (std::vector<std::string>{"C10", "250", "250", "0.2"}));
+    // One block and the generator's last chunk, never the whole input.
+    EXPECT_LE(source.served(), 2 * CsvReader::kBlockSize);
+}
+
+TEST(CsvReaderTest, RefusesDelimitersThatCannotSeparate)
+{
+    for (const char delimiter : {'"', '\r', '\n', '\x80', '\xFF'}) {
+        SCOPED_TRACE(static_cast<int>(static_cast<unsigned char>(delimiter)));
+        std::istringstream in("a\n");
+        EXPECT_THROW(CsvReader(in, delimiter), std::invalid_argument);
+        std::string out;
+        EXPECT_THROW(appendCsvRow(out, {"a"}, delimiter), std::invalid_argument);
+    }
+    std::istringstream in("a\n");
+    EXPECT_THROW(CsvReader(in, std::nullopt, 0), std::invalid_argument);
+}
+
+struct WriteCase {
+    const char* name;
+    std::vector<std::string> cells;
+    char delimiter;
+    std::string line;
+};
+
+// clang-format off
+const WriteCase kWriteCases[] = {
+    {"plain_and_empty", {"a", "b c", ""}, ',', "a,b c,\n"},
+    {"delimiter_quoted", {"x,y", "z"}, ',', "\"x,y\",z\n"},
+    {"other_delimiter_left_alone", {"x,y", "a\tb", "z"}, ';', "x,y;a\tb;z\n"},
+    {"tab_quoted", {"a\tb", "c"}, '\t', "\"a\tb\"\tc\n"},
+    {"quotes_doubled", {"say \"hi\"", "\""}, ',', "\"say \"\"hi\"\"\",\"\"\"\"\n"},
+    {"line_breaks_quoted", {"a\rb", "c\nd", "e\r\n"}, ';', "\"a\rb\";\"c\nd\";\"e\r\n\"\n"},
+    {"lone_empty_cell_quoted", {""}, ',', "\"\"\n"},
+    {"two_empty_cells", {"", ""}, ',', ",\n"},
+    {"leading_mark_quoted", {"\xEF\xBB\xBFx", "y"}, ',', "\"\xEF\xBB\xBFx\",y\n"},
+    {"cyrillic_unquoted", {"Колона", "К1"}, ';', "Колона;К1\n"},
+};
+// clang-format on
+
+TEST(AppendCsvRowTest, QuotesWhatNeedsIt)
+{
+    for (const WriteCase& c : kWriteCases) {
+        SCOPED_TRACE(c.name);
+        std::string out = "before\n";
+        appendCsvRow(out, c.cells, c.delimiter);
+        EXPECT_EQ(out, "before\n" + c.line);
+    }
+}
+
+// Records that only read back right if the writer quotes them; the first one
+// opens the file, where a reader drops a byte-order mark.
+// clang-format off
+const Records kRoundTripRecords = {
+    {"\xEF\xBB\xBF"},
+    {"\xEF\xBB\xBF" "a", "b"},
+    {""},
+    {"", ""},
+    {"a;b", "c\td", "e,f"},
+    {"\"", "\"\"", "x\"y"},
+    {"\r\n", "\r", "\n", "\n\n"},
+    {" lead", "trail ", "Сила, kN"},
+};
+// clang-format on
+
+TEST(AppendCsvRowTest, ReadsBackTheSameRecords)
+{
+    for (const char delimiter : {',', ';', '\t'}) {
+        std::string text;
+        for (const auto& record : kRoundTripRecords)
+            appendCsvRow(text, record, delimiter);
+        for (const std::size_t blockSize : kBlockSizes) {
+            SCOPED_TRACE(std::string("delimiter ") + delimiter + ", block " +
+                         std::to_string(blockSize));
+            const ReadResult result = readAll(text, blockSize, delimiter);
+            EXPECT_EQ(result.records, kRoundTripRecords);
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,858 @@
+#include "ec2.h"
+#include "page_double.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <initializer_list>
+#include <limits>
+#include <map>
+#include <string>
+#include <tuple>
+#include <vector>
+
+using namespace slabpunch;
+using slabpunch::test::TextPage;
+
+namespace {
+
+using Results = std::map<std::string, std::string>;
+
+// Fields whose texts are the check's fixed sentences, never numbers: their
+// commas stay whatever the separator.
+bool isSentence(const std::string& name)
+{
+    return name == "verdict1" || name == "verdict2" || name == "spacing";
+}
+
+std::string withSeparator(std::string text, bool point)
+{
+    if (point)
+        for (char& c : text)
+            if (c == ',')
+                c = '.';
+    return text;
+}
+
+// What the user does before pressing "Изчисли": types a text (written in the
+// comma form) or picks an item of a list, which runs the list's handler.
+struct Step {
+    FieldId field;
+    const char* typed;
+    int position;
+};
+Step typeIn(FieldId field, const char* text)
+{
+    return {field, text, -1};
+}
+Step pickIn(FieldId field, int position)
+{
+    return {field, nullptr, position};
+}
+
+// Every field the check writes, plus the inputs the pick handlers fill.
+constexpr FieldId kResultFields[] = {
+    fck_Edit,         fcd_Edit,     dd_Edit,          uo_Edit,  u1_Edit,   rox_Edit,     roy_Edit,
+    Vedmax_Edit,      Vedmax1_Edit, proverka1ec_Edit, k_Edit,   ro_Edit,   ved1_Edit,    vrdct_Edit,
+    proverka2ec_Edit, Label97,      Sr_Edit,          d75_Edit, fy_Edit,   Aswec_Edit,   brec_Edit,
+    izbran_Edit,      Uout_Edit,    R_Edit,           O_Edit,   beta_Edit, alphaec_Edit,
+};
+
+std::string nameOf(FieldId field)
+{
+    return std::string(ec2Fields()[static_cast<std::size_t>(field)].name);
+}
+
+// Page "EN" as the window starts it, with the user's actions and the check.
+struct EnPage {
+    explicit EnPage(bool usesPoint)
+        : point(usesPoint),
+          page(ec2Fields(), [usesPoint](FieldId f) { return ec2StartText(f, usesPoint); })
+    {
+    }
+
+    const char* separator() const { return point ? "." : ","; }
+
+    void apply(const Step& step)
+    {
+        if (step.typed) {
+            page.type(step.field, withSeparator(step.typed, point));
+            return;
+        }
+        const int previous = page.index(step.field);
+        page.select(step.field, step.position);
+        switch (step.field) {
+        case RadioGroup3:
+            if (previous != step.position)
+                ec2FamilyChange(page);
+            break;
+        case ComboBox3: ec2ClassChange(page, values, separator()); break;
+        case ComboBox4: ec2PositionChange(page, separator()); break;
+        case ComboBox9: ec2KindChange(page); break;
+        default: break;
+        }
+    }
+    void apply(const std::vector<Step>& steps)
+    {
+        for (const Step& step : steps)
+            apply(step);
+    }
+    void calculate() { ec2Calculate(page, values, separator()); }
+
+    Results results() const
+    {
+        Results r;
+        for (FieldId f : kResultFields)
+            r[nameOf(f)] = page.text(f);
+        return r;
+    }
+    // Expected texts given in the comma form, in the form of this separator.
+    Results expected(const Results& comma) const
+    {
+        Results r;
+        for (const auto& [name, text] : comma)
+            r[name] = isSentence(name) ? text : withSeparator(text, point);
+        return r;
+    }
+
+    bool point;
+    TextPage page;
+    Ec2Values values;
+};
+
+std::string separatorName(bool point)
+{
+    return point ? "Point" : "Comma";
+}
+
+Results changed(Results base,
+                std::initializer_list<std::pair<const std::string, std::string>> changes)
+{
+    for (const auto& [name, text] : changes)
+        base[name] = text;
+    return base;
+}
+
+// The page's starting inputs checked: C12/15, gamaf 1.5, c = c2 = 30, an edge
+// column, Ved 431, hf 20, a 2, bars 16/13 both ways, bent-up bars at 45 deg, 14 mm.
+const Results kStartResults = {
+    {"fck", "12"},
+    {"fcd", "8"},
+    {"d", "16,4"},
+    {"uo", "90"},
+    {"u1", "193,04"},
+    {"rox", "0,94"},
+    {"roy", "0,94"},
+    {"Vedmax", "0,409"},
+    {"VRdmax", "0,24"},
+    {"verdict1", std::string(kSlabTooThin)},
+    {"k", "2"},
+    {"ro", "0,94"},
+    {"ved", "0,19"},
+    {"vrdct", "0,054"},
+    {"verdict2", std::string(kReinforcementNeeded)},
+    {"spacing", "<"},
+    {"Sr", "24,6"},
+    {"d75", "12,3"},
+    {"fydeff", "291"},
+    {"Asw", "23"},
+    {"br", "15"},
+    {"chosen", "15 N 14 / 24,6 cm"},
+    {"Uout", "681,35"},
+    {"R", "188,23"},
+    {"O", "163,63"},
+    {"beta", "1,4"},
+    {"alpha", "45"},
+};
+
+// ---------------------------------------------------------------------------
+// Whole checks: every result text, digit for digit, under both separators.
+
+struct CheckCase {
+    const char* name;
+    std::vector<Step> steps;
+    Results results; // comma form
+    Color verdict1Color;
+    int sqrtMessages;
+};
+
+const std::vector<CheckCase>& checkCases()
+{
+    static const std::vector<CheckCase> cases = {
+        {"StartingInputs", {}, kStartResults, Color::Red, 0},
+        {"TypedStrengthGivesWayToTheClass", {typeIn(fck_Edit, "99")}, kStartResults, Color::Red, 0},
+        {"Stirrups",
+         {pickIn(ComboBox9, 1)},
+         changed(kStartResults, {{"alpha", "90"},
+                                 {"spacing", std::string(kSpacingWithinLimit)},
+                                 {"Sr", "12"},
+                                 {"Asw", "7,93"},
+                                 {"br", "6"},
+                                 {"chosen", "6 N 14 / 12 cm"}}),
+         Color::Red,
+         0},
+        {"UnequalCorner",
+         {pickIn(ComboBox3, 3), typeIn(c_Edit, "40"), typeIn(c2_Edit, "25"), pickIn(ComboBox4, 0),
+          typeIn(hf1_Edit, "25"), pickIn(ComboBox9, 1), pickIn(ComboBox10, 0)},
+         {{"fck", "25"},
+          {"fcd", "16,67"},
+          {"d", "21,4"},
+          {"uo", "65"},
+          {"u1", "132,23"},
+          {"rox", "0,72"},
+          {"roy", "0,72"},
+          {"Vedmax", "0,465"},
+          {"VRdmax", "0,5"},
+          {"verdict1", std::string(kSlabThickEnough)},
+          {"k", "1,96673648904566"},
+          {"ro", "0,72"},
+          {"ved", "0,23"},
+          {"vrdct", "0,062"},
+          {"verdict2", std::string(kReinforcementNeeded)},
+          {"spacing", std::string(kSpacingWithinLimit)},
+          {"Sr", "12"},
+          {"d75", "16,05"},
+          {"fydeff", "303,5"},
+          {"Asw", "6,4"},
+          {"br", "9"},
+          {"chosen", "9 N 10 / 12 cm"},
+          {"Uout", "487,26"},
+          {"R", "268,82"},
+          {"O", "236,72"},
+          {"beta", "1,5"},
+          {"alpha", "90"}},
+         Color::Window,
+         0},
+        {"InternalColumn",
+         {pickIn(ComboBox3, 4), typeIn(c_Edit, "40"), typeIn(c2_Edit, "40"), pickIn(ComboBox4, 2),
+          typeIn(Ved_Edit, "900"), typeIn(hf1_Edit, "30"), pickIn(ComboBox5, 5),
+          pickIn(ComboBox6, 5), pickIn(ComboBox7, 3), pickIn(ComboBox8, 3)},
+         {{"fck", "30"},
+          {"fcd", "20"},
+          {"d", "26"},
+          {"uo", "160"},
+          {"u1", "486,73"},
+          {"rox", "1,21"},
+          {"roy", "1,21"},
+          {"Vedmax", "0,249"},
+          {"VRdmax", "0,6"},
+          {"verdict1", std::string(kSlabThickEnough)},
+          {"k", "1,87705801930703"},
+          {"ro", "1,21"},
+          {"ved", "0,08"},
+          {"vrdct", "0,075"},
+          {"verdict2", std::string(kReinforcementNeeded)},
+          {"spacing", "<"},
+          {"Sr", "39"},
+          {"d75", "19,5"},
+          {"fydeff", "315"},
+          {"Asw", "13,49"},
+          {"br", "9"},
+          {"chosen", "9 N 14 / 39 cm"},
+          {"Uout", "530,77"},
+          {"R", "59,01"},
+          {"O", "20,01"},
+          {"beta", "1,15"},
+          {"alpha", "45"}},
+         Color::Window,
+         0},
+        {"Ved50",
+         {typeIn(Ved_Edit, "50")},
+         changed(kStartResults, {{"Vedmax", "0,047"},
+                                 {"verdict1", std::string(kSlabThickEnough)},
+                                 {"ved", "0,02"},
+                                 {"verdict2", std::string(kNoReinforcementNeeded)},
+                                 {"Asw", "-3,15"},
+                                 {"br", "-2"},
+                                 {"chosen", "-2 N 14 / 24,6 cm"},
+                                 {"Uout", "79,04"},
+                                 {"R", "-3,49"},
+                                 {"O", "-28,09"}}),
+         Color::Window,
+         0},
+        // Bars of 20 make d exactly 16 and 0.75 d exactly 12.
+        {"SpacingEqualToTheLimit",
+         {pickIn(ComboBox5, 5), pickIn(ComboBox6, 5), pickIn(ComboBox9, 1)},
+         changed(kStartResults, {{"d", "16"},
+                                 {"u1", "190,53"},
+                                 {"rox", "1,51"},
+                                 {"roy", "1,51"},
+                                 {"Vedmax", "0,419"},
+                                 {"ro", "1,51"},
+                                 {"ved", "0,2"},
+                                 {"vrdct", "0,063"},
+                                 {"alpha", "90"},
+                                 {"spacing", std::string(kSpacingWithinLimit)},
+                                 {"Sr", "12"},
+                                 {"d75", "12"},
+                                 {"fydeff", "290"},
+                                 {"Asw", "8,03"},
+                                 {"br", "6"},
+                                 {"chosen", "6 N 14 / 12 cm"},
+                                 {"Uout", "598,61"},
+                                 {"R", "161,9"},
+                                 {"O", "137,9"}}),
+         Color::Red,
+         0},
+        {"SpacingAboveTheLimit",
+         {pickIn(ComboBox5, 5), pickIn(ComboBox6, 5), pickIn(ComboBox9, 1),
+          typeIn(Sr1_Edit, "12,5")},
+         changed(kStartResults, {{"d", "16"},
+                                 {"u1", "190,53"},
+                                 {"rox", "1,51"},
+                                 {"roy", "1,51"},
+                                 {"Vedmax", "0,419"},
+                                 {"ro", "1,51"},
+                                 {"ved", "0,2"},
+                                 {"vrdct", "0,063"},
+                                 {"alpha", "90"},
+                                 {"spacing", std::string(kSpacingTooWide)},
+                                 {"Sr", "12,5"},
+                                 {"d75", "12"},
+                                 {"fydeff", "290"},
+                                 {"Asw", "8,36"},
+                                 {"br", "6"},
+                                 {"chosen", "6 N 14 / 12,5 cm"},
+                                 {"Uout", "598,61"},
+                                 {"R", "161,9"},
+                                 {"O", "137,9"}}),
+         Color::Red,
+         0},
+        {"StressEqualToTheMaximumResistance",
+         {typeIn(Ved_Edit, "253")},
+         changed(kStartResults, {{"Vedmax", "0,24"},
+                                 {"verdict1", std::string(kSlabThickEnough)},
+                                 {"ved", "0,11"},
+                                 {"Asw", "10,69"},
+                                 {"br", "7"},
+                                 {"chosen", "7 N 14 / 24,6 cm"},
+                                 {"Uout", "399,95"},
+                                 {"R", "98,66"},
+                                 {"O", "74,06"}}),
+         Color::Window,
+         0},
+        {"StressEqualToTheConcreteResistance",
+         {typeIn(Ved_Edit, "130"), pickIn(ComboBox5, 5), pickIn(ComboBox6, 5), pickIn(ComboBox7, 8),
+          pickIn(ComboBox8, 8)},
+         changed(kStartResults, {{"d", "16"},
+                                 {"u1", "190,53"},
+                                 {"rox", "1,31"},
+                                 {"roy", "1,31"},
+                                 {"Vedmax", "0,126"},
+                                 {"verdict1", std::string(kSlabThickEnough)},
+                                 {"ro", "1,31"},
+                                 {"ved", "0,06"},
+                                 {"vrdct", "0,06"},
+                                 {"verdict2", std::string(kNoReinforcementNeeded)},
+                                 {"Sr", "24"},
+                                 {"d75", "12"},
+                                 {"fydeff", "290"},
+                                 {"Asw", "2,23"},
+                                 {"br", "2"},
+                                 {"chosen", "2 N 14 / 24 cm"},
+                                 {"Uout", "189,58"},
+                                 {"R", "31,7"},
+                                 {"O", "7,7"}}),
+         Color::Window,
+         0},
+        {"ThinnerBarsHf22",
+         {typeIn(hf1_Edit, "22"), pickIn(ComboBox5, 2), pickIn(ComboBox6, 1)},
+         changed(kStartResults, {{"d", "18,65"},
+                                 {"u1", "207,18"},
+                                 {"rox", "0,63"},
+                                 {"roy", "0,47"},
+                                 {"Vedmax", "0,359"},
+                                 {"ro", "0,544150714416512"},
+                                 {"ved", "0,16"},
+                                 {"vrdct", "0,045"},
+                                 {"Sr", "27,975"},
+                                 {"d75", "13,9875"},
+                                 {"fydeff", "296,62"},
+                                 {"Asw", "23,26"},
+                                 {"br", "16"},
+                                 {"chosen", "16 N 14 / 27,975 cm"},
+                                 {"Uout", "718,98"},
+                                 {"R", "200,21"},
+                                 {"O", "172,24"}}),
+         Color::Red,
+         0},
+        {"ClassB25",
+         {pickIn(RadioGroup3, 0), pickIn(ComboBox3, 2)},
+         changed(kStartResults, {{"fck", "14,5"},
+                                 {"fcd", "9,67"},
+                                 {"VRdmax", "0,29"},
+                                 {"vrdct", "0,057"},
+                                 {"Asw", "22,66"},
+                                 {"Uout", "645,49"},
+                                 {"R", "176,82"},
+                                 {"O", "152,22"}}),
+         Color::Red,
+         0},
+        // The empty class of the family "BG" is no class: the typed fck counts.
+        {"TypedStrengthUnderAnEmptyClass",
+         {pickIn(RadioGroup3, 0), pickIn(ComboBox3, 4), typeIn(fck_Edit, "17,5")},
+         changed(kStartResults, {{"fck", "17,5"},
+                                 {"fcd", "11,67"},
+                                 {"VRdmax", "0,35"},
+                                 {"vrdct", "0,061"},
+                                 {"Asw", "22,19"},
+                                 {"Uout", "603,16"},
+                                 {"R", "163,34"},
+                                 {"O", "138,74"}}),
+         Color::Red,
+         0},
+        // Cover and bars deeper than the slab: d = -1.6. The square root in k
+        // is taken twice, k is no number, and so is everything built on it.
+        {"NegativeDepth",
+         {typeIn(hf1_Edit, "2")},
+         changed(kStartResults, {{"d", "-1,6"},
+                                 {"u1", "79,95"},
+                                 {"rox", "-9,67"},
+                                 {"roy", "-9,67"},
+                                 {"Vedmax", "-4,19"},
+                                 {"verdict1", std::string(kSlabThickEnough)},
+                                 {"k", "NAN"},
+                                 {"ro", "9,67"},
+                                 {"ved", "-4,72"},
+                                 {"vrdct", "NAN"},
+                                 {"verdict2", std::string(kNoReinforcementNeeded)},
+                                 {"Sr", "-2,4"},
+                                 {"d75", "-1,2"},
+                                 {"fydeff", "246"},
+                                 {"Asw", "NAN"},
+                                 {"br", "NAN"},
+                                 {"chosen", "NAN N 14 / -2,4 cm"},
+                                 {"Uout", "NAN"},
+                                 {"R", "NAN"},
+                                 {"O", "NAN"}}),
+         Color::Window,
+         2},
+    };
+    return cases;
+}
+
+class Ec2Check : public testing::TestWithParam<std::tuple<bool, CheckCase>> {};
+
+TEST_P(Ec2Check, WritesEveryResult)
+{
+    const auto& [point, c] = GetParam();
+    EnPage en(point);
+    en.apply(c.steps);
+    // A previous too-thin verdict: the check must set the colour afresh.
+    en.page.setColor(proverka1ec_Edit, Color::Red);
+    ASSERT_NO_THROW(en.calculate());
+    EXPECT_EQ(en.results(), en.expected(c.results));
+    EXPECT_EQ(en.page.color(proverka1ec_Edit), c.verdict1Color);
+    EXPECT_EQ(en.page.messages, std::vector<std::string>(static_cast<std::size_t>(c.sqrtMessages),
+                                                         std::string(kSqrtDomain)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, Ec2Check,
+                         testing::Combine(testing::Bool(), testing::ValuesIn(checkCases())),
+                         [](const auto& testInfo) {
+                             return std::string(std::get<1>(testInfo.param).name) +
+                                    separatorName(std::get<0>(testInfo.param));
+                         });
+
+// ---------------------------------------------------------------------------
+// Checks that stop: the error, the fields written before the stop, and every
+// other result field as the previous check left it.
+
+constexpr double kOld = 7777;
+const std::string kOldText = "old";
+
+struct FailureCase {
+    const char* name;
+    std::vector<Step> steps;
+    std::string error;
+    Results written; // comma form; every other result field keeps its old text
+    Color verdict1Color;
+    double Ec2Values::*lastAssigned; // set by the check before it stopped
+    double Ec2Values::*notAssigned;  // the value the stop left as it was
+};
+
+Results only(const Results& from, std::initializer_list<const char*> names, Results extra = {})
+{
+    for (const char* name : names)
+        extra[name] = from.at(name);
+    return extra;
+}
+
+// The fields that the reset, the class table and the reads of steps 3 and 4 write.
+const Results kResetOnly = {{"fck", "12"}, {"d", "0"}, {"uo", "0"}, {"u1", "0"}};
+const std::initializer_list<const char*> kStages1And2 = {
+    "fck",    "fcd",      "d", "uo", "u1",  "rox",   "roy",     "Vedmax",
+    "VRdmax", "verdict1", "k", "ro", "ved", "vrdct", "verdict2"};
+
+const std::vector<FailureCase>& failureCases()
+{
+    static const std::vector<FailureCase> cases = {
+        {"UnreadableGamma",
+         {typeIn(fck_Edit, "99"), typeIn(gamaf_Edit, "abc")},
+         "'abc' is not a valid floating point value",
+         kResetOnly,
+         Color::Window,
+         &Ec2Values::fck,
+         &Ec2Values::gamaf},
+        {"UnreadableStrength",
+         {pickIn(RadioGroup3, 0), pickIn(ComboBox3, 5), typeIn(fck_Edit, "x")},
+         "'x' is not a valid floating point value",
+         changed(kResetOnly, {{"fck", "x"}}),
+         Color::Window,
+         &Ec2Values::gamaf,
+         &Ec2Values::fck},
+        {"EmptyLoad",
+         {typeIn(Ved_Edit, "")},
+         "'' is not a valid floating point value",
+         changed(kResetOnly, {{"fcd", "8"}}),
+         Color::Window,
+         &Ec2Values::c2,
+         &Ec2Values::Ved},
+        {"CoverWithUnit",
+         {typeIn(a_Edit, "2 cm")},
+         "'2 cm' is not a valid floating point value",
+         changed(kResetOnly, {{"fcd", "8"}}),
+         Color::Window,
+         &Ec2Values::hf,
+         &Ec2Values::a},
+        {"UnreadableAngle",
+         {typeIn(alphaec_Edit, " ")},
+         "' ' is not a valid floating point value",
+         only(kStartResults, kStages1And2),
+         Color::Red,
+         &Ec2Values::vrdct,
+         &Ec2Values::alpha},
+        {"UnreadableStirrupSpacing",
+         {pickIn(ComboBox9, 1), typeIn(Sr1_Edit, "12 5")},
+         "'12 5' is not a valid floating point value",
+         only(kStartResults, kStages1And2, {{"alpha", "90"}}),
+         Color::Red,
+         &Ec2Values::alpha,
+         &Ec2Values::Sr1},
+        {"GammaZero",
+         {typeIn(gamaf_Edit, "0")},
+         "Floating point division by zero",
+         kResetOnly,
+         Color::Window,
+         &Ec2Values::gamaf,
+         &Ec2Values::fcd},
+        {"GammaAndStrengthZero",
+         {pickIn(RadioGroup3, 0), pickIn(ComboBox3, 4), typeIn(fck_Edit, "0"),
+          typeIn(gamaf_Edit, "0")},
+         "Invalid floating point operation",
+         changed(kResetOnly, {{"fck", "0"}}),
+         Color::Window,
+         &Ec2Values::fck,
+         &Ec2Values::fcd},
+        // Bars of 20 lie 1 cm deep each: hf 4 and a 2 leave d = 0.
+        {"DepthZero",
+         {pickIn(ComboBox5, 5), pickIn(ComboBox6, 5), typeIn(hf1_Edit, "4")},
+         "Floating point division by zero",
+         {{"fck", "12"}, {"fcd", "8"}, {"d", "0"}, {"uo", "90"}, {"u1", "90"}},
+         Color::Window,
+         &Ec2Values::u1,
+         &Ec2Values::rox},
+        {"CornerPerimeterZero",
+         {pickIn(ComboBox4, 0), typeIn(c_Edit, "0"), typeIn(c2_Edit, "0")},
+         "Floating point division by zero",
+         only(kStartResults, {"fck", "fcd", "d", "rox", "roy"},
+              {{"uo", "0"}, {"u1", "51,52"}, {"beta", "1,5"}}),
+         Color::Window,
+         &Ec2Values::roy,
+         &Ec2Values::Vedmax},
+        {"EdgePerimeterZero",
+         {typeIn(c_Edit, "10"), typeIn(c2_Edit, "-20")},
+         "Floating point division by zero",
+         only(kStartResults, {"fck", "fcd", "d", "rox", "roy"}, {{"uo", "0"}, {"u1", "103,04"}}),
+         Color::Window,
+         &Ec2Values::roy,
+         &Ec2Values::Vedmax},
+        {"AngleZero",
+         {typeIn(alphaec_Edit, "0")},
+         "Floating point division by zero",
+         only(kStartResults, kStages1And2, {{"Sr", "24,6"}, {"d75", "12,3"}, {"fydeff", "291"}}),
+         Color::Red,
+         &Ec2Values::fydeff,
+         &Ec2Values::Asw},
+        {"ConcreteResistanceZero",
+         {pickIn(RadioGroup3, 0), pickIn(ComboBox3, 4), typeIn(fck_Edit, "0")},
+         "Floating point division by zero",
+         only(kStartResults,
+              {"d", "uo", "u1", "rox", "roy", "Vedmax", "verdict1", "k", "ro", "ved", "verdict2",
+               "Sr", "d75", "fydeff"},
+              {{"fck", "0"},
+               {"fcd", "0"},
+               {"VRdmax", "0"},
+               {"vrdct", "0"},
+               {"Asw", "29,23"},
+               {"br", "19"},
+               {"chosen", "19 N 14 / 24,6 cm"}}),
+         Color::Red,
+         &Ec2Values::br,
+         &Ec2Values::Uout},
+        {"NegativeStrength",
+         {pickIn(RadioGroup3, 0), pickIn(ComboBox3, 5), typeIn(fck_Edit, "-12")},
+         "Invalid floating point operation",
+         only(kStartResults,
+              {"d", "uo", "u1", "rox", "roy", "Vedmax", "verdict1", "k", "ro", "ved"},
+              {{"fck", "-12"}, {"fcd", "-8"}, {"VRdmax", "-0,24"}}),
+         Color::Red,
+         &Ec2Values::ved,
+         &Ec2Values::vrdct},
+    };
+    return cases;
+}
+
+class Ec2Failure : public testing::TestWithParam<std::tuple<bool, FailureCase>> {};
+
+TEST_P(Ec2Failure, StopsWithEarlierWritesKept)
+{
+    const auto& [point, c] = GetParam();
+    EnPage en(point);
+    en.apply(c.steps);
+
+    // What a previous check left: a marker in every result field, a red
+    // verdict, and a value in every field of the record.
+    const Results before = en.results();
+    for (FieldId f : kResultFields)
+        if (f != fck_Edit && f != beta_Edit && f != alphaec_Edit)
+            en.page.setText(f, kOldText);
+    en.page.setColor(proverka1ec_Edit, Color::Red);
+    for (double Ec2Values::*field : {c.lastAssigned, c.notAssigned})
+        en.values.*field = kOld;
+
+    try {
+        en.calculate();
+        FAIL() << "the check did not stop";
+    } catch (const FloatError& error) {
+        EXPECT_EQ(error.what(), withSeparator(c.error, point));
+    }
+
+    Results expected;
+    for (FieldId f : kResultFields) {
+        const std::string name = nameOf(f);
+        if (f == fck_Edit || f == beta_Edit || f == alphaec_Edit)
+            expected[name] = before.at(name);
+        else
+            expected[name] = kOldText;
+    }
+    for (const auto& [name, text] : en.expected(c.written))
+        expected[name] = text;
+    EXPECT_EQ(en.results(), expected);
+    EXPECT_EQ(en.page.color(proverka1ec_Edit), c.verdict1Color);
+    EXPECT_NE(en.values.*c.lastAssigned, kOld);
+    EXPECT_EQ(en.values.*c.notAssigned, kOld);
+    EXPECT_TRUE(en.page.messages.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, Ec2Failure,
+                         testing::Combine(testing::Bool(), testing::ValuesIn(failureCases())),
+                         [](const auto& testInfo) {
+                             return std::string(std::get<1>(testInfo.param).name) +
+                                    separatorName(std::get<0>(testInfo.param));
+                         });
+
+// ---------------------------------------------------------------------------
+// The page's starting texts and the pick handlers.
+
+class Ec2Page : public testing::TestWithParam<bool> {
+protected:
+    EnPage en{GetParam()};
+    std::string num(const char* comma) const { return withSeparator(comma, GetParam()); }
+};
+
+TEST_P(Ec2Page, StartsLikeTheWindow)
+{
+    const TextPage& page = en.page;
+    EXPECT_EQ(page.text(gamaf_Edit), num("1,5"));
+    EXPECT_EQ(page.text(beta_Edit), num("1,4"));
+    EXPECT_EQ(page.text(RadioGroup3), "EC");
+    EXPECT_EQ(page.text(ComboBox3), "C12/15");
+    EXPECT_EQ(page.text(fck_Edit), "12");
+    EXPECT_EQ(page.text(ComboBox4), "крайна");
+    EXPECT_EQ(page.text(ComboBox5), "16");
+    EXPECT_EQ(page.text(ComboBox7), "13");
+    EXPECT_EQ(page.text(ComboBox9), "кобилици");
+    EXPECT_EQ(page.text(alphaec_Edit), "45");
+    EXPECT_EQ(page.text(ComboBox10), "14");
+    EXPECT_EQ(page.text(Label97), "<");
+    EXPECT_EQ(page.text(Ved_Edit), "431");
+    EXPECT_EQ(page.text(Sr1_Edit), "12");
+    EXPECT_EQ(page.text(k_Edit), "");
+    EXPECT_EQ(page.items(ComboBox7).size(), 14u);
+    EXPECT_EQ(page.items(ComboBox7).back(), "20");
+}
+
+TEST_P(Ec2Page, ClassTableOfBothFamilies)
+{
+    struct Row {
+        int family;
+        int position;
+        const char* fck; // comma form
+        double value;
+    };
+    const Row rows[] = {
+        {0, 0, "8,5", 8.5}, {0, 1, "11,5", 11.5}, {0, 2, "14,5", 14.5}, {0, 3, "17", 17},
+        {1, 0, "12", 12},   {1, 1, "16", 16},     {1, 2, "20", 20},     {1, 3, "25", 25},
+        {1, 4, "30", 30},   {1, 5, "35", 35},
+    };
+    for (const Row& row : rows) {
+        en.apply(pickIn(RadioGroup3, row.family));
+        en.apply(pickIn(ComboBox3, row.position));
+        SCOPED_TRACE(en.page.text(ComboBox3));
+        EXPECT_EQ(en.page.text(fck_Edit), num(row.fck));
+        EXPECT_EQ(en.values.fck, row.value);
+    }
+}
+
+TEST_P(Ec2Page, FamilySwitchKeepsThePositionAndTheStrength)
+{
+    en.apply(pickIn(ComboBox3, 3)); // C25/30
+    en.apply(pickIn(RadioGroup3, 0));
+    EXPECT_EQ(en.page.items(ComboBox3),
+              (std::vector<std::string>{"B15", "B20", "B25", "B30", "", ""}));
+    EXPECT_EQ(en.page.text(ComboBox3), "B30");
+    EXPECT_EQ(en.page.text(fck_Edit), "25");
+    EXPECT_EQ(en.values.fck, 25);
+
+    // An empty class is no class: nothing changes.
+    en.apply(pickIn(ComboBox3, 4));
+    EXPECT_EQ(en.page.text(fck_Edit), "25");
+    EXPECT_EQ(en.values.fck, 25);
+
+    en.apply(pickIn(RadioGroup3, 1));
+    EXPECT_EQ(en.page.items(ComboBox3), (std::vector<std::string>{"C12/15", "C16/20", "C20/25",
+                                                                  "C25/30", "C30/37", "C35/45"}));
+    EXPECT_EQ(en.page.text(ComboBox3), "C30/37");
+    EXPECT_EQ(en.page.text(fck_Edit), "25");
+}
+
+TEST_P(Ec2Page, PositionWritesBeta)
+{
+    const std::pair<int, const char*> rows[] = {{0, "1,5"}, {2, "1,15"}, {1, "1,4"}};
+    for (const auto& [position, beta] : rows) {
+        en.page.type(beta_Edit, "typed");
+        en.apply(pickIn(ComboBox4, position));
+        EXPECT_EQ(en.page.text(beta_Edit), num(beta)) << position;
+    }
+}
+
+TEST_P(Ec2Page, KindWritesTheAngle)
+{
+    const std::pair<int, const char*> rows[] = {{1, "90"}, {0, "45"}, {-1, "90"}};
+    for (const auto& [position, angle] : rows) {
+        en.page.type(alphaec_Edit, "typed");
+        en.apply(pickIn(ComboBox9, position));
+        EXPECT_EQ(en.page.text(alphaec_Edit), angle) << position;
+    }
+}
+
+// The spacing verdict changes only in checks with stirrups; the verdict colour
+// goes back to the window colour at the next check.
+TEST_P(Ec2Page, LaterChecksKeepOrResetTheVerdicts)
+{
+    en.apply({pickIn(ComboBox5, 5), pickIn(ComboBox6, 5), pickIn(ComboBox9, 1),
+              typeIn(Sr1_Edit, "12,5")});
+    en.calculate();
+    ASSERT_EQ(en.page.text(Label97), kSpacingTooWide);
+    ASSERT_EQ(en.page.color(proverka1ec_Edit), Color::Red);
+
+    en.apply({pickIn(ComboBox9, 0), typeIn(Ved_Edit, "50")});
+    en.calculate();
+    EXPECT_EQ(en.page.text(Label97), kSpacingTooWide);
+    EXPECT_EQ(en.page.text(Sr_Edit), num("24"));
+    EXPECT_EQ(en.page.text(proverka1ec_Edit), kSlabThickEnough);
+    EXPECT_EQ(en.page.color(proverka1ec_Edit), Color::Window);
+}
+
+TEST_P(Ec2Page, CheckKeepsEveryInputInTheRecord)
+{
+    en.apply({pickIn(ComboBox3, 3), typeIn(c_Edit, "40"), typeIn(c2_Edit, "25"),
+              pickIn(ComboBox4, 0), typeIn(hf1_Edit, "25"), pickIn(ComboBox9, 1),
+              pickIn(ComboBox10, 0)});
+    en.calculate();
+    const Ec2Values& v = en.values;
+    EXPECT_EQ(v.fck, 25);
+    EXPECT_EQ(v.gamaf, 1.5);
+    EXPECT_EQ(v.beta, 1.5);
+    EXPECT_EQ(v.c, 40);
+    EXPECT_EQ(v.c2, 25);
+    EXPECT_EQ(v.Ved, 431);
+    EXPECT_EQ(v.hf, 25);
+    EXPECT_EQ(v.a, 2);
+    EXPECT_EQ(v.phix, 16);
+    EXPECT_EQ(v.asy, 13);
+    EXPECT_EQ(v.alpha, 90);
+    EXPECT_EQ(v.Sr1, 12);
+    EXPECT_EQ(v.phisw, 10);
+    EXPECT_EQ(v.fcd, 16.67);
+    EXPECT_EQ(v.u1, 132.23);
+    EXPECT_EQ(v.Sr, 12);
+    EXPECT_EQ(v.br, 9);
+    EXPECT_EQ(v.O, 236.72);
+}
+
+INSTANTIATE_TEST_SUITE_P(Separators, Ec2Page, testing::Bool(),
+                         [](const auto& testInfo) { return separatorName(testInfo.param); });
+
+// ---------------------------------------------------------------------------
+// The verdicts' comparisons at and around equality.
+
+TEST(Ec2Verdicts, StrictComparisons)
+{
+    struct Row {
+        const char* name;
+        double a, b;
+        bool above;
+    };
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const Row rows[] = {
+        {"equal", 0.24, 0.24, false},
+        {"above", 0.241, 0.24, true},
+        {"below", 0.239, 0.24, false},
+        {"notANumber", nan, 0.24, false},
+    };
+    for (const Row& row : rows) {
+        Ec2Values v;
+        v.Vedmax = row.a;
+        v.VRdmax = row.b;
+        v.ved = row.a;
+        v.vrdct = row.b;
+        EXPECT_EQ(ec2SlabTooThin(v), row.above) << row.name;
+        EXPECT_EQ(ec2ReinforcementNeeded(v), row.above) << row.name;
+    }
+}
+
+// The spacing limit is the extended product 0.75 d, not the kept d75: with d
+// one unit above 16, 0.75 d lies between two doubles and the kept d75 rounds
+// up onto Sr, yet Sr is above the limit.
+TEST(Ec2Verdicts, SpacingAgainstTheExtendedLimit)
+{
+    struct Row {
+        const char* name;
+        double Sr, d;
+        bool tooWide;
+    };
+    const double above16 = std::nextafter(16.0, 32.0);
+    const double above12 = std::nextafter(12.0, 16.0);
+    const Row rows[] = {
+        {"exact", 12, 16, false},
+        {"spacingJustAbove", above12, 16, true},
+        {"depthJustBelow", 12, std::nextafter(16.0, 0.0), true},
+        {"depthJustAbove", 12, above16, false},
+        {"keptLimitEqualsSpacing", std::nextafter(above12, 16.0), above16, true},
+    };
+    for (const Row& row : rows) {
+        Ec2Values v;
+        v.Sr = row.Sr;
+        v.d = row.d;
+        EXPECT_EQ(ec2SpacingTooWide(v), row.tooWide) << row.name;
+    }
+
+    Ec2Values v;
+    v.d = above16;
+    ec2SpacingLimit(v);
+    EXPECT_EQ(v.d75, std::nextafter(above12, 16.0));
+}
+
+} // namespace
