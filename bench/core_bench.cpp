@@ -2,6 +2,7 @@
 // sequence and page the batch tool uses.
 
 #include "bds.h"
+#include "ec2.h"
 #include "numbers.h"
 #include "record_page.h"
 
@@ -49,5 +50,20 @@ void BM_BdsCheck(benchmark::State& state)
     }
 }
 BENCHMARK(BM_BdsCheck);
+
+void BM_Ec2Check(benchmark::State& state)
+{
+    std::vector<std::string> start;
+    for (FieldId f = 0; f < Ec2FieldCount; ++f)
+        start.emplace_back(ec2StartText(f, false));
+    batch::RecordPage page(ec2Fields(), start);
+    Ec2Values values;
+    for (auto _ : state) {
+        page.reset();
+        ec2Calculate(page, values, ",");
+        benchmark::DoNotOptimize(values.O);
+    }
+}
+BENCHMARK(BM_Ec2Check);
 
 }  // namespace

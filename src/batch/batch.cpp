@@ -140,7 +140,9 @@ int runBatch(PageProgram& program, const Options& options, std::istream& in, std
         RecordPage page(program.fields(), startTexts(program, usesPoint));
         const auto fields = program.fields();
 
-        std::vector<std::string> outputCells;
+        // The output row points into the page's texts: nothing is copied
+        // between the check and the CSV text.
+        std::vector<std::string_view> outputCells;
         for (const FieldInfo& field : fields)
             if (!field.name.empty())
                 outputCells.emplace_back(field.name);
@@ -171,7 +173,7 @@ int runBatch(PageProgram& program, const Options& options, std::istream& in, std
                 if (!fields[f].name.empty())
                     outputCells[cell++] = page.textRef(static_cast<FieldId>(f));
             outputCells[cell++] = page.messages();
-            outputCells[cell] = std::move(error);
+            outputCells[cell] = error;
             appendCsvRow(buffer, outputCells, delimiter);
             if (buffer.size() > (1u << 16)) {
                 out.write(buffer.data(), static_cast<std::streamsize>(buffer.size()));

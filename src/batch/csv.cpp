@@ -380,17 +380,23 @@ void CsvReader::fail(std::size_t line, const char* what) const
 
 void appendCsvRow(std::string& out, const std::vector<std::string>& cells, char delimiter)
 {
+    std::vector<std::string_view> views(cells.begin(), cells.end());
+    appendCsvRow(out, std::span<const std::string_view>(views), delimiter);
+}
+
+void appendCsvRow(std::string& out, std::span<const std::string_view> cells, char delimiter)
+{
     requireUsableDelimiter(delimiter);
     // A plain loop: find_first_of with a set calls memchr for every byte, and
     // the long Cyrillic verdicts made that the batch tool's hottest spot.
-    const auto needsQuotes = [delimiter](const std::string& cell) {
+    const auto needsQuotes = [delimiter](std::string_view cell) {
         for (const char c : cell)
             if (c == delimiter || c == '"' || c == '\r' || c == '\n')
                 return true;
         return false;
     };
     bool first = true;
-    for (const std::string& cell : cells) {
+    for (const std::string_view cell : cells) {
         if (!first)
             out += delimiter;
         first = false;

@@ -36,7 +36,9 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace slabpunch::batch {
@@ -126,5 +128,7 @@ private:
 //   {""}, ','              -> ""\n
 // Throws std::invalid_argument for the delimiters CsvReader refuses.
 void appendCsvRow(std::string& out, const std::vector<std::string>& cells, char delimiter);
+// The same for cells held elsewhere (the batch tool's page texts), without copies.
+void appendCsvRow(std::string& out, std::span<const std::string_view> cells, char delimiter);
 
 } // namespace slabpunch::batch

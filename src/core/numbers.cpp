@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <algorithm>
 
 extern "C" {
 // libquadmath: the 113-bit functions behind the correctly rounded extended
@@ -216,39 +218,47 @@ std::string showNumber(double x, std::string_view separator)
 
     const int pointPosition = exponent + 1;  // whole digits; <= 0 below 1
 
-    std::string out;
-    out.reserve(24);
+    // Assembled in a local buffer: at most a sign, 15 digits, 15 padding zeros
+    // or "0" + 3 zeros, the separator (up to 4 bytes) and "E-324".
+    char buffer[64];
+    char* end = buffer;
+    auto put = [&end](std::string_view part) {
+        std::memcpy(end, part.data(), part.size());
+        end += part.size();
+    };
     if (x < 0)
-        out += '-';
+        *end++ = '-';
     if (pointPosition >= -3 && pointPosition <= 15) {
         if (pointPosition > 0) {
             const auto whole = static_cast<std::size_t>(pointPosition);
             if (digits.size() <= whole) {
-                out += digits;
-                out.append(whole - digits.size(), '0');
+                put(digits);
+                end = std::fill_n(end, whole - digits.size(), '0');
             } else {
-                out.append(digits, 0, whole);
-                out += separator;
-                out.append(digits, whole);
+                put(digits.substr(0, whole));
+                put(separator.substr(0, 4));
+                put(digits.substr(whole));
             }
         } else {
-            out += '0';
-            out += separator;
-            out.append(static_cast<std::size_t>(-pointPosition), '0');
-            out += digits;
+            *end++ = '0';
+            put(separator.substr(0, 4));
+            end = std::fill_n(end, -pointPosition, '0');
+            put(digits);
         }
     } else {
-        out += digits[0];
+        *end++ = digits[0];
         if (digits.size() > 1) {
-            out += separator;
-            out.append(digits, 1);
+            put(separator.substr(0, 4));
+            put(digits.substr(1));
         }
-        out += 'E';
+        *end++ = 'E';
         if (exponent < 0)
-            out += '-';
-        appendDigits(out, static_cast<std::uint64_t>(exponent < 0 ? -exponent : exponent));
+            *end++ = '-';
+        std::string power;
+        appendDigits(power, static_cast<std::uint64_t>(exponent < 0 ? -exponent : exponent));
+        put(power);
     }
-    return out;
+    return std::string(buffer, end);
 }
 
 Ext roundTo(Ext x, int digits)

@@ -1,0 +1,15 @@
+// The yardstick of the start-up measurement: the least a Qt Widgets program
+// does to map a window, with a title to find it by.
+
+#include <QApplication>
+#include <QWidget>
+
+int main(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    QWidget window;
+    window.setWindowTitle(QStringLiteral("bare window"));
+    window.resize(983, 579);
+    window.show();
+    return QApplication::exec();
+}

@@ -1,0 +1,264 @@
+#include "layout.h"
+
+#include "widgets.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSvgRenderer>
+#include <QTextOption>
+#include <QToolButton>
+
+#include <algorithm>
+
+namespace slabpunch::app {
+namespace {
+
+// The picture's drawn size: the SVG's own width and height.
+QPixmap iconPicture(std::string_view file, QSize* drawnSize)
+{
+    if (file.empty())
+        return {};
+    QSvgRenderer renderer(QStringLiteral(":/pictures/") + qs(file));
+    if (!renderer.isValid())
+        return {};
+    *drawnSize = renderer.defaultSize();
+    return picture(file, *drawnSize);
+}
+
+QWidget* makeLabel(QWidget* parent, const Control& c)
+{
+    auto* label = new QLabel(qs(c.text), parent);
+    label->setFont(styledFont(label->font(), c.style));
+    // The layouts place a label's top so that its baseline meets the text of
+    // the field beside it when the face's ascent equals its character height
+    // (as Tahoma's does). A face with a smaller ascent is moved down by the
+    // difference, so the baselines still meet.
+    const int pixels = label->font().pixelSize();
+    const int lead = pixels > 0 ? std::max(0, pixels - QFontMetrics(label->font()).ascent()) : 0;
+    label->setContentsMargins(0, lead, 0, 0);
+    if (c.style & Grey) {
+        // clGrayText, the grey of the classic desktop.
+        QPalette p = label->palette();
+        p.setColor(QPalette::WindowText, QColor(109, 109, 109));
+        label->setPalette(p);
+    }
+    if (c.style & RightAlign)
+        label->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    if (c.style & Wrap) {
+        label->setWordWrap(true);
+        label->setGeometry(c.x, c.y, c.w, std::max(c.h, label->heightForWidth(c.w)));
+    } else if (c.w > 0) {
+        label->setGeometry(c.x, c.y, c.w, c.h);
+    } else {
+        // A label sized to its caption, like an auto-sized label: its left
+        // and top stay at the table's place.
+        label->move(c.x, c.y);
+        label->resize(label->sizeHint());
+    }
+    return label;
+}
+
+QWidget* makeEdit(QWidget* parent, const Control& c)
+{
+    auto* edit = new QLineEdit(parent);
+    edit->setPlaceholderText(qs(c.text));
+    if (c.style & Centred)
+        edit->setAlignment(Qt::AlignCenter);
+    if (c.style & Input) {
+        QPalette p = edit->palette();
+        p.setColor(QPalette::Base, QColor::fromRgb(kMoneyGreen));
+        edit->setPalette(p);
+    }
+    return edit;
+}
+
+QWidget* makeButton(QWidget* parent, const Control& c)
+{
+    auto* button = new QPushButton(parent);
+    button->setAutoDefault(false);
+    QString caption = qs(c.text);
+    if (c.style & Wrap)
+        caption = wrapCaption(caption, button->font(), c.w - 12);
+    button->setText(caption);
+    QSize size;
+    const QPixmap pixmap = iconPicture(c.picture, &size);
+    if (!pixmap.isNull()) {
+        button->setIcon(QIcon(pixmap));
+        button->setIconSize(size);
+    }
+    return button;
+}
+
+QWidget* makeTopButton(QWidget* parent, const Control& c)
+{
+    auto* button = new QToolButton(parent);
+    button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    button->setText(qs(c.text));
+    button->setFocusPolicy(Qt::StrongFocus);
+    QSize size;
+    const QPixmap pixmap = iconPicture(c.picture, &size);
+    if (!pixmap.isNull()) {
+        button->setIcon(QIcon(pixmap));
+        button->setIconSize(size);
+    }
+    return button;
+}
+
+QWidget* makeMemo(QWidget* parent, const Control& c)
+{
+    auto* memo = new QPlainTextEdit(parent);
+    memo->setReadOnly(true);
+    memo->setTabChangesFocus(true);
+    memo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    memo->document()->setDocumentMargin(2);
+    memo->setPlainText(qs(c.text));
+    return memo;
+}
+
+QWidget* makePicture(QWidget* parent, const Control& c) { return new Picture(c.picture, parent); }
+
+QWidget* makeBevel(QWidget* parent, const Control&)
+{
+    auto* bevel = new QFrame(parent);
+    bevel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    bevel->setLineWidth(1);
+    return bevel;
+}
+
+QWidget* makeControl(QWidget* parent, const Control& c)
+{
+    switch (c.kind) {
+    case Kind::Label: return makeLabel(parent, c);
+    case Kind::Edit: return makeEdit(parent, c);
+    case Kind::List: {
+        auto* list = new QComboBox(parent);
+        list->setEditable(false);
+        return list;
+    }
+    case Kind::CheckBox: {
+        auto* box = new QCheckBox(qs(c.text), parent);
+        box->setChecked(true);
+        return box;
+    }
+    case Kind::Button: return makeButton(parent, c);
+    case Kind::TopButton: return makeTopButton(parent, c);
+    case Kind::Radios: {
+        auto* group = new RadioGroup(parent);
+        group->setTitle(qs(c.text));
+        group->setAccessibleDescription(qs(c.text));
+        group->setFont(styledFont(group->font(), c.style));
+        return group;
+    }
+    case Kind::Arrows: {
+        auto* arrows = new UpDown(parent);
+        return arrows;
+    }
+    case Kind::Memo: return makeMemo(parent, c);
+    case Kind::Image: return makePicture(parent, c);
+    case Kind::Bevel: return makeBevel(parent, c);
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+QFont styledFont(const QFont& base, unsigned style)
+{
+    QFont font = base;
+    if (style & Bold)
+        font.setBold(true);
+    if (style & Large)
+        font.setPixelSize(13);
+    return font;
+}
+
+QPixmap picture(std::string_view file, QSize size)
+{
+    if (file.empty())
+        return {};
+    QSvgRenderer renderer(QStringLiteral(":/pictures/") + qs(file));
+    if (!renderer.isValid() || size.isEmpty())
+        return {};
+    const qreal ratio = qApp ? qApp->devicePixelRatio() : 1.0;
+    QPixmap pixmap(size * ratio);
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    // Stretched into the frame, as the pictures of the window are.
+    renderer.setAspectRatioMode(Qt::IgnoreAspectRatio);
+    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
+    return pixmap;
+}
+
+QString wrapCaption(const QString& text, const QFont& font, int width)
+{
+    const QFontMetrics metrics(font);
+    const QStringList words = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    QStringList lines;
+    QString line;
+    for (const QString& word : words) {
+        const QString candidate = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+        if (!line.isEmpty() && metrics.horizontalAdvance(candidate) > width) {
+            lines << line;
+            line = word;
+        } else {
+            line = candidate;
+        }
+    }
+    if (!line.isEmpty())
+        lines << line;
+    return lines.join(QLatin1Char('\n'));
+}
+
+Controls buildControls(QWidget* parent, std::span<const Control> table)
+{
+    Controls controls;
+    for (const Control& c : table) {
+        QWidget* w = makeControl(parent, c);
+        w->setObjectName(qs(c.name));
+        if (c.kind == Kind::CheckBox) {
+            // Its caption is never cut: a face wider than the one the layout
+            // was drawn with widens the box to the right.
+            w->setGeometry(c.x, c.y, std::max(c.w, w->minimumSizeHint().width()), c.h);
+        } else if (c.kind != Kind::Label) {
+            w->setGeometry(c.x, c.y, c.w, c.h);
+        }
+        if (c.style & NoTab)
+            w->setFocusPolicy(Qt::ClickFocus);
+        switch (c.kind) {
+        case Kind::Button:
+        case Kind::TopButton:
+        case Kind::CheckBox: w->setAccessibleName(qs(c.text)); break;
+        default: break;
+        }
+        controls.insert(w->objectName(), w);
+    }
+    // Bindings once every control exists, so a row may name a later one.
+    for (const Control& c : table) {
+        if (c.forControl.empty())
+            continue;
+        QWidget* target = controls.value(qs(c.forControl));
+        if (!target)
+            continue;
+        QWidget* w = controls.value(qs(c.name));
+        if (auto* label = qobject_cast<QLabel*>(w)) {
+            label->setBuddy(target);
+            target->setAccessibleDescription(label->text());
+        } else if (auto* arrows = qobject_cast<UpDown*>(w)) {
+            arrows->bind(qobject_cast<QLineEdit*>(target));
+        }
+    }
+    return controls;
+}
+
+}  // namespace slabpunch::app

@@ -1,0 +1,330 @@
+#include "main_window.h"
+
+#include "about.h"
+#include "messages.h"
+#include "qt_page.h"
+#include "widgets.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QImage>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QToolButton>
+
+namespace slabpunch::app {
+namespace {
+
+using enum Kind;
+
+// Client pixels of the window (983 x 579): the command panel from 831 to the
+// right edge, the bottom line under the notebook.
+constexpr Control kLayout[] = {
+    // kind     name         x    y    w    h   text                  for          style  picture
+    {TopButton, "BitBtn5",  831,   8, 144,  57, "БДС",                {},          Plain, "flag_bg.svg"},
+    {TopButton, "BitBtn6",  831,  71, 144,  57, "Euro Code 2",        {},          Plain, "flag_eu.svg"},
+    {Label,     "Label1",   839, 148,   0,   0, "Колона",             "ComboBox1"},
+    {Label,     "Label2",   918, 148,   0,   0, "Плоча",              "ComboBox2"},
+    {List,      "ComboBox1",839, 167,  57,  21},
+    {List,      "ComboBox2",918, 167,  57,  21},
+    {CheckBox,  "CheckBox1",849, 227, 122,  17, "Автоматичен запис"},
+    {Edit,      "Edit1",    852, 250,  97,  21},
+    {Edit,      "Edit2",    852, 277,  97,  21},
+    {Button,    "BitBtn1",  831, 304, 144,  37, "Запис",              {},          Plain, "btn_save.svg"},
+    {Button,    "BitBtn3",  831, 455, 144,  41, "За програмата",      {},          Plain, "btn_home.svg"},
+    {Button,    "BitBtn2",  831, 530, 144,  41, "Изход",              {},          Plain, "btn_exit.svg"},
+    // Bottom line
+    {Label,     "Label39",    8, 558, 249,  13, "© 2026 slabpunch"},
+    {Edit,      "Edit3",    356, 554, 469,  21},
+};
+
+// The command panel's Tab order after the notebook's pages.
+constexpr std::string_view kPanelTabOrder[] = {
+    "BitBtn2", "BitBtn3", "CheckBox1", "BitBtn1", "Edit1", "Edit2",
+    "ComboBox1", "ComboBox2", "BitBtn5", "BitBtn6", "Edit3",
+};
+
+// Slab marks: Cyrillic capitals without Й, each but the last followed by a tab.
+constexpr std::u16string_view kSlabLetters = u"АБВГДЕЖЗИКЛМНОПРСТУФ";
+
+constexpr int kColumnMarks = 100;  // "K1" .. "K100"
+
+// The client area, fixed: the layouts are drawn in its pixels.
+constexpr QSize kClientSize(983, 579);
+
+QString firstCharacter(const QString& separator)
+{
+    if (separator.isEmpty())
+        return QStringLiteral(".");
+    return separator.left(separator.at(0).isHighSurrogate() ? 2 : 1);
+}
+
+QIcon programIcon()
+{
+    QIcon icon;
+    for (int size : {16, 32, 48, 64, 128, 256}) {
+        const QPixmap pixmap = picture("icon.svg", QSize(size, size));
+        if (!pixmap.isNull())
+            icon.addPixmap(pixmap);
+    }
+    return icon;
+}
+
+}  // namespace
+
+QString systemDecimalSeparator() { return firstCharacter(QLocale::system().decimalPoint()); }
+
+MainWindow::MainWindow(Options options)
+    : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                           | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      m_presenter(options.presenter ? options.presenter : &boxPresenter()),
+      m_systemSeparator(options.systemSeparator ? std::move(options.systemSeparator)
+                                                : std::function<QString()>(systemDecimalSeparator))
+{
+    // The separator in force from program start.
+    m_decimalSeparator = firstCharacter(m_systemSeparator()).toStdString();
+
+    // Form1 from its design: every control with its design-time properties.
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Оразмеряване на продънване на стоманобетонна плоча"));
+    setWindowIcon(programIcon());
+    setFixedSize(kClientSize);
+
+    m_notebook = new QStackedWidget(this);
+    m_notebook->setObjectName(QStringLiteral("Notebook1"));
+    m_notebook->setGeometry(8, 8, 817, 540);
+    m_bg = buildBgPage(m_notebook);
+    m_en = buildEnPage(m_notebook);
+    m_notebook->addWidget(m_bg.page);
+    m_notebook->addWidget(m_en.page);
+    m_notebook->setCurrentWidget(m_bg.page);
+    buildCommandPanel();
+    chainTabOrder();
+
+    m_bgFields = std::make_unique<QtPage>(m_bg.fields, [this](const QString& text) {
+        // The square root's own box: the program file's name as caption.
+        m_presenter->error(messageParent(this), programFileName(), text);
+    });
+    const auto separatorInForce = [this] { return m_decimalSeparator; };
+    m_bg.upDownB->setSeparatorSource(separatorInForce);
+    m_bg.upDownH->setSeparatorSource(separatorInForce);
+
+    const auto list = [this](BdsField field) { return static_cast<QComboBox*>(m_bg.fields[field]); };
+    connect(list(Beton_ComboBox), &QComboBox::activated, this, &MainWindow::Beton_ComboBoxChange);
+    connect(list(Stomana_ComboBox), &QComboBox::activated, this, &MainWindow::Stomana_ComboBoxChange);
+    connect(list(d_ComboBox), &QComboBox::activated, this, &MainWindow::d_ComboBoxChange);
+    connect(m_bg.calculate, &QPushButton::clicked, this, &MainWindow::BitBtn8Click);
+    connect(m_bg.typedPerimeter, &QPushButton::clicked, this, &MainWindow::BitBtn4Click);
+
+    // The constructor's own steps: the separator for the starting texts, read
+    // once; the texts in its form; the sheet name's prefix.
+    m_localeDecimalSeparator = firstCharacter(m_systemSeparator()).toStdString();
+    const bool point = usesDecimalPoint();
+    for (BdsField field : {Rbt_Edit, Rs_Edit, alpha_Edit})
+        m_bgFields->setText(field, bdsStartText(field, point));
+    writeEnStartTexts(m_en, point);
+    m_filePrefix = QStringLiteral("BDS-");
+
+    // The About dialog, hidden until asked for; it serves every showing.
+    m_about = new AboutForm(this);
+
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::prepareToShow()
+{
+    ensurePolished();
+    for (QWidget* child : findChildren<QWidget*>())
+        child->ensurePolished();
+    QImage piece(256, 256, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < height(); y += piece.height())
+        for (int x = 0; x < width(); x += piece.width())
+            render(&piece, QPoint(), QRegion(x, y, piece.width(), piece.height()));
+    winId();
+}
+
+void MainWindow::buildCommandPanel()
+{
+    m_panel = buildControls(this, kLayout);
+    const auto panel = [this](const char* name) { return m_panel.value(QLatin1String(name)); };
+
+    auto* columns = static_cast<QComboBox*>(panel("ComboBox1"));
+    for (int k = 1; k <= kColumnMarks; ++k)
+        columns->addItem(QStringLiteral("K%1").arg(k));
+    columns->setCurrentIndex(0);
+
+    auto* slabs = static_cast<QComboBox*>(panel("ComboBox2"));
+    for (std::size_t i = 0; i < kSlabLetters.size(); ++i) {
+        QString item(QChar(kSlabLetters[i]));
+        if (i + 1 < kSlabLetters.size())
+            item += QLatin1Char('\t');
+        slabs->addItem(item);
+    }
+    slabs->setCurrentIndex(0);
+
+    static_cast<QLineEdit*>(panel("Edit1"))->setText(QStringLiteral("c:\\"));
+    static_cast<QLineEdit*>(panel("Edit2"))->setText(QStringLiteral("BDS-А-K1.jpg"));
+    static_cast<QLineEdit*>(panel("Edit3"))->setText(QStringLiteral("Обект:"));
+
+    // Names shared with the sheet module and UI automation.
+    const std::pair<const char*, const char*> names[] = {
+        {"ComboBox1", "column"}, {"ComboBox2", "slab"},    {"Edit1", "folder"},
+        {"Edit2", "fileName"},   {"Edit3", "object"},
+    };
+    for (auto [control, name] : names)
+        panel(control)->setAccessibleName(QLatin1String(name));
+
+    const auto button = [&](const char* name) { return static_cast<QAbstractButton*>(panel(name)); };
+    connect(button("BitBtn5"), &QAbstractButton::clicked, this, &MainWindow::BitBtn5Click);
+    connect(button("BitBtn6"), &QAbstractButton::clicked, this, &MainWindow::BitBtn6Click);
+    connect(button("BitBtn3"), &QAbstractButton::clicked, this, &MainWindow::BitBtn3Click);
+    connect(button("BitBtn2"), &QAbstractButton::clicked, this, &MainWindow::BitBtn2Click);
+    connect(button("BitBtn1"), &QAbstractButton::clicked, this, &MainWindow::BitBtn1Click);
+    connect(columns, &QComboBox::activated, this, &MainWindow::ComboBox1Change);
+    connect(slabs, &QComboBox::activated, this, &MainWindow::ComboBox2Change);
+}
+
+void MainWindow::chainTabOrder()
+{
+    QList<QWidget*> chain;
+    for (std::string_view name : bgTabOrder()) {
+        QWidget* w = m_bg.controls.value(qs(name));
+        if (auto* group = qobject_cast<RadioGroup*>(w)) {
+            for (int i = 0; i < group->count(); ++i)
+                chain << group->button(i);
+        } else if (w) {
+            chain << w;
+        }
+    }
+    chain << m_en.tabOrder;
+    for (std::string_view name : kPanelTabOrder)
+        chain << m_panel.value(qs(name));
+    for (qsizetype i = 1; i < chain.size(); ++i)
+        QWidget::setTabOrder(chain[i - 1], chain[i]);
+}
+
+bool MainWindow::usesDecimalPoint() const
+{
+    return slabpunch::usesDecimalPoint(m_localeDecimalSeparator);
+}
+
+template <class Handler>
+void MainWindow::guarded(Handler&& handler)
+{
+    try {
+        handler();
+    } catch (...) {
+        showCurrentException(*m_presenter, this);
+    }
+}
+
+void MainWindow::selectPage(const QString& page, const QString& prefix)
+{
+    guarded([&] {
+        if (QWidget* w = m_notebook->findChild<QWidget*>(page, Qt::FindDirectChildrenOnly))
+            m_notebook->setCurrentWidget(w);
+        m_filePrefix = prefix;
+        static_cast<QLineEdit*>(m_panel.value(QStringLiteral("Edit2")))
+            ->setText(prefix + QStringLiteral("А-K1.jpg"));
+    });
+}
+
+void MainWindow::BitBtn5Click() { selectPage(QStringLiteral("BG"), QStringLiteral("BDS-")); }
+
+void MainWindow::BitBtn6Click() { selectPage(QStringLiteral("EN"), QStringLiteral("EC2-")); }
+
+void MainWindow::BitBtn3Click()
+{
+    guarded([&] { m_about->exec(); });
+}
+
+void MainWindow::BitBtn2Click()
+{
+    guarded([&] {
+        if (m_presenter->confirm(messageParent(this), QString::fromUtf16(kConfirmCaption),
+                                 QStringLiteral("Изход?")))
+            close();
+    });
+}
+
+void MainWindow::BitBtn1Click() {}
+
+void MainWindow::ComboBox1Change() {}
+
+void MainWindow::ComboBox2Change() {}
+
+void MainWindow::Beton_ComboBoxChange()
+{
+    guarded([&] { bdsConcreteChange(*m_bgFields, usesDecimalPoint()); });
+}
+
+void MainWindow::Stomana_ComboBoxChange()
+{
+    guarded([&] { bdsSteelChange(*m_bgFields, usesDecimalPoint()); });
+}
+
+void MainWindow::BitBtn8Click()
+{
+    guarded([&] { bdsCalculate(*m_bgFields, m_bdsValues, m_decimalSeparator); });
+}
+
+void MainWindow::BitBtn4Click()
+{
+    guarded([&] { bdsCalculateTypedPerimeter(*m_bgFields, m_bdsValues, m_decimalSeparator); });
+}
+
+void MainWindow::d_ComboBoxChange()
+{
+    guarded([&] { bdsDiameterChange(*m_bgFields, m_bdsValues, m_decimalSeparator); });
+}
+
+void MainWindow::changeEvent(QEvent* event)
+{
+    // The window keeps its size: a window system that maximises it anyway
+    // (one that ignores the fixed size) is answered by restoring it.
+    if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMaximized))
+        QTimer::singleShot(0, this, [this] {
+            setWindowState(windowState() & ~Qt::WindowMaximized);
+            resize(kClientSize);
+        });
+    // The system's regional settings changed: conversions take the new
+    // separator from now on; localeDecimalSeparator keeps the one of start-up.
+    if (event->type() == QEvent::LocaleChange)
+        m_decimalSeparator = firstCharacter(m_systemSeparator()).toStdString();
+    QWidget::changeEvent(event);
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        QWidget* focus = QApplication::focusWidget();
+        if (auto* button = qobject_cast<QPushButton*>(focus); button && button->isEnabled()) {
+            button->click();
+            return;
+        }
+        if (auto* button = qobject_cast<QToolButton*>(focus); button && button->isEnabled()) {
+            button->click();
+            return;
+        }
+        if (m_notebook->currentWidget() == m_bg.page && m_bg.calculate->isVisible()
+            && m_bg.calculate->isEnabled()) {
+            m_bg.calculate->click();
+            return;
+        }
+    }
+    QWidget::keyPressEvent(event);
+}
+
+}  // namespace slabpunch::app

@@ -1,0 +1,139 @@
+#pragma once
+
+// The main window Form1: the notebook with the pages "BG" and "EN", the
+// command panel on the right (the standard buttons, the sheet's name and
+// saving, About, exit) and the bottom line (owner line and object field).
+//
+// Every handler is named after its control and event, and runs as
+// "read the page through the field interface, call the core, show any error":
+// an error ends the handler where it arose, the error box shows it, and what
+// the handler wrote before stays.
+
+#include "bds.h"
+#include "page_bg.h"
+#include "page_en.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+class QStackedWidget;
+
+namespace slabpunch::app {
+
+class AboutForm;
+class MessagePresenter;
+class QtPage;
+
+// The user's decimal separator as the system reports it now: the first
+// character of the locale's decimal point, "." when it gives none.
+QString systemDecimalSeparator();
+
+// How a window shows its boxes and learns the decimal separator.
+struct MainWindowOptions {
+    // Shows the error boxes and asks the exit question; null: real message
+    // boxes.
+    MessagePresenter* presenter = nullptr;
+    // The user's decimal separator as the system gives it at the moment of
+    // the call: read when the window is built and again at each locale
+    // change. Null: systemDecimalSeparator().
+    std::function<QString()> systemSeparator;
+};
+
+class MainWindow : public QWidget {
+    Q_OBJECT
+public:
+    using Options = MainWindowOptions;
+
+    // Builds Form1 with every control, reads the decimal separator, writes the
+    // starting texts that depend on it, sets filePrefix to "BDS-" and creates
+    // the hidden About dialog.
+    explicit MainWindow(Options options = Options());
+    ~MainWindow() override;
+
+    // Does the work of the first showing ahead of it, so the window comes up
+    // at once when shown: polishes every control, draws the window once, a
+    // piece at a time, into a small image (which loads the glyphs of its
+    // captions) and creates the native window.
+    void prepareToShow();
+
+    // "BDS-" or "EC2-": the start of the automatic sheet file name, set by the
+    // page switch.
+    const QString& filePrefix() const { return m_filePrefix; }
+
+    // The separator read once while the window was built
+    // (localeDecimalSeparator); it picks the full-stop or comma form of the
+    // starting and table texts and is never refreshed.
+    const std::string& localeDecimalSeparator() const { return m_localeDecimalSeparator; }
+    // The separator in force for reading and showing numbers; follows the
+    // system's locale changes.
+    const std::string& decimalSeparator() const { return m_decimalSeparator; }
+    bool usesDecimalPoint() const;
+
+    QStackedWidget* notebook() const { return m_notebook; }
+    const BgPage& bgPage() const { return m_bg; }
+    const EnPage& enPage() const { return m_en; }
+    AboutForm* aboutForm() const { return m_about; }
+    // The values of the last BDS check (bdsValues).
+    const BdsValues& bdsValues() const { return m_bdsValues; }
+    // Page "BG" through the field interface of the checks.
+    QtPage& bgFields() const { return *m_bgFields; }
+
+public slots:
+    // Page switch: selects the page, sets filePrefix, writes the standard's
+    // default sheet name into Edit2.
+    void BitBtn5Click();  // "БДС": page "BG", "BDS-", "BDS-А-K1.jpg"
+    void BitBtn6Click();  // "Euro Code 2": page "EN", "EC2-", "EC2-А-K1.jpg"
+    // "За програмата": the About dialog, modal; returns when it closes.
+    void BitBtn3Click();
+    // "Изход": asks "Изход?"; Yes closes the window, which ends the program.
+    void BitBtn2Click();
+
+    // The result sheet. "Запис" captures the window and saves it as a JPEG
+    // file; the two lists rebuild the automatic file name in Edit2 from
+    // filePrefix, the slab letter and the column mark. Their work belongs to
+    // the sheet module: until it is added they do nothing.
+    void BitBtn1Click();
+    void ComboBox1Change();
+    void ComboBox2Change();
+
+    // Page "BG".
+    void Beton_ComboBoxChange();    // concrete class -> Rbt_Edit
+    void Stomana_ComboBoxChange();  // steel class -> Rs_Edit
+    void BitBtn8Click();            // "Изчисли": the check with the scheme's perimeter
+    void BitBtn4Click();            // the check with the perimeter typed into Um_Edit
+    void d_ComboBoxChange();        // bar diameter: recount the bars
+
+protected:
+    void changeEvent(QEvent* event) override;
+    // Enter presses the focused push button, or else "Изчисли" while page "BG"
+    // shows.
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    // Runs a handler; an error escaping it goes to the error box.
+    template <class Handler>
+    void guarded(Handler&& handler);
+    void buildCommandPanel();
+    void chainTabOrder();
+    void selectPage(const QString& page, const QString& prefix);
+
+    MessagePresenter* m_presenter;
+    std::function<QString()> m_systemSeparator;
+    std::string m_localeDecimalSeparator;
+    std::string m_decimalSeparator;
+    QString m_filePrefix;
+
+    QStackedWidget* m_notebook = nullptr;
+    BgPage m_bg;
+    EnPage m_en;
+    Controls m_panel;
+    std::unique_ptr<QtPage> m_bgFields;
+    BdsValues m_bdsValues;
+    AboutForm* m_about = nullptr;
+};
+
+}  // namespace slabpunch::app

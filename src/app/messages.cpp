@@ -1,0 +1,76 @@
+#include "messages.h"
+
+#include "numbers.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QMessageBox>
+
+namespace slabpunch::app {
+
+void BoxPresenter::error(QWidget* parent, const QString& caption, const QString& text)
+{
+    QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok, parent);
+    box.setObjectName(QStringLiteral("ErrorBox"));
+    box.exec();
+}
+
+bool BoxPresenter::confirm(QWidget* parent, const QString& caption, const QString& text)
+{
+    QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::Yes | QMessageBox::No,
+                    parent);
+    box.setObjectName(QStringLiteral("ConfirmBox"));
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
+MessagePresenter& boxPresenter()
+{
+    static BoxPresenter presenter;
+    return presenter;
+}
+
+QString programFileName()
+{
+    QString path = QCoreApplication::applicationFilePath();
+    if (path.isEmpty() && QCoreApplication::instance())
+        path = QCoreApplication::arguments().value(0);
+    return QFileInfo(path).fileName();
+}
+
+QString applicationTitle(const QString& fileName)
+{
+    const QString stem = fileName.section(QLatin1Char('.'), 0, 0);
+    if (stem.isEmpty())
+        return stem;
+    return stem.left(1).toUpper() + stem.mid(1).toLower();
+}
+
+QString applicationTitle() { return applicationTitle(programFileName()); }
+
+void showCurrentException(MessagePresenter& presenter, QWidget* parent)
+{
+    QString text;
+    try {
+        throw;
+    } catch (const FloatError& e) {
+        text = QString::fromStdString(errorBoxText(e.what()));
+    } catch (const std::exception& e) {
+        text = QString::fromStdString(errorBoxText(e.what()));
+    } catch (...) {
+        // Not an error of the toolkit's kind: shown with an empty message.
+    }
+    presenter.error(messageParent(parent), applicationTitle(), text);
+}
+
+QWidget* messageParent(QWidget* fallback)
+{
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    if (QWidget* active = QApplication::activeWindow())
+        return active;
+    return fallback;
+}
+
+}  // namespace slabpunch::app

@@ -1,0 +1,184 @@
+#include "page_bg.h"
+
+#include "bds.h"
+#include "widgets.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace slabpunch::app {
+namespace {
+
+constexpr unsigned kInput = Input | Centred;  // a field the user fills
+constexpr unsigned kField = Centred;          // a field with the window colour
+
+constexpr std::string_view kFormulas =
+    "Asw=max( (F-0.85*Fb)/(0.8*Rsw*sin(angle*3.14159/180)) , "
+    "(0.85*Fb)/(2*Rsw*sin(angle*3.14159/180)))\n"
+    "Asmin=(0.5*0.85*Fb)/(Rsw*sin(angle*3.14159/180))";
+
+using enum Kind;
+
+// Page pixels. A label row with w = h = 0 is sized to its caption; `for` is
+// the field a label captions (before or above it) or the edit an up-down
+// steps. Units follow their fields on the same line.
+constexpr Control kLayout[] = {
+    // kind      name                 x    y    w    h   text                       for                 style
+    // Materials
+    {Label,      "Label5",           24,  21,   0,   0, "Бетон",                    "Beton_ComboBox"},
+    {List,       "Beton_ComboBox",   24,  40,  73,  21},
+    {Label,      "Label4",           24,  70,   0,   0, "Стомана",                  "Stomana_ComboBox"},
+    {List,       "Stomana_ComboBox", 24,  89,  73,  21},
+    {Label,      "Label7",          114,  43,   0,   0, "Rbt=",                     "Rbt_Edit"},
+    {Edit,       "Rbt_Edit",        145,  40,  57,  21, "",                         {},                 kField | NoTab},
+    {Label,      "Label10",         208,  44,   0,   0, "[kN/cm2]"},
+    {Label,      "Label8",          119,  92,   0,   0, "Rs=",                      "Rs_Edit"},
+    {Edit,       "Rs_Edit",         145,  89,  57,  21, "",                         {},                 kField | NoTab},
+    {Label,      "Label11",         208,  93,   0,   0, "[kN/cm2]"},
+    // Column and slab
+    {Label,      "Label3",           16, 163,   0,   0, "alpha=",                   "alpha_Edit"},
+    {Edit,       "alpha_Edit",       56, 160,  41,  21, "0,8/1/1,2",                {},                 kInput},
+    {Label,      "Label46",         125, 141,   0,   0, "размер на колоната"},
+    {Label,      "Label6",          125, 164,   0,   0, "b=",                       "b_Edit"},
+    {Edit,       "b_Edit",          145, 160,  40,  21, "ширина/диаметър",          {},                 kInput},
+    {Arrows,     "UpDown1",         185, 160,  16,  21, "",                         "b_Edit"},
+    {Label,      "Label14",         208, 164,   0,   0, "[cm]"},
+    {Label,      "Label9",          125, 191,   0,   0, "h=",                       "h_Edit"},
+    {Edit,       "h_Edit",          145, 187,  40,  21, "дължина",                  {},                 kInput},
+    {Arrows,     "UpDown2",         185, 187,  16,  21, "",                         "h_Edit"},
+    {Label,      "Label15",         208, 190,   0,   0, "[cm]"},
+    {Label,      "Label12",         125, 257,   0,   0, "F=",                       "F_Edit",           RightAlign},
+    {Edit,       "F_Edit",          145, 254,  57,  21, "",                         {},                 kInput},
+    {Label,      "Label13",         208, 257,   0,   0, "kN"},
+    {Label,      "Label101",        119, 277,   0,   0, " Продънваща сила"},
+    {Label,      "Label20",         261, 258,   0,   0, "hf=",                      "hf_Edit"},
+    {Edit,       "hf_Edit",         285, 254,  57,  21, "",                         {},                 kInput},
+    {Label,      "Label21",         348, 257,   0,   0, "[cm]"},
+    {Label,      "Label100",        260, 277,   0,   0, "дебелина на плочата"},
+    // Schemes
+    {Image,      "Image1",          266,  21, 521, 102, "",                         {},                 Plain,  "schemes_bg.svg"},
+    {Radios,     "RadioGroup2",     261, 129, 526,  52, "Избор на схема",           {},                 Bold},
+    {Label,      "Label16",         406, 217,   0,   0, "α=",                       "angle_ComboBox"},
+    {List,       "angle_ComboBox",  426, 214,  57,  21},
+    {Label,      "Label17",         489, 217,   0,   0, "[gradus]"},
+    {Label,      "Label22",         549, 217,   0,   0, "Asw=",                     "Asw_in_Edit"},
+    {Edit,       "Asw_in_Edit",     578, 214,  59,  21, "",                         {},                 kInput},
+    {Label,      "Label23",         643, 217,   0,   0, "[cm2]"},
+    {Label,      "Label18",         695, 217,   0,   0, "Um=",                      "Um_Edit"},
+    {Edit,       "Um_Edit",         724, 214,  47,  21, "",                         {},                 kField},
+    {Label,      "Label19",         777, 217,   0,   0, "[cm]"},
+    {Button,     "BitBtn4",         695, 241, 103,  48, "при ръчно въведен периметър Um", {},           Wrap},
+    {Bevel,      "Bevel2",            0, 296, 817,   7},
+    // Results
+    {Label,      "Label30",          64, 320,   0,   0, "Fb=α*ho*Um*Rbt=",          "Fb_Edit"},
+    {Edit,       "Fb_Edit",         166, 317,  57,  21, "",                         {},                 kField},
+    {Label,      "Label31",         229, 320,   0,   0, "[kN]"},
+    {Label,      "Label26",         101, 347,   0,   0, "α*Fb+Fsw=",                "aFb_Edit"},
+    {Edit,       "aFb_Edit",        166, 344,  57,  21, "",                         {},                 kField},
+    {Label,      "Label27",         229, 347,   0,   0, "[kN]"},
+    {Label,      "Label28",          60, 374,   0,   0, "Fbmax=2*0,85*Fb=",         "Fbmax_Edit"},
+    {Edit,       "Fbmax_Edit",      166, 371,  57,  21, "",                         {},                 kField},
+    {Label,      "Label29",         229, 374,   0,   0, "[kN]"},
+    {Label,      "Label24",         135, 416,   0,   0, "Asw=",                     "Asw_Edit"},
+    {Edit,       "Asw_Edit",        169, 413,  57,  21, "",                         {},                 kField},
+    {Label,      "Label25",         232, 416,   0,   0, "[cm2]"},
+    {Label,      "Label33",         130, 460,   0,   0, "Asmin=",                   "Asmin_Edit"},
+    {Edit,       "Asmin_Edit",      172, 457,  57,  21, "",                         {},                 kField},
+    {Label,      "Label34",         235, 460,   0,   0, "[cm2]"},
+    {Edit,       "proverka1_Edit",  329, 317, 217,  21, "",                         {},                 kField},
+    {Edit,       "proverka2_Edit",  329, 344, 217,  21, "",                         {},                 kField},
+    {Label,      "Label38",         329, 394,   0,   0, "брой",                     "br_Edit"},
+    {Edit,       "br_Edit",         329, 413,  57,  21, "",                         {},                 kField},
+    {Label,      "Label35",         410, 394,   0,   0, "диаметър",                 "d_ComboBox"},
+    {List,       "d_ComboBox",      410, 413,  57,  21},
+    {Label,      "Label36",         489, 394,   0,   0, "As usv",                   "Asusv_Edit"},
+    {Edit,       "Asusv_Edit",      489, 413,  57,  21, "",                         {},                 kField},
+    {Label,      "Label37",         552, 416,   0,   0, "[cm2]"},
+    {Button,     "BitBtn8",         643, 376, 125,  43, "Изчисли",                  {},                 Plain,  "btn_calc.svg"},
+    {Label,      "Label32",         329, 457,   0,   0, "При избор на схема изчислението е автоматично."},
+    {Memo,       "Memo1",            24, 491, 778,  38, kFormulas},
+    {Image,      "Image3",          793,   1,  24,  14, "",                         {},                 Plain,  "flag_bg.svg"},
+};
+
+constexpr std::string_view kTabOrder[] = {
+    "Beton_ComboBox", "Stomana_ComboBox", "Rs_Edit", "Rbt_Edit", "alpha_Edit", "b_Edit",
+    "h_Edit", "F_Edit", "angle_ComboBox", "Um_Edit", "hf_Edit", "Asw_in_Edit", "Asw_Edit",
+    "aFb_Edit", "Fbmax_Edit", "Fb_Edit", "Asmin_Edit", "proverka1_Edit", "proverka2_Edit",
+    "br_Edit", "d_ComboBox", "Asusv_Edit", "BitBtn4", "RadioGroup2", "Memo1", "BitBtn8",
+};
+
+QStringList itemTexts(std::span<const std::string_view> items)
+{
+    QStringList texts;
+    for (std::string_view item : items)
+        texts << qs(item);
+    return texts;
+}
+
+}  // namespace
+
+std::span<const Control> bgLayout() { return kLayout; }
+
+std::span<const std::string_view> bgTabOrder() { return kTabOrder; }
+
+BgPage buildBgPage(QWidget* parent)
+{
+    BgPage bg;
+    bg.page = new QWidget(parent);
+    bg.page->setObjectName(QStringLiteral("BG"));
+    bg.page->resize(817, 540);
+    bg.controls = buildControls(bg.page, kLayout);
+
+    const auto fields = bdsFields();
+    bg.fields.resize(fields.size());
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        const FieldInfo& info = fields[i];
+        QWidget* w = bg.controls.value(qs(info.objectName));
+        Q_ASSERT_X(w, "buildBgPage", "a field of the check has no control on the page");
+        bg.fields[i] = w;
+        if (!info.name.empty())
+            w->setAccessibleName(qs(info.name));
+        switch (info.kind) {
+        case FieldKind::Edit:
+            static_cast<QLineEdit*>(w)->setText(qs(info.startText));
+            break;
+        case FieldKind::List: {
+            auto* list = static_cast<QComboBox*>(w);
+            list->addItems(itemTexts(info.items));
+            list->setCurrentIndex(info.startIndex);
+            break;
+        }
+        case FieldKind::RadioGroup: {
+            auto* group = static_cast<RadioGroup*>(w);
+            group->setItems(itemTexts(info.items));
+            group->setIndex(info.startIndex);
+            break;
+        }
+        case FieldKind::Label:
+            static_cast<QLabel*>(w)->setText(qs(info.startText));
+            break;
+        }
+    }
+
+    bg.calculate = qobject_cast<QPushButton*>(bg.controls.value(QStringLiteral("BitBtn8")));
+    bg.typedPerimeter = qobject_cast<QPushButton*>(bg.controls.value(QStringLiteral("BitBtn4")));
+    // The default button of the page: Enter presses it (handled by the window).
+    bg.calculate->setDefault(true);
+
+    // The page shows at start: its pictures are drawn while the window is built.
+    for (Picture* image : bg.page->findChildren<Picture*>())
+        image->render();
+
+    bg.upDownB = qobject_cast<UpDown*>(bg.controls.value(QStringLiteral("UpDown1")));
+    bg.upDownH = qobject_cast<UpDown*>(bg.controls.value(QStringLiteral("UpDown2")));
+    for (UpDown* arrows : {bg.upDownB, bg.upDownH}) {
+        arrows->setRange(0, 100);
+        arrows->setIncrement(5);
+        arrows->setPosition(25);
+    }
+    return bg;
+}
+
+}  // namespace slabpunch::app

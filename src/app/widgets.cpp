@@ -1,0 +1,222 @@
+#include "widgets.h"
+
+#include "layout.h"
+#include "numbers.h"
+
+#include <QButtonGroup>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPainter>
+#include <QResizeEvent>
+#include <QRadioButton>
+#include <QToolButton>
+
+#include <algorithm>
+#include <cmath>
+
+namespace slabpunch::app {
+
+Picture::Picture(std::string_view file, QWidget* parent)
+    : QWidget(parent), m_file(QString::fromUtf8(file.data(), static_cast<qsizetype>(file.size())))
+{
+    setAttribute(Qt::WA_TranslucentBackground);
+}
+
+void Picture::resizeEvent(QResizeEvent* event)
+{
+    if (event->oldSize().isValid())
+        m_pixmap = QPixmap();
+}
+
+void Picture::render()
+{
+    if (m_pixmap.isNull())
+        m_pixmap = picture(m_file.toStdString(), size());
+}
+
+void Picture::paintEvent(QPaintEvent*)
+{
+    render();
+    if (!m_pixmap.isNull())
+        QPainter(this).drawPixmap(0, 0, m_pixmap);
+}
+
+RadioGroup::RadioGroup(QWidget* parent)
+    : QGroupBox(parent), m_group(new QButtonGroup(this))
+{
+    m_group->setExclusive(true);
+    connect(m_group, &QButtonGroup::idClicked, this, [this](int id) { emit picked(id); });
+}
+
+void RadioGroup::setItems(const QStringList& items)
+{
+    const auto old = m_group->buttons();
+    for (QAbstractButton* b : old) {
+        m_group->removeButton(b);
+        delete b;
+    }
+    for (int i = 0; i < items.size(); ++i) {
+        auto* b = new QRadioButton(items[i], this);
+        b->setObjectName(objectName() + QLatin1Char('_') + QString::number(i));
+        m_group->addButton(b, i);
+        b->show();
+    }
+    placeItems();
+}
+
+void RadioGroup::resizeEvent(QResizeEvent* event)
+{
+    QGroupBox::resizeEvent(event);
+    placeItems();
+}
+
+void RadioGroup::changeEvent(QEvent* event)
+{
+    QGroupBox::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        placeItems();
+}
+
+void RadioGroup::placeItems()
+{
+    // As a radio group of the classic toolkits: one row of items under the
+    // caption, each at the left of an equal column. When a caption needs more
+    // than its column (a wider face than the layout was drawn with), every
+    // item keeps the width it asks for and the room left is shared equally,
+    // so no caption is cut.
+    const auto buttons = m_group->buttons();
+    if (buttons.isEmpty())
+        return;
+    const QRect area = contentsRect().adjusted(kInset, 0, -kInset, 0);
+    const int columns = static_cast<int>(buttons.size());
+    int asked = 0, widest = 0;
+    for (int i = 0; i < columns; ++i) {
+        const int w = m_group->button(i)->sizeHint().width();
+        asked += w;
+        widest = std::max(widest, w);
+    }
+    const bool equal = widest * columns <= area.width();
+    const int spare = std::max(0, area.width() - asked);
+    int left = area.left();
+    for (int i = 0; i < columns; ++i) {
+        QAbstractButton* b = m_group->button(i);
+        const int width = equal ? area.left() + area.width() * (i + 1) / columns - left
+                                : b->sizeHint().width() + spare * (i + 1) / columns - spare * i / columns;
+        const int height = std::min(b->sizeHint().height(), area.height());
+        b->setGeometry(left, area.top() + (area.height() - height) / 2, width, height);
+        left += width;
+    }
+}
+
+int RadioGroup::count() const { return static_cast<int>(m_group->buttons().size()); }
+
+int RadioGroup::index() const { return m_group->checkedId(); }
+
+void RadioGroup::setIndex(int position)
+{
+    if (QAbstractButton* b = m_group->button(position))
+        b->setChecked(true);
+}
+
+QString RadioGroup::itemText(int position) const
+{
+    const QAbstractButton* b = m_group->button(position);
+    return b ? b->text() : QString();
+}
+
+void RadioGroup::setItemText(int position, const QString& text)
+{
+    if (QAbstractButton* b = m_group->button(position)) {
+        b->setText(text);
+        placeItems();
+    }
+}
+
+QRadioButton* RadioGroup::button(int position) const
+{
+    return static_cast<QRadioButton*>(m_group->button(position));
+}
+
+UpDown::UpDown(QWidget* parent)
+    : QWidget(parent), m_up(new QToolButton(this)), m_down(new QToolButton(this))
+{
+    const std::pair<QToolButton*, int> arrows[] = {{m_up, +1}, {m_down, -1}};
+    for (auto [button, direction] : arrows) {
+        button->setArrowType(direction > 0 ? Qt::UpArrow : Qt::DownArrow);
+        button->setAutoRepeat(true);  // held down, it keeps stepping
+        button->setFocusPolicy(Qt::NoFocus);
+        const int d = direction;
+        connect(button, &QToolButton::clicked, this, [this, d] { step(d); });
+    }
+    m_up->setObjectName(QStringLiteral("up"));
+    m_down->setObjectName(QStringLiteral("down"));
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void UpDown::resizeEvent(QResizeEvent*)
+{
+    const int upper = height() / 2;
+    m_up->setGeometry(0, 0, width(), upper);
+    m_down->setGeometry(0, upper, width(), height() - upper);
+}
+
+void UpDown::bind(QLineEdit* edit)
+{
+    if (m_edit)
+        m_edit->removeEventFilter(this);
+    m_edit = edit;
+    if (m_edit)
+        m_edit->installEventFilter(this);
+}
+
+void UpDown::setRange(double minimum, double maximum)
+{
+    m_minimum = minimum;
+    m_maximum = maximum;
+}
+
+void UpDown::setSeparatorSource(std::function<std::string()> source)
+{
+    m_separator = std::move(source);
+}
+
+void UpDown::step(int direction)
+{
+    if (!m_edit)
+        return;
+    const std::string separator = m_separator ? m_separator() : std::string(",");
+    double base = m_position;
+    try {
+        const double shown = readField(m_edit->text().toStdString(), separator);
+        if (std::isfinite(shown))
+            base = shown;
+    } catch (const FloatError&) {
+        // Not a number: step the arrows' own position.
+    }
+    const double next = std::clamp(base + direction * m_increment, m_minimum, m_maximum);
+    m_position = next;
+    m_edit->setText(QString::fromStdString(showNumber(next, separator)));
+}
+
+bool UpDown::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_edit) {
+        switch (event->type()) {
+        case QEvent::KeyPress: {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Up || key == Qt::Key_Down) {
+                step(key == Qt::Key_Up ? +1 : -1);
+                return true;
+            }
+            break;
+        }
+        case QEvent::ShowToParent: setVisible(true); break;
+        case QEvent::HideToParent: setVisible(false); break;
+        default: break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace slabpunch::app
