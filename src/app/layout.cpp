@@ -12,8 +12,8 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QAbstractButton>
 #include <QSvgRenderer>
-#include <QTextOption>
 #include <QToolButton>
 
 #include <algorithm>
@@ -21,16 +21,14 @@
 namespace slabpunch::app {
 namespace {
 
-// The picture's drawn size: the SVG's own width and height.
-QPixmap iconPicture(std::string_view file, QSize* drawnSize)
+// A button's picture at the size it was drawn for, or an empty icon.
+void setButtonPicture(QAbstractButton* button, std::string_view file)
 {
-    if (file.empty())
-        return {};
-    QSvgRenderer renderer(QStringLiteral(":/pictures/") + qs(file));
-    if (!renderer.isValid())
-        return {};
-    *drawnSize = renderer.defaultSize();
-    return picture(file, *drawnSize);
+    const QPixmap pixmap = picture(file);
+    if (pixmap.isNull())
+        return;
+    button->setIcon(QIcon(pixmap));
+    button->setIconSize(pixmap.deviceIndependentSize().toSize());
 }
 
 QWidget* makeLabel(QWidget* parent, const Control& c)
@@ -88,12 +86,7 @@ QWidget* makeButton(QWidget* parent, const Control& c)
     if (c.style & Wrap)
         caption = wrapCaption(caption, button->font(), c.w - 12);
     button->setText(caption);
-    QSize size;
-    const QPixmap pixmap = iconPicture(c.picture, &size);
-    if (!pixmap.isNull()) {
-        button->setIcon(QIcon(pixmap));
-        button->setIconSize(size);
-    }
+    setButtonPicture(button, c.picture);
     return button;
 }
 
@@ -103,12 +96,7 @@ QWidget* makeTopButton(QWidget* parent, const Control& c)
     button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     button->setText(qs(c.text));
     button->setFocusPolicy(Qt::StrongFocus);
-    QSize size;
-    const QPixmap pixmap = iconPicture(c.picture, &size);
-    if (!pixmap.isNull()) {
-        button->setIcon(QIcon(pixmap));
-        button->setIconSize(size);
-    }
+    setButtonPicture(button, c.picture);
     return button;
 }
 
@@ -159,10 +147,7 @@ QWidget* makeControl(QWidget* parent, const Control& c)
         group->setFont(styledFont(group->font(), c.style));
         return group;
     }
-    case Kind::Arrows: {
-        auto* arrows = new UpDown(parent);
-        return arrows;
-    }
+    case Kind::Arrows: return new UpDown(parent);
     case Kind::Memo: return makeMemo(parent, c);
     case Kind::Image: return makePicture(parent, c);
     case Kind::Bevel: return makeBevel(parent, c);
@@ -187,7 +172,11 @@ QPixmap picture(std::string_view file, QSize size)
     if (file.empty())
         return {};
     QSvgRenderer renderer(QStringLiteral(":/pictures/") + qs(file));
-    if (!renderer.isValid() || size.isEmpty())
+    if (!renderer.isValid())
+        return {};
+    if (size.isEmpty())
+        size = renderer.defaultSize();
+    if (size.isEmpty())
         return {};
     const qreal ratio = qApp ? qApp->devicePixelRatio() : 1.0;
     QPixmap pixmap(size * ratio);

@@ -79,9 +79,10 @@ Controls buildControls(QWidget* parent, std::span<const Control> table);
 // by the style.
 QFont styledFont(const QFont& base, unsigned style);
 
-// A picture of the program's resources rendered at a size in pixels; an
-// empty pixmap when the file is missing or unreadable.
-QPixmap picture(std::string_view file, QSize size);
+// A picture of the program's resources rendered at a size in pixels (an
+// empty size: the size it was drawn for); an empty pixmap when the file is
+// missing or unreadable.
+QPixmap picture(std::string_view file, QSize size = {});
 
 // The text broken into lines at blanks so that no line is wider than `width`
 // pixels in `font`; a word longer than the width keeps a line of its own.

@@ -169,7 +169,7 @@ BgPage buildBgPage(QWidget* parent)
 
     // The page shows at start: its pictures are drawn while the window is built.
     for (Picture* image : bg.page->findChildren<Picture*>())
-        image->render();
+        image->drawNow();
 
     bg.upDownB = qobject_cast<UpDown*>(bg.controls.value(QStringLiteral("UpDown1")));
     bg.upDownH = qobject_cast<UpDown*>(bg.controls.value(QStringLiteral("UpDown2")));

@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QFont>
 #include <QFontDatabase>
+#include <QStyle>
+#include <QStyleFactory>
 
 // Q_INIT_RESOURCE must be used outside any namespace.
 static void initPictures() { Q_INIT_RESOURCE(pictures); }
@@ -48,6 +50,16 @@ void prepareApplication()
     // renderer takes for the name of one family; it resolves to the window's
     // face, so the pictures letter as the window does.
     QFont::insertSubstitution(QStringLiteral("Tahoma, DejaVu Sans, sans-serif"), windowFontFamily());
+
+#ifndef Q_OS_WIN
+    // The window is laid out in fixed pixels for the classic desktop look:
+    // Fusion with its own light palette keeps every control within its place
+    // and the green of the input fields under dark desktop themes too.
+    if (QStyle* style = QStyleFactory::create(QStringLiteral("Fusion"))) {
+        QApplication::setStyle(style);
+        QApplication::setPalette(style->standardPalette());
+    }
+#endif
 
     QFont font(windowFontFamily());
     font.setPixelSize(11);

@@ -20,7 +20,6 @@ namespace slabpunch::app {
 Picture::Picture(std::string_view file, QWidget* parent)
     : QWidget(parent), m_file(QString::fromUtf8(file.data(), static_cast<qsizetype>(file.size())))
 {
-    setAttribute(Qt::WA_TranslucentBackground);
 }
 
 void Picture::resizeEvent(QResizeEvent* event)
@@ -29,7 +28,7 @@ void Picture::resizeEvent(QResizeEvent* event)
         m_pixmap = QPixmap();
 }
 
-void Picture::render()
+void Picture::drawNow()
 {
     if (m_pixmap.isNull())
         m_pixmap = picture(m_file.toStdString(), size());
@@ -37,7 +36,7 @@ void Picture::render()
 
 void Picture::paintEvent(QPaintEvent*)
 {
-    render();
+    drawNow();
     if (!m_pixmap.isNull())
         QPainter(this).drawPixmap(0, 0, m_pixmap);
 }

@@ -30,7 +30,7 @@ public:
     Picture(std::string_view file, QWidget* parent = nullptr);
     const QString& file() const { return m_file; }
     // Draws the picture now rather than when first shown.
-    void render();
+    void drawNow();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -1,0 +1,887 @@
+// The main window driven through its widgets: starting state under both
+// decimal separators, the BDS check typed and clicked through page "BG",
+// errors, material picks, page switch, exit, Enter, arrows, Tab order,
+// geometry and accessible names.
+
+#include "fixture.h"
+
+#include "about.h"
+#include "layout.h"
+#include "page_bg.h"
+#include "widgets.h"
+
+#include <QAccessible>
+#include <QCheckBox>
+#include <QFile>
+#include <QFontInfo>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QToolButton>
+
+using namespace slabpunch;
+using namespace slabpunch::app;
+using namespace slabpunch::app::test;
+
+namespace {
+
+// A number as the window writes it under `separator`, from its full-stop form.
+QString num(QString pointForm, const QString& separator)
+{
+    return pointForm.replace(QLatin1Char('.'), separator);
+}
+
+void addSeparatorRows()
+{
+    QTest::addColumn<QString>("separator");
+    QTest::addRow("comma") << QStringLiteral(",");
+    QTest::addRow("full stop") << QStringLiteral(".");
+}
+
+QColor base(QWidget* w) { return w->palette().color(QPalette::Base); }
+QColor windowColour(QWidget* w) { return QApplication::palette(w).color(QPalette::Base); }
+const QColor kGreen(192, 220, 192);
+
+QRadioButton* scheme(const MainWindow& w, int position)
+{
+    return static_cast<RadioGroup*>(field(w, RadioGroup2))->button(position);
+}
+
+QLabel* label(const MainWindow& w, BdsField id) { return qobject_cast<QLabel*>(field(w, id)); }
+
+// The texts of every result field of page "BG".
+QStringList results(const MainWindow& w)
+{
+    QStringList texts;
+    for (BdsField f : {Um_Edit, Fb_Edit, aFb_Edit, Fbmax_Edit, Asw_Edit, Asmin_Edit, proverka1_Edit,
+                       proverka2_Edit, br_Edit, Asusv_Edit})
+        texts << text(w, f);
+    return texts;
+}
+
+}  // namespace
+
+class WindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { m_boxes = RecordingPresenter(); }
+    void freshStart_data();
+    void freshStart();
+    void commandPanelLists();
+    void windowFont();
+    void startingCheck_data() { addSeparatorRows(); }
+    void startingCheck();
+    void forceNeedsBars_data() { addSeparatorRows(); }
+    void forceNeedsBars();
+    void typedPerimeter_data() { addSeparatorRows(); }
+    void typedPerimeter();
+    void typedPerimeterEmptyDoesNothing();
+    void roundColumn();
+    void diameterBeforeAnyCheck();
+    void unreadableField_data();
+    void unreadableField();
+    void unreadableTypedPerimeter();
+    void sqrtDomainBox();
+    void errorBoxText_data();
+    void errorBoxText();
+    void applicationTitle_data();
+    void applicationTitle();
+    void materialPick_data();
+    void materialPick();
+    void inputsChangeNoResult();
+    void localeChange();
+    void pageSwitch();
+    void exitQuestion_data();
+    void exitQuestion();
+    void closeBoxClosesAtOnce();
+    void fixedSize_data();
+    void fixedSize();
+    void enterKey_data();
+    void enterKey();
+    void upDown_data();
+    void upDown();
+    void tabOrder();
+    void controlsInsidePage();
+    void noControlsOverlap();
+    void labelsBeforeFields();
+    void captionsFit();
+    void accessibleNames_data();
+    void accessibleNames();
+    void accessibleDescriptionFollowsCaption();
+
+private:
+    RecordingPresenter m_boxes;
+};
+
+void WindowTest::freshStart_data()
+{
+    QTest::addColumn<QString>("separator");
+    QTest::addColumn<bool>("point");
+    QTest::addRow("comma") << QStringLiteral(",") << false;
+    QTest::addRow("full stop") << QStringLiteral(".") << true;
+    QTest::addRow("semicolon") << QStringLiteral(";") << false;
+    QTest::addRow("none given") << QString() << true;  // read as "."
+    QTest::addRow("two characters") << QStringLiteral(".,") << true;  // the first counts
+}
+
+void WindowTest::freshStart()
+{
+    QFETCH(QString, separator);
+    QFETCH(bool, point);
+    const auto w = makeWindow(&m_boxes, separator);
+
+    QCOMPARE(w->notebook()->currentWidget()->objectName(), QStringLiteral("BG"));
+    QCOMPARE(w->filePrefix(), QStringLiteral("BDS-"));
+    QCOMPARE(QString::fromStdString(w->localeDecimalSeparator()), point ? "." : separator.left(1));
+    QCOMPARE(control<QComboBox>(*w, "ComboBox1")->currentText(), QStringLiteral("K1"));
+    QCOMPARE(control<QComboBox>(*w, "ComboBox2")->currentText(), QStringLiteral("А\t"));
+    QVERIFY(control<QCheckBox>(*w, "CheckBox1")->isChecked());
+    QCOMPARE(control<QLineEdit>(*w, "Edit1")->text(), QStringLiteral("c:\\"));
+    QCOMPARE(control<QLineEdit>(*w, "Edit2")->text(), QStringLiteral("BDS-А-K1.jpg"));
+    QCOMPARE(control<QLineEdit>(*w, "Edit3")->text(), QStringLiteral("Обект:"));
+
+    QCOMPARE(text(*w, Rbt_Edit), point ? "0.09" : "0,09");
+    QCOMPARE(text(*w, Rs_Edit), point ? "37.5" : "37,5");
+    QCOMPARE(text(*w, alpha_Edit), point ? "1.2" : "1,2");
+    const std::pair<BdsField, const char*> starts[] = {
+        {b_Edit, "25"},      {h_Edit, "25"},         {F_Edit, "100"},   {hf_Edit, "18"},
+        {Asw_in_Edit, "0"},  {Beton_ComboBox, "B20"}, {Stomana_ComboBox, "AIII"},
+        {angle_ComboBox, "45"}, {d_ComboBox, "14"},  {RadioGroup2, "Вътрешна"},
+        {Label6, "b="},      {Label9, "h="},         {Label15, "[cm]"},
+    };
+    for (auto [f, start] : starts)
+        QCOMPARE(text(*w, f), QString::fromUtf8(start));
+    QCOMPARE(results(*w), QStringList(10, QString()));
+
+    for (BdsField f : {alpha_Edit, b_Edit, h_Edit, F_Edit, hf_Edit, Asw_in_Edit})
+        QCOMPARE(base(field(*w, f)), kGreen);
+    for (BdsField f : {Rbt_Edit, Rs_Edit, Um_Edit, Fb_Edit, proverka1_Edit, Asusv_Edit})
+        QCOMPARE(base(field(*w, f)), windowColour(field(*w, f)));
+    QCOMPARE(edit(*w, alpha_Edit)->placeholderText(), QStringLiteral("0,8/1/1,2"));
+    QCOMPARE(edit(*w, b_Edit)->placeholderText(), QStringLiteral("ширина/диаметър"));
+    QCOMPARE(edit(*w, h_Edit)->placeholderText(), QStringLiteral("дължина"));
+    for (QLineEdit* e : w->bgPage().page->findChildren<QLineEdit*>())
+        QVERIFY2(e->alignment() & Qt::AlignHCenter, qPrintable(e->objectName()));
+    QCOMPARE(w->bgPage().upDownB->position(), 25.0);
+    QCOMPARE(w->bgPage().upDownH->position(), 25.0);
+    QVERIFY(control<QPlainTextEdit>(*w, "Memo1")->isReadOnly());
+    QCOMPARE(control<QPlainTextEdit>(*w, "Memo1")->toPlainText(),
+             QStringLiteral("Asw=max( (F-0.85*Fb)/(0.8*Rsw*sin(angle*3.14159/180)) , "
+                            "(0.85*Fb)/(2*Rsw*sin(angle*3.14159/180)))\n"
+                            "Asmin=(0.5*0.85*Fb)/(Rsw*sin(angle*3.14159/180))"));
+    QVERIFY(m_boxes.boxes.isEmpty());
+}
+
+void WindowTest::commandPanelLists()
+{
+    const auto w = makeWindow(&m_boxes, QStringLiteral(","));
+    auto* columns = control<QComboBox>(*w, "ComboBox1");
+    QCOMPARE(columns->count(), 100);
+    for (int k = 0; k < columns->count(); ++k)
+        QCOMPARE(columns->itemText(k), QLatin1String("K") + QString::number(k + 1));
+
+    auto* slabs = control<QComboBox>(*w, "ComboBox2");
+    const QString letters = QStringLiteral("АБВГДЕЖЗИКЛМНОПРСТУФ");
+    QCOMPARE(slabs->count(), letters.size());
+    for (int k = 0; k < slabs->count(); ++k) {
+        const QString tail = k + 1 < slabs->count() ? QStringLiteral("\t") : QString();
+        QCOMPARE(slabs->itemText(k), letters.at(k) + tail);
+    }
+    QCOMPARE(slabs->findText(QStringLiteral("Й"), Qt::MatchStartsWith), -1);
+
+    for (QComboBox* box : w->findChildren<QComboBox*>())
+        QVERIFY2(!box->isEditable(), qPrintable(box->objectName()));
+    QCOMPARE(list(*w, d_ComboBox)->count(), 9);
+    QCOMPARE(list(*w, angle_ComboBox)->itemText(2), QStringLiteral("90"));
+}
+
+void WindowTest::windowFont()
+{
+    const QFontInfo font(QApplication::font());
+    QCOMPARE(font.pixelSize(), 11);
+    if (!QFile::exists(QStringLiteral("/usr/share/wine/fonts/tahoma.ttf"))
+        && windowFontFamily() != QLatin1String("Tahoma"))
+        QSKIP("no Tahoma face on this system");
+    QCOMPARE(font.family(), QStringLiteral("Tahoma"));
+    // Its Cyrillic is its own, not a fallback face's.
+    QVERIFY(QFontMetrics(QApplication::font()).inFont(QChar(u'Ъ')));
+}
+
+void WindowTest::startingCheck()
+{
+    QFETCH(QString, separator);
+    const auto w = makeWindow(&m_boxes, separator);
+    click(w->bgPage().calculate);
+    const QStringList expected = {
+        "160", num("259.2", separator), num("220.32", separator), num("440.64", separator), "0",
+        num("5.19", separator), "F < Fb няма нужда от кобилици", "Fb+Fsw<Fbmax", " ", " ",
+    };
+    QCOMPARE(results(*w), expected);
+    QVERIFY(m_boxes.boxes.isEmpty());
+}
+
+void WindowTest::forceNeedsBars()
+{
+    QFETCH(QString, separator);
+    const auto w = makeWindow(&m_boxes, separator);
+    typeInto(edit(*w, F_Edit), QStringLiteral("400"));
+    click(w->bgPage().calculate);
+    QCOMPARE(text(*w, Asw_Edit), num("10.59", separator));
+    QCOMPARE(text(*w, proverka1_Edit), QStringLiteral("F > Fb необходими са кобилици"));
+    QCOMPARE(text(*w, br_Edit), QStringLiteral("7"));
+    QCOMPARE(text(*w, Asusv_Edit), num("10.78", separator));
+
+    // Another diameter recounts from the areas of that check.
+    pick(list(*w, d_ComboBox), QStringLiteral("20"));
+    QCOMPARE(text(*w, br_Edit), QStringLiteral("4"));
+    QCOMPARE(text(*w, Asusv_Edit), num("12.57", separator));
+    // Picking the diameter shown again recounts too.
+    typeInto(edit(*w, br_Edit), QStringLiteral("x"));
+    pick(list(*w, d_ComboBox), QStringLiteral("20"));
+    QCOMPARE(text(*w, br_Edit), QStringLiteral("4"));
+    QVERIFY(m_boxes.boxes.isEmpty());
+}
+
+void WindowTest::typedPerimeter()
+{
+    QFETCH(QString, separator);
+    const auto w = makeWindow(&m_boxes, separator);
+    typeInto(edit(*w, Um_Edit), QStringLiteral("200"));
+    click(w->bgPage().typedPerimeter);
+    QCOMPARE(text(*w, Fb_Edit), QStringLiteral("324"));
+    QCOMPARE(text(*w, aFb_Edit), num("275.4", separator));
+    QCOMPARE(text(*w, Fbmax_Edit), num("550.8", separator));
+    QCOMPARE(text(*w, Asmin_Edit), num("6.49", separator));
+    QCOMPARE(text(*w, Um_Edit), QStringLiteral("200"));
+    QCOMPARE(base(field(*w, Um_Edit)), kGreen);
+
+    // The scheme's check overwrites the typed perimeter and its colour.
+    click(w->bgPage().calculate);
+    QCOMPARE(text(*w, Um_Edit), QStringLiteral("160"));
+    QCOMPARE(base(field(*w, Um_Edit)), windowColour(field(*w, Um_Edit)));
+    QVERIFY(m_boxes.boxes.isEmpty());
+}
+
+void WindowTest::typedPerimeterEmptyDoesNothing()
+{
+    const auto w = makeWindow(&m_boxes, QStringLiteral(","));
+    typeInto(edit(*w, F_Edit), QStringLiteral("400"));
+    click(w->bgPage().calculate);
+    const QStringList before = results(*w);
+    typeInto(edit(*w, Um_Edit), QString());
+    click(w->bgPage().typedPerimeter);
+    QStringList after = results(*w);
+    QCOMPARE(after.takeFirst(), QString());
+    QCOMPARE(after, before.mid(1));  // not even the bar fields are blanked
+    QVERIFY(m_boxes.boxes.isEmpty());
+}
+
+void WindowTest::roundColumn()
+{
+    const auto w = makeWindow(&m_boxes, QStringLiteral(","));
+    click(scheme(*w, 4));
+    QVERIFY(scheme(*w, 4)->isChecked());
+    QCOMPARE(text(*w, Um_Edit), QString());  // a choice alone computes nothing
+    click(w->bgPage().calculate);
+    QCOMPARE(text(*w, Um_Edit), QStringLiteral("55"));
+    QCOMPARE(label(*w, Label6)->text(), QStringLiteral("Ф="));
+    for (BdsField f : {Label9, h_Edit, Label15})
+        QVERIFY(!field(*w, f)->isVisible());
+    QVERIFY(!w->bgPage().upDownH->isVisible());
+    QVERIFY(w->bgPage().upDownB->isVisible());
+
+    click(scheme(*w, 0));
+    click(w->bgPage().calculate);
+    QCOMPARE(text(*w, Um_Edit), QStringLiteral("160"));
+    QCOMPARE(label(*w, Label6)->text(), QStringLiteral("b="));
+    for (BdsField f : {Label9, h_Edit, Label15})
+        QVERIFY(field(*w, f)->isVisible());
+    QVERIFY(w->bgPage().upDownH->isVisible());
+}
+
+void WindowTest::diameterBeforeAnyCheck()
+{
+    const auto w = makeWindow(&m_boxes, QStringLiteral(","));
+    pick(list(*w, d_ComboBox), QStringLiteral("20"));
+    QCOMPARE(text(*w, br_Edit), QStringLiteral("0"));
+    QCOMPARE(text(*w, Asusv_Edit), QStringLiteral("0"));
+}
+
+void WindowTest::unreadableField_data()
+{
+    QTest::addColumn<int>("bad");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+    QTest::addRow("letters in h") << int(h_Edit) << QStringLiteral("abc")
+                                  << QStringLiteral("'abc' is not a valid floating point value.");
+    QTest::addRow("empty Rbt") << int(Rbt_Edit) << QString()
+                               << QStringLiteral("'' is not a valid floating point value.");
+    QTest::addRow("full stop under comma") << int(alpha_Edit) << QStringLiteral("1.2")
+                                           << QStringLiteral("'1.2' is not a valid floating point value.");
+    QTest::addRow("blanks only") << int(Asw_in_Edit) << QStringLiteral("  ")
+                                 << QStringLiteral("'  ' is not a valid floating point value.");
+    QTest::addRow("unit typed") << int(hf_Edit) << QStringLiteral("18 cm")
+                                << QStringLiteral("'18 cm' is not a valid floating point value.");
+    QTest::addRow("too large") << int(F_Edit) << QStringLiteral("1E999")
+                               << QStringLiteral("Floating point overflow.");
+}
+
+void WindowTest::unreadableField()
+{
+    QFETCH(int, bad);
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    const auto w = makeWindow(&m_boxes, QStringLiteral(","));
+    // A check with a typed perimeter fills the results and greens Um_Edit.
+    typeInto(edit(*w, F_Edit), QStringLiteral("400"));
+    typeInto(edit(*w, Um_Edit), QStringLiteral("200"));
+    click(w->bgPage().typedPerimeter);
+    QStringList before = results(*w);
+    // Fb 324, aFb 275.4: Asw = (400 - 275.4)/(0.8*30*sin 45°) = 7.34, five bars of 14.
+    QCOMPARE(before.at(8), QStringLiteral("5"));
+    QCOMPARE(base(field(*w, Um_Edit)), kGreen);
+
+    typeInto(edit(*w, static_cast<BdsField>(bad)), typed);
+    click(w->bgPage().calculate);
+
+    QCOMPARE(m_boxes.boxes.size(), 1);
+    QCOMPARE(m_boxes.boxes[0].kind, QStringLiteral("error"));
+    QCOMPARE(m_boxes.boxes[0].caption, QStringLiteral("App_window_test"));
+    QCOMPARE(m_boxes.boxes[0].text, message);
+    // What the check did before the bad read stays: the blanked bar fields
+    // and Um_Edit back in the window colour; no result was written.
+    before[8] = before[9] = QStringLiteral(" ");
+    QCOMPARE(results(*w), before);
+    QCOMPARE(base(field(*w, Um_Edit)), windowColour(field(*w, Um_Edit)));
+    QCOMPARE(w->bdsValues().br, 0.0);
+    QCOMPARE(w->bdsValues().d, 0.0);
+    QCOMPARE(w->bdsValues().Um, 200.0);  // the perimeter of the previous check
+}
+
+void WindowTest::unreadableTypedPerimeter()
+{
+    const auto w = makeWindow(&m_boxes, QStringLiteral(","));
+    typeInto(edit(*w, Asw_in_Edit), QStringLiteral("3"));
+    typeInto(edit(*w, Um_Edit), QStringLiteral("x"));
+    click(w->bgPage().typedPerimeter);
+    QCOMPARE(m_boxes.boxes.size(), 1);
+    QCOMPARE(m_boxes.boxes[0].text, QStringLiteral("'x' is not a valid floating point value."));
+    // Every other input was read before the perimeter.
+    QCOMPARE(w->bdsValues().Asw_in, 3.0);
+    QCOMPARE(w->bdsValues().angle, 45.0);
+    QCOMPARE(base(field(*w, Um_Edit)), windowColour(field(*w, Um_Edit)));
+    QCOMPARE(text(*w, br_Edit), QStringLiteral(" "));
+}
+
+void WindowTest::sqrtDomainBox()
+{
+    const auto w = makeWindow(&m_boxes, QStringLiteral(","));
+    w->bgFields().message("sqrt: DOMAIN error");
+    QCOMPARE(m_boxes.boxes.size(), 1);
+    QCOMPARE(m_boxes.boxes[0].kind, QStringLiteral("error"));
+    QCOMPARE(m_boxes.boxes[0].caption, QStringLiteral("app_window_test"));
+    QCOMPARE(m_boxes.boxes[0].text, QStringLiteral("sqrt: DOMAIN error"));
+}
+
+void WindowTest::errorBoxText_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("shown");
+    QTest::addRow("conversion") << 0 << "'abc' is not a valid floating point value"
+                                << "'abc' is not a valid floating point value.";
+    QTest::addRow("division") << 0 << "Floating point division by zero"
+                              << "Floating point division by zero.";
+    QTest::addRow("ends in a full stop") << 1 << "done." << "done.";
+    QTest::addRow("ends below the full stop") << 1 << "wrong!" << "wrong!";
+    QTest::addRow("empty") << 1 << "" << "";
+    QTest::addRow("not a std::exception") << 2 << "" << "";
+}
+
+void WindowTest::errorBoxText()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, message);
+    QFETCH(QString, shown);
+    try {
+        switch (kind) {
+        case 0: throw FloatError(message.toStdString());
+        case 1: throw std::runtime_error(message.toStdString());
+        default: throw 42;
+        }
+    } catch (...) {
+        showCurrentException(m_boxes, nullptr);
+    }
+    QCOMPARE(m_boxes.boxes.size(), 1);
+    QCOMPARE(m_boxes.boxes[0].text, shown);
+    QCOMPARE(m_boxes.boxes[0].caption, QStringLiteral("App_window_test"));
+}
+
+void WindowTest::applicationTitle_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("title");
+    QTest::addRow("plain") << "slabpunch" << "Slabpunch";
+    QTest::addRow("upper case with extension") << "SLABPUNCH.EXE" << "Slabpunch";
+    QTest::addRow("several dots") << "my.tool.exe" << "My";
+    QTest::addRow("mixed case") << "SlabPunch-Test" << "Slabpunch-test";
+    QTest::addRow("empty") << "" << "";
+}
+
+void WindowTest::applicationTitle()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, title);
+    QCOMPARE(app::applicationTitle(file), title);
+}
+
+void WindowTest::materialPick_data()
+{
+    QTest::addColumn<QString>("separator");
+    QTest::addColumn<int>("list");
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<int>("target");
+    QTest::addColumn<QString>("written");
+    const int concrete = Beton_ComboBox, steel = Stomana_ComboBox;
+    QTest::addRow("B25 comma") << "," << concrete << "B25" << int(Rbt_Edit) << "0,105";
+    QTest::addRow("B25 full stop") << "." << concrete << "B25" << int(Rbt_Edit) << "0.105";
+    QTest::addRow("B15 comma") << "," << concrete << "B15" << int(Rbt_Edit) << "0,075";
+    QTest::addRow("B15 full stop") << "." << concrete << "B15" << int(Rbt_Edit) << "0.075";
+    QTest::addRow("B30 semicolon") << ";" << concrete << "B30" << int(Rbt_Edit) << "0,12";
+    QTest::addRow("B20 again over typed") << "," << concrete << "B20" << int(Rbt_Edit) << "0,09";
+    QTest::addRow("S500 comma") << "," << steel << "S500" << int(Rs_Edit) << "50";
+    QTest::addRow("S500 full stop") << "." << steel << "S500" << int(Rs_Edit) << "50";
+    QTest::addRow("AIII again comma") << "," << steel << "AIII" << int(Rs_Edit) << "37,5";
+    QTest::addRow("AIII again full stop") << "." << steel << "AIII" << int(Rs_Edit) << "37.5";
+}
+
+void WindowTest::materialPick()
+{
+    QFETCH(QString, separator);
+    QFETCH(int, list);
+    QFETCH(QString, item);
+    QFETCH(int, target);
+    QFETCH(QString, written);
+    const auto w = makeWindow(&m_boxes, separator);
+    // A typed value survives until a class is picked, which overwrites it.
+    typeInto(edit(*w, static_cast<BdsField>(target)), QStringLiteral("7"));
+    const int other = target == Rbt_Edit ? Rs_Edit : Rbt_Edit;
+    const QString otherBefore = text(*w, static_cast<BdsField>(other));
+    pick(app::test::list(*w, static_cast<BdsField>(list)), item);
+    QCOMPARE(text(*w, static_cast<BdsField>(target)), written);
+    QCOMPARE(text(*w, static_cast<BdsField>(other)), otherBefore);
+    QCOMPARE(results(*w), QStringList(10, QString()));
+}
+
+void WindowTest::inputsChangeNoResult()
+{
+    const auto w = makeWindow(&m_boxes, QStringLiteral(","));
+    click(w->bgPage().calculate);
+    const QStringList before = results(*w);
+    typeInto(edit(*w, Rbt_Edit), QStringLiteral("0,2"));
+    click(scheme(*w, 3));
+    pick(list(*w, angle_ComboBox), QStringLiteral("60"));
+    typeInto(edit(*w, F_Edit), QStringLiteral("500"));
+    QCOMPARE(results(*w), before);
+    QCOMPARE(text(*w, Rbt_Edit), QStringLiteral("0,2"));
+    QCOMPARE(label(*w, Label6)->text(), QStringLiteral("b="));
+}
+
+void WindowTest::localeChange()
+{
+    auto separator = std::make_shared<QString>(QStringLiteral(","));
+    const auto w = makeWindow(&m_boxes, separator);
+    *separator = QStringLiteral(".");
+    QEvent change(QEvent::LocaleChange);
+    QApplication::sendEvent(qApp, &change);
+    QCOMPARE(QString::fromStdString(w->decimalSeparator()), QStringLiteral("."));
+    QCOMPARE(QString::fromStdString(w->localeDecimalSeparator()), QStringLiteral(","));
+
+    // The class choice still writes the form of start-up, which the new
+    // separator cannot read.
+    pick(list(*w, Beton_ComboBox), QStringLiteral("B25"));
+    QCOMPARE(text(*w, Rbt_Edit), QStringLiteral("0,105"));
+    click(w->bgPage().calculate);
+    QCOMPARE(m_boxes.boxes.size(), 1);
+    QCOMPARE(m_boxes.boxes[0].text, QStringLiteral("'0,105' is not a valid floating point value."));
+
+    typeInto(edit(*w, Rbt_Edit), QStringLiteral("0.105"));
+    typeInto(edit(*w, Rs_Edit), QStringLiteral("37.5"));
+    typeInto(edit(*w, alpha_Edit), QStringLiteral("1.2"));
+    click(w->bgPage().calculate);
+    QCOMPARE(m_boxes.boxes.size(), 1);
+    QCOMPARE(text(*w, Fb_Edit), QStringLiteral("302.4"));
+    QCOMPARE(text(*w, Asmin_Edit), QStringLiteral("6.06"));
+}
+
+void WindowTest::pageSwitch()
+{
+    const auto w = makeWindow(&m_boxes, QStringLiteral(","));
+    auto* columns = control<QComboBox>(*w, "ComboBox1");
+    auto* slabs = control<QComboBox>(*w, "ComboBox2");
+    auto* name = control<QLineEdit>(*w, "Edit2");
+    typeInto(edit(*w, F_Edit), QStringLiteral("400"));
+    click(w->bgPage().calculate);
+    const QStringList bgResults = results(*w);
+    pick(columns, QStringLiteral("K7"));
+    pick(slabs, QStringLiteral("В\t"));
+
+    click(control(*w, "BitBtn6"));
+    QCOMPARE(w->notebook()->currentWidget()->objectName(), QStringLiteral("EN"));
+    QVERIFY(!w->bgPage().page->isVisible());
+    QCOMPARE(w->filePrefix(), QStringLiteral("EC2-"));
+    QCOMPARE(name->text(), QStringLiteral("EC2-А-K1.jpg"));
+    QCOMPARE(columns->currentText(), QStringLiteral("K7"));
+    QCOMPARE(slabs->currentText(), QStringLiteral("В\t"));
+
+    typeInto(name, QStringLiteral("other.jpg"));
+    click(control(*w, "BitBtn5"));
+    QCOMPARE(w->notebook()->currentWidget()->objectName(), QStringLiteral("BG"));
+    QCOMPARE(w->filePrefix(), QStringLiteral("BDS-"));
+    QCOMPARE(name->text(), QStringLiteral("BDS-А-K1.jpg"));
+    QCOMPARE(text(*w, F_Edit), QStringLiteral("400"));
+    QCOMPARE(results(*w), bgResults);
+
+    // The button of the page shown repeats its steps.
+    typeInto(name, QStringLiteral("other.jpg"));
+    click(control(*w, "BitBtn5"));
+    QCOMPARE(name->text(), QStringLiteral("BDS-А-K1.jpg"));
+    QVERIFY(m_boxes.boxes.isEmpty());
+}
+
+void WindowTest::exitQuestion_data()
+{
+    QTest::addColumn<bool>("yes");
+    QTest::addRow("No keeps everything") << false;
+    QTest::addRow("Yes closes") << true;
+}
+
+void WindowTest::exitQuestion()
+{
+    QFETCH(bool, yes);
+    const auto w = makeWindow(&m_boxes, QStringLiteral(","));
+    typeInto(edit(*w, F_Edit), QStringLiteral("400"));
+    m_boxes.answer = yes;
+    click(control(*w, "BitBtn2"));
+    QCOMPARE(m_boxes.boxes.size(), 1);
+    QCOMPARE(m_boxes.boxes[0].kind, QStringLiteral("confirm"));
+    QCOMPARE(m_boxes.boxes[0].caption, QStringLiteral("Confirm"));
+    QCOMPARE(m_boxes.boxes[0].text, QStringLiteral("Изход?"));
+    QCOMPARE(w->isVisible(), !yes);
+    QCOMPARE(text(*w, F_Edit), QStringLiteral("400"));
+}
+
+void WindowTest::closeBoxClosesAtOnce()
+{
+    const auto w = makeWindow(&m_boxes, QStringLiteral(","));
+    QVERIFY(w->close());
+    QVERIFY(!w->isVisible());
+    QVERIFY(m_boxes.boxes.isEmpty());
+}
+
+void WindowTest::fixedSize_data()
+{
+    QTest::addColumn<int>("how");
+    QTest::addRow("resize") << 0;
+    QTest::addRow("set geometry") << 1;
+    QTest::addRow("maximise") << 2;
+    QTest::addRow("smaller") << 3;
+}
+
+void WindowTest::fixedSize()
+{
+    QFETCH(int, how);
+    const auto w = makeWindow(&m_boxes, QStringLiteral(","));
+    switch (how) {
+    case 0: w->resize(1200, 800); break;
+    case 1: w->setGeometry(0, 0, 1280, 1024); break;
+    case 2: w->showMaximized(); break;
+    default: w->resize(400, 300); break;
+    }
+    QTest::qWait(20);
+    QCOMPARE(w->size(), QSize(983, 579));
+    const Qt::WindowFlags flags = w->windowFlags();
+    QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+    QVERIFY(flags & Qt::WindowMinimizeButtonHint);
+    QVERIFY(flags & Qt::WindowCloseButtonHint);
+    QVERIFY(flags & Qt::WindowSystemMenuHint);
+}
+
+void WindowTest::enterKey_data()
+{
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<bool>("pageEn");
+    QTest::addColumn<QString>("perimeter");
+    QTest::addRow("in an input field") << "alpha_Edit" << false << "160";
+    QTest::addRow("in a list") << "d_ComboBox" << false << "160";
+    QTest::addRow("on the check box") << "CheckBox1" << false << "160";
+    QTest::addRow("in the panel's edit") << "Edit1" << false << "160";
+    QTest::addRow("on another button") << "BitBtn4" << false << "";  // presses BitBtn4
+    QTest::addRow("page EN shown") << "Edit1" << true << "";
+}
+
+void WindowTest::enterKey()
+{
+    QFETCH(QString, focus);
+    QFETCH(bool, pageEn);
+    QFETCH(QString, perimeter);
+    const auto w = makeWindow(&m_boxes, QStringLiteral(","));
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    if (pageEn)
+        click(control(*w, "BitBtn6"));
+    QWidget* target = control(*w, focus.toLatin1().constData());
+    target->setFocus(Qt::OtherFocusReason);
+    QCOMPARE(QApplication::focusWidget(), target);
+    QTest::keyClick(target, Qt::Key_Return);
+    QCOMPARE(text(*w, Um_Edit), perimeter);
+    QVERIFY(m_boxes.boxes.isEmpty());
+}
+
+void WindowTest::upDown_data()
+{
+    QTest::addColumn<QString>("editName");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<int>("how");  // 0 arrow button, 1 arrow key in the field
+    QTest::addColumn<int>("steps");  // positive up, negative down
+    QTest::addColumn<QString>("shown");
+    QTest::addRow("up once") << "b_Edit" << "25" << 0 << 1 << "30";
+    QTest::addRow("down once") << "b_Edit" << "25" << 0 << -1 << "20";
+    QTest::addRow("stops at 100") << "b_Edit" << "95" << 0 << 3 << "100";
+    QTest::addRow("stops at 0") << "h_Edit" << "10" << 0 << -5 << "0";
+    QTest::addRow("typed value is the base") << "h_Edit" << "22" << 0 << 1 << "27";
+    QTest::addRow("typed decimal") << "b_Edit" << "22,5" << 0 << -1 << "17,5";
+    QTest::addRow("above range comes down to 100") << "b_Edit" << "120" << 0 << -1 << "100";
+    QTest::addRow("text steps the position") << "b_Edit" << "abc" << 0 << 1 << "30";
+    QTest::addRow("empty steps the position") << "h_Edit" << "" << 0 << -1 << "20";
+    QTest::addRow("Up key") << "b_Edit" << "25" << 1 << 1 << "30";
+    QTest::addRow("Down key twice") << "h_Edit" << "25" << 1 << -2 << "15";
+}
+
+void WindowTest::upDown()
+{
+    QFETCH(QString, editName);
+    QFETCH(QString, start);
+    QFETCH(int, how);
+    QFETCH(int, steps);
+    QFETCH(QString, shown);
+    const auto w = makeWindow(&m_boxes, QStringLiteral(","));
+    auto* e = control<QLineEdit>(*w, editName.toLatin1().constData());
+    UpDown* arrows = e == edit(*w, b_Edit) ? w->bgPage().upDownB : w->bgPage().upDownH;
+    QCOMPARE(arrows->buddy(), e);
+    typeInto(e, start);
+    for (int i = 0; i < std::abs(steps); ++i) {
+        if (how == 0)
+            click(steps > 0 ? arrows->upButton() : arrows->downButton());
+        else
+            QTest::keyClick(e, steps > 0 ? Qt::Key_Up : Qt::Key_Down);
+    }
+    QCOMPARE(e->text(), shown);
+}
+
+void WindowTest::tabOrder()
+{
+    const auto w = makeWindow(&m_boxes, QStringLiteral(","));
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    QWidget* first = field(*w, Beton_ComboBox);
+    first->setFocus(Qt::TabFocusReason);
+    QStringList visited;
+    for (int i = 0; i < 60; ++i) {
+        QWidget* focus = QApplication::focusWidget();
+        QVERIFY(focus);
+        if (i > 0 && focus == first)
+            break;
+        visited << focus->objectName();
+        QTest::keyClick(focus, Qt::Key_Tab);
+    }
+    const QStringList expected = {
+        "Beton_ComboBox", "Stomana_ComboBox", "alpha_Edit", "b_Edit", "h_Edit", "F_Edit",
+        "angle_ComboBox", "Um_Edit", "hf_Edit", "Asw_in_Edit", "Asw_Edit", "aFb_Edit",
+        "Fbmax_Edit", "Fb_Edit", "Asmin_Edit", "proverka1_Edit", "proverka2_Edit", "br_Edit",
+        "d_ComboBox", "Asusv_Edit", "BitBtn4", "RadioGroup2_0", "Memo1", "BitBtn8", "BitBtn2",
+        "BitBtn3", "CheckBox1", "BitBtn1", "Edit1", "Edit2", "ComboBox1", "ComboBox2", "BitBtn5",
+        "BitBtn6", "Edit3",
+    };
+    QCOMPARE(visited, expected);
+}
+
+void WindowTest::controlsInsidePage()
+{
+    const auto w = makeWindow(&m_boxes, QStringLiteral(","));
+    const QRect page(0, 0, 817, 540);
+    QCOMPARE(w->notebook()->geometry(), QRect(8, 8, 817, 540));
+    QCOMPARE(w->bgPage().page->geometry(), page);
+    QCOMPARE(w->enPage().page->geometry(), page);
+    const auto children = w->bgPage().page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    QCOMPARE(children.size(), qsizetype(bgLayout().size()));
+    for (QWidget* c : children)
+        QVERIFY2(page.contains(c->geometry()), qPrintable(c->objectName()));
+
+    // The command panel: from 831 to the right edge, 144 pixels wide or less.
+    const QRect client(0, 0, 983, 579);
+    for (const char* name : {"BitBtn5", "BitBtn6", "Label1", "Label2", "ComboBox1", "ComboBox2",
+                             "CheckBox1", "Edit1", "Edit2", "BitBtn1", "BitBtn3", "BitBtn2"}) {
+        const QRect g = control(*w, name)->geometry();
+        QVERIFY2(g.left() >= 831 && g.width() <= 144 && client.contains(g), name);
+    }
+    // The bottom line: left of the panel, between 554 and 575.
+    for (const char* name : {"Label39", "Edit3"}) {
+        const QRect g = control(*w, name)->geometry();
+        QVERIFY2(g.top() >= 554 && g.bottom() < 575 && g.right() < 831, name);
+    }
+}
+
+void WindowTest::noControlsOverlap()
+{
+    const auto w = makeWindow(&m_boxes, QStringLiteral(","));
+    const auto pairwise = [](const QList<QWidget*>& widgets) {
+        for (qsizetype i = 0; i < widgets.size(); ++i)
+            for (qsizetype j = i + 1; j < widgets.size(); ++j)
+                if (widgets[i]->geometry().intersects(widgets[j]->geometry()))
+                    return widgets[i]->objectName() + " / " + widgets[j]->objectName();
+        return QString();
+    };
+    const QString onPage = pairwise(w->bgPage().page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
+    QVERIFY2(onPage.isEmpty(), qPrintable(onPage));
+    QList<QWidget*> onWindow;
+    for (QWidget* c : w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!c->isWindow())
+            onWindow << c;
+    QCOMPARE(onWindow.size(), 15);  // the notebook, the panel and the bottom line
+    const QString clash = pairwise(onWindow);
+    QVERIFY2(clash.isEmpty(), qPrintable(clash));
+}
+
+void WindowTest::labelsBeforeFields()
+{
+    // A label on the line of its field ends before the field starts; a label
+    // over its field (a column caption) ends above it; a unit starts after
+    // the field it follows.
+    const auto w = makeWindow(&m_boxes, QStringLiteral(","));
+    int checked = 0;
+    for (QLabel* l : w->findChildren<QLabel*>()) {
+        QWidget* f = l->buddy();
+        if (!f)
+            continue;
+        const QRect lg = l->geometry(), fg = f->geometry();
+        if (lg.top() >= fg.top() && lg.top() < fg.bottom())
+            QVERIFY2(lg.right() < fg.left(), qPrintable(l->objectName()));
+        else
+            QVERIFY2(lg.bottom() < fg.top() && lg.left() >= fg.left() - 2, qPrintable(l->objectName()));
+        ++checked;
+    }
+    QVERIFY(checked >= 20);
+    const std::pair<const char*, BdsField> units[] = {
+        {"Label10", Rbt_Edit}, {"Label11", Rs_Edit}, {"Label13", F_Edit}, {"Label21", hf_Edit},
+        {"Label17", angle_ComboBox}, {"Label23", Asw_in_Edit}, {"Label19", Um_Edit},
+        {"Label31", Fb_Edit}, {"Label27", aFb_Edit}, {"Label29", Fbmax_Edit},
+        {"Label25", Asw_Edit}, {"Label34", Asmin_Edit}, {"Label37", Asusv_Edit},
+    };
+    for (auto [unit, f] : units) {
+        const QRect ug = control(*w, unit)->geometry(), fg = field(*w, f)->geometry();
+        QVERIFY2(ug.left() > fg.right() && ug.top() >= fg.top() && ug.top() < fg.bottom(), unit);
+    }
+    for (auto [unit, arrows] : {std::pair{"Label14", w->bgPage().upDownB},
+                                std::pair{"Label15", w->bgPage().upDownH}})
+        QVERIFY2(control(*w, unit)->geometry().left() > arrows->geometry().right(), unit);
+}
+
+void WindowTest::captionsFit()
+{
+    // No caption is cut: every label and check box is at least as large as
+    // its content asks, and a button's picture and caption lines fit inside
+    // its frame.
+    const auto w = makeWindow(&m_boxes, QStringLiteral(","));
+    QList<QWidget*> widgets = w->findChildren<QWidget*>();
+    widgets << w->aboutForm()->findChildren<QWidget*>();
+    int checked = 0;
+    for (QWidget* c : widgets) {
+        const QString what = c->objectName() + QLatin1Char(' ')
+                             + QString::number(c->width()) + QLatin1Char('x') + QString::number(c->height());
+        if (auto* l = qobject_cast<QLabel*>(c); l && !l->text().isEmpty()) {
+            const QSize need = l->wordWrap() ? QSize(l->width(), l->heightForWidth(l->width()))
+                                             : l->minimumSizeHint();
+            QVERIFY2(l->width() >= need.width() && l->height() >= need.height(), qPrintable(what));
+            ++checked;
+        } else if (qobject_cast<QCheckBox*>(c) || qobject_cast<QRadioButton*>(c)) {
+            const QSize need = c->minimumSizeHint();
+            QVERIFY2(c->width() >= need.width() && c->height() >= need.height(), qPrintable(what));
+            ++checked;
+        } else if (auto* b = qobject_cast<QAbstractButton*>(c); b && !b->text().isEmpty()) {
+            const QFontMetrics metrics(b->font());
+            const QSize text = metrics.size(0, b->text());
+            const QSize icon = b->icon().isNull() ? QSize() : b->iconSize();
+            const bool above = qobject_cast<QToolButton*>(b) != nullptr;
+            const QSize need = above ? QSize(std::max(text.width(), icon.width()), text.height() + icon.height())
+                                     : QSize(text.width() + icon.width(), std::max(text.height(), icon.height()));
+            // A frame of 2 pixels on each side.
+            QVERIFY2(b->width() - 4 >= need.width() && b->height() - 4 >= need.height(),
+                     qPrintable(what));
+            ++checked;
+        }
+    }
+    QVERIFY(checked > 60);
+}
+
+void WindowTest::accessibleNames_data()
+{
+    QTest::addColumn<QString>("object");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("description");
+    const std::pair<const char*, const char*> descriptions[] = {
+        {"Beton_ComboBox", "Бетон"}, {"Stomana_ComboBox", "Стомана"}, {"Rbt_Edit", "Rbt="},
+        {"Rs_Edit", "Rs="}, {"alpha_Edit", "alpha="}, {"b_Edit", "b="}, {"h_Edit", "h="},
+        {"F_Edit", "F="}, {"hf_Edit", "hf="}, {"RadioGroup2", "Избор на схема"},
+        {"angle_ComboBox", "α="}, {"Asw_in_Edit", "Asw="}, {"Um_Edit", "Um="},
+        {"Fb_Edit", "Fb=α*ho*Um*Rbt="}, {"aFb_Edit", "α*Fb+Fsw="},
+        {"Fbmax_Edit", "Fbmax=2*0,85*Fb="}, {"Asw_Edit", "Asw="}, {"Asmin_Edit", "Asmin="},
+        {"proverka1_Edit", ""}, {"proverka2_Edit", ""}, {"d_ComboBox", "диаметър"},
+        {"br_Edit", "брой"}, {"Asusv_Edit", "As usv"},
+    };
+    for (const FieldInfo& info : bdsFields()) {
+        if (info.name.empty())
+            continue;
+        QString description;
+        for (auto [object, text] : descriptions)
+            if (qs(info.objectName) == QLatin1String(object))
+                description = QString::fromUtf8(text);
+        QTest::addRow("%s", info.objectName.data()) << qs(info.objectName) << qs(info.name) << description;
+    }
+    const char* panel[][3] = {
+        {"ComboBox1", "column", "Колона"}, {"ComboBox2", "slab", "Плоча"},
+        {"Edit1", "folder", ""}, {"Edit2", "fileName", ""}, {"Edit3", "object", ""},
+        {"BitBtn8", "Изчисли", ""}, {"BitBtn4", "при ръчно въведен периметър Um", ""},
+        {"BitBtn5", "БДС", ""}, {"BitBtn6", "Euro Code 2", ""}, {"BitBtn1", "Запис", ""},
+        {"BitBtn3", "За програмата", ""}, {"BitBtn2", "Изход", ""},
+        {"CheckBox1", "Автоматичен запис", ""},
+    };
+    for (auto& row : panel)
+        QTest::addRow("%s", row[0]) << QString::fromUtf8(row[0]) << QString::fromUtf8(row[1])
+                                    << QString::fromUtf8(row[2]);
+}
+
+void WindowTest::accessibleNames()
+{
+    QFETCH(QString, object);
+    QFETCH(QString, name);
+    QFETCH(QString, description);
+    const auto w = makeWindow(&m_boxes, QStringLiteral(","));
+    QWidget* c = control(*w, object.toLatin1().constData());
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(c);
+    QVERIFY(a);
+    QCOMPARE(a->text(QAccessible::Name), name);
+    QCOMPARE(a->text(QAccessible::Description), description);
+}
+
+void WindowTest::accessibleDescriptionFollowsCaption()
+{
+    const auto w = makeWindow(&m_boxes, QStringLiteral(","));
+    click(scheme(*w, 4));
+    click(w->bgPage().calculate);
+    QCOMPARE(field(*w, b_Edit)->accessibleDescription(), QStringLiteral("Ф="));
+}
+
+SLABPUNCH_APP_TEST_MAIN(WindowTest)
+#include "window_test.moc"
