@@ -13,43 +13,31 @@ constexpr std::string_view kSchemeItems[] = {"Вътрешна", "Крайна �
 constexpr std::string_view kDiameterItems[] = {"10", "12", "14", "16", "18",
                                                "20", "22", "25", "32"};
 
-constexpr FieldInfo edit(std::string_view objectName, std::string_view name,
-                         std::string_view start = {})
-{
-    return {objectName, name, FieldKind::Edit, start};
-}
-
-constexpr FieldInfo list(std::string_view objectName, std::string_view name,
-                         std::span<const std::string_view> items, int start)
-{
-    return {objectName, name, FieldKind::List, {}, items, start};
-}
-
 // Rbt, Rs and alpha start in the comma form; bdsStartText swaps the separator.
 constexpr FieldInfo kFields[] = {
-    list("Beton_ComboBox", "concrete", kConcreteItems, 1),
-    list("Stomana_ComboBox", "steel", kSteelItems, 0),
-    edit("Rbt_Edit", "Rbt", "0,09"),
-    edit("Rs_Edit", "Rs", "37,5"),
-    edit("alpha_Edit", "alpha", "1,2"),
-    edit("b_Edit", "b", "25"),
-    edit("h_Edit", "h", "25"),
-    edit("F_Edit", "F", "100"),
-    edit("hf_Edit", "hf", "18"),
+    listField("Beton_ComboBox", "concrete", kConcreteItems, 1),
+    listField("Stomana_ComboBox", "steel", kSteelItems, 0),
+    editField("Rbt_Edit", "Rbt", "0,09"),
+    editField("Rs_Edit", "Rs", "37,5"),
+    editField("alpha_Edit", "alpha", "1,2"),
+    editField("b_Edit", "b", "25"),
+    editField("h_Edit", "h", "25"),
+    editField("F_Edit", "F", "100"),
+    editField("hf_Edit", "hf", "18"),
     {"RadioGroup2", "scheme", FieldKind::RadioGroup, {}, kSchemeItems, 0},
-    list("angle_ComboBox", "angle", kAngleItems, 0),
-    edit("Asw_in_Edit", "Asw_in", "0"),
-    edit("Um_Edit", "Um"),
-    edit("Fb_Edit", "Fb"),
-    edit("aFb_Edit", "aFb"),
-    edit("Fbmax_Edit", "Fbmax"),
-    edit("Asw_Edit", "Asw"),
-    edit("Asmin_Edit", "Asmin"),
-    edit("proverka1_Edit", "verdict1"),
-    edit("proverka2_Edit", "verdict2"),
-    list("d_ComboBox", "d", kDiameterItems, 2),
-    edit("br_Edit", "br"),
-    edit("Asusv_Edit", "Asusv"),
+    listField("angle_ComboBox", "angle", kAngleItems, 0),
+    editField("Asw_in_Edit", "Asw_in", "0"),
+    editField("Um_Edit", "Um"),
+    editField("Fb_Edit", "Fb"),
+    editField("aFb_Edit", "aFb"),
+    editField("Fbmax_Edit", "Fbmax"),
+    editField("Asw_Edit", "Asw"),
+    editField("Asmin_Edit", "Asmin"),
+    editField("proverka1_Edit", "verdict1"),
+    editField("proverka2_Edit", "verdict2"),
+    listField("d_ComboBox", "d", kDiameterItems, 2),
+    editField("br_Edit", "br"),
+    editField("Asusv_Edit", "Asusv"),
     {"Label6", {}, FieldKind::Label, "b="},
     {"Label9", {}, FieldKind::Label, "h="},
     {"Label15", {}, FieldKind::Label, "[cm]"},

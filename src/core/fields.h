@@ -32,6 +32,19 @@ struct FieldInfo {
     int startIndex = -1;
 };
 
+// Builders for the pages' field tables.
+constexpr FieldInfo editField(std::string_view objectName, std::string_view name,
+                              std::string_view start = {})
+{
+    return {objectName, name, FieldKind::Edit, start};
+}
+
+constexpr FieldInfo listField(std::string_view objectName, std::string_view name,
+                              std::span<const std::string_view> items, int start)
+{
+    return {objectName, name, FieldKind::List, {}, items, start};
+}
+
 // Field ids are the positions in a page's FieldInfo table.
 using FieldId = int;
 

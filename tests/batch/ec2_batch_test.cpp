@@ -1,5 +1,6 @@
 #include "batch.h"
 #include "csv.h"
+#include "page_double.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,8 @@
 #include <vector>
 
 using namespace slabpunch::batch;
+
+using slabpunch::test::withSeparator;
 
 namespace {
 
@@ -54,15 +57,6 @@ std::string readFile(const std::string& path)
     std::ostringstream text;
     text << file.rdbuf();
     return text.str();
-}
-
-std::string withSeparator(std::string text, bool point)
-{
-    if (point)
-        for (char& c : text)
-            if (c == ',')
-                c = '.';
-    return text;
 }
 
 constexpr std::string_view kTooThin = "> дебелината на плочата не е достатъчна !!!";

@@ -9,16 +9,9 @@
 using namespace slabpunch;
 using slabpunch::test::TextPage;
 
-namespace {
+using slabpunch::test::withSeparator;
 
-std::string withSeparator(std::string text, bool point)
-{
-    if (point)
-        for (char& c : text)
-            if (c == ',')
-                c = '.';
-    return text;
-}
+namespace {
 
 // Page "BG" as the window starts it, under a comma or a full-stop separator.
 class BdsPage : public testing::TestWithParam<bool> {

@@ -14,6 +14,8 @@
 using namespace slabpunch;
 using slabpunch::test::TextPage;
 
+using slabpunch::test::withSeparator;
+
 namespace {
 
 using Results = std::map<std::string, std::string>;
@@ -23,15 +25,6 @@ using Results = std::map<std::string, std::string>;
 bool isSentence(const std::string& name)
 {
     return name == "verdict1" || name == "verdict2" || name == "spacing";
-}
-
-std::string withSeparator(std::string text, bool point)
-{
-    if (point)
-        for (char& c : text)
-            if (c == ',')
-                c = '.';
-    return text;
 }
 
 // What the user does before pressing "Изчисли": types a text (written in the

@@ -11,6 +11,16 @@
 
 namespace slabpunch::test {
 
+// A text of the comma form in the full-stop form when `point` is set.
+inline std::string withSeparator(std::string text, bool point)
+{
+    if (point)
+        for (char& c : text)
+            if (c == ',')
+                c = '.';
+    return text;
+}
+
 class TextPage : public Page {
 public:
     template <typename StartText>
