@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
 #include <QComboBox>
+#include <QLabel>
 
 namespace slabpunch::app {
 namespace {
@@ -62,16 +63,37 @@ public:
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 };
 
-QAccessibleInterface* listFactory(const QString& className, QObject* object)
+// A caption that a check writes, such as the spacing verdict of page "EN":
+// its field name as its name and its caption as its value, as an edit gives
+// its text.
+class CaptionAccessible final : public QAccessibleWidget {
+public:
+    explicit CaptionAccessible(QLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        const auto* label = static_cast<const QLabel*>(object());
+        switch (t) {
+        case QAccessible::Name: return label->accessibleName();
+        case QAccessible::Value: return label->text();
+        default: return QAccessibleWidget::text(t);
+        }
+    }
+};
+
+QAccessibleInterface* fieldFactory(const QString& className, QObject* object)
 {
     auto* box = qobject_cast<QComboBox*>(object);
     if (className == QLatin1String("QComboBox") && box && !box->isEditable())
         return new ListAccessible(box);
+    auto* label = qobject_cast<QLabel*>(object);
+    if (className == QLatin1String("QLabel") && label && !label->accessibleName().isEmpty())
+        return new CaptionAccessible(label);
     return nullptr;
 }
 
 }  // namespace
 
-void installListAccessibility() { QAccessible::installFactory(listFactory); }
+void installListAccessibility() { QAccessible::installFactory(fieldFactory); }
 
 }  // namespace slabpunch::app

@@ -4,6 +4,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QGuiApplication>
@@ -160,8 +162,15 @@ QWidget* makeControl(QWidget* parent, const Control& c)
 QFont styledFont(const QFont& base, unsigned style)
 {
     QFont font = base;
-    if (style & Bold)
+    if (style & Bold) {
         font.setBold(true);
+        // A face without a bold of its own is emboldened by the font engine,
+        // which thickens the strokes but keeps the regular advances, so the
+        // letters touch: a pixel between them reads as the bold face would.
+        const QFontInfo drawn(font);
+        if (!QFontDatabase::bold(drawn.family(), drawn.styleName()))
+            font.setLetterSpacing(QFont::AbsoluteSpacing, 1);
+    }
     if (style & Large)
         font.setPixelSize(13);
     return font;

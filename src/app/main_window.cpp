@@ -3,6 +3,7 @@
 #include "about.h"
 #include "messages.h"
 #include "qt_page.h"
+#include "sheet.h"
 #include "widgets.h"
 
 #include <QApplication>
@@ -88,7 +89,9 @@ MainWindow::MainWindow(Options options)
                            | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       m_presenter(options.presenter ? options.presenter : &boxPresenter()),
       m_systemSeparator(options.systemSeparator ? std::move(options.systemSeparator)
-                                                : std::function<QString()>(systemDecimalSeparator))
+                                                : std::function<QString()>(systemDecimalSeparator)),
+      m_saveDialog(options.saveDialog ? std::move(options.saveDialog)
+                                      : std::function<QString(QWidget&)>(chooseSheetFile))
 {
     // The separator in force from program start.
     m_decimalSeparator = firstCharacter(m_systemSeparator()).toStdString();
@@ -124,6 +127,18 @@ MainWindow::MainWindow(Options options)
     connect(list(d_ComboBox), &QComboBox::activated, this, &MainWindow::d_ComboBoxChange);
     connect(m_bg.calculate, &QPushButton::clicked, this, &MainWindow::BitBtn8Click);
     connect(m_bg.typedPerimeter, &QPushButton::clicked, this, &MainWindow::BitBtn4Click);
+
+    m_enFields = std::make_unique<QtPage>(m_en.fields, [this](const QString& text) {
+        // The square root of a negative d in k: the same box as on page "BG".
+        m_presenter->error(messageParent(this), programFileName(), text);
+    });
+    const auto enList = [this](Ec2Field field) { return static_cast<QComboBox*>(m_en.fields[field]); };
+    connect(static_cast<RadioGroup*>(m_en.fields[RadioGroup3]), &RadioGroup::picked, this,
+            &MainWindow::RadioGroup3Click);
+    connect(enList(ComboBox3), &QComboBox::activated, this, &MainWindow::ComboBox3Change);
+    connect(enList(ComboBox4), &QComboBox::activated, this, &MainWindow::ComboBox4Change);
+    connect(enList(ComboBox9), &QComboBox::activated, this, &MainWindow::ComboBox9Change);
+    connect(m_en.calculate, &QPushButton::clicked, this, &MainWindow::BitBtn7Click);
 
     // The constructor's own steps: the separator for the starting texts, read
     // once; the texts in its form; the sheet name's prefix.
@@ -174,7 +189,9 @@ void MainWindow::buildCommandPanel()
     }
     slabs->setCurrentIndex(0);
 
-    static_cast<QLineEdit*>(panel("Edit1"))->setText(QStringLiteral("c:\\"));
+    // The user's pictures folder, which an ordinary user can write to (the
+    // root of the system drive, or a "c:\" that Linux lacks, is not).
+    static_cast<QLineEdit*>(panel("Edit1"))->setText(startingSheetFolder());
     static_cast<QLineEdit*>(panel("Edit2"))->setText(QStringLiteral("BDS-А-K1.jpg"));
     static_cast<QLineEdit*>(panel("Edit3"))->setText(QStringLiteral("Обект:"));
 
@@ -259,11 +276,37 @@ void MainWindow::BitBtn2Click()
     });
 }
 
-void MainWindow::BitBtn1Click() {}
+void MainWindow::BitBtn1Click()
+{
+    guarded([&] {
+        // The picture first, so the save dialog is never part of it.
+        captureSheet(*this);
+        const auto text = [this](const char* name) {
+            return static_cast<QLineEdit*>(m_panel.value(QLatin1String(name)))->text();
+        };
+        if (static_cast<QCheckBox*>(m_panel.value(QStringLiteral("CheckBox1")))->isChecked()) {
+            sheetJpeg.saveToFile(sheetPath(text("Edit1"), text("Edit2")));
+            return;
+        }
+        const QString chosen = m_saveDialog(*this);
+        if (!chosen.isEmpty())
+            sheetJpeg.saveToFile(chosen);
+    });
+}
 
-void MainWindow::ComboBox1Change() {}
+void MainWindow::ComboBox1Change()
+{
+    guarded([&] {
+        const auto list = [this](const char* name) {
+            return static_cast<QComboBox*>(m_panel.value(QLatin1String(name)))->currentText();
+        };
+        static_cast<QLineEdit*>(m_panel.value(QStringLiteral("Edit2")))
+            ->setText(sheetFileName(m_filePrefix, list("ComboBox2"), list("ComboBox1")));
+    });
+}
 
-void MainWindow::ComboBox2Change() {}
+// The slab letter names the sheet exactly as the column mark does.
+void MainWindow::ComboBox2Change() { ComboBox1Change(); }
 
 void MainWindow::Beton_ComboBoxChange()
 {
@@ -288,6 +331,31 @@ void MainWindow::BitBtn4Click()
 void MainWindow::d_ComboBoxChange()
 {
     guarded([&] { bdsDiameterChange(*m_bgFields, m_bdsValues, m_decimalSeparator); });
+}
+
+void MainWindow::RadioGroup3Click()
+{
+    guarded([&] { ec2FamilyChange(*m_enFields); });
+}
+
+void MainWindow::ComboBox3Change()
+{
+    guarded([&] { ec2ClassChange(*m_enFields, m_ec2Values, m_decimalSeparator); });
+}
+
+void MainWindow::ComboBox4Change()
+{
+    guarded([&] { ec2PositionChange(*m_enFields, m_decimalSeparator); });
+}
+
+void MainWindow::ComboBox9Change()
+{
+    guarded([&] { ec2KindChange(*m_enFields); });
+}
+
+void MainWindow::BitBtn7Click()
+{
+    guarded([&] { ec2Calculate(*m_enFields, m_ec2Values, m_decimalSeparator); });
 }
 
 void MainWindow::changeEvent(QEvent* event)
@@ -321,6 +389,11 @@ void MainWindow::keyPressEvent(QKeyEvent* event)
         if (m_notebook->currentWidget() == m_bg.page && m_bg.calculate->isVisible()
             && m_bg.calculate->isEnabled()) {
             m_bg.calculate->click();
+            return;
+        }
+        if (m_notebook->currentWidget() == m_en.page && m_en.calculate->isVisible()
+            && m_en.calculate->isEnabled()) {
+            m_en.calculate->click();
             return;
         }
     }

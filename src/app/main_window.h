@@ -10,6 +10,7 @@
 // the handler wrote before stays.
 
 #include "bds.h"
+#include "ec2.h"
 #include "page_bg.h"
 #include "page_en.h"
 
@@ -41,6 +42,10 @@ struct MainWindowOptions {
     // the call: read when the window is built and again at each locale
     // change. Null: systemDecimalSeparator().
     std::function<QString()> systemSeparator;
+    // The save dialog of "Запис" when automatic saving is off: the chosen
+    // file's full name, or an empty text when cancelled. Null: SaveDialog1,
+    // modal to the window.
+    std::function<QString(QWidget& window)> saveDialog;
 };
 
 class MainWindow : public QWidget {
@@ -81,6 +86,10 @@ public:
     const BdsValues& bdsValues() const { return m_bdsValues; }
     // Page "BG" through the field interface of the checks.
     QtPage& bgFields() const { return *m_bgFields; }
+    // The values of the last EC2 check (ec2Values).
+    const Ec2Values& ec2Values() const { return m_ec2Values; }
+    // Page "EN" through the field interface of the checks.
+    QtPage& enFields() const { return *m_enFields; }
 
 public slots:
     // Page switch: selects the page, sets filePrefix, writes the standard's
@@ -92,10 +101,11 @@ public slots:
     // "Изход": asks "Изход?"; Yes closes the window, which ends the program.
     void BitBtn2Click();
 
-    // The result sheet. "Запис" captures the window and saves it as a JPEG
-    // file; the two lists rebuild the automatic file name in Edit2 from
-    // filePrefix, the slab letter and the column mark. Their work belongs to
-    // the sheet module: until it is added they do nothing.
+    // The result sheet (sheet.h). "Запис" captures the window and saves it as
+    // a JPEG file, into Edit1's folder under Edit2's name when "Автоматичен
+    // запис" is checked, else through the save dialog; the two lists rebuild
+    // the automatic file name in Edit2 from filePrefix, the slab letter and
+    // the column mark.
     void BitBtn1Click();
     void ComboBox1Change();
     void ComboBox2Change();
@@ -107,10 +117,17 @@ public slots:
     void BitBtn4Click();            // the check with the perimeter typed into Um_Edit
     void d_ComboBoxChange();        // bar diameter: recount the bars
 
+    // Page "EN".
+    void RadioGroup3Click();  // concrete family: the class list's items
+    void ComboBox3Change();   // concrete class -> fck_Edit
+    void ComboBox4Change();   // column position -> beta_Edit
+    void ComboBox9Change();   // kind of shear reinforcement -> alphaec_Edit
+    void BitBtn7Click();      // "Изчисли": the Eurocode 2 check
+
 protected:
     void changeEvent(QEvent* event) override;
-    // Enter presses the focused push button, or else "Изчисли" while page "BG"
-    // shows.
+    // Enter presses the focused push button, or else the "Изчисли" of the
+    // page shown.
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
@@ -123,6 +140,7 @@ private:
 
     MessagePresenter* m_presenter;
     std::function<QString()> m_systemSeparator;
+    std::function<QString(QWidget&)> m_saveDialog;
     std::string m_localeDecimalSeparator;
     std::string m_decimalSeparator;
     QString m_filePrefix;
@@ -133,6 +151,8 @@ private:
     Controls m_panel;
     std::unique_ptr<QtPage> m_bgFields;
     BdsValues m_bdsValues;
+    std::unique_ptr<QtPage> m_enFields;
+    Ec2Values m_ec2Values;
     AboutForm* m_about = nullptr;
 };
 

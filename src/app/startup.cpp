@@ -15,9 +15,12 @@ static void initPictures() { Q_INIT_RESOURCE(pictures); }
 namespace slabpunch::app {
 namespace {
 
+// Only the regular face: Wine's Tahoma Bold draws its letters with
+// regular-weight strokes at the window's 11 pixels, so bold captions (the
+// stage headings, the scheme group) would not read as bold. Without it the
+// font engine emboldens the regular face (see styledFont).
 constexpr const char* kWineFaces[] = {
     "/usr/share/wine/fonts/tahoma.ttf",
-    "/usr/share/wine/fonts/tahomabd.ttf",
 };
 
 }  // namespace

@@ -31,7 +31,16 @@ void Picture::resizeEvent(QResizeEvent* event)
 void Picture::drawNow()
 {
     if (m_pixmap.isNull())
-        m_pixmap = picture(m_file.toStdString(), size());
+        m_pixmap = picture(m_file.toStdString(), m_unscaled ? QSize() : size());
+}
+
+void Picture::setUnscaled(bool unscaled)
+{
+    if (unscaled == m_unscaled)
+        return;
+    m_unscaled = unscaled;
+    m_pixmap = QPixmap();
+    update();
 }
 
 void Picture::paintEvent(QPaintEvent*)
@@ -64,6 +73,12 @@ void RadioGroup::setItems(const QStringList& items)
     placeItems();
 }
 
+void RadioGroup::setColumns(int columns)
+{
+    m_columns = std::max(0, columns);
+    placeItems();
+}
+
 void RadioGroup::resizeEvent(QResizeEvent* event)
 {
     QGroupBox::resizeEvent(event);
@@ -87,6 +102,10 @@ void RadioGroup::placeItems()
     const auto buttons = m_group->buttons();
     if (buttons.isEmpty())
         return;
+    if (m_columns > 0 && m_columns < buttons.size()) {
+        placeInRows(m_columns);
+        return;
+    }
     const QRect area = contentsRect().adjusted(kInset, 0, -kInset, 0);
     const int columns = static_cast<int>(buttons.size());
     int asked = 0, widest = 0;
@@ -108,14 +127,45 @@ void RadioGroup::placeItems()
     }
 }
 
+void RadioGroup::placeInRows(int columns)
+{
+    // Down the first column, then the next: each item in a cell of equal
+    // width and height, at its left and centred in its height. A narrow
+    // frame gives up its inset before an item is cut.
+    const QRect contents = contentsRect();
+    int widest = 0;
+    for (QAbstractButton* b : m_group->buttons())
+        widest = std::max(widest, b->sizeHint().width());
+    const int inset = std::clamp(contents.width() / columns - widest, 0, kInset);
+    const QRect area = contents.adjusted(inset, 0, 0, 0);
+    const int items = count();
+    const int rows = (items + columns - 1) / columns;
+    for (int i = 0; i < items; ++i) {
+        QAbstractButton* b = m_group->button(i);
+        const int column = i / rows, row = i % rows;
+        const int left = area.left() + area.width() * column / columns;
+        const int width = area.left() + area.width() * (column + 1) / columns - left;
+        const int top = area.top() + area.height() * row / rows;
+        const int cell = area.top() + area.height() * (row + 1) / rows - top;
+        const int height = std::min(b->sizeHint().height(), cell);
+        b->setGeometry(left, top + (cell - height) / 2, width, height);
+    }
+}
+
 int RadioGroup::count() const { return static_cast<int>(m_group->buttons().size()); }
 
 int RadioGroup::index() const { return m_group->checkedId(); }
 
 void RadioGroup::setIndex(int position)
 {
-    if (QAbstractButton* b = m_group->button(position))
-        b->setChecked(true);
+    QAbstractButton* selected = m_group->button(position);
+    if (!selected)
+        return;
+    selected->setChecked(true);
+    // The Tab key enters the group at its selected item, as Qt arranges
+    // anyway once an item has had the focus.
+    for (QAbstractButton* b : m_group->buttons())
+        b->setFocusPolicy(b == selected ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 QString RadioGroup::itemText(int position) const

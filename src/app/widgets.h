@@ -31,6 +31,9 @@ public:
     const QString& file() const { return m_file; }
     // Draws the picture now rather than when first shown.
     void drawNow();
+    // Draws the picture at the size it was drawn for from the frame's top
+    // left, cut by the frame, instead of stretching it into the frame.
+    void setUnscaled(bool unscaled);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -39,16 +42,22 @@ protected:
 private:
     QString m_file;
     QPixmap m_pixmap;
+    bool m_unscaled = false;
 };
 
 // A titled frame of radio buttons, one per item, laid out in as many columns
-// as there are items. Exactly one item is selected once an index is set.
+// as there are items unless fewer are set. Exactly one item is selected once
+// an index is set.
 class RadioGroup : public QGroupBox {
     Q_OBJECT
 public:
     explicit RadioGroup(QWidget* parent = nullptr);
 
     void setItems(const QStringList& items);
+    // Fewer columns than items: the items run down the first column, then the
+    // next, the rows spread evenly over the height under the caption. 0 (the
+    // default): one column per item.
+    void setColumns(int columns);
     int count() const;
     // The selected position, -1 when none.
     int index() const;
@@ -68,8 +77,10 @@ protected:
 private:
     static constexpr int kInset = 6;  // from the frame to the first column
     void placeItems();
+    void placeInRows(int columns);
 
     QButtonGroup* m_group;
+    int m_columns = 0;
 };
 
 // Up and down arrows beside an edit. Each press, and each Up or Down key typed

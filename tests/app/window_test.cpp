@@ -8,6 +8,7 @@
 #include "about.h"
 #include "layout.h"
 #include "page_bg.h"
+#include "sheet.h"
 #include "widgets.h"
 
 #include <QAccessible>
@@ -137,7 +138,8 @@ void WindowTest::freshStart()
     QCOMPARE(control<QComboBox>(*w, "ComboBox1")->currentText(), QStringLiteral("K1"));
     QCOMPARE(control<QComboBox>(*w, "ComboBox2")->currentText(), QStringLiteral("А\t"));
     QVERIFY(control<QCheckBox>(*w, "CheckBox1")->isChecked());
-    QCOMPARE(control<QLineEdit>(*w, "Edit1")->text(), QStringLiteral("c:\\"));
+    // The user's pictures folder (or home), writable, with its separator.
+    QCOMPARE(control<QLineEdit>(*w, "Edit1")->text(), startingSheetFolder());
     QCOMPARE(control<QLineEdit>(*w, "Edit2")->text(), QStringLiteral("BDS-А-K1.jpg"));
     QCOMPARE(control<QLineEdit>(*w, "Edit3")->text(), QStringLiteral("Обект:"));
 
