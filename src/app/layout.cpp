@@ -259,4 +259,48 @@ Controls buildControls(QWidget* parent, std::span<const Control> table)
     return controls;
 }
 
+std::vector<QWidget*> bindFields(const Controls& controls, std::span<const FieldInfo> fields)
+{
+    const auto itemTexts = [](std::span<const std::string_view> items) {
+        QStringList texts;
+        for (std::string_view item : items)
+            texts << qs(item);
+        return texts;
+    };
+    std::vector<QWidget*> widgets(fields.size());
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        const FieldInfo& info = fields[i];
+        QWidget* w = controls.value(qs(info.objectName));
+        Q_ASSERT_X(w, "bindFields", "a field of the check has no control on the page");
+        widgets[i] = w;
+        if (!info.name.empty())
+            w->setAccessibleName(qs(info.name));
+        switch (info.kind) {
+        case FieldKind::Edit:
+            static_cast<QLineEdit*>(w)->setText(qs(info.startText));
+            break;
+        case FieldKind::List: {
+            auto* list = static_cast<QComboBox*>(w);
+            list->addItems(itemTexts(info.items));
+            list->setCurrentIndex(info.startIndex);
+            break;
+        }
+        case FieldKind::RadioGroup: {
+            auto* group = static_cast<RadioGroup*>(w);
+            group->setItems(itemTexts(info.items));
+            group->setIndex(info.startIndex);
+            break;
+        }
+        case FieldKind::Label: {
+            auto* label = static_cast<QLabel*>(w);
+            label->setText(qs(info.startText));
+            if (QWidget* buddy = label->buddy())
+                buddy->setAccessibleDescription(label->text());
+            break;
+        }
+        }
+    }
+    return widgets;
+}
+
 }  // namespace slabpunch::app

@@ -18,8 +18,11 @@
 #include <QString>
 #include <QWidget>
 
+#include "fields.h"
+
 #include <span>
 #include <string_view>
+#include <vector>
 
 namespace slabpunch::app {
 
@@ -74,6 +77,11 @@ using Controls = QHash<QString, QWidget*>;
 // its accessible name, and a label's text is its buddy's accessible
 // description.
 Controls buildControls(QWidget* parent, std::span<const Control> table);
+
+// The widgets of a check's fields, one per entry of `fields` in its order,
+// taken from `controls` by object name and given the field's accessible name,
+// items, selection and starting text.
+std::vector<QWidget*> bindFields(const Controls& controls, std::span<const FieldInfo> fields);
 
 // The client-area font: Tahoma with a character height of 11 px, bold or 13 px
 // by the style.

@@ -109,14 +109,6 @@ constexpr std::string_view kTabOrder[] = {
     "br_Edit", "d_ComboBox", "Asusv_Edit", "BitBtn4", "RadioGroup2", "Memo1", "BitBtn8",
 };
 
-QStringList itemTexts(std::span<const std::string_view> items)
-{
-    QStringList texts;
-    for (std::string_view item : items)
-        texts << qs(item);
-    return texts;
-}
-
 }  // namespace
 
 std::span<const Control> bgLayout() { return kLayout; }
@@ -131,36 +123,7 @@ BgPage buildBgPage(QWidget* parent)
     bg.page->resize(817, 540);
     bg.controls = buildControls(bg.page, kLayout);
 
-    const auto fields = bdsFields();
-    bg.fields.resize(fields.size());
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        const FieldInfo& info = fields[i];
-        QWidget* w = bg.controls.value(qs(info.objectName));
-        Q_ASSERT_X(w, "buildBgPage", "a field of the check has no control on the page");
-        bg.fields[i] = w;
-        if (!info.name.empty())
-            w->setAccessibleName(qs(info.name));
-        switch (info.kind) {
-        case FieldKind::Edit:
-            static_cast<QLineEdit*>(w)->setText(qs(info.startText));
-            break;
-        case FieldKind::List: {
-            auto* list = static_cast<QComboBox*>(w);
-            list->addItems(itemTexts(info.items));
-            list->setCurrentIndex(info.startIndex);
-            break;
-        }
-        case FieldKind::RadioGroup: {
-            auto* group = static_cast<RadioGroup*>(w);
-            group->setItems(itemTexts(info.items));
-            group->setIndex(info.startIndex);
-            break;
-        }
-        case FieldKind::Label:
-            static_cast<QLabel*>(w)->setText(qs(info.startText));
-            break;
-        }
-    }
+    bg.fields = bindFields(bg.controls, bdsFields());
 
     bg.calculate = qobject_cast<QPushButton*>(bg.controls.value(QStringLiteral("BitBtn8")));
     bg.typedPerimeter = qobject_cast<QPushButton*>(bg.controls.value(QStringLiteral("BitBtn4")));

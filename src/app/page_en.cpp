@@ -180,14 +180,6 @@ void keepCaptionsClear(const Controls& controls)
     }
 }
 
-QStringList itemTexts(std::span<const std::string_view> items)
-{
-    QStringList texts;
-    for (std::string_view item : items)
-        texts << qs(item);
-    return texts;
-}
-
 }  // namespace
 
 std::span<const Control> enLayout() { return kLayout; }
@@ -203,40 +195,7 @@ EnPage buildEnPage(QWidget* parent)
     en.controls = buildControls(en.page, kLayout);
     const auto control = [&en](std::string_view name) { return en.controls.value(qs(name)); };
 
-    const auto fields = ec2Fields();
-    en.fields.resize(fields.size());
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        const FieldInfo& info = fields[i];
-        QWidget* w = control(info.objectName);
-        Q_ASSERT_X(w, "buildEnPage", "a field of the check has no control on the page");
-        en.fields[i] = w;
-        if (!info.name.empty())
-            w->setAccessibleName(qs(info.name));
-        switch (info.kind) {
-        case FieldKind::Edit:
-            static_cast<QLineEdit*>(w)->setText(qs(info.startText));
-            break;
-        case FieldKind::List: {
-            auto* list = static_cast<QComboBox*>(w);
-            list->addItems(itemTexts(info.items));
-            list->setCurrentIndex(info.startIndex);
-            break;
-        }
-        case FieldKind::RadioGroup: {
-            auto* group = static_cast<RadioGroup*>(w);
-            group->setItems(itemTexts(info.items));
-            group->setIndex(info.startIndex);
-            break;
-        }
-        case FieldKind::Label: {
-            auto* label = static_cast<QLabel*>(w);
-            label->setText(qs(info.startText));
-            if (QWidget* buddy = label->buddy())
-                buddy->setAccessibleDescription(label->text());
-            break;
-        }
-        }
-    }
+    en.fields = bindFields(en.controls, ec2Fields());
 
     // The family's two items stand one above the other in the narrow group.
     static_cast<RadioGroup*>(control("RadioGroup3"))->setColumns(1);
