@@ -1,5 +1,7 @@
 #include "csv.h"
 
+#include <cstdint>
+
 #include <algorithm>
 #include <cstring>
 #include <iterator>
@@ -25,6 +27,32 @@ void requireUsableDelimiter(char delimiter)
     if (!usableDelimiter(delimiter))
         throw std::invalid_argument(
             "CSV delimiter cannot be a double quote, CR, LF or a non-ASCII byte");
+}
+
+// Whether a cell holds the delimiter, a double quote, CR or LF: eight bytes
+// at a time, each tested for the four values with the zero-byte trick (a
+// byte of w ^ broadcast(c) is zero exactly where w holds c).
+bool hasSpecialByte(std::string_view cell, char delimiter)
+{
+    constexpr std::uint64_t ones = 0x0101010101010101ULL;
+    constexpr std::uint64_t highs = 0x8080808080808080ULL;
+    const auto broadcast = [](char c) { return ones * static_cast<unsigned char>(c); };
+    const std::uint64_t d = broadcast(delimiter), q = broadcast('"'), r = broadcast('\r'),
+                        n = broadcast('\n');
+    const auto hasZeroByte = [](std::uint64_t v) { return ((v - ones) & ~v & highs) != 0; };
+    std::size_t i = 0;
+    for (; i + 8 <= cell.size(); i += 8) {
+        std::uint64_t w;
+        std::memcpy(&w, cell.data() + i, 8);
+        if (hasZeroByte(w ^ d) || hasZeroByte(w ^ q) || hasZeroByte(w ^ r) || hasZeroByte(w ^ n))
+            return true;
+    }
+    for (; i < cell.size(); ++i) {
+        const char c = cell[i];
+        if (c == delimiter || c == '"' || c == '\r' || c == '\n')
+            return true;
+    }
+    return false;
 }
 
 bool startsWithBom(std::string_view text)
@@ -387,34 +415,38 @@ void appendCsvRow(std::string& out, const std::vector<std::string>& cells, char 
 void appendCsvRow(std::string& out, std::span<const std::string_view> cells, char delimiter)
 {
     requireUsableDelimiter(delimiter);
-    // A plain loop: find_first_of with a set calls memchr for every byte, and
-    // the long Cyrillic verdicts made that the batch tool's hottest spot.
-    const auto needsQuotes = [delimiter](std::string_view cell) {
-        for (const char c : cell)
-            if (c == delimiter || c == '"' || c == '\r' || c == '\n')
-                return true;
-        return false;
-    };
+    // Room for the worst case (every cell quoted, every byte a doubled quote),
+    // then one pass that writes through a pointer: the row is the batch tool's
+    // whole output, so this runs for every cell of every row.
+    std::size_t bound = 1;
+    for (const std::string_view cell : cells)
+        bound += 2 * cell.size() + 3;
+    const std::size_t start = out.size();
+    out.resize(start + bound);
+    char* write = out.data() + start;
+
     bool first = true;
     for (const std::string_view cell : cells) {
         if (!first)
-            out += delimiter;
+            *write++ = delimiter;
         first = false;
-        const bool quote = needsQuotes(cell) ||
-                           startsWithBom(cell) || (cells.size() == 1 && cell.empty());
+        const bool quote = hasSpecialByte(cell, delimiter) || startsWithBom(cell) ||
+                           (cells.size() == 1 && cell.empty());
         if (!quote) {
-            out += cell;
+            std::memcpy(write, cell.data(), cell.size());
+            write += cell.size();
             continue;
         }
-        out += '"';
+        *write++ = '"';
         for (const char c : cell) {
             if (c == '"')
-                out += '"';
-            out += c;
+                *write++ = '"';
+            *write++ = c;
         }
-        out += '"';
+        *write++ = '"';
     }
-    out += '\n';
+    *write++ = '\n';
+    out.resize(static_cast<std::size_t>(write - out.data()));
 }
 
 } // namespace slabpunch::batch

@@ -1,6 +1,7 @@
 #include "numbers.h"
 
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -48,6 +49,17 @@ const std::array<Ext, kTableHigh - kTableLow + 1> kPowerTable = [] {
         t[static_cast<std::size_t>(k - kTableLow)] = parsePowerOfTen(k);
     return t;
 }();
+
+// x rounded to a whole number, ties to even, for |x| < 2^63: one x87 store in
+// the unit's rounding mode, which the program never changes from nearest.
+// (A C++ conversion truncates and must switch the rounding mode twice;
+// llrintl is a library call.)
+long long roundToWhole(Ext x)
+{
+    long long whole;
+    asm("fistpll %0" : "=m"(whole) : "t"(x) : "st");
+    return whole;
+}
 
 void appendDigits(std::string& out, std::uint64_t value)
 {
@@ -166,8 +178,9 @@ std::string showNumber(double x, std::string_view separator)
     // against the powers of ten.
     // floor((e - 1) log10 2) is the exponent or one below it, since the
     // magnitude lies in [2^(e-1), 2^e).
-    int binaryExponent = 0;
-    std::frexp(x, &binaryExponent);
+    int binaryExponent = static_cast<int>(std::bit_cast<std::uint64_t>(x) >> 52 & 0x7FF) - 1022;
+    if (binaryExponent == -1022)  // subnormal: frexp normalises it
+        std::frexp(x, &binaryExponent);
     int exponent = static_cast<int>(std::floor((binaryExponent - 1) * 0.30102999566398120));
     if (magnitude >= powerOfTen(exponent + 1))
         ++exponent;
@@ -175,13 +188,13 @@ std::string showNumber(double x, std::string_view separator)
     for (int attempt = 0; attempt < 3; ++attempt) {
         const Ext scaled = exponent <= 17 ? magnitude * powerOfTen(17 - exponent)
                                           : magnitude / powerOfTen(exponent - 17);
-        const Ext whole = std::rint(scaled);
-        if (whole >= 1e18L) {
+        const long long whole = roundToWhole(scaled);
+        if (whole >= 1000000000000000000LL) {
             ++exponent;
             digits18 = 100000000000000000ULL;
             continue;
         }
-        if (whole < 1e17L) {
+        if (whole < 100000000000000000LL) {
             --exponent;
             continue;
         }
@@ -204,13 +217,23 @@ std::string showNumber(double x, std::string_view separator)
                                      "50515253545556575859606162636465666768697071727374"
                                      "75767778798081828384858687888990919293949596979899";
     char digitBuffer[16];
-    for (int at = 13; at >= 1; at -= 2) {
-        const auto pair = static_cast<std::size_t>(digits15 % 100) * 2;
-        digits15 /= 100;
+    // Two independent 32-bit halves, 7 and 8 digits, so that the divisions
+    // of one do not wait for those of the other.
+    auto high = static_cast<std::uint32_t>(digits15 / 100000000);
+    auto low = static_cast<std::uint32_t>(digits15 % 100000000);
+    for (int at = 13; at >= 7; at -= 2) {
+        const std::uint32_t pair = low % 100 * 2;
+        low /= 100;
         digitBuffer[at] = kPairs[pair];
         digitBuffer[at + 1] = kPairs[pair + 1];
     }
-    digitBuffer[0] = static_cast<char>('0' + digits15);
+    for (int at = 5; at >= 1; at -= 2) {
+        const std::uint32_t pair = high % 100 * 2;
+        high /= 100;
+        digitBuffer[at] = kPairs[pair];
+        digitBuffer[at + 1] = kPairs[pair + 1];
+    }
+    digitBuffer[0] = static_cast<char>('0' + high);
     std::size_t length = 15;
     while (digitBuffer[length - 1] == '0')
         --length;
