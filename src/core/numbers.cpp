@@ -171,6 +171,21 @@ std::string showNumber(double x, std::string_view separator)
     if (x == 0)
         return "0";
 
+    // A whole number below 1e15 is its own 18-digit form followed by zeros:
+    // n * 10^(17-E) is exact in the 64-bit significand. Written directly.
+    if (std::fabs(x) < 1e15 && x == std::trunc(x)) {
+        char buffer[24];
+        char* end = buffer + sizeof buffer;
+        auto n = static_cast<std::uint64_t>(std::fabs(x));
+        do {
+            *--end = static_cast<char>('0' + n % 10);
+            n /= 10;
+        } while (n != 0);
+        if (x < 0)
+            *--end = '-';
+        return std::string(end, buffer + sizeof buffer);
+    }
+
     const Ext magnitude = std::fabs(static_cast<Ext>(x));
     // First 18 significant digits: scale by a power of ten in extended, round
     // once to a whole number (ties to even).
@@ -245,9 +260,10 @@ std::string showNumber(double x, std::string_view separator)
     // or "0" + 3 zeros, the separator (up to 4 bytes) and "E-324".
     char buffer[64];
     char* end = buffer;
+    // A byte loop: the parts are a few bytes long, too short for a memcpy call.
     auto put = [&end](std::string_view part) {
-        std::memcpy(end, part.data(), part.size());
-        end += part.size();
+        for (const char c : part)
+            *end++ = c;
     };
     if (x < 0)
         *end++ = '-';
