@@ -113,8 +113,8 @@ void checkAndWrite(Page& page, BdsValues& v, std::string_view separator)
     bdsMinimumArea(v);
     page.show(Asmin_Edit, v.Asmin, separator);
 
-    // Compared with aFb, the shown resistance with the provided bars, not Fb.
-    if (v.F < v.aFb) {
+    const BdsVerdicts verdicts = bdsVerdicts(v);
+    if (!verdicts.barsNeeded) {
         page.setText(proverka1_Edit, kNoBarsNeeded);
     } else {
         page.setText(proverka1_Edit, kBarsNeeded);
@@ -122,7 +122,7 @@ void checkAndWrite(Page& page, BdsValues& v, std::string_view separator)
         bdsBarCount(v);
         showBars(page, v, separator);
     }
-    page.setText(proverka2_Edit, v.aFb < v.Fbmax ? kWithinLimit : kLimitExceeded);
+    page.setText(proverka2_Edit, verdicts.withinLimit ? kWithinLimit : kLimitExceeded);
 }
 
 }  // namespace
@@ -186,11 +186,13 @@ void bdsMinimumArea(BdsValues& v)
     v.Asmin = keepDouble(roundTo(divide(0.425 * static_cast<Ext>(v.Fb), s * v.Rsw), -2));
 }
 
+BdsVerdicts bdsVerdicts(const BdsValues& v) { return {!(v.F < v.aFb), v.aFb < v.Fbmax}; }
+
 BdsVerdicts bdsCheck(BdsValues& v)
 {
     bdsResistances(v);
     bdsMinimumArea(v);
-    return {!(v.F < v.aFb), v.aFb < v.Fbmax};
+    return bdsVerdicts(v);
 }
 
 void bdsBarCount(BdsValues& v)

@@ -91,6 +91,9 @@ struct BdsVerdicts {
     bool barsNeeded;   // F >= aFb
     bool withinLimit;  // aFb < Fbmax
 };
+// The verdicts of a check's values. Bars are judged against aFb, the shown
+// resistance with the provided bars, not against Fb.
+BdsVerdicts bdsVerdicts(const BdsValues& v);
 // The whole check: bdsResistances, bdsMinimumArea and the two verdicts.
 BdsVerdicts bdsCheck(BdsValues& v);
 
