@@ -35,10 +35,12 @@
 //   |x| > 2^20, infinities: reference path.
 //   Otherwise k = nearest integer to x*128/pi (any near integer will do),
 //   r = x - k*pi/128 with pi/128 = P1 + P2 + P3 (P1 27 bits, so k*P1 is exact
-//   for |k| < 2^26 and x - k*P1 is exact by Sterbenz's lemma; P2, P3 53 bits
-//   each, |pi/128 - P1 - P2 - P3| < 2^-138). The remaining steps: k*P2 exact
-//   by FMA, one exact two-sum, two rounded double additions of terms below
-//   2^-59 |k|... giving |error of r| <= Er = |k| (2^-137 + 2^-111) + 4u^2 |r|.
+//   for |k| < 2^26 and x - k*P1 is exact by Sterbenz's lemma; P2 ~ 2^-36 and
+//   P3 ~ 2^-92 have 53 bits each, |pi/128 - P1 - P2 - P3| < 2^-147). Then
+//   k*P2 = p exact by FMA, (x - k*P1) - p.hi exact by two-sum (s), and three
+//   rounded operations: k*P3 (< 2^-91 |k|), s.lo - p.lo (|p.lo| < 2^-88 |k|)
+//   and their difference, each off by at most u of a value below
+//   u |s.hi| + 2^-88 |k|. So |error of r| <= Er = 2^-139 |k| + 2^-104 |r|.
 //   |r| <= pi/256 < 2^-6.3. With j = k mod 256, S = sin(j pi/128),
 //   C = cos(j pi/128) (exact 0 and +-1 for j = 0, 64, 128, 192, otherwise
 //   within 2^-105 absolute each):
@@ -70,8 +72,9 @@
 //   double-word coefficients up to n = 6 (a term with n >= 7 is below
 //   2^-50 of the sum): relative error <= 2^-96 of |log2(1 + z)|. The two
 //   double-word sums add 4u^2 each of |m + T_i| and |log2 b|.
-//   t = e log2 b: one double-word times double, 3u^2. So
-//   Et = |e| (2^-105 |T_i| + 2^-96 |P| + 4u^2 (|m + T_i| + |L|))
+//   t = e log2 b: one double-word times double, 3u^2. So, with P the
+//   series' value and L = m + T_i + P,
+//   Et = |e| (2^-105 |T_i| [0 when exact] + 2^-96 |P| + 4u^2 (|m + T_i| + |L|))
 //        + 3u^2 |t| + 2^-105 |t|,
 //   the last term for log2q and the product's rounding on the reference side.
 //   Only 2^-900 <= |t| < 16381 goes on (a normal result, no underflow in the
@@ -81,11 +84,12 @@
 //   with |r| <= 1/256), split exactly into two doubles. 2^t = 2^n 2^(j/128)
 //   e^s with s = r ln 2 (double-word times double-word, ln 2 within 2^-106:
 //   s within 2^-101 relative), |s| < 2^-8.5. e^s - 1 = s Pe(s), cut after
-//   s^10/10! (omitted < 2^-104 |s|), double-word coefficients up to s^3/4!
-//   (a later term is below 2^-49 of the sum): within 2^-96 relative.
-//   y = T + T (e^s - 1) with T = 2^(j/128) within 2^-105 relative: with
-//   |e^s - 1| < 2^-8 and the product and sum (8u^2, 4u^2),
-//   |y - 2^(j/128 + r)| <= 2^-97 |y|; E = (2^-97 + 2^-105) |y|. The
+//   s^10/10! (omitted < 2^-104 |s|), double-word coefficients up to s^3/4!,
+//   doubles from s^4/5! on (below 2^-41 of Pe): within 2^-90 relative, which
+//   is 2^-98.5 of e^s as |e^s - 1| < 2^-8.5. y = T + T (e^s - 1) with T =
+//   2^(j/128) within 2^-105 relative, the product (8u^2 of a term < 2^-8.5
+//   |y|) and the sum (4u^2): |y - 2^(j/128 + r)| <= 2^-97.5 |y|;
+//   E = (2^-97 + 2^-105) |y|, the last term for exp2q. The
 //   returned value is 2^n RN64(y), y in [0.99, 2): exact scaling, normal.
 //
 // With these bounds the fast paths fall back about once in 2^25 calls away
