@@ -196,6 +196,14 @@ TEST(RoundedMath, PowerMatchesTheQuadPathBitForBit)
              comparePower(base, edge / std::log2(base) * r.uniform(0.999, 1.001), t);
          },
          0.0},
+        // 2^e for e near 2^-64/ln 2 or -2^-65/ln 2 lies within about 2^-117
+        // of the midpoint between 1 and its neighbour above or below.
+        {"power: 2^e beside a rounding boundary", 20000,
+         [](Random& r, Tally& t) {
+             const double edge = r.whole(0, 1) ? 0x1p-64 : -0x1p-65;
+             comparePower(2, r.nudge(edge / std::numbers::ln2, 2000), t);
+         },
+         0.0},
         {"power: any positive doubles", 200000,
          [](Random& r, Tally& t) { comparePower(std::fabs(r.anyBits()), r.anyBits(), t); }, 0.0},
     });
