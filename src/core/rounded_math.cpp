@@ -182,16 +182,36 @@ SLABPUNCH_FMA_INLINE DD mul(DD x, double y) // relative error <= 2u^2
     return fastTwoSum(hi, __builtin_fma(x.lo, y, __builtin_fma(x.hi, y, -hi)));
 }
 
-// Horner: the tail coefficients in double, the head ones in double-word.
-template <int Heads, int Tails>
-SLABPUNCH_FMA_INLINE DD horner(DD v, const DD (&head)[Heads], const double (&tail)[Tails])
+// c + v for |v| <= 2^-5 |c|: one fast two-sum of the high parts, the low
+// parts added in double. Off by at most u^2 (2(|c| + |v|) + |c.hi + v.hi|),
+// below 3.3u^2 of the sum.
+SLABPUNCH_FMA_INLINE DD addSmall(DD c, DD v)
+{
+    const DD s = fastTwoSum(c.hi, v.hi);
+    return fastTwoSum(s.hi, s.lo + (c.lo + v.lo));
+}
+
+double highPart(double v)
+{
+    return v;
+}
+double highPart(DD v)
+{
+    return v.hi;
+}
+
+// Horner: the tail coefficients in double, the head ones in double-word. In
+// every step of the series below the added term is below 2^-5 of the
+// coefficient.
+template <typename Variable, int Heads, int Tails>
+SLABPUNCH_FMA_INLINE DD horner(Variable v, const DD (&head)[Heads], const double (&tail)[Tails])
 {
     double q = tail[Tails - 1];
     for (int i = Tails - 2; i >= 0; --i)
-        q = __builtin_fma(q, v.hi, tail[i]);
+        q = __builtin_fma(q, highPart(v), tail[i]);
     DD acc{q, 0};
     for (int i = Heads - 1; i >= 0; --i)
-        acc = add(head[i], mul(v, acc));
+        acc = addSmall(head[i], mul(acc, v));
     return acc;
 }
 
@@ -302,7 +322,7 @@ SLABPUNCH_FMA bool powerWithFma(double base, double exponent, Ext& out)
     const auto u = std::bit_cast<double>((bits & 0xFFFFFFFFFFFFFULL) | 0x3FF0000000000000ULL);
     const auto i = static_cast<int>(bits >> 44 & 255);
     const double z = __builtin_fma(u, t.logReciprocal[i], -1.0);
-    const DD logZ = mul(horner(DD{z, 0}, t.logHead, t.logTail), z);
+    const DD logZ = mul(horner(z, t.logHead, t.logTail), z);
     const DD whole = add(DD{static_cast<double>(m), 0}, t.logTable[i]);
     const DD log2Base = add(whole, logZ);
     const DD product = mul(log2Base, exponent);

@@ -22,7 +22,10 @@
 // building blocks of double-word arithmetic", 2017): double-word plus
 // double-word (accurate version) <= 3u^2, double-word times double <= 2u^2,
 // double-word times double-word (with FMA) <= 5u^2. The code charges 4u^2,
-// 3u^2 and 8u^2. The reference: libquadmath's sinq, log2q and exp2q are
+// 3u^2 and 8u^2. A series' Horner step adds a term below 2^-5 of its
+// coefficient c with one fast two-sum of the high parts and the low parts in
+// double: error <= u^2 (2 (|c| + |v|) + |c + v|) < 3.3u^2 of the sum, also
+// charged 4u^2. The reference: libquadmath's sinq, log2q and exp2q are
 // within a few units of 2^-113 (glibc's published figures for float128 are
 // at most 4 ulp); E charges 2^-105 |f| for them, 256 such units.
 // Tables and series coefficients are filled once from libquadmath (each
@@ -51,8 +54,8 @@
 //   double-words, the rest doubles evaluated by Horner in double: a term
 //   c_n r^2n with n >= 3 (sine) or n >= 4 (cosine) is below 2^-50 of the
 //   series' value, so its double rounding (<= 8u relative over the inner
-//   Horner steps) costs < 2^-100. The double-word Horner steps add 3+4+8
-//   u^2 each. Altogether |sin r| and |cos r - 1| are within 2^-96 relative
+//   Horner steps) costs < 2^-100. The double-word Horner steps add 8u^2
+//   (product) and 4u^2 (sum) each. Altogether |sin r| and |cos r - 1| are within 2^-96 relative
 //   (a crude sum of the terms above, each at most 2^-99).
 //   E = Er + 1.1 t + |S| |cos r - 1| 2^-95 + |C| |sin r| 2^-95
 //       + 4u^2 (|S (cos r - 1) + C sin r| + |y|) + 2^-105 |y|
