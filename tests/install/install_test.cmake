@@ -4,7 +4,7 @@
 # manuals through man's warnings, and the installed programs themselves.
 #
 # -DBUILD=<build tree> -DPREFIX=<scratch prefix> -DID=<desktop id>
-# -DVERSION=<project version> -DAPP=ON|OFF -DCOMPRESSED=ON|OFF
+# -DVERSION=<project version> -DAPP=ON|OFF -DDEBIAN=ON|OFF
 # -DBUILT_BATCH=<slabpunch-batch of the build tree> -DEXAMPLES=<examples dir>
 # -DDESKTOP_FILE_VALIDATE=... -DAPPSTREAMCLI=... -DMAN=...
 
@@ -38,14 +38,17 @@ run(install EXPECT 0 COMMAND ${CMAKE_COMMAND} --install "${BUILD}" --prefix "${P
 
 # The file list, exactly.
 set(man_suffix "")
-if(COMPRESSED)
-  set(man_suffix ".gz")
-endif()
 set(expected
   bin/slabpunch-batch
+  share/doc/slabpunch/copyright
   share/doc/slabpunch/examples/bds-floor.csv
   share/doc/slabpunch/examples/ec2-floor.csv
-  share/man/man1/slabpunch-batch.1${man_suffix})
+  share/man/man1/slabpunch-batch.1)
+if(DEBIAN)
+  set(man_suffix ".gz")
+  list(TRANSFORM expected APPEND ${man_suffix} REGEX "[.]1$")
+  list(APPEND expected share/doc/slabpunch/changelog.gz)
+endif()
 set(sizes 16 32 48 64 128 256)
 if(APP)
   list(APPEND expected
