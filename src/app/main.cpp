@@ -7,21 +7,32 @@
 // hidden About dialog) and made ready to show; when the fade has run its
 // quarter of a second Form1 shows, and the event loop runs until it closes.
 // An error escaping start-up is shown in the error box; the program then ends
-// like a normal run, with exit code 0. The command line is not used.
+// like a normal run, with exit code 0. --help and --version are answered
+// before anything else, with no display; an option Qt does not take is a
+// usage error (exit code 2).
 
+#include "command_line.h"
 #include "main_window.h"
 #include "messages.h"
+#include "slabpunch_version.h"
 #include "splash.h"
 #include "startup.h"
 
 #include <QApplication>
 #include <QPointer>
 
+#include <iostream>
 #include <memory>
 
 int main(int argc, char** argv)
 {
+    if (const auto status = slabpunch::app::answerInformationOptions(argc, argv, std::cout))
+        return *status;
     QApplication application(argc, argv);
+    if (const auto status =
+            slabpunch::app::checkArguments(QCoreApplication::arguments(), std::cerr))
+        return *status;
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(slabpunch::desktopId));
     using namespace slabpunch::app;
     QPointer<Splash> splash;
     try {

@@ -1,4 +1,5 @@
 #include "batch.h"
+#include "information.h"
 
 #include <clocale>
 #include <iostream>
@@ -26,6 +27,8 @@ int main(int argc, char** argv)
 {
     std::ios::sync_with_stdio(false);
     std::vector<std::string_view> arguments(argv + 1, argv + argc);
+    if (const auto status = slabpunch::batch::answerInformationOptions(arguments, std::cout))
+        return *status;
     return slabpunch::batch::batchMain(arguments, regionalSeparator(), std::cin, std::cout,
                                        std::cerr);
 }
