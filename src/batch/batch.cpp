@@ -3,6 +3,8 @@
 #include "csv.h"
 #include "record_page.h"
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <istream>
 #include <ostream>
@@ -15,6 +17,28 @@ class UsageError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+
+class OutputError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Writes a block of the output; a stream that failed ends the run.
+void writeOutput(std::ostream& out, std::string_view block)
+{
+    errno = 0;
+    out.write(block.data(), static_cast<std::streamsize>(block.size()));
+    if (!out)
+        throw OutputError(errno != 0 ? std::strerror(errno) : "write error");
+}
+
+void flushOutput(std::ostream& out)
+{
+    errno = 0;
+    out.flush();
+    if (!out)
+        throw OutputError(errno != 0 ? std::strerror(errno) : "write error");
+}
 
 std::vector<std::string> startTexts(const PageProgram& program, bool usesPoint)
 {
@@ -176,13 +200,16 @@ int runBatch(PageProgram& program, const Options& options, std::istream& in, std
             outputCells[cell] = error;
             appendCsvRow(buffer, outputCells, delimiter);
             if (buffer.size() > (1u << 16)) {
-                out.write(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+                writeOutput(out, buffer);
                 buffer.clear();
             }
         }
-        out.write(buffer.data(), static_cast<std::streamsize>(buffer.size()));
-        out.flush();
+        writeOutput(out, buffer);
+        flushOutput(out);
         return 0;
+    } catch (const OutputError& error) {
+        errors << "slabpunch-batch: cannot write the output: " << error.what() << '\n';
+        return 1;
     } catch (const CsvError& error) {
         errors << "slabpunch-batch: not a readable CSV file: " << error.what() << '\n';
     } catch (const UsageError& error) {

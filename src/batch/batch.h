@@ -45,8 +45,8 @@ struct Options {
 };
 
 // Processes a whole file. Returns the exit status: 0 when every row was
-// processed, 2 for a file that is not readable CSV or names an unknown
-// column (the reason goes to `errors` as one line).
+// processed, 1 when writing `out` failed, 2 for a file that is not readable
+// CSV or names an unknown column (the reason goes to `errors` as one line).
 int runBatch(PageProgram& program, const Options& options, std::istream& in, std::ostream& out,
              std::ostream& errors);
 

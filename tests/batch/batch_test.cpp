@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -182,6 +184,108 @@ TEST(BatchBds, UnusableInputExitsWithStatusTwo)
         EXPECT_NE(run.err.find(c.message), std::string::npos) << c.name << ": " << run.err;
         EXPECT_TRUE(run.out.empty()) << c.name;
     }
+}
+
+// An output stream whose device refuses bytes, as a full disk, a closed
+// descriptor or a pipe without a reader does: it takes `room` bytes, then
+// every write fails with `error` in errno.
+class FailingSink : public std::streambuf {
+public:
+    FailingSink(std::size_t room, int error, bool buffered) : m_room(room), m_error(error)
+    {
+        if (buffered)
+            setp(m_buffer, m_buffer + sizeof m_buffer);
+    }
+    std::string taken;
+
+protected:
+    std::streamsize xsputn(const char* s, std::streamsize n) override
+    {
+        if (pbase())
+            return std::streambuf::xsputn(s, n);
+        return take(s, static_cast<std::size_t>(n));
+    }
+    int_type overflow(int_type c) override
+    {
+        if (sync() != 0)
+            return traits_type::eof();
+        if (traits_type::eq_int_type(c, traits_type::eof()))
+            return traits_type::not_eof(c);
+        const char ch = traits_type::to_char_type(c);
+        if (pbase()) {
+            *pptr() = ch;
+            pbump(1);
+            return c;
+        }
+        return take(&ch, 1) == 1 ? c : traits_type::eof();
+    }
+    int sync() override
+    {
+        if (!pbase())
+            return 0;
+        const auto pending = static_cast<std::size_t>(pptr() - pbase());
+        const bool all = take(pbase(), pending) == static_cast<std::streamsize>(pending);
+        setp(m_buffer, m_buffer + sizeof m_buffer);
+        return all ? 0 : -1;
+    }
+
+private:
+    std::streamsize take(const char* s, std::size_t n)
+    {
+        const std::size_t fits = std::min(n, m_room - taken.size());
+        taken.append(s, fits);
+        if (fits < n)
+            errno = m_error;
+        return static_cast<std::streamsize>(fits);
+    }
+    std::size_t m_room;
+    int m_error;
+    char m_buffer[1024];
+};
+
+TEST(BatchBds, LostOutputIsReportedWithExitStatusOne)
+{
+    // Enough rows for several 64 KiB blocks of output.
+    std::string floor = "F\n";
+    for (int i = 0; i < 1500; ++i)
+        floor += std::to_string(100 + i) + "\n";
+    const std::string fullOutput = runTool({"bds"}, floor).out;
+    ASSERT_GT(fullOutput.size(), 3u << 16);
+
+    struct Case {
+        const char* name;
+        std::size_t room;
+        int error;
+        bool buffered;
+    };
+    const Case cases[] = {
+        {"full device", 0, ENOSPC, false},
+        {"closed descriptor", 0, EBADF, true},
+        {"disk fills mid-run", 100'000, ENOSPC, false},
+        {"pipe closes after the first block", 1u << 16, EPIPE, false},
+        // Everything but the last bytes fits: only the final flush finds out.
+        {"only the final flush fails", fullOutput.size() - 1, ENOSPC, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FailingSink sink(c.room, c.error, c.buffered);
+        std::ostream out(&sink);
+        std::istringstream in(floor);
+        std::ostringstream err;
+        const std::vector<std::string_view> arguments{"bds"};
+        EXPECT_EQ(batchMain(arguments, ".", in, out, err), 1);
+        EXPECT_EQ(err.str(), "slabpunch-batch: cannot write the output: " +
+                                 std::string(std::strerror(c.error)) + "\n");
+        EXPECT_EQ(sink.taken, fullOutput.substr(0, sink.taken.size()));
+    }
+    // With room for all of it, the same sink succeeds.
+    FailingSink roomy(fullOutput.size(), ENOSPC, true);
+    std::ostream out(&roomy);
+    std::istringstream in(floor);
+    std::ostringstream err;
+    const std::vector<std::string_view> arguments{"bds"};
+    EXPECT_EQ(batchMain(arguments, ".", in, out, err), 0) << err.str();
+    EXPECT_EQ(roomy.taken, fullOutput);
 }
 
 TEST(BatchBds, ExampleFloorRunsCleanly)
