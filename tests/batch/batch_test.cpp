@@ -12,6 +12,7 @@
 #include <vector>
 
 using namespace slabpunch::batch;
+using namespace std::string_literals;
 
 namespace {
 
@@ -184,6 +185,87 @@ TEST(BatchBds, UnusableInputExitsWithStatusTwo)
         EXPECT_NE(run.err.find(c.message), std::string::npos) << c.name << ": " << run.err;
         EXPECT_TRUE(run.out.empty()) << c.name;
     }
+    // A NUL byte used to cut the error cell's quote of the cell ("'3.").
+    const ToolRun nul = runTool({"bds"}, "F\n3"s + '\0' + "5\n");
+    EXPECT_EQ(nul.status, 2);
+    EXPECT_EQ(nul.err, "slabpunch-batch: not a readable CSV file: line 2: NUL byte\n");
+}
+
+// The decimal separator: one well-formed UTF-8 character that a number or the
+// CSV text around it cannot hold.
+TEST(BatchBds, DecimalSeparatorMustBeOneUsableCharacter)
+{
+    struct Case {
+        std::string separator;
+        bool usable;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {".", true},          {",", true},          {";", true},           {"\xC2\xB7", true},
+        {"\xE2\x80\xA4", true}, {"\xF0\x9F\x98\x80", true}, {"", false},   {"\xC3(", false},
+        {"\xC3", false},      {"\xC0\xAE", false},  {"\xED\xA0\x80", false}, {"\x80", false},
+        {"..", false},        {"0", false},         {"9", false},          {"+", false},
+        {"-", false},         {"E", false},         {"e", false},          {" ", false},
+        {"\t", false},        {"\"", false},        {"\r", false},         {"\n", false},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE("separator '" + c.separator + "'");
+        const ToolRun run = runTool({"bds", "--decimal-separator", c.separator}, "F\n100\n");
+        EXPECT_EQ(run.status, c.usable ? 0 : 2) << run.err;
+        if (c.usable)
+            continue;
+        EXPECT_TRUE(run.out.empty());
+        EXPECT_NE(run.err.find("slabpunch-batch: the decimal separator must be one character"),
+                  std::string::npos);
+        EXPECT_NE(run.err.find("usage:"), std::string::npos);
+        if (c.separator.empty())
+            continue; // no regional setting means "."
+        // The same rule for the regional setting.
+        const ToolRun regional = runTool({"bds"}, "F\n100\n", c.separator);
+        EXPECT_EQ(regional.status, 2);
+    }
+}
+
+// A user's text on standard error is cut after 60 characters, between UTF-8
+// characters; row cells keep their whole text.
+TEST(BatchBds, MessagesQuoteAtMostSixtyCharacters)
+{
+    std::string cyrillic;
+    for (int i = 0; i < 100; ++i)
+        cyrillic += "\u0436"; // two bytes each
+    const std::string sixty(60, 'h');
+    struct Case {
+        std::string name;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {sixty, "'" + sixty + "'"},
+        {sixty + "h", "'" + sixty + "\u2026'"},
+        {cyrillic, "'" + cyrillic.substr(0, 120) + "\u2026'"},
+        {"a" + cyrillic, "'a" + cyrillic.substr(0, 118) + "\u2026'"},
+        {std::string(2'000'000, 'x') + "\n", "'" + std::string(60, 'x') + "\u2026'"},
+    };
+    for (const Case& c : cases) {
+        const ToolRun run = runTool({"bds"}, "F," + c.name + "\n1,2\n");
+        EXPECT_EQ(run.status, 2);
+        if (c.name.size() > 1'000'000) {
+            EXPECT_EQ(run.err,
+                      "slabpunch-batch: not a readable CSV file: line 1 is longer than 1 MiB\n");
+            continue;
+        }
+        EXPECT_EQ(run.err, "slabpunch-batch: unknown column " + c.shown + "\n");
+    }
+    const ToolRun argument = runTool({"bds", "--x" + cyrillic}, "");
+    EXPECT_EQ(argument.err.substr(0, argument.err.find('\n')),
+              "slabpunch-batch: unexpected argument '--x" + cyrillic.substr(0, 114) + "\u2026'");
+    const ToolRun page = runTool({cyrillic}, "");
+    EXPECT_EQ(page.err.substr(0, page.err.find('\n')),
+              "slabpunch-batch: unknown page '" + cyrillic.substr(0, 120) + "\u2026'");
+
+    const ToolRun row = runTool({"bds"}, "concrete\n" + cyrillic + "\n");
+    ASSERT_EQ(row.status, 0);
+    EXPECT_EQ(rows(row.out).at(0).at("error"), "'" + cyrillic + "' is not an item of concrete");
 }
 
 // An output stream whose device refuses bytes, as a full disk, a closed

@@ -34,6 +34,22 @@ expect "closed standard output" 1 "slabpunch-batch: cannot write the output: Bad
 (trap '' PIPE; "$batch" bds "$work/floor.csv" 2>"$work/err" | head -c 10 >/dev/null); status=$?
 expect "broken pipe, SIGPIPE ignored" 1 "slabpunch-batch: cannot write the output: Broken pipe"
 
+"$batch" bds </dev/zero >"$work/out" 2>"$work/err"; status=$?
+expect "endless zeros" 2 "slabpunch-batch: not a readable CSV file: line 1: NUL byte"
+
+{ echo F; head -c 100000000 /dev/zero | tr '\0' 7; } | "$batch" bds >"$work/out" 2>"$work/err"; status=$?
+expect "100 MB line" 2 "slabpunch-batch: not a readable CSV file: line 2 is longer than 1 MiB"
+
+# A quoted cell of many short lines is bounded only by memory: with too
+# little of it the tool says so instead of aborting.
+if [[ ${3:-} != no-memory-limit ]]; then
+    line=$(printf '%01000d' 0)
+    (ulimit -v 200000
+     { printf 'F\n"'; yes "$line" | head -c 400000000; printf '"\n'; } |
+         "$batch" bds >"$work/out" 2>"$work/err"); status=$?
+    expect "out of memory" 2 "slabpunch-batch: out of memory"
+fi
+
 if ((failures > 0)); then
     exit 1
 fi
