@@ -1,6 +1,7 @@
 #include "main_window.h"
 
 #include "about.h"
+#include "accessibility.h"
 #include "messages.h"
 #include "qt_page.h"
 #include "sheet.h"
@@ -112,6 +113,7 @@ MainWindow::MainWindow(Options options)
     m_notebook->setCurrentWidget(m_bg.page);
     buildCommandPanel();
     chainTabOrder();
+    describeUncaptionedFields(this);
 
     m_bgFields = std::make_unique<QtPage>(m_bg.fields, [this](const QString& text) {
         // The square root's own box: the program file's name as caption.
