@@ -111,6 +111,7 @@ private slots:
     void accessibleNames();
     void accessibleDescriptionFollowsCaption();
     void everyFieldIsDescribed();
+    void schemePickRunsTheCheck();
     void listsGiveTheirItemAsText();
 
 private:
@@ -286,9 +287,7 @@ void WindowTest::roundColumn()
     const auto w = makeWindow(&m_boxes, QStringLiteral(","));
     click(scheme(*w, 4));
     QVERIFY(scheme(*w, 4)->isChecked());
-    QCOMPARE(text(*w, Um_Edit), QString());  // a choice alone computes nothing
-    click(w->bgPage().calculate);
-    QCOMPARE(text(*w, Um_Edit), QStringLiteral("55"));
+    QCOMPARE(text(*w, Um_Edit), QStringLiteral("55"));  // the pick runs the check
     QCOMPARE(label(*w, Label6)->text(), QStringLiteral("Ф="));
     for (BdsField f : {Label9, h_Edit, Label15})
         QVERIFY(!field(*w, f)->isVisible());
@@ -296,7 +295,6 @@ void WindowTest::roundColumn()
     QVERIFY(w->bgPage().upDownB->isVisible());
 
     click(scheme(*w, 0));
-    click(w->bgPage().calculate);
     QCOMPARE(text(*w, Um_Edit), QStringLiteral("160"));
     QCOMPARE(label(*w, Label6)->text(), QStringLiteral("b="));
     for (BdsField f : {Label9, h_Edit, Label15})
@@ -484,7 +482,6 @@ void WindowTest::inputsChangeNoResult()
     click(w->bgPage().calculate);
     const QStringList before = results(*w);
     typeInto(edit(*w, Rbt_Edit), QStringLiteral("0,2"));
-    click(scheme(*w, 3));
     pick(list(*w, angle_ComboBox), QStringLiteral("60"));
     typeInto(edit(*w, F_Edit), QStringLiteral("500"));
     QCOMPARE(results(*w), before);
@@ -944,6 +941,39 @@ void WindowTest::listsGiveTheirItemAsText()
     QCOMPARE(a->textInterface()->textAtOffset(0, QAccessible::LineBoundary, &start, &end),
              QStringLiteral("B25"));
     QCOMPARE(a->textInterface()->selectionCount(), 0);
+}
+
+// A pick that moves the scheme gives what "Изчисли" gives after the same pick,
+// error box included; a click on the scheme already picked computes nothing.
+void WindowTest::schemePickRunsTheCheck()
+{
+    const auto byButton = makeWindow(&m_boxes, QStringLiteral(","));
+    RecordingPresenter pickedBoxes;
+    const auto byPick = makeWindow(&pickedBoxes, QStringLiteral(","));
+    for (int position : {3, 1, 4, 2, 0}) {
+        click(scheme(*byPick, position));
+        static_cast<RadioGroup*>(field(*byButton, RadioGroup2))->setIndex(position);
+        click(byButton->bgPage().calculate);
+        QCOMPARE(results(*byPick), results(*byButton));
+        QCOMPARE(text(*byPick, Um_Edit), text(*byButton, Um_Edit));
+    }
+    QVERIFY(!text(*byPick, proverka1_Edit).trimmed().isEmpty());
+    QVERIFY(pickedBoxes.boxes.isEmpty());
+    QVERIFY(m_boxes.boxes.isEmpty());
+
+    // Picking the scheme already shown: nothing runs, not even the blanking.
+    typeInto(edit(*byPick, F_Edit), QStringLiteral("500"));
+    const QStringList before = results(*byPick);
+    click(scheme(*byPick, 0));
+    QCOMPARE(results(*byPick), before);
+
+    // An unreadable field shows its error box, as the button does.
+    typeInto(edit(*byPick, hf_Edit), QStringLiteral("x"));
+    click(scheme(*byPick, 1));
+    QCOMPARE(pickedBoxes.boxes.size(), 1);
+    QCOMPARE(pickedBoxes.boxes.at(0).kind, QStringLiteral("error"));
+    QCOMPARE(pickedBoxes.boxes.at(0).text,
+             QStringLiteral("'x' is not a valid floating point value."));
 }
 
 SLABPUNCH_APP_TEST_MAIN(WindowTest)
