@@ -6,7 +6,7 @@ slabpunch_packages=(
   qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins libgl-dev libxcb1-dev
   libgtest-dev libbenchmark-dev libjpeg62-turbo-dev
   xvfb xauth fonts-wine
-  libx11-dev xdotool
+  libx11-dev xdotool python3-pyatspi at-spi2-core dbus-x11
 )
 
 ensure_packages() {
