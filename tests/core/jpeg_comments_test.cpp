@@ -70,7 +70,8 @@ TEST(JpegComments, FindsEveryHeaderCommentWithItsPlace)
 TEST(JpegComments, EmptyCommentAndLongestComment)
 {
     const std::string longest(65533, 'r');
-    const auto comments = jpegComments(sheetLike({"", longest}));
+    const Bytes file = sheetLike({"", longest});
+    const auto comments = jpegComments(file); // views into `file`
     ASSERT_EQ(comments.size(), 2u);
     EXPECT_EQ(comments[0].text, "");
     EXPECT_EQ(comments[1].text, longest);
@@ -131,8 +132,8 @@ TEST(JpegComments, RefusedFiles)
 
 TEST(JpegComments, TheSheetRecord)
 {
-    EXPECT_EQ(sheetRecordText(sheetLike({"Created with GIMP", kRecord, "slabpunch record 9"})),
-              kRecord);
+    const Bytes file = sheetLike({"Created with GIMP", kRecord, "slabpunch record 9"});
+    EXPECT_EQ(sheetRecordText(file), kRecord);
     const SheetRecord record = readSheetRecord(sheetLike({kRecord}));
     EXPECT_EQ(record.page, "bds");
     EXPECT_EQ(record.separator, ",");
