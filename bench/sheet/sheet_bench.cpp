@@ -134,7 +134,7 @@ int main(int argc, char** argv)
 
     // One save to warm up; then one capture whose file and pixels are kept
     // for cjpeg.
-    window.BitBtn1Click();
+    window.onSave();
     const SheetSource source = captureSheet(window);
     try {
         sheetJpeg.saveToFile(sheet);
@@ -158,7 +158,7 @@ int main(int argc, char** argv)
     std::vector<double> save, capture, compress, write, reference;
     for (int i = 0; i < runs; ++i) {
         QCoreApplication::processEvents();
-        save.push_back(timed([&] { window.BitBtn1Click(); }));
+        save.push_back(timed([&] { window.onSave(); }));
         reference.push_back(timed([&] {
             if (!run(cjpegRun))
                 presenter.errors++;

@@ -50,13 +50,13 @@ AboutForm::AboutForm(QWidget* parent)
     const Controls controls = buildControls(this, kLayout);
     auto* close = qobject_cast<QPushButton*>(controls.value(QStringLiteral("BitBtn2")));
     close->setAutoDefault(false);
-    connect(close, &QPushButton::clicked, this, &AboutForm::BitBtn2Click);
+    connect(close, &QPushButton::clicked, this, &AboutForm::onClose);
 
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 }
 
-void AboutForm::BitBtn2Click() { accept(); }
+void AboutForm::onClose() { accept(); }
 
 void AboutForm::keyPressEvent(QKeyEvent* event)
 {

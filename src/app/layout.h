@@ -55,6 +55,13 @@ enum Style : unsigned {
     Wrap = 1u << 6,        // word-wrapped caption: a label keeps its width and
                            // grows in height; a button breaks its caption into lines
     RightAlign = 1u << 7,  // label text right-aligned
+    // The few controls that differ from their kind's usual look:
+    OneColumn = 1u << 8,       // radio group: the items one above the other
+    FixedSize = 1u << 9,       // label: keeps the table's place and size whatever its caption
+    Unscaled = 1u << 10,       // picture: drawn at its own pixels, centred, never stretched
+    DefaultButton = 1u << 11,  // the page's default button: Enter presses it
+    Filled = 1u << 12,         // edit: text is its starting text, not a cue
+    SharesCaption = 1u << 13,  // field: for = the field whose caption it shares
 };
 
 struct Control {
@@ -80,8 +87,15 @@ Controls buildControls(QWidget* parent, std::span<const Control> table);
 
 // The widgets of a check's fields, one per entry of `fields` in its order,
 // taken from `controls` by object name and given the field's accessible name,
-// items, selection and starting text.
-std::vector<QWidget*> bindFields(const Controls& controls, std::span<const FieldInfo> fields);
+// items, selection and starting text in the form `usesDecimalPoint` picks. A
+// field without a control of its kind is a fault of the tables: the program
+// stops with a message naming it.
+std::vector<QWidget*> bindFields(const Controls& controls, std::span<const FieldInfo> fields,
+                                 bool usesDecimalPoint);
+
+// The controls named in `order`, a radio group expanded into its buttons: the
+// order in which the Tab key visits them.
+QList<QWidget*> tabChain(const Controls& controls, std::span<const std::string_view> order);
 
 // The client-area font: Tahoma with a character height of 11 px, bold or 13 px
 // by the style.

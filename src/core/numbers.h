@@ -21,6 +21,15 @@ namespace slabpunch {
 
 using Ext = long double;
 
+// The pi of every formula: five decimals, a double, as the formulas on the
+// pages are written; the perimeters also use its double and its fourfold,
+// written out as 6.28318 and 12.56636 (the same doubles: scaling by a power of
+// two is exact).
+inline constexpr double kPi = 3.14159;
+inline constexpr double kTwoPi = 6.28318;
+inline constexpr double kFourPi = 12.56636;
+static_assert(kTwoPi == 2 * kPi && kFourPi == 4 * kPi);
+
 // A failed conversion or an arithmetic fault. what() is the message without
 // the closing full stop; errorBoxText() gives what the error box shows.
 class FloatError : public std::runtime_error {
@@ -81,8 +90,8 @@ std::string showNumber(double x, std::string_view separator);
 //   (0.005, -2) -> 0.01   (0.0625, -3) -> 0.062
 Ext roundTo(Ext x, int digits);
 
-// True when the separator read at start-up is "." (compared without regard to
-// letter case). Picks the full-stop or the comma form of a starting text.
+// True when the separator read at start-up is exactly ".". Picks the full-stop
+// or the comma form of a starting text.
 bool usesDecimalPoint(std::string_view localeSeparator);
 
 // The nearest extended value to 10^k (0 below, infinity above the range).

@@ -875,7 +875,7 @@ void SheetScreenTest::saveAgainReplaces()
     click(control(w, "BitBtn1"));
     const QByteArray first = readFile(path);
     QVERIFY(!first.isEmpty());
-    typeInto(edit(w, slabpunch::F_Edit), QStringLiteral("400"));
+    typeInto(edit(w, slabpunch::BdsField::Load), QStringLiteral("400"));
     click(control(w, "BitBtn1"));
     const QByteArray second = readFile(path);
     QVERIFY(second != first);

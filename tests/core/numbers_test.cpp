@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
+
 #include <cmath>
 #include <string>
 #include <vector>
@@ -266,6 +269,17 @@ TEST(PowerOfTen, NearestExtendedValues)
     EXPECT_EQ(powerOfTen(4000), 1e4000L);
     EXPECT_TRUE(std::isinf(powerOfTen(5000)));
     EXPECT_EQ(powerOfTen(-5000), 0.0L);
+}
+
+TEST(PowerOfTen, ConstantTableMatchesCorrectlyRoundedParse)
+{
+    // The table is compiled from literals; each must be the value strtold,
+    // correctly rounded, gives for the same power.
+    for (int k = -410; k <= 410; ++k) {
+        char text[16];
+        std::snprintf(text, sizeof text, "1e%d", k);
+        ASSERT_EQ(powerOfTen(k), std::strtold(text, nullptr)) << "10^" << k;
+    }
 }
 
 class RecordingSink : public MessageSink {
