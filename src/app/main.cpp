@@ -9,6 +9,7 @@
 // An error escaping start-up is shown in the error box; the program then ends
 // like a normal run, with exit code 0. The command line is not used.
 
+#include "fpu.h"
 #include "main_window.h"
 #include "messages.h"
 #include "splash.h"
@@ -21,6 +22,7 @@
 
 int main(int argc, char** argv)
 {
+    slabpunch::requireFpuMode("slabpunch");
     QApplication application(argc, argv);
     using namespace slabpunch::app;
     QPointer<Splash> splash;

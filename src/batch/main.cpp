@@ -1,4 +1,5 @@
 #include "batch.h"
+#include "fpu.h"
 
 #include <clocale>
 #include <iostream>
@@ -24,6 +25,7 @@ std::string regionalSeparator()
 
 int main(int argc, char** argv)
 {
+    slabpunch::requireFpuMode("slabpunch-batch");
     std::ios::sync_with_stdio(false);
     std::vector<std::string_view> arguments(argv + 1, argv + argc);
     return slabpunch::batch::batchMain(arguments, regionalSeparator(), std::cin, std::cout,
