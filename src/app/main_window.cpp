@@ -289,17 +289,17 @@ void MainWindow::onSave()
 {
     guarded([&] {
         // The picture first, so the save dialog is never part of it.
-        captureSheet(*this);
+        m_sheet.capture(*this);
         const auto text = [this](const char* name) {
             return static_cast<QLineEdit*>(m_panel.value(QLatin1String(name)))->text();
         };
         if (static_cast<QCheckBox*>(m_panel.value(QStringLiteral("CheckBox1")))->isChecked()) {
-            sheetJpeg.saveToFile(sheetPath(text("Edit1"), text("Edit2")));
+            m_sheet.jpeg().saveToFile(sheetPath(text("Edit1"), text("Edit2")));
             return;
         }
         const QString chosen = m_saveDialog(*this);
         if (!chosen.isEmpty())
-            sheetJpeg.saveToFile(chosen);
+            m_sheet.jpeg().saveToFile(chosen);
     });
 }
 

@@ -14,6 +14,7 @@
 #include "ec2.h"
 #include "page_bg.h"
 #include "page_en.h"
+#include "sheet.h"
 
 #include <QString>
 #include <QWidget>
@@ -84,6 +85,8 @@ public:
     const BgPage& bgPage() const { return m_bg; }
     const EnPage& enPage() const { return m_en; }
     AboutForm* aboutForm() const { return m_about; }
+    // The result sheet of the last "Запис": its picture and JPEG data.
+    SheetWriter& sheet() { return m_sheet; }
     // The values of the last BDS check (bdsValues).
     const BdsValues& bdsValues() const { return m_bdsValues; }
     // Page "BG" through the field interface of the checks.
@@ -146,6 +149,7 @@ private:
     std::unique_ptr<QtPage<Ec2Field>> m_enFields;
     Ec2Values m_ec2Values;
     AboutForm* m_about = nullptr;
+    SheetWriter m_sheet;
 };
 
 }  // namespace slabpunch::app
