@@ -353,6 +353,15 @@ void EnPageTest::familySwitch()
     QCOMPARE(text(*w, Ec2Field::Fck), QStringLiteral("18"));
     QCOMPARE(results(*w).at(0), QString());
     QVERIFY(m_boxes.boxes.isEmpty());
+
+    // A click on the family already selected moves nothing and runs nothing:
+    // a class text changed meanwhile stays.
+    classes->setItemText(0, QStringLiteral("marker"));
+    click(family(*w)->button(1));
+    QCOMPARE(family(*w)->index(), 1);
+    QCOMPARE(classes->itemText(0), QStringLiteral("marker"));
+    click(family(*w)->button(0));
+    QCOMPARE(classes->itemText(0), QStringLiteral("B15"));
 }
 
 void EnPageTest::positionAndKind_data()
