@@ -27,7 +27,8 @@ BENCHMARK(BM_ReadNumber);
 
 void BM_ShowNumber(benchmark::State& state)
 {
-    const double values[] = {259.2, 10.78, 440.64, 549.848, 0.409, 16.666666666666668, 1e-5, 193.04};
+    const double values[] = {259.2, 10.78, 440.64, 549.848, 0.409, 16.666666666666668,
+                             1e-5,  193.04};
     std::size_t i = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(showNumber(values[i++ % std::size(values)], ","));
@@ -61,4 +62,4 @@ void BM_Ec2Check(benchmark::State& state)
 }
 BENCHMARK(BM_Ec2Check);
 
-}  // namespace
+} // namespace

@@ -2,6 +2,7 @@
 
 #include "widgets.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontDatabase>
@@ -15,7 +16,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QAbstractButton>
 #include <QSvgRenderer>
 #include <QToolButton>
 
@@ -184,7 +184,7 @@ QWidget* makeControl(QWidget* parent, const Control& c)
     return nullptr;
 }
 
-}  // namespace
+} // namespace
 
 QFont styledFont(const QFont& base, unsigned style)
 {
@@ -358,4 +358,4 @@ QList<QWidget*> tabChain(const Controls& controls, std::span<const std::string_v
     return chain;
 }
 
-}  // namespace slabpunch::app
+} // namespace slabpunch::app

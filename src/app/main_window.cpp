@@ -59,7 +59,7 @@ constexpr std::string_view kPanelTabOrder[] = {
 // Slab marks: Cyrillic capitals without Й, each but the last followed by a tab.
 constexpr std::u16string_view kSlabLetters = u"АБВГДЕЖЗИКЛМНОПРСТУФ";
 
-constexpr int kColumnMarks = 100;  // "K1" .. "K100"
+constexpr int kColumnMarks = 100; // "K1" .. "K100"
 
 // The client area, fixed: the layouts are drawn in its pixels.
 constexpr QSize kClientSize(983, 579);
@@ -82,13 +82,16 @@ QIcon programIcon()
     return icon;
 }
 
-}  // namespace
+} // namespace
 
-QString systemDecimalSeparator() { return firstCharacter(QLocale::system().decimalPoint()); }
+QString systemDecimalSeparator()
+{
+    return firstCharacter(QLocale::system().decimalPoint());
+}
 
 MainWindow::MainWindow(Options options)
-    : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                           | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+    : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       m_presenter(options.presenter ? options.presenter : &boxPresenter()),
       m_systemSeparator(options.systemSeparator ? std::move(options.systemSeparator)
                                                 : std::function<QString()>(systemDecimalSeparator)),
@@ -185,13 +188,15 @@ void MainWindow::buildCommandPanel()
 
     // Names shared with the sheet module and UI automation.
     const std::pair<const char*, const char*> names[] = {
-        {"ComboBox1", "column"}, {"ComboBox2", "slab"},    {"Edit1", "folder"},
+        {"ComboBox1", "column"}, {"ComboBox2", "slab"}, {"Edit1", "folder"},
         {"Edit2", "fileName"},   {"Edit3", "object"},
     };
     for (auto [control, name] : names)
         panel(control)->setAccessibleName(QLatin1String(name));
 
-    const auto button = [&](const char* name) { return static_cast<QAbstractButton*>(panel(name)); };
+    const auto button = [&](const char* name) {
+        return static_cast<QAbstractButton*>(panel(name));
+    };
     connect(button("BitBtn5"), &QAbstractButton::clicked, this, &MainWindow::onBdsPage);
     connect(button("BitBtn6"), &QAbstractButton::clicked, this, &MainWindow::onEc2Page);
     connect(button("BitBtn3"), &QAbstractButton::clicked, this, &MainWindow::onAbout);
@@ -203,8 +208,7 @@ void MainWindow::buildCommandPanel()
 
 void MainWindow::chainTabOrder()
 {
-    const QList<QWidget*> chain =
-        m_bg.tabOrder + m_en.tabOrder + tabChain(m_panel, kPanelTabOrder);
+    const QList<QWidget*> chain = m_bg.tabOrder + m_en.tabOrder + tabChain(m_panel, kPanelTabOrder);
     for (qsizetype i = 1; i < chain.size(); ++i)
         QWidget::setTabOrder(chain[i - 1], chain[i]);
 }
@@ -214,8 +218,7 @@ bool MainWindow::usesDecimalPoint() const
     return slabpunch::usesDecimalPoint(m_localeDecimalSeparator);
 }
 
-template <class Handler>
-void MainWindow::guarded(Handler&& handler)
+template <class Handler> void MainWindow::guarded(Handler&& handler)
 {
     try {
         handler();
@@ -224,7 +227,10 @@ void MainWindow::guarded(Handler&& handler)
     }
 }
 
-NumberForms MainWindow::numberForms() const { return {m_decimalSeparator, usesDecimalPoint()}; }
+NumberForms MainWindow::numberForms() const
+{
+    return {m_decimalSeparator, usesDecimalPoint()};
+}
 
 template <class Id, class Values>
 void MainWindow::wirePage(QtPage<Id>& fields, const BuiltPage& built,
@@ -267,9 +273,15 @@ void MainWindow::selectPage(const QString& page, const QString& prefix)
     });
 }
 
-void MainWindow::onBdsPage() { selectPage(QStringLiteral("BG"), QStringLiteral("BDS-")); }
+void MainWindow::onBdsPage()
+{
+    selectPage(QStringLiteral("BG"), QStringLiteral("BDS-"));
+}
 
-void MainWindow::onEc2Page() { selectPage(QStringLiteral("EN"), QStringLiteral("EC2-")); }
+void MainWindow::onEc2Page()
+{
+    selectPage(QStringLiteral("EN"), QStringLiteral("EC2-"));
+}
 
 void MainWindow::onAbout()
 {
@@ -342,13 +354,13 @@ void MainWindow::keyPressEvent(QKeyEvent* event)
             button->click();
             return;
         }
-        if (m_notebook->currentWidget() == m_bg.page && m_bg.calculate->isVisible()
-            && m_bg.calculate->isEnabled()) {
+        if (m_notebook->currentWidget() == m_bg.page && m_bg.calculate->isVisible() &&
+            m_bg.calculate->isEnabled()) {
             m_bg.calculate->click();
             return;
         }
-        if (m_notebook->currentWidget() == m_en.page && m_en.calculate->isVisible()
-            && m_en.calculate->isEnabled()) {
+        if (m_notebook->currentWidget() == m_en.page && m_en.calculate->isVisible() &&
+            m_en.calculate->isEnabled()) {
             m_en.calculate->click();
             return;
         }
@@ -356,4 +368,4 @@ void MainWindow::keyPressEvent(QKeyEvent* event)
     QWidget::keyPressEvent(event);
 }
 
-}  // namespace slabpunch::app
+} // namespace slabpunch::app

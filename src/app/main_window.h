@@ -29,8 +29,7 @@ namespace slabpunch::app {
 
 class AboutForm;
 class MessagePresenter;
-template <class Id>
-class QtPage;
+template <class Id> class QtPage;
 
 // The user's decimal separator as the system reports it now: the first
 // character of the locale's decimal point, "." when it gives none.
@@ -99,8 +98,8 @@ public:
 public slots:
     // Page switch: selects the page, sets filePrefix, writes the standard's
     // default sheet name into Edit2.
-    void onBdsPage();  // "БДС": page "BG", "BDS-", "BDS-А-K1.jpg"
-    void onEc2Page();  // "Euro Code 2": page "EN", "EC2-", "EC2-А-K1.jpg"
+    void onBdsPage(); // "БДС": page "BG", "BDS-", "BDS-А-K1.jpg"
+    void onEc2Page(); // "Euro Code 2": page "EN", "EC2-", "EC2-А-K1.jpg"
     // "За програмата": the About dialog, modal; returns when it closes.
     void onAbout();
     // "Изход": asks "Изход?"; Yes closes the window, which ends the program.
@@ -122,8 +121,7 @@ protected:
 
 private:
     // Runs a handler; an error escaping it goes to the error box.
-    template <class Handler>
-    void guarded(Handler&& handler);
+    template <class Handler> void guarded(Handler&& handler);
     // Connects every pick and check button of a page to its description.
     template <class Id, class Values>
     void wirePage(QtPage<Id>& fields, const BuiltPage& built,
@@ -152,4 +150,4 @@ private:
     SheetWriter m_sheet;
 };
 
-}  // namespace slabpunch::app
+} // namespace slabpunch::app

@@ -11,14 +11,13 @@
 namespace slabpunch::app {
 namespace {
 
-constexpr unsigned kInput = Input | Centred;  // a field the user fills
-constexpr unsigned kField = Centred;          // a field with the window colour
+constexpr unsigned kInput = Input | Centred; // a field the user fills
+constexpr unsigned kField = Centred;         // a field with the window colour
 
 // The formulas as the page shows them, pi written as the arithmetic uses it.
-constexpr std::string_view kFormulas =
-    "Asw=max( (F-0.85*Fb)/(0.8*Rsw*sin(angle*3.14159/180)) , "
-    "(0.85*Fb)/(2*Rsw*sin(angle*3.14159/180)))\n"
-    "Asmin=(0.5*0.85*Fb)/(Rsw*sin(angle*3.14159/180))";
+constexpr std::string_view kFormulas = "Asw=max( (F-0.85*Fb)/(0.8*Rsw*sin(angle*3.14159/180)) , "
+                                       "(0.85*Fb)/(2*Rsw*sin(angle*3.14159/180)))\n"
+                                       "Asmin=(0.5*0.85*Fb)/(Rsw*sin(angle*3.14159/180))";
 
 using enum Kind;
 
@@ -112,11 +111,17 @@ constexpr std::string_view kTabOrder[] = {
 };
 // clang-format on
 
-}  // namespace
+} // namespace
 
-std::span<const Control> bgLayout() { return kLayout; }
+std::span<const Control> bgLayout()
+{
+    return kLayout;
+}
 
-std::span<const std::string_view> bgTabOrder() { return kTabOrder; }
+std::span<const std::string_view> bgTabOrder()
+{
+    return kTabOrder;
+}
 
 BgPage buildBgPage(QWidget* parent, bool usesDecimalPoint)
 {
@@ -129,4 +134,4 @@ BgPage buildBgPage(QWidget* parent, bool usesDecimalPoint)
     return bg;
 }
 
-}  // namespace slabpunch::app
+} // namespace slabpunch::app

@@ -21,9 +21,9 @@ namespace slabpunch::app {
 class UpDown;
 
 struct BgPage : BuiltPage {
-    QPushButton* typedPerimeter = nullptr;  // BitBtn4
-    UpDown* upDownB = nullptr;              // UpDown1, bound to b_Edit
-    UpDown* upDownH = nullptr;              // UpDown2, bound to h_Edit
+    QPushButton* typedPerimeter = nullptr; // BitBtn4
+    UpDown* upDownB = nullptr;             // UpDown1, bound to b_Edit
+    UpDown* upDownH = nullptr;             // UpDown2, bound to h_Edit
 };
 
 // The page's controls, one row each.
@@ -36,4 +36,4 @@ std::span<const std::string_view> bgTabOrder();
 // in the form `usesDecimalPoint` picks.
 BgPage buildBgPage(QWidget* parent, bool usesDecimalPoint);
 
-}  // namespace slabpunch::app
+} // namespace slabpunch::app

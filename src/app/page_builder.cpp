@@ -26,7 +26,7 @@ void keepCaptionsClear(const Controls& controls)
     }
 }
 
-}  // namespace
+} // namespace
 
 QPushButton* BuiltPage::button(std::string_view name) const
 {
@@ -54,4 +54,4 @@ BuiltPage buildPage(QWidget* parent, const PageLayout& layout, bool usesDecimalP
     return built;
 }
 
-}  // namespace slabpunch::app
+} // namespace slabpunch::app

@@ -22,7 +22,7 @@ namespace slabpunch::app {
 inline constexpr QSize kPageSize(817, 540);
 
 struct PageLayout {
-    std::string_view name;  // the page's objectName: "BG", "EN"
+    std::string_view name; // the page's objectName: "BG", "EN"
     std::span<const Control> controls;
     std::span<const std::string_view> tabOrder;
     std::span<const FieldInfo> fields;
@@ -32,11 +32,11 @@ struct PageLayout {
 };
 
 struct BuiltPage {
-    QWidget* page = nullptr;           // objectName: the layout's name
-    std::vector<QWidget*> fields;      // one widget per field id
-    QPushButton* calculate = nullptr;  // the page's default button, "Изчисли"
-    Controls controls;                 // every control by objectName
-    QList<QWidget*> tabOrder;          // the page's controls in Tab order
+    QWidget* page = nullptr;          // objectName: the layout's name
+    std::vector<QWidget*> fields;     // one widget per field id
+    QPushButton* calculate = nullptr; // the page's default button, "Изчисли"
+    Controls controls;                // every control by objectName
+    QList<QWidget*> tabOrder;         // the page's controls in Tab order
 
     // A push button of the page by objectName; fails loudly when there is none.
     QPushButton* button(std::string_view name) const;
@@ -46,4 +46,4 @@ struct BuiltPage {
 // the form `usesDecimalPoint` picks.
 BuiltPage buildPage(QWidget* parent, const PageLayout& layout, bool usesDecimalPoint);
 
-}  // namespace slabpunch::app
+} // namespace slabpunch::app

@@ -12,8 +12,8 @@
 namespace slabpunch::app {
 namespace {
 
-constexpr unsigned kInput = Input | Centred;  // a field the user fills
-constexpr unsigned kField = Centred;          // a field with the window colour
+constexpr unsigned kInput = Input | Centred; // a field the user fills
+constexpr unsigned kField = Centred;         // a field with the window colour
 
 using enum Kind;
 
@@ -158,18 +158,25 @@ constexpr std::string_view kTabOrder[] = {
 };
 // clang-format on
 
-}  // namespace
+} // namespace
 
-std::span<const Control> enLayout() { return kLayout; }
+std::span<const Control> enLayout()
+{
+    return kLayout;
+}
 
-std::span<const std::string_view> enTabOrder() { return kTabOrder; }
+std::span<const std::string_view> enTabOrder()
+{
+    return kTabOrder;
+}
 
 EnPage buildEnPage(QWidget* parent, bool usesDecimalPoint)
 {
     EnPage en;
-    static_cast<BuiltPage&>(en) = buildPage(
-        parent, {"EN", kLayout, kTabOrder, ec2Fields(), /*keepCaptionsClear=*/true}, usesDecimalPoint);
+    static_cast<BuiltPage&>(en) =
+        buildPage(parent, {"EN", kLayout, kTabOrder, ec2Fields(), /*keepCaptionsClear=*/true},
+                  usesDecimalPoint);
     return en;
 }
 
-}  // namespace slabpunch::app
+} // namespace slabpunch::app

@@ -32,4 +32,4 @@ std::span<const std::string_view> enTabOrder();
 // in the form `usesDecimalPoint` picks.
 EnPage buildEnPage(QWidget* parent, bool usesDecimalPoint);
 
-}  // namespace slabpunch::app
+} // namespace slabpunch::app

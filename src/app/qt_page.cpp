@@ -81,10 +81,9 @@ void setItemText(QWidget* w, int position, std::string_view text)
         group->setItemText(position, qs(text));
 }
 
-}  // namespace widget_field
+} // namespace widget_field
 
-template <class Id>
-void QtPage<Id>::setVisible(Id field, bool visible)
+template <class Id> void QtPage<Id>::setVisible(Id field, bool visible)
 {
     widget(field)->setVisible(visible);
 }
@@ -92,4 +91,4 @@ void QtPage<Id>::setVisible(Id field, bool visible)
 template class QtPage<BdsField>;
 template class QtPage<Ec2Field>;
 
-}  // namespace slabpunch::app
+} // namespace slabpunch::app

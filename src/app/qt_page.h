@@ -28,14 +28,13 @@ int index(const QWidget* w);
 void setText(QWidget* w, std::string_view text);
 void setColor(QWidget* w, Color color);
 void setItemText(QWidget* w, int position, std::string_view text);
-}  // namespace widget_field
+} // namespace widget_field
 
 // Receives the texts of message boxes that do not stop a handler
 // ("sqrt: DOMAIN error").
 using MessageHandler = std::function<void(const QString&)>;
 
-template <class Id>
-class QtPage final : public Page<Id> {
+template <class Id> class QtPage final : public Page<Id> {
 public:
     // `widgets` holds one widget per field id.
     QtPage(std::vector<QWidget*> widgets, MessageHandler onMessage)
@@ -71,4 +70,4 @@ private:
 // The background colour a field shows for a page colour.
 QColor fieldColor(Color color, const QWidget* field);
 
-}  // namespace slabpunch::app
+} // namespace slabpunch::app

@@ -14,7 +14,7 @@
 namespace slabpunch::batch {
 
 struct Options {
-    std::string separator;  // the one decimal separator of the run
+    std::string separator; // the one decimal separator of the run
 };
 
 // Processes a whole file. Returns the exit status: 0 when every row was
@@ -28,4 +28,4 @@ int runBatch(RowPage& page, const Options& options, std::istream& in, std::ostre
 int batchMain(std::span<const std::string_view> arguments, std::string_view localeSeparator,
               std::istream& standardInput, std::ostream& out, std::ostream& errors);
 
-}  // namespace slabpunch::batch
+} // namespace slabpunch::batch

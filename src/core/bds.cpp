@@ -133,9 +133,12 @@ void checkAndWrite(Page<BdsField>& page, BdsValues& v, std::string_view separato
     page.setText(LimitVerdict, verdicts.withinLimit ? kWithinLimit : kLimitExceeded);
 }
 
-}  // namespace
+} // namespace
 
-std::span<const FieldInfo> bdsFields() { return kFields; }
+std::span<const FieldInfo> bdsFields()
+{
+    return kFields;
+}
 
 std::string bdsStartText(BdsField field, bool usesDecimalPoint)
 {
@@ -189,7 +192,10 @@ void bdsMinimumArea(BdsValues& v)
     v.Asmin = keepDouble(roundTo(divide(kMinimumShare * static_cast<Ext>(v.Fb), s * v.Rsw), -2));
 }
 
-BdsVerdicts bdsVerdicts(const BdsValues& v) { return {!(v.F < v.aFb), v.aFb < v.Fbmax}; }
+BdsVerdicts bdsVerdicts(const BdsValues& v)
+{
+    return {!(v.F < v.aFb), v.aFb < v.Fbmax};
+}
 
 BdsVerdicts bdsCheck(BdsValues& v)
 {
@@ -272,8 +278,11 @@ constexpr CheckVariant<BdsField, BdsValues> kChecks[] = {
 
 constexpr PageDescription<BdsField, BdsValues> kPage{"bds", kFields, kPicks, kChecks};
 
-}  // namespace
+} // namespace
 
-const PageDescription<BdsField, BdsValues>& bdsPage() { return kPage; }
+const PageDescription<BdsField, BdsValues>& bdsPage()
+{
+    return kPage;
+}
 
-}  // namespace slabpunch
+} // namespace slabpunch

@@ -89,8 +89,8 @@ void bdsResistances(BdsValues& v);
 void bdsMinimumArea(BdsValues& v);
 
 struct BdsVerdicts {
-    bool barsNeeded;   // F >= aFb
-    bool withinLimit;  // aFb < Fbmax
+    bool barsNeeded;  // F >= aFb
+    bool withinLimit; // aFb < Fbmax
 };
 // The verdicts of a check's values. Bars are judged against aFb, the shown
 // resistance with the provided bars, not against Fb.
@@ -106,9 +106,9 @@ void bdsBarCount(BdsValues& v);
 // `usesDecimalPoint` is the start-up test that picks the form of table texts.
 // A field that is not a number throws FloatError at its read; what was
 // written and assigned before stays.
-void bdsConcreteChange(Page<BdsField>& page, bool usesDecimalPoint);  // concrete class -> Rbt
-void bdsSteelChange(Page<BdsField>& page, bool usesDecimalPoint);     // steel class -> Rs
-void bdsCalculate(Page<BdsField>& page, BdsValues& v, std::string_view separator);  // "Изчисли"
+void bdsConcreteChange(Page<BdsField>& page, bool usesDecimalPoint); // concrete class -> Rbt
+void bdsSteelChange(Page<BdsField>& page, bool usesDecimalPoint);    // steel class -> Rs
+void bdsCalculate(Page<BdsField>& page, BdsValues& v, std::string_view separator); // "Изчисли"
 // The check with the perimeter typed into Um; does nothing when it is empty.
 void bdsCalculateTypedPerimeter(Page<BdsField>& page, BdsValues& v, std::string_view separator);
 void bdsDiameterChange(Page<BdsField>& page, BdsValues& v, std::string_view separator);
@@ -119,4 +119,4 @@ void bdsDiameterChange(Page<BdsField>& page, BdsValues& v, std::string_view sepa
 // "typed-perimeter" (BitBtn4), which a row selects by typing Um.
 const PageDescription<BdsField, BdsValues>& bdsPage();
 
-}  // namespace slabpunch
+} // namespace slabpunch

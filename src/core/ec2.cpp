@@ -94,7 +94,10 @@ void applyClassTable(Page<Ec2Field>& page, Ec2Values& v, std::string_view separa
     }
 }
 
-Ext ext(double x) { return x; }
+Ext ext(double x)
+{
+    return x;
+}
 
 // Power(base, 0.33333) through the correctly rounded logarithm and exponential
 // is the slowest step of the check, and a floor repeats a few classes and bar
@@ -120,18 +123,27 @@ Ext cubeRoot(double base)
 
 // 200 / (d 10), the argument of the square root in k, rounded to a double as
 // the square root receives it.
-double sizeFactorArgument(const Ec2Values& v) { return keepDouble(divide(200, ext(v.d) * 10)); }
+double sizeFactorArgument(const Ec2Values& v)
+{
+    return keepDouble(divide(200, ext(v.d) * 10));
+}
 
-}  // namespace
+} // namespace
 
-std::span<const FieldInfo> ec2Fields() { return kFields; }
+std::span<const FieldInfo> ec2Fields()
+{
+    return kFields;
+}
 
 std::string ec2StartText(Ec2Field field, bool usesDecimalPoint)
 {
     return startText(kFields[slot(field)], usesDecimalPoint);
 }
 
-std::span<const Ec2ClassRow> ec2ClassTable() { return kClassTable; }
+std::span<const Ec2ClassRow> ec2ClassTable()
+{
+    return kClassTable;
+}
 
 std::span<const std::string_view> ec2ClassItems(int family)
 {
@@ -158,7 +170,10 @@ std::optional<double> ec2PositionBeta(std::string_view position)
     return kPositionBeta[static_cast<std::size_t>(*found)];
 }
 
-std::string_view ec2KindAngleText(int kind) { return kind == 0 ? "45" : "90"; }
+std::string_view ec2KindAngleText(int kind)
+{
+    return kind == 0 ? "45" : "90";
+}
 
 void ec2DesignStrength(Ec2Values& v)
 {
@@ -240,7 +255,10 @@ void ec2Spacing(Ec2Values& v, bool bentUpBars)
     v.Sr = bentUpBars ? keepDouble(1.5 * ext(v.d)) : v.Sr1;
 }
 
-void ec2SpacingLimit(Ec2Values& v) { v.d75 = keepDouble(0.75 * ext(v.d)); }
+void ec2SpacingLimit(Ec2Values& v)
+{
+    v.d75 = keepDouble(0.75 * ext(v.d));
+}
 
 void ec2SteelStrength(Ec2Values& v)
 {
@@ -281,8 +299,7 @@ void ec2OuterDistance(Ec2Values& v, std::optional<Ec2Position> position)
         v.R = keepDouble(roundTo(divide(ext(v.Uout) - 2 * ext(v.c) - v.c2, kPi), -2));
         break;
     case Ec2Position::Internal:
-        v.R = keepDouble(
-            roundTo(divide(ext(v.Uout) - 2 * ext(v.c) - 2 * ext(v.c2), kTwoPi), -2));
+        v.R = keepDouble(roundTo(divide(ext(v.Uout) - 2 * ext(v.c) - 2 * ext(v.c2), kTwoPi), -2));
         break;
     }
 }
@@ -292,11 +309,20 @@ void ec2ReinforcedZone(Ec2Values& v)
     v.O = keepDouble(roundTo(ext(v.R) - 1.5 * ext(v.d), -2));
 }
 
-bool ec2SlabTooThin(const Ec2Values& v) { return v.Vedmax > v.VRdmax; }
+bool ec2SlabTooThin(const Ec2Values& v)
+{
+    return v.Vedmax > v.VRdmax;
+}
 
-bool ec2ReinforcementNeeded(const Ec2Values& v) { return v.ved > v.vrdct; }
+bool ec2ReinforcementNeeded(const Ec2Values& v)
+{
+    return v.ved > v.vrdct;
+}
 
-bool ec2SpacingTooWide(const Ec2Values& v) { return ext(v.Sr) > 0.75 * ext(v.d); }
+bool ec2SpacingTooWide(const Ec2Values& v)
+{
+    return ext(v.Sr) > 0.75 * ext(v.d);
+}
 
 void ec2ClassChange(Page<Ec2Field>& page, Ec2Values& v, std::string_view separator)
 {
@@ -445,8 +471,11 @@ constexpr CheckVariant<Ec2Field, Ec2Values> kChecks[] = {
 
 constexpr PageDescription<Ec2Field, Ec2Values> kPage{"ec2", kFields, kPicks, kChecks};
 
-}  // namespace
+} // namespace
 
-const PageDescription<Ec2Field, Ec2Values>& ec2Page() { return kPage; }
+const PageDescription<Ec2Field, Ec2Values>& ec2Page()
+{
+    return kPage;
+}
 
-}  // namespace slabpunch
+} // namespace slabpunch

@@ -20,7 +20,7 @@ namespace slabpunch {
 // The controls of page "EN" that the sequences touch, named by meaning; the
 // values index ec2Fields(). All of them are in the batch record, in its order.
 enum class Ec2Field {
-    ConcreteFamily,  // "BG" / "EC": which classes the class list offers
+    ConcreteFamily, // "BG" / "EC": which classes the class list offers
     ConcreteClass,
     Fck,
     Gamaf,
@@ -33,36 +33,36 @@ enum class Ec2Field {
     U1,
     Ved,
     SlabThickness,
-    Cover,  // a: from the slab's face to the axis of the top bars
+    Cover, // a: from the slab's face to the axis of the top bars
     EffectiveDepth,
-    TopBarX,   // diameter of the top bars in x
-    TopBarY,   // diameter of the top bars in y
-    SpacingX,  // spacing of the top bars in x
-    SpacingY,  // spacing of the top bars in y
+    TopBarX,  // diameter of the top bars in x
+    TopBarY,  // diameter of the top bars in y
+    SpacingX, // spacing of the top bars in x
+    SpacingY, // spacing of the top bars in y
     RatioX,
     RatioY,
     Vedmax,
     VRdmax,
     ThicknessVerdict,
-    SizeFactor,  // k
+    SizeFactor, // k
     Ratio,
-    ControlStress,  // ved
+    ControlStress, // ved
     Vrdct,
     ReinforcementVerdict,
-    ReinforcementKind,  // bent-up bars or stirrups
+    ReinforcementKind, // bent-up bars or stirrups
     BarAngle,
-    StirrupSpacing,  // Sr1
-    Spacing,         // Sr
-    SpacingVerdict,  // a caption
-    SpacingLimit,    // 0.75 d
+    StirrupSpacing, // Sr1
+    Spacing,        // Sr
+    SpacingVerdict, // a caption
+    SpacingLimit,   // 0.75 d
     Fydeff,
     Asw,
     BarCount,
-    BarDiameter,  // of the shear reinforcement
+    BarDiameter, // of the shear reinforcement
     ChosenBars,
     Uout,
-    OuterDistance,   // R
-    ReinforcedZone,  // O
+    OuterDistance,  // R
+    ReinforcedZone, // O
     Count
 };
 
@@ -73,7 +73,8 @@ std::span<const FieldInfo> ec2Fields();
 // The starting text of a field; Ec2Field::Gamaf and Ec2Field::Beta in the full-stop or
 // the comma form.
 //   (Ec2Field::Gamaf, true) -> "1.5"   (Ec2Field::Gamaf, false) -> "1,5"
-//   (Ec2Field::Ved, *) -> "431"        (Ec2Field::SpacingVerdict, *) -> "<"      (Ec2Field::SizeFactor, *) -> ""
+//   (Ec2Field::Ved, *) -> "431"        (Ec2Field::SpacingVerdict, *) -> "<" (Ec2Field::SizeFactor,
+//   *) -> ""
 std::string ec2StartText(Ec2Field field, bool usesDecimalPoint);
 
 // One row of the concrete class table: the whole text of the class list and
@@ -105,8 +106,7 @@ inline constexpr std::string_view kSlabTooThin = "> дебелината на п
 inline constexpr std::string_view kSlabThickEnough = "< дебелината на плочата е достатъчна";
 inline constexpr std::string_view kReinforcementNeeded =
     "> необходима е напречна армировка по изчисление";
-inline constexpr std::string_view kNoReinforcementNeeded =
-    "< няма нужда от стремена или кобилици";
+inline constexpr std::string_view kNoReinforcementNeeded = "< няма нужда от стремена или кобилици";
 inline constexpr std::string_view kSpacingTooWide = "> грешка";
 inline constexpr std::string_view kSpacingWithinLimit = "< 0,75.d=";
 
@@ -191,8 +191,6 @@ bool ec2ReinforcementNeeded(const Ec2Values& v);
 // Stirrups: Sr above the extended product 0.75 d (not the kept d75).
 bool ec2SpacingTooWide(const Ec2Values& v);
 
-
-
 // The handlers' sequences. `separator` is the decimal separator in force. A
 // field that is not a number throws FloatError at its read; what was written
 // and assigned before stays.
@@ -218,4 +216,4 @@ void ec2Calculate(Page<Ec2Field>& page, Ec2Values& v, std::string_view separator
 // in a row; the check "calculate" (BitBtn7).
 const PageDescription<Ec2Field, Ec2Values>& ec2Page();
 
-}  // namespace slabpunch
+} // namespace slabpunch

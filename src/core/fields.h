@@ -17,22 +17,22 @@ namespace slabpunch {
 enum class Color { Window, MoneyGreen, Red };
 
 enum class FieldKind {
-    Edit,        // text typed by the user or written by a check
-    List,        // drop-down list: its text is always one of its items
-    RadioGroup,  // a selected position among item texts
-    Label,       // a caption only the sequences change
+    Edit,       // text typed by the user or written by a check
+    List,       // drop-down list: its text is always one of its items
+    RadioGroup, // a selected position among item texts
+    Label,      // a caption only the sequences change
 };
 
 // One control of a page: its object name in the window, the name the batch
 // files and the accessibility layer use, and what it starts with.
 struct FieldInfo {
     std::string_view objectName;
-    std::string_view name;  // empty: not part of the batch record
+    std::string_view name; // empty: not part of the batch record
     FieldKind kind;
     // Edits and labels. A number is written once, in the comma form;
     // startText() derives the full-stop form.
     std::string_view startText;
-    std::span<const std::string_view> items{};  // lists and radio groups
+    std::span<const std::string_view> items{}; // lists and radio groups
     int startIndex = -1;
 };
 
@@ -75,14 +75,12 @@ inline std::string startText(const FieldInfo& field, bool usesDecimalPoint)
 // The position of a field id in its page's FieldInfo table. Each page has an
 // enum class of its own (BdsField, Ec2Field), so a field of one page cannot be
 // passed to the other.
-template <class Id>
-constexpr std::size_t slot(Id field)
+template <class Id> constexpr std::size_t slot(Id field)
 {
     return static_cast<std::size_t>(field);
 }
 
-template <class Id>
-class Page : public MessageSink {
+template <class Id> class Page : public MessageSink {
 public:
     using Field = Id;
 
@@ -120,4 +118,4 @@ protected:
     }
 };
 
-}  // namespace slabpunch
+} // namespace slabpunch

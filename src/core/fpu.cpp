@@ -1,6 +1,6 @@
 #include "fpu.h"
 
-#include "numbers.h"  // refuses builds without x86-64 or with -ffast-math
+#include "numbers.h" // refuses builds without x86-64 or with -ffast-math
 
 #include <cstdio>
 #include <cstdlib>
@@ -24,7 +24,8 @@ std::string fpuModeProblem(unsigned short controlWord)
     if (precision != 3u)
         problem = "the x87 unit does not compute with 64-bit precision";
     if (rounding != 0u)
-        problem += std::string(problem.empty() ? "" : "; ") + "the x87 unit does not round to nearest";
+        problem +=
+            std::string(problem.empty() ? "" : "; ") + "the x87 unit does not round to nearest";
     if (!problem.empty()) {
         char word[16];
         std::snprintf(word, sizeof word, "%04X", controlWord);
@@ -42,4 +43,4 @@ void requireFpuMode(const char* program)
     std::exit(70);
 }
 
-}  // namespace slabpunch
+} // namespace slabpunch

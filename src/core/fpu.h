@@ -22,4 +22,4 @@ std::string fpuModeProblem(unsigned short controlWord);
 // arithmetic needs.
 void requireFpuMode(const char* program);
 
-}  // namespace slabpunch
+} // namespace slabpunch

@@ -31,10 +31,9 @@ template <class Id, class Values>
 using PageHandler = void (*)(Page<Id>& page, Values& values, const NumberForms& forms);
 
 // Which handler a pick in a list or radio group runs.
-template <class Id, class Values>
-struct PickRule {
+template <class Id, class Values> struct PickRule {
     Id field;
-    PageHandler<Id, Values> run;  // null: the pick is only read by a check
+    PageHandler<Id, Values> run; // null: the pick is only read by a check
     // A radio group reports a pick only when its selection moves; a list
     // reports every pick, also of the item already selected.
     bool onlyWhenMoved = false;
@@ -45,18 +44,16 @@ struct PickRule {
 
 // One variant of a page's check: the button that runs it in the window and
 // the name a record gives it.
-template <class Id, class Values>
-struct CheckVariant {
-    std::string_view name;    // "calculate", "typed-perimeter"
-    std::string_view button;  // the window's button, by object name
+template <class Id, class Values> struct CheckVariant {
+    std::string_view name;   // "calculate", "typed-perimeter"
+    std::string_view button; // the window's button, by object name
     PageHandler<Id, Values> run;
     // A row that types a non-empty text into this field runs this variant;
     // none: only by name.
     std::optional<Id> selectedBy = std::nullopt;
 };
 
-template <class Id, class Values>
-struct PageDescription {
+template <class Id, class Values> struct PageDescription {
     using Field = Id;
     using KeptValues = Values;
 
@@ -98,4 +95,4 @@ struct PageDescription {
     }
 };
 
-}  // namespace slabpunch
+} // namespace slabpunch

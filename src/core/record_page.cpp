@@ -29,8 +29,7 @@ RecordPage<Id>::RecordPage(std::span<const FieldInfo> fields, bool usesDecimalPo
     reset();
 }
 
-template <class Id>
-void RecordPage<Id>::reset()
+template <class Id> void RecordPage<Id>::reset()
 {
     // Assignment keeps the strings' buffers: a row costs no allocation once
     // the texts have grown to their usual lengths.
@@ -46,8 +45,7 @@ void RecordPage<Id>::reset()
     m_messages.clear();
 }
 
-template <class Id>
-int RecordPage<Id>::findItem(Id field, std::string_view text) const
+template <class Id> int RecordPage<Id>::findItem(Id field, std::string_view text) const
 {
     const auto& items = m_items[slot(field)];
     for (std::size_t i = 0; i < items.size(); ++i)
@@ -56,8 +54,7 @@ int RecordPage<Id>::findItem(Id field, std::string_view text) const
     return -1;
 }
 
-template <class Id>
-const std::string& RecordPage<Id>::textRef(Id field) const
+template <class Id> const std::string& RecordPage<Id>::textRef(Id field) const
 {
     static const std::string none;
     switch (m_fields[slot(field)].kind) {
@@ -75,8 +72,7 @@ const std::string& RecordPage<Id>::textRef(Id field) const
     return m_texts[slot(field)];
 }
 
-template <class Id>
-void RecordPage<Id>::setItemText(Id field, int position, std::string_view text)
+template <class Id> void RecordPage<Id>::setItemText(Id field, int position, std::string_view text)
 {
     auto& items = m_items[slot(field)];
     if (position >= 0 && position < static_cast<int>(items.size())) {
@@ -85,8 +81,7 @@ void RecordPage<Id>::setItemText(Id field, int position, std::string_view text)
     }
 }
 
-template <class Id>
-void RecordPage<Id>::message(std::string_view text)
+template <class Id> void RecordPage<Id>::message(std::string_view text)
 {
     if (!m_messages.empty())
         m_messages += " | ";
@@ -96,4 +91,4 @@ void RecordPage<Id>::message(std::string_view text)
 template class RecordPage<BdsField>;
 template class RecordPage<Ec2Field>;
 
-}  // namespace slabpunch
+} // namespace slabpunch

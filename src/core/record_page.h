@@ -12,8 +12,7 @@
 
 namespace slabpunch {
 
-template <class Id>
-class RecordPage final : public Page<Id> {
+template <class Id> class RecordPage final : public Page<Id> {
 public:
     // `fields` indexed by Id; the starting texts in the form `usesDecimalPoint`
     // picks.
@@ -65,4 +64,4 @@ private:
     std::string m_messages;
 };
 
-}  // namespace slabpunch
+} // namespace slabpunch

@@ -18,9 +18,12 @@ bool isWholeNumber(std::string_view text)
     return true;
 }
 
-bool isPicked(FieldKind kind) { return kind == FieldKind::List || kind == FieldKind::RadioGroup; }
+bool isPicked(FieldKind kind)
+{
+    return kind == FieldKind::List || kind == FieldKind::RadioGroup;
+}
 
-}  // namespace
+} // namespace
 
 int RowPage::fieldNamed(std::string_view name) const
 {
@@ -48,14 +51,13 @@ std::string RowPage::run(const RowCells& cells)
 template <class Id, class Values>
 RowPageOf<Id, Values>::RowPageOf(const PageDescription<Id, Values>& description,
                                  std::string_view separator)
-    : m_description(description), m_separator(separator),
-      m_forms{m_separator, usesDecimalPoint(m_separator)},
+    : m_description(description),
+      m_separator(separator), m_forms{m_separator, usesDecimalPoint(m_separator)},
       m_page(description.fields, m_forms.usesDecimalPoint)
 {
 }
 
-template <class Id, class Values>
-void RowPageOf<Id, Values>::start()
+template <class Id, class Values> void RowPageOf<Id, Values>::start()
 {
     m_page.reset();
     m_values = {};
@@ -76,8 +78,7 @@ int RowPageOf<Id, Values>::cellPosition(Id field, const std::string& cell) const
     return position;
 }
 
-template <class Id, class Values>
-std::string RowPageOf<Id, Values>::apply(const RowCells& cells)
+template <class Id, class Values> std::string RowPageOf<Id, Values>::apply(const RowCells& cells)
 {
     const auto fields = m_description.fields;
     // Each list cell is matched against the list's items as they stand right
@@ -116,8 +117,7 @@ std::string_view RowPageOf<Id, Values>::variantFor(const RowCells& cells) const
     return m_description.checks.front().name;
 }
 
-template <class Id, class Values>
-void RowPageOf<Id, Values>::check(std::string_view variant)
+template <class Id, class Values> void RowPageOf<Id, Values>::check(std::string_view variant)
 {
     const CheckVariant<Id, Values>* found = m_description.check(variant);
     if (!found)
@@ -137,4 +137,4 @@ std::unique_ptr<RowPage> makeRowPage(std::string_view name, std::string_view sep
     return nullptr;
 }
 
-}  // namespace slabpunch
+} // namespace slabpunch

@@ -68,8 +68,7 @@ public:
 };
 
 // The row page of one standard's description.
-template <class Id, class Values>
-class RowPageOf final : public RowPage {
+template <class Id, class Values> class RowPageOf final : public RowPage {
 public:
     RowPageOf(const PageDescription<Id, Values>& description, std::string_view separator);
 
@@ -102,4 +101,4 @@ private:
 // start-up form and for reading and showing; null for another name.
 std::unique_ptr<RowPage> makeRowPage(std::string_view name, std::string_view separator);
 
-}  // namespace slabpunch
+} // namespace slabpunch

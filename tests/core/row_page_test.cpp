@@ -44,7 +44,7 @@ TEST(RowPage, NamesTheirPagesAndFields)
     const auto page = makeRowPage("bds", ",");
     EXPECT_EQ(page->fieldNamed("concrete"), 0);
     EXPECT_EQ(page->fieldNamed("Um"), static_cast<int>(slot(BdsField::Perimeter)));
-    EXPECT_EQ(page->fieldNamed("Label6"), -1);  // a caption outside the record
+    EXPECT_EQ(page->fieldNamed("Label6"), -1); // a caption outside the record
     EXPECT_EQ(page->fieldNamed(""), -1);
 }
 
@@ -56,7 +56,7 @@ TEST(RowPage, TypedPerimeterSelectsItsVariant)
     EXPECT_EQ(page->variantFor(plain.cells), "calculate");
     Row typed(*page);
     typed.set("F", "400").set("Um", "");
-    EXPECT_EQ(page->variantFor(typed.cells), "calculate");  // an empty cell selects nothing
+    EXPECT_EQ(page->variantFor(typed.cells), "calculate"); // an empty cell selects nothing
     typed.set("Um", "150");
     EXPECT_EQ(page->variantFor(typed.cells), "typed-perimeter");
 
@@ -74,7 +74,7 @@ TEST(RowPage, VariantsRunByName)
     row.set("Um", "150");
     page->start();
     ASSERT_EQ(page->apply(row.cells), "");
-    page->check("calculate");  // by name, whatever the row would select
+    page->check("calculate"); // by name, whatever the row would select
     EXPECT_EQ(textOf(*page, "Um"), "160");
     EXPECT_EQ(textOf(*page, "Fb"), "259.2");
     EXPECT_THROW(page->check("Изчисли"), std::invalid_argument);
@@ -91,7 +91,7 @@ TEST(RowPage, StartForgetsTheLastRow)
     EXPECT_EQ(page->messages(), "sqrt: DOMAIN error | sqrt: DOMAIN error");
     page->start();
     EXPECT_EQ(textOf(*page, "family"), "EC");
-    EXPECT_EQ(textOf(*page, "class"), "C12/15");  // the class list refilled
+    EXPECT_EQ(textOf(*page, "class"), "C12/15"); // the class list refilled
     EXPECT_EQ(textOf(*page, "fck"), "12");
     EXPECT_EQ(textOf(*page, "k"), "");
     EXPECT_EQ(page->messages(), "");
@@ -137,8 +137,8 @@ TEST(PageDescription, StartingTextsWrittenOnceInTheCommaForm)
         std::string_view text;
     };
     const Case cases[] = {
-        {"Rbt", false, "0,09"}, {"Rbt", true, "0.09"},     {"Rs", true, "37.5"},
-        {"alpha", true, "1.2"}, {"F", true, "100"},        {"Um", true, ""},
+        {"Rbt", false, "0,09"}, {"Rbt", true, "0.09"}, {"Rs", true, "37.5"},
+        {"alpha", true, "1.2"}, {"F", true, "100"},    {"Um", true, ""},
     };
     for (const Case& c : cases) {
         const auto page = makeRowPage("bds", c.point ? "." : ",");
@@ -152,4 +152,4 @@ TEST(PageDescription, StartingTextsWrittenOnceInTheCommaForm)
     EXPECT_EQ(bdsSteelText(0, false), "37,5");
 }
 
-}  // namespace
+} // namespace

@@ -17,4 +17,4 @@ inline std::string withSeparator(std::string text, bool point)
     return text;
 }
 
-}  // namespace slabpunch::test
+} // namespace slabpunch::test
