@@ -113,21 +113,16 @@ constexpr std::string_view kTabOrder[] = {
 
 } // namespace
 
-std::span<const Control> bgLayout()
+const PageLayout& bgPageLayout()
 {
-    return kLayout;
-}
-
-std::span<const std::string_view> bgTabOrder()
-{
-    return kTabOrder;
+    static const PageLayout layout{"BG", kLayout, kTabOrder, bdsFields()};
+    return layout;
 }
 
 BgPage buildBgPage(QWidget* parent, bool usesDecimalPoint)
 {
     BgPage bg;
-    static_cast<BuiltPage&>(bg) =
-        buildPage(parent, {"BG", kLayout, kTabOrder, bdsFields()}, usesDecimalPoint);
+    static_cast<BuiltPage&>(bg) = buildPage(parent, bgPageLayout(), usesDecimalPoint);
     bg.typedPerimeter = bg.button("BitBtn4");
     bg.upDownB = qobject_cast<UpDown*>(bg.controls.value(QStringLiteral("UpDown1")));
     bg.upDownH = qobject_cast<UpDown*>(bg.controls.value(QStringLiteral("UpDown2")));

@@ -1,7 +1,7 @@
 #pragma once
 
 // Page "BG" of the notebook: the punching check by BDS. Its controls come
-// from one layout table (bgLayout) in page pixels (kPageSize);
+// from one layout table (bgPageLayout) in page pixels (kPageSize);
 // the controls that the check reads and writes take their object names,
 // items, starting texts and accessible names from the core's field table
 // (bdsFields), so the window, the batch files and the accessibility layer
@@ -26,11 +26,8 @@ struct BgPage : BuiltPage {
     UpDown* upDownH = nullptr;             // UpDown2, bound to h_Edit
 };
 
-// The page's controls, one row each.
-std::span<const Control> bgLayout();
-
-// The order in which the Tab key visits the page's controls.
-std::span<const std::string_view> bgTabOrder();
+// The page's layout table, Tab order and fields.
+const PageLayout& bgPageLayout();
 
 // Builds the page as a child of `parent`, every field with its starting text
 // in the form `usesDecimalPoint` picks.

@@ -160,22 +160,17 @@ constexpr std::string_view kTabOrder[] = {
 
 } // namespace
 
-std::span<const Control> enLayout()
+const PageLayout& enPageLayout()
 {
-    return kLayout;
-}
-
-std::span<const std::string_view> enTabOrder()
-{
-    return kTabOrder;
+    static const PageLayout layout{"EN", kLayout, kTabOrder, ec2Fields(),
+                                   /*keepCaptionsClear=*/true};
+    return layout;
 }
 
 EnPage buildEnPage(QWidget* parent, bool usesDecimalPoint)
 {
     EnPage en;
-    static_cast<BuiltPage&>(en) =
-        buildPage(parent, {"EN", kLayout, kTabOrder, ec2Fields(), /*keepCaptionsClear=*/true},
-                  usesDecimalPoint);
+    static_cast<BuiltPage&>(en) = buildPage(parent, enPageLayout(), usesDecimalPoint);
     return en;
 }
 

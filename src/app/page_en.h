@@ -1,7 +1,7 @@
 #pragma once
 
 // Page "EN" of the notebook: the punching check by Eurocode 2. Its controls
-// come from one layout table (enLayout) in page pixels (kPageSize);
+// come from one layout table (enPageLayout) in page pixels (kPageSize);
 // the controls that the check reads and writes take their object names,
 // items, starting texts and accessible names from the core's field table
 // (ec2Fields), so the window, the batch files and the accessibility layer
@@ -22,11 +22,8 @@ namespace slabpunch::app {
 
 struct EnPage : BuiltPage {};
 
-// The page's controls, one row each.
-std::span<const Control> enLayout();
-
-// The order in which the Tab key visits the page's controls.
-std::span<const std::string_view> enTabOrder();
+// The page's layout table, Tab order and fields.
+const PageLayout& enPageLayout();
 
 // Builds the page as a child of `parent`, every field with its starting text
 // in the form `usesDecimalPoint` picks.

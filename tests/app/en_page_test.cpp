@@ -541,7 +541,7 @@ void EnPageTest::controlsInsidePage()
     QVERIFY(page->isVisible());
     const QRect inside(0, 0, 817, 540);
     const auto children = page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-    QCOMPARE(children.size(), qsizetype(enLayout().size()));
+    QCOMPARE(children.size(), qsizetype(enPageLayout().controls.size()));
     for (QWidget* c : children)
         QVERIFY2(inside.contains(c->geometry()), qPrintable(c->objectName()));
     for (qsizetype i = 0; i < children.size(); ++i)

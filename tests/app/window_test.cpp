@@ -717,7 +717,7 @@ void WindowTest::controlsInsidePage()
     QCOMPARE(w->bgPage().page->geometry(), page);
     QCOMPARE(w->enPage().page->geometry(), page);
     const auto children = w->bgPage().page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-    QCOMPARE(children.size(), qsizetype(bgLayout().size()));
+    QCOMPARE(children.size(), qsizetype(bgPageLayout().controls.size()));
     for (QWidget* c : children)
         QVERIFY2(page.contains(c->geometry()), qPrintable(c->objectName()));
 
