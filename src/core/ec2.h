@@ -139,11 +139,11 @@ void ec2DesignStrength(Ec2Values& v);
 //   hf 20, a 2, phix = phiy = 16 -> dx 17.2, dy 15.6, d 16.4
 void ec2EffectiveDepth(Ec2Values& v);
 // uo (unrounded) and u1 (2 decimals) of a position; without one both stay.
-//   Corner c + c2, c + c2 + 3.14159 d; Edge 2c + c2, 2c + c2 + 6.28318 d;
-//   Internal (c + c2)2, (c + c2)2 + 12.56636 d.
+//   Corner c + c2, c + c2 + kPi d; Edge 2c + c2, 2c + c2 + kTwoPi d;
+//   Internal (c + c2)2, (c + c2)2 + kFourPi d.
 //   Edge, c = c2 = 30, d 16.4 -> uo 90, u1 193.04
 void ec2Perimeters(Ec2Values& v, std::optional<Ec2Position> position);
-// rox = RoundTo(3.14159 phix phix / (4 asx d), -2), roy alike.
+// rox = RoundTo(kPi phix phix / (4 asx d), -2), roy alike.
 //   phi 16, as 13, d 16.4 -> 0.94
 void ec2Ratios(Ec2Values& v);
 // Vedmax = RoundTo(beta Ved / (uo d), -3).
