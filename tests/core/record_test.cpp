@@ -22,34 +22,34 @@ SheetRecord bdsRecord()
     record.slab = "В";
     record.column = "K8";
     record.object = "Обект: жилищна сграда; бл. \"Изток\", вх. 2";
-    record.texts.resize(BdsFieldCount);
+    record.texts.resize(slot(BdsField::Count));
     const std::pair<BdsField, const char*> texts[] = {
-        {Beton_ComboBox, "B25"},
-        {Stomana_ComboBox, "AIII"},
-        {Rbt_Edit, "0,105"},
-        {Rs_Edit, "37,5"},
-        {alpha_Edit, "1,2"},
-        {b_Edit, "25"},
-        {h_Edit, "25"},
-        {F_Edit, "350"},
-        {hf_Edit, "18"},
-        {RadioGroup2, "Ъглова"},
-        {angle_ComboBox, "45"},
-        {Asw_in_Edit, "0"},
-        {Um_Edit, "80"},
-        {Fb_Edit, "131,04"},
-        {aFb_Edit, "131,04"},
-        {Fbmax_Edit, "222,77"},
-        {Asw_Edit, "10,59"},
-        {Asmin_Edit, "2,63"},
-        {proverka1_Edit, kBarsNeeded.data()},
-        {proverka2_Edit, kWithinLimit.data()},
-        {d_ComboBox, "14"},
-        {br_Edit, "7"},
-        {Asusv_Edit, "10,78"},
+        {BdsField::ConcreteClass, "B25"},
+        {BdsField::SteelClass, "AIII"},
+        {BdsField::Rbt, "0,105"},
+        {BdsField::Rs, "37,5"},
+        {BdsField::Alpha, "1,2"},
+        {BdsField::ColumnB, "25"},
+        {BdsField::ColumnH, "25"},
+        {BdsField::Load, "350"},
+        {BdsField::SlabThickness, "18"},
+        {BdsField::Scheme, "Ъглова"},
+        {BdsField::BarAngle, "45"},
+        {BdsField::ProvidedAsw, "0"},
+        {BdsField::Perimeter, "80"},
+        {BdsField::Fb, "131,04"},
+        {BdsField::AlphaFb, "131,04"},
+        {BdsField::Fbmax, "222,77"},
+        {BdsField::RequiredAsw, "10,59"},
+        {BdsField::Asmin, "2,63"},
+        {BdsField::BarsVerdict, kBarsNeeded.data()},
+        {BdsField::LimitVerdict, kWithinLimit.data()},
+        {BdsField::BarDiameter, "14"},
+        {BdsField::BarCount, "7"},
+        {BdsField::BarArea, "10,78"},
     };
     for (const auto& [field, text] : texts)
-        record.texts[field] = text;
+        record.texts[slot(field)] = text;
     return record;
 }
 
@@ -62,19 +62,19 @@ SheetRecord ec2Record()
     record.slab = "Ф";
     record.column = "K100";
     record.object = "";
-    record.texts.resize(Ec2FieldCount);
+    record.texts.resize(slot(Ec2Field::Count));
     const auto fields = ec2Fields();
     for (std::size_t i = 0; i < fields.size(); ++i)
-        record.texts[i] = std::string(ec2StartText(static_cast<FieldId>(i), true));
-    record.texts[RadioGroup3] = "EC";
-    record.texts[ComboBox3] = "C12/15";
-    record.texts[ComboBox4] = "крайна";
-    record.texts[ComboBox5] = record.texts[ComboBox6] = "16";
-    record.texts[ComboBox7] = record.texts[ComboBox8] = "13";
-    record.texts[ComboBox9] = "кобилици";
-    record.texts[ComboBox10] = "14";
-    record.texts[izbran_Edit] = "15 N 14 / 24.6 cm";
-    record.texts[Label97] = std::string(kSpacingWithinLimit);
+        record.texts[i] = std::string(ec2StartText(static_cast<Ec2Field>(i), true));
+    record.texts[slot(Ec2Field::ConcreteFamily)] = "EC";
+    record.texts[slot(Ec2Field::ConcreteClass)] = "C12/15";
+    record.texts[slot(Ec2Field::ColumnPosition)] = "крайна";
+    record.texts[slot(Ec2Field::TopBarX)] = record.texts[slot(Ec2Field::TopBarY)] = "16";
+    record.texts[slot(Ec2Field::SpacingX)] = record.texts[slot(Ec2Field::SpacingY)] = "13";
+    record.texts[slot(Ec2Field::ReinforcementKind)] = "кобилици";
+    record.texts[slot(Ec2Field::BarDiameter)] = "14";
+    record.texts[slot(Ec2Field::ChosenBars)] = "15 N 14 / 24.6 cm";
+    record.texts[slot(Ec2Field::SpacingVerdict)] = std::string(kSpacingWithinLimit);
     return record;
 }
 
@@ -130,8 +130,8 @@ TEST(Record, RoundTripsAwkwardTexts)
                            "Ф=25;"};
     for (const char* typed : texts) {
         SheetRecord record = bdsRecord();
-        record.texts[F_Edit] = typed;
-        record.texts[Um_Edit] = typed;
+        record.texts[slot(BdsField::Load)] = typed;
+        record.texts[slot(BdsField::Perimeter)] = typed;
         record.object = typed;
         record.check = RecordCheck::TypedPerimeter;
         SCOPED_TRACE(typed);
@@ -180,8 +180,8 @@ TEST(Record, AbsentMarksAndCheckTakeTheStartingOnes)
     EXPECT_EQ(record.column, "K1");
     EXPECT_EQ(record.object, "Обект:");
     EXPECT_EQ(record.check, RecordCheck::None);
-    EXPECT_EQ(record.texts[F_Edit], "120");
-    EXPECT_EQ(record.texts[Rbt_Edit], std::nullopt);
+    EXPECT_EQ(record.texts[slot(BdsField::Load)], "120");
+    EXPECT_EQ(record.texts[slot(BdsField::Rbt)], std::nullopt);
 }
 
 TEST(Record, CrLfLineEndsRead)
@@ -190,7 +190,7 @@ TEST(Record, CrLfLineEndsRead)
                                             "120;ec2;.\r\n");
     EXPECT_EQ(record.page, "ec2");
     EXPECT_EQ(record.separator, ".");
-    EXPECT_EQ(record.texts[Ved_Edit], "120");
+    EXPECT_EQ(record.texts[slot(Ec2Field::Ved)], "120");
 }
 
 TEST(Record, EveryCutIsReportedAsCutOff)
@@ -358,17 +358,17 @@ TEST(Record, ConvertingARecordLeavesTheObjectAndLabels)
     record.object = "Обект: 1,5 етажа";
     convertRecord(record, ".");
     EXPECT_EQ(record.separator, ".");
-    EXPECT_EQ(record.texts[Rbt_Edit], "0.105");
-    EXPECT_EQ(record.texts[Asusv_Edit], "10.78");
-    EXPECT_EQ(record.texts[RadioGroup2], "Ъглова");
+    EXPECT_EQ(record.texts[slot(BdsField::Rbt)], "0.105");
+    EXPECT_EQ(record.texts[slot(BdsField::BarArea)], "10.78");
+    EXPECT_EQ(record.texts[slot(BdsField::Scheme)], "Ъглова");
     EXPECT_EQ(record.object, "Обект: 1,5 етажа");
 
     SheetRecord en = ec2Record();
     en.separator = ",";
-    en.texts[gamaf_Edit] = "1,5";
+    en.texts[slot(Ec2Field::Gamaf)] = "1,5";
     convertRecord(en, ".");
-    EXPECT_EQ(en.texts[gamaf_Edit], "1.5");
-    EXPECT_EQ(en.texts[Label97], "< 0,75.d=");
+    EXPECT_EQ(en.texts[slot(Ec2Field::Gamaf)], "1.5");
+    EXPECT_EQ(en.texts[slot(Ec2Field::SpacingVerdict)], "< 0,75.d=");
 
     // And back: the starting record again.
     convertRecord(record, ",");
