@@ -2,10 +2,12 @@
 
 // The window program's command line:
 //   slabpunch [--help] [--version] [FILE]
+//   slabpunch --sheets FLOOR.csv --folder DIR [--page bds|ec2] [--decimal-separator C]
 // --help and --version are answered before any window or connection to a
 // display exists; anything else is looked at after Qt has taken its own
 // options (-platform, -style, ...).
 
+#include <QString>
 #include <QtCore/qcontainerfwd.h>
 
 #include <iosfwd>
@@ -21,5 +23,12 @@ std::optional<int> answerInformationOptions(int argc, const char* const* argv, s
 // option Qt did not take, or more than one FILE, is a usage error: the
 // message goes to `errors` and the exit status 2 comes back.
 std::optional<int> checkArguments(const QStringList& arguments, std::ostream& errors);
+
+// Whether the command line asks for a floor's sheets (--sheets): the program
+// then runs without a window, on Qt's offscreen platform.
+bool asksForSheets(int argc, const char* const* argv);
+
+// The FILE of arguments that checkArguments accepted; empty when none.
+QString fileArgument(const QStringList& arguments);
 
 } // namespace slabpunch::app

@@ -10,9 +10,11 @@
 // An error escaping start-up is shown in the error box; the program then ends
 // like a normal run, with exit code 0. --help and --version are answered
 // before anything else, with no display; an option Qt does not take is a
-// usage error (exit code 2).
+// usage error (exit code 2). FILE names a sheet to open; --sheets writes a
+// floor's sheets without a window (floor_sheets.h).
 
 #include "command_line.h"
+#include "floor_sheets.h"
 #include "fpu.h"
 #include "main_window.h"
 #include "messages.h"
@@ -22,6 +24,10 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <QTimer>
+
+#include <cstdio>
+#include <unistd.h>
 
 #include <iostream>
 #include <memory>
@@ -31,6 +37,14 @@ int main(int argc, char** argv)
     slabpunch::requireFpuMode("slabpunch");
     if (const auto status = slabpunch::app::answerInformationOptions(argc, argv, std::cout))
         return *status;
+    if (slabpunch::app::asksForSheets(argc, argv)) {
+        // A floor's sheets are drawn without a display, whatever the session has.
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        QApplication application(argc, argv);
+        slabpunch::app::prepareApplication();
+        return slabpunch::app::floorSheetsMain(QCoreApplication::arguments().mid(1), std::cerr,
+                                               isatty(fileno(stderr)) != 0);
+    }
     QApplication application(argc, argv);
     if (const auto status =
             slabpunch::app::checkArguments(QCoreApplication::arguments(), std::cerr))
@@ -54,6 +68,9 @@ int main(int argc, char** argv)
         window->show();
         if (splash)
             splash->raise();
+        // A sheet named on the command line opens once the window is up.
+        if (const QString file = fileArgument(QCoreApplication::arguments()); !file.isEmpty())
+            QTimer::singleShot(0, window.get(), [&window, file] { window->openSheet(file); });
         QApplication::exec();
     } catch (...) {
         delete splash.data();

@@ -3,6 +3,7 @@
 #include "about.h"
 #include "accessibility.h"
 #include "messages.h"
+#include "page_start.h"
 #include "qt_page.h"
 #include "sheet.h"
 #include "widgets.h"
@@ -96,6 +97,7 @@ MainWindow::MainWindow(Options options)
       m_presenter(options.presenter ? options.presenter : &boxPresenter()),
       m_systemSeparator(options.systemSeparator ? std::move(options.systemSeparator)
                                                 : std::function<QString()>(systemDecimalSeparator)),
+      m_openDialog(std::move(options.openDialog)),
       m_saveDialog(options.saveDialog ? std::move(options.saveDialog)
                                       : std::function<QString(QWidget&)>(chooseSheetFile))
 {
@@ -144,6 +146,10 @@ MainWindow::MainWindow(Options options)
 
     // The About dialog, hidden until asked for; it serves every showing.
     m_about = new AboutForm(this);
+
+    // Sheets open from Ctrl+O and from files dropped on the window, each page
+    // from its start.
+    prepareSheetOpening();
 
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
@@ -249,10 +255,14 @@ void MainWindow::wirePage(QtPage<Id>& fields, const BuiltPage& built,
             if (!group)
                 qFatal("a pick that runs the check must be a radio group");
             const auto run = description.checks.front().run;
+            const std::string_view name = description.checks.front().name;
+            std::string& last = lastCheck(description.name);
             connect(group, &RadioGroup::clicked, this,
-                    [this, run, group, &fields, &values](int previous) {
-                        if (group->index() != previous)
+                    [this, run, name, &last, group, &fields, &values](int previous) {
+                        if (group->index() != previous) {
+                            last = name;
                             guarded([&] { run(fields, values, numberForms()); });
+                        }
                     });
         }
         if (!rule.run)
@@ -271,8 +281,12 @@ void MainWindow::wirePage(QtPage<Id>& fields, const BuiltPage& built,
     }
     for (const CheckVariant<Id, Values>& variant : description.checks) {
         const auto run = variant.run;
+        const std::string_view name = variant.name;
+        std::string& last = lastCheck(description.name);
         connect(built.button(variant.button), &QPushButton::clicked, this,
-                [this, run, &fields, &values] {
+                [this, run, name, &last, &fields, &values] {
+                    // The variant wrote the results, also when it stops at an error.
+                    last = name;
                     guarded([&] { run(fields, values, numberForms()); });
                 });
     }
@@ -317,7 +331,7 @@ void MainWindow::onSave()
 {
     guarded([&] {
         // The picture first, so the save dialog is never part of it.
-        m_sheet.capture(*this);
+        m_sheet.capture(*this, encodeRecord(pageRecord()));
         const auto text = [this](const char* name) {
             return static_cast<QLineEdit*>(m_panel.value(QLatin1String(name)))->text();
         };
