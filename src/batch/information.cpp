@@ -9,14 +9,18 @@ namespace slabpunch::batch {
 namespace {
 
 constexpr std::string_view help =
-    "usage: slabpunch-batch bds|ec2 [--decimal-separator C] [INPUT]\n"
+    "usage: slabpunch-batch bds|ec2 [--decimal-separator C] [INPUT ...]\n"
     "       slabpunch-batch --help | --version\n"
     "\n"
     "Checks a floor's columns from a CSV file with the window's arithmetic:\n"
     "bds for page \"BG\", ec2 for page \"EN\". INPUT is a UTF-8 CSV file whose\n"
-    "header names the page's fields (absent or \"-\": standard input). The\n"
-    "result goes to standard output: every field of the page, then \"messages\"\n"
-    "and \"error\", with the input's delimiter.\n"
+    "header names the page's fields (absent or \"-\": standard input), or a\n"
+    "result sheet saved by the window, which gives one row from the record it\n"
+    "carries. Optional columns: \"slab\", \"column\" and \"object\", passed\n"
+    "through to the output (a sheet's row always has them), and \"check\"\n"
+    "(\"calculate\" or \"typed-perimeter\"), which decides the check. The\n"
+    "result goes to standard output: every field of the page, the marks, then\n"
+    "\"messages\" and \"error\", with the first CSV input's delimiter.\n"
     "\n"
     "  --decimal-separator C  the decimal separator of the numbers read and\n"
     "                         written (default: the regional settings')\n"
