@@ -93,11 +93,14 @@ bool isUsableSeparator(std::string_view text)
            std::string_view("+-Ee \t\v\f\"\r\n").find(c) == std::string_view::npos && c != '\0';
 }
 
-// The notes of a row of page "EN"; none for a row with an error.
+// The notes of a row of page "EN"; none for a row with an error, and none on
+// page "BG" (the command line refuses --notes there).
 std::string notesOf(RowPage& page, const std::string& error, std::string_view separator)
 {
-    auto& ec2 = dynamic_cast<RowPageOf<Ec2Field, Ec2Values>&>(page);
-    return joinNotes(ec2Notes(ec2NoteTexts(ec2.page(), error), separator), " | ");
+    auto* ec2 = dynamic_cast<RowPageOf<Ec2Field, Ec2Values>*>(&page);
+    if (!ec2)
+        return {};
+    return joinNotes(ec2Notes(ec2NoteTexts(ec2->page(), error), separator), " | ");
 }
 
 }  // namespace

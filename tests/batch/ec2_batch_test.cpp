@@ -389,6 +389,20 @@ TEST_P(Ec2BatchFloor, WithoutNotesTheOutputIsTheSameLessItsLastColumn)
     EXPECT_EQ(withNotes, 4u);
 }
 
+// Past the command line, a caller of runBatch with page "BG" gets the column
+// empty: the page has no notes.
+TEST(Ec2Batch, RunBatchGivesPageBgAnEmptyNotesColumn)
+{
+    const auto page = slabpunch::makeRowPage("bds", ",");
+    ASSERT_TRUE(page);
+    std::istringstream in("F;hf\n350;18\n");
+    std::ostringstream out, errors;
+    ASSERT_EQ(runBatch(*page, Options{",", true}, in, out, errors), 0) << errors.str();
+    const std::string text = out.str();
+    EXPECT_NE(text.find(";messages;error;notes\n"), std::string::npos) << text;
+    EXPECT_EQ(text.substr(text.size() - 3), ";;\n") << text; // no error, no notes
+}
+
 TEST(Ec2Batch, NotesWithBdsAreAUsageError)
 {
     const Output out = run("bds", "F\n350\n", ",", true);
