@@ -1,6 +1,7 @@
 #include "batch.h"
 
 #include "csv.h"
+#include "ec2_notes.h"
 
 #include <cerrno>
 #include <cstring>
@@ -92,9 +93,19 @@ bool isUsableSeparator(std::string_view text)
            std::string_view("+-Ee \t\v\f\"\r\n").find(c) == std::string_view::npos && c != '\0';
 }
 
+// The notes of a row of page "EN"; none for a row with an error, and none on
+// page "BG" (the command line refuses --notes there).
+std::string notesOf(RowPage& page, const std::string& error, std::string_view separator)
+{
+    auto* ec2 = dynamic_cast<RowPageOf<Ec2Field, Ec2Values>*>(&page);
+    if (!ec2)
+        return {};
+    return joinNotes(ec2Notes(ec2NoteTexts(ec2->page(), error), separator), " | ");
+}
+
 }  // namespace
 
-int runBatch(RowPage& page, const Options&, std::istream& in, std::ostream& out,
+int runBatch(RowPage& page, const Options& options, std::istream& in, std::ostream& out,
              std::ostream& errors)
 {
     try {
@@ -114,11 +125,14 @@ int runBatch(RowPage& page, const Options&, std::istream& in, std::ostream& out,
                 outputCells.emplace_back(field.name);
         outputCells.emplace_back("messages");
         outputCells.emplace_back("error");
+        if (options.notes)
+            outputCells.emplace_back("notes");
 
         std::string buffer;
         appendCsvRow(buffer, outputCells, delimiter);
 
         std::vector<std::string> cells;
+        std::string notes;
         RowCells byField(fields.size(), nullptr);
         while (reader.next(cells)) {
             std::string error;
@@ -139,7 +153,11 @@ int runBatch(RowPage& page, const Options&, std::istream& in, std::ostream& out,
                 if (!fields[f].name.empty())
                     outputCells[cell++] = page.text(f);
             outputCells[cell++] = page.messages();
-            outputCells[cell] = error;
+            outputCells[cell++] = error;
+            if (options.notes) {
+                notes = notesOf(page, error, options.separator);
+                outputCells[cell] = notes;
+            }
             appendCsvRow(buffer, outputCells, delimiter);
             if (buffer.size() > (1u << 16)) {
                 writeOutput(out, buffer);
@@ -166,7 +184,7 @@ int runCommandLine(std::span<const std::string_view> arguments, std::string_view
                    std::istream& standardInput, std::ostream& out, std::ostream& errors)
 {
     constexpr std::string_view usage =
-        "usage: slabpunch-batch bds|ec2 [--decimal-separator C] [INPUT]\n";
+        "usage: slabpunch-batch bds|ec2 [--decimal-separator C] [--notes] [INPUT]\n";
     if (arguments.empty()) {
         errors << usage;
         return 2;
@@ -190,6 +208,8 @@ int runCommandLine(std::span<const std::string_view> arguments, std::string_view
             options.separator = std::string(arguments[++i]);
         } else if (argument.starts_with("--decimal-separator=")) {
             options.separator = std::string(argument.substr(20));
+        } else if (argument == "--notes") {
+            options.notes = true;
         } else if (!haveInput && (argument == "-" || !argument.starts_with("-"))) {
             input = argument;
             haveInput = true;
@@ -202,6 +222,11 @@ int runCommandLine(std::span<const std::string_view> arguments, std::string_view
         errors << "slabpunch-batch: the decimal separator must be one character, not a digit, "
                   "sign, E, blank, double quote or line end\n"
                << usage;
+        return 2;
+    }
+
+    if (options.notes && arguments[0] != ec2Page().name) {
+        errors << "slabpunch-batch: --notes is only for ec2: page \"BG\" has no notes\n" << usage;
         return 2;
     }
 
