@@ -137,7 +137,8 @@ MainWindow::MainWindow(Options options)
     m_bgFields = std::make_unique<QtPage<BdsField>>(m_bg.fields, showMessage);
     m_enFields = std::make_unique<QtPage<Ec2Field>>(m_en.fields, showMessage);
     wirePage(*m_bgFields, m_bg, bdsPage(), m_bdsValues);
-    wirePage(*m_enFields, m_en, ec2Page(), m_ec2Values);
+    wirePage(*m_enFields, m_en, ec2Page(), m_ec2Values,
+             [this](bool checkRan) { showEc2NotesAfterCheck(checkRan); });
     const auto separatorInForce = [this] { return m_decimalSeparator; };
     m_bg.upDownB->setSeparatorSource(separatorInForce);
     m_bg.upDownH->setSeparatorSource(separatorInForce);
@@ -226,12 +227,14 @@ bool MainWindow::usesDecimalPoint() const
     return slabpunch::usesDecimalPoint(m_localeDecimalSeparator);
 }
 
-template <class Handler> void MainWindow::guarded(Handler&& handler)
+template <class Handler> bool MainWindow::guarded(Handler&& handler)
 {
     try {
         handler();
+        return true;
     } catch (...) {
         showCurrentException(*m_presenter, this);
+        return false;
     }
 }
 
@@ -242,7 +245,8 @@ NumberForms MainWindow::numberForms() const
 
 template <class Id, class Values>
 void MainWindow::wirePage(QtPage<Id>& fields, const BuiltPage& built,
-                          const PageDescription<Id, Values>& description, Values& values)
+                          const PageDescription<Id, Values>& description, Values& values,
+                          std::function<void(bool)> afterCheck)
 {
     for (const PickRule<Id, Values>& rule : description.picks) {
         const Id field = rule.field;
@@ -258,11 +262,13 @@ void MainWindow::wirePage(QtPage<Id>& fields, const BuiltPage& built,
             const std::string_view name = description.checks.front().name;
             std::string& last = lastCheck(description.name);
             connect(group, &RadioGroup::clicked, this,
-                    [this, run, name, &last, group, &fields, &values](int previous) {
-                        if (group->index() != previous) {
-                            last = name;
-                            guarded([&] { run(fields, values, numberForms()); });
-                        }
+                    [this, run, name, &last, group, &fields, &values, afterCheck](int previous) {
+                        if (group->index() == previous)
+                            return;
+                        last = name;
+                        const bool ran = guarded([&] { run(fields, values, numberForms()); });
+                        if (afterCheck)
+                            afterCheck(ran);
                     });
         }
         if (!rule.run)
@@ -284,12 +290,22 @@ void MainWindow::wirePage(QtPage<Id>& fields, const BuiltPage& built,
         const std::string_view name = variant.name;
         std::string& last = lastCheck(description.name);
         connect(built.button(variant.button), &QPushButton::clicked, this,
-                [this, run, name, &last, &fields, &values] {
+                [this, run, name, &last, &fields, &values, afterCheck] {
                     // The variant wrote the results, also when it stops at an error.
                     last = name;
-                    guarded([&] { run(fields, values, numberForms()); });
+                    const bool ran = guarded([&] { run(fields, values, numberForms()); });
+                    if (afterCheck)
+                        afterCheck(ran);
                 });
     }
+}
+
+void MainWindow::showEc2NotesAfterCheck(bool checkRan)
+{
+    // A check that stopped showed its error box and leaves no notes, whatever
+    // the fields it wrote before.
+    showEc2Notes(m_en, checkRan ? ec2Notes(ec2NoteTexts(*m_enFields, {}), m_decimalSeparator)
+                                : std::vector<Ec2Note>{});
 }
 
 void MainWindow::selectPage(const QString& page, const QString& prefix)

@@ -1,6 +1,7 @@
 #include "batch.h"
 
 #include "csv.h"
+#include "ec2_notes.h"
 #include "jpeg_comments.h"
 #include "record.h"
 
@@ -160,6 +161,16 @@ bool isUsableSeparator(std::string_view text)
 
 namespace {
 
+// The notes of a row of page "EN"; none for a row with an error, and none on
+// page "BG" (the command line refuses --notes there).
+std::string notesOf(RowPage& page, const std::string& error, std::string_view separator)
+{
+    auto* ec2 = dynamic_cast<RowPageOf<Ec2Field, Ec2Values>*>(&page);
+    if (!ec2)
+        return {};
+    return joinNotes(ec2Notes(ec2NoteTexts(ec2->page(), error), separator), " | ");
+}
+
 // What the window's error box would show for a check that stops, or a check
 // name the page has none of.
 std::string runCheck(RowPage& page, std::string_view variant)
@@ -266,9 +277,12 @@ int runInputs(RowPage& page, const Options& options, std::span<Input> inputs, st
             outputCells.insert(outputCells.end(), {"slab", "column", "object"});
         outputCells.emplace_back("messages");
         outputCells.emplace_back("error");
+        if (options.notes)
+            outputCells.emplace_back("notes");
 
         std::string buffer;
         appendCsvRow(buffer, outputCells, outputDelimiter);
+        std::string notes;
 
         std::vector<std::string> cells;
         RowCells byField(fields.size(), nullptr);
@@ -282,7 +296,11 @@ int runInputs(RowPage& page, const Options& options, std::span<Input> inputs, st
                 for (const std::string& mark : rowMarks)
                     outputCells[cell++] = mark;
             outputCells[cell++] = page.messages();
-            outputCells[cell] = error;
+            outputCells[cell++] = error;
+            if (options.notes) {
+                notes = notesOf(page, error, options.separator);
+                outputCells[cell] = notes;
+            }
             appendCsvRow(buffer, outputCells, outputDelimiter);
             if (buffer.size() > (1u << 16)) {
                 writeOutput(out, buffer);
@@ -350,7 +368,7 @@ int runCommandLine(std::span<const std::string_view> arguments, std::string_view
                    std::istream& standardInput, std::ostream& out, std::ostream& errors)
 {
     constexpr std::string_view usage =
-        "usage: slabpunch-batch bds|ec2 [--decimal-separator C] [INPUT ...]\n";
+        "usage: slabpunch-batch bds|ec2 [--decimal-separator C] [--notes] [INPUT ...]\n";
     if (arguments.empty()) {
         errors << usage;
         return 2;
@@ -373,6 +391,8 @@ int runCommandLine(std::span<const std::string_view> arguments, std::string_view
             options.separator = std::string(arguments[++i]);
         } else if (argument.starts_with("--decimal-separator=")) {
             options.separator = std::string(argument.substr(20));
+        } else if (argument == "--notes") {
+            options.notes = true;
         } else if (argument == "-" || !argument.starts_with("-")) {
             names.push_back(argument);
         } else {
@@ -384,6 +404,11 @@ int runCommandLine(std::span<const std::string_view> arguments, std::string_view
         errors << "slabpunch-batch: the decimal separator must be one character, not a digit, "
                   "sign, E, blank, double quote or line end\n"
                << usage;
+        return 2;
+    }
+
+    if (options.notes && arguments[0] != ec2Page().name) {
+        errors << "slabpunch-batch: --notes is only for ec2: page \"BG\" has no notes\n" << usage;
         return 2;
     }
 

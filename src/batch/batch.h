@@ -15,6 +15,9 @@ namespace slabpunch::batch {
 
 struct Options {
     std::string separator; // the one decimal separator of the run
+    // A column "notes" after "error": where EN 1992-1-1 asks more than the
+    // classic check of page "EN", joined by " | ". Only for ec2.
+    bool notes = false;
 };
 
 // Processes a whole file. Returns the exit status: 0 when every row was
@@ -26,7 +29,8 @@ int runBatch(RowPage& page, const Options& options, std::istream& in, std::ostre
 // The message and exit status 2 for running out of memory anywhere in a run.
 inline constexpr const char* kOutOfMemory = "slabpunch-batch: out of memory\n";
 
-// The command line: slabpunch-batch bds|ec2 [--decimal-separator C] [INPUT].
+// The command line: slabpunch-batch bds|ec2 [--decimal-separator C] [--notes] [INPUT ...],
+// each INPUT a CSV file or a result sheet (one row from its record).
 // `localeSeparator` is the user's regional separator, used without the option.
 // Exit status 1 when the output could not be written (the system's reason
 // goes to `errors`), 2 for usage errors, unreadable CSV and lack of memory.

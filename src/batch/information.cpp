@@ -9,7 +9,7 @@ namespace slabpunch::batch {
 namespace {
 
 constexpr std::string_view help =
-    "usage: slabpunch-batch bds|ec2 [--decimal-separator C] [INPUT ...]\n"
+    "usage: slabpunch-batch bds|ec2 [--decimal-separator C] [--notes] [INPUT ...]\n"
     "       slabpunch-batch --help | --version\n"
     "\n"
     "Checks a floor's columns from a CSV file with the window's arithmetic:\n"
@@ -24,6 +24,9 @@ constexpr std::string_view help =
     "\n"
     "  --decimal-separator C  the decimal separator of the numbers read and\n"
     "                         written (default: the regional settings')\n"
+    "  --notes                ec2 only: a last column \"notes\" with what\n"
+    "                         EN 1992-1-1 asks beyond the classic check,\n"
+    "                         joined by \" | \" (empty when none)\n"
     "  --help                 show this help and exit\n"
     "  --version              show the program's name and version and exit\n"
     "\n"
