@@ -25,6 +25,7 @@
 #include <QStackedWidget>
 
 #include <stdexcept>
+#include <type_traits>
 
 namespace slabpunch::app {
 namespace {
@@ -140,6 +141,7 @@ void MainWindow::startPage(std::string_view page)
         m_enStart->restore();
         m_ec2Values = {};
         m_ec2Check.clear();
+        showEc2NotesAfterCheck(false); // no check has run: no notes
     } else {
         m_bgStart->restore();
         m_bdsValues = {};
@@ -198,8 +200,10 @@ MainWindow::applyRecord(QtPage<Id>& fields, const PageDescription<Id, Values>& d
     const auto showingErrors = [this](auto&& handler) {
         try {
             handler();
+            return true;
         } catch (...) {
             showCurrentException(*m_presenter, this);
+            return false;
         }
     };
     for (std::size_t f = 0; f < infos.size(); ++f) {
@@ -224,7 +228,9 @@ MainWindow::applyRecord(QtPage<Id>& fields, const PageDescription<Id, Values>& d
         throw RecordError(RecordFault::BadText, "'" + std::string(recordCheckName(record.check)) +
                                                     "' is not a check of page " + record.page);
     last = variant->name;
-    showingErrors([&] { variant->run(fields, values, numberForms()); });
+    const bool ran = showingErrors([&] { variant->run(fields, values, numberForms()); });
+    if constexpr (std::is_same_v<Id, Ec2Field>)
+        showEc2NotesAfterCheck(ran);
 
     // The check rewrote what it computes; every other field still holds its
     // recorded text, so a difference is a field this check writes.

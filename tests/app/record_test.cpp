@@ -238,6 +238,9 @@ private slots:
                              : std::pair(qsizetype(w->bgPage().fields.size()),
                                          qsizetype(w->enPage().fields.size()));
         QCOMPARE(after.mid(own.first, own.second), before.mid(own.first, own.second));
+        // The sign of EN 1992-1-1's notes follows the check as after its button.
+        QCOMPARE(fresh->enPage().notes->isHidden(), w->enPage().notes->isHidden());
+        QCOMPARE(fresh->enPage().notes->toolTip(), w->enPage().notes->toolTip());
     }
 
     // A sheet made under "," opens right under "." and back.
