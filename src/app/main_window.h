@@ -181,10 +181,9 @@ private:
     void chainTabOrder();
     void selectPage(const QString& page, const QString& prefix);
     template <class Id, class Values>
-    std::vector<std::string> applyRecord(QtPage<Id>& fields,
-                                         const PageDescription<Id, Values>& description,
-                                         Values& values, std::string& lastCheck,
-                                         const SheetRecord& record);
+    std::vector<std::string>
+    applyRecord(QtPage<Id>& fields, const PageDescription<Id, Values>& description, Values& values,
+                std::string& lastCheck, const SheetRecord& record);
 
     MessagePresenter* m_presenter;
     std::function<QString()> m_systemSeparator;

@@ -402,7 +402,10 @@ std::span<const unsigned char> SheetJpeg::data() const
     return {m_encoder->buffer, m_encoder->size};
 }
 
-void SheetJpeg::saveToFile(const QString& path) const { saveSheetFile(path, data()); }
+void SheetJpeg::saveToFile(const QString& path) const
+{
+    saveSheetFile(path, data());
+}
 
 void saveSheetFile(const QString& path, std::span<const unsigned char> bytes)
 {

@@ -63,7 +63,6 @@ private:
     std::unique_ptr<Encoder> m_encoder;
 };
 
-
 // Writes `bytes` to `path` as SheetJpeg::saveToFile does: through a temporary
 // file that then replaces the file of that name; throws std::runtime_error
 // "Cannot create file "<absolute path>". <reason>".

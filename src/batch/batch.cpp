@@ -12,8 +12,8 @@
 #include <fstream>
 #include <istream>
 #include <iterator>
-#include <optional>
 #include <new>
+#include <optional>
 #include <ostream>
 #include <unordered_map>
 
@@ -73,8 +73,8 @@ constexpr std::size_t kNoField = static_cast<std::size_t>(-1);
 // Where each header column goes: a field's position, or one of the extra
 // columns.
 struct Columns {
-    std::vector<std::size_t> field;                  // kNoField for an extra column
-    std::array<int, std::size(kExtraNames)> extra{-1, -1, -1, -1};  // column of each, or -1
+    std::vector<std::size_t> field;                                // kNoField for an extra column
+    std::array<int, std::size(kExtraNames)> extra{-1, -1, -1, -1}; // column of each, or -1
 
     bool hasMarks() const { return extra[0] >= 0 || extra[1] >= 0 || extra[2] >= 0; }
 };
@@ -111,11 +111,11 @@ Columns columnFields(const RowPage& page, const std::vector<std::string>& header
 // One input of a run: a CSV file, or a sheet (a file that begins with the
 // JPEG start marker) that gives one row from its record.
 struct Input {
-    std::string name;  // as given on the command line; "-" for standard input
+    std::string name; // as given on the command line; "-" for standard input
     std::unique_ptr<std::ifstream> file;
     std::istream* stream = nullptr;
     bool sheet = false;
-    std::vector<unsigned char> bytes;  // a sheet's whole file
+    std::vector<unsigned char> bytes; // a sheet's whole file
     std::unique_ptr<CsvReader> reader;
     Columns columns;
 };
@@ -157,7 +157,7 @@ bool isUsableSeparator(std::string_view text)
            std::string_view("+-Ee \t\v\f\"\r\n").find(c) == std::string_view::npos && c != '\0';
 }
 
-}  // namespace
+} // namespace
 
 namespace {
 
@@ -345,13 +345,13 @@ int runInputs(RowPage& page, const Options& options, std::span<Input> inputs, st
         errors << "slabpunch-batch: " << (current ? about(*current) : std::string())
                << "not a readable CSV file: " << error.what() << '\n';
     } catch (const UsageError& error) {
-        errors << "slabpunch-batch: " << (current ? about(*current) : std::string())
-               << error.what() << '\n';
+        errors << "slabpunch-batch: " << (current ? about(*current) : std::string()) << error.what()
+               << '\n';
     }
     return 2;
 }
 
-}  // namespace
+} // namespace
 
 int runBatch(RowPage& page, const Options& options, std::istream& in, std::ostream& out,
              std::ostream& errors)

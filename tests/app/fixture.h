@@ -30,7 +30,7 @@ namespace slabpunch::app::test {
 class RecordingPresenter final : public MessagePresenter {
 public:
     struct Box {
-        QString kind;  // "error", "confirm" or "information"
+        QString kind; // "error", "confirm" or "information"
         QString caption;
         QString text;
     };
