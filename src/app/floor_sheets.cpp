@@ -381,7 +381,11 @@ int writeFloorSheets(const FloorSheetsOptions& options, const SheetMaker& make,
             sinceCount.restart();
         }
     }
-    progress(errors, terminal, written, total, true);
+    // The bar stands complete on a terminal; elsewhere the count's last line.
+    if (terminal && total > 0)
+        errors << '\n';
+    else
+        progress(errors, terminal, written, total, true);
     return failed ? 1 : 0;
 }
 
