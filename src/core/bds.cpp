@@ -1,5 +1,7 @@
 #include "bds.h"
 
+#include "check_trace.h"
+
 #include <algorithm>
 
 namespace slabpunch {
@@ -102,18 +104,24 @@ void showBars(Page& page, const BdsValues& v, std::string_view separator)
 }
 
 // Steps 5 to 8 shared by both checks: the check and its writes.
-void checkAndWrite(Page& page, BdsValues& v, std::string_view separator)
+void checkAndWrite(Page& page, BdsValues& v, std::string_view separator, TraceSink* trace)
 {
     bdsResistances(v);
     page.show(Asw_Edit, v.Asw, separator);
     page.show(Fbmax_Edit, v.Fbmax, separator);
     page.show(aFb_Edit, v.aFb, separator);
     page.show(Fb_Edit, v.Fb, separator);
+    if (trace)
+        traceBdsResistances(*trace, v, separator);
 
     bdsMinimumArea(v);
     page.show(Asmin_Edit, v.Asmin, separator);
+    if (trace)
+        traceBdsMinimumArea(*trace, v, separator);
 
     const BdsVerdicts verdicts = bdsVerdicts(v);
+    if (trace)
+        traceBdsVerdicts(*trace, v, verdicts, separator);
     if (!verdicts.barsNeeded) {
         page.setText(proverka1_Edit, kNoBarsNeeded);
     } else {
@@ -121,6 +129,8 @@ void checkAndWrite(Page& page, BdsValues& v, std::string_view separator)
         v.d = page.read(d_ComboBox, separator);
         bdsBarCount(v);
         showBars(page, v, separator);
+        if (trace)
+            traceBdsBarCount(*trace, v, separator);
     }
     page.setText(proverka2_Edit, verdicts.withinLimit ? kWithinLimit : kLimitExceeded);
 }
@@ -218,30 +228,35 @@ void bdsSteelChange(Page& page, bool usesDecimalPoint)
         page.setText(Rs_Edit, text);
 }
 
-void bdsCalculate(Page& page, BdsValues& v, std::string_view separator)
+void bdsCalculate(Page& page, BdsValues& v, std::string_view separator, TraceSink* trace)
 {
     readInputs(page, v, separator);
 
     const int scheme = page.index(RadioGroup2);
     v.Um = keepDouble(bdsPerimeter(scheme, v.b, v.h, v.ho));
     page.show(Um_Edit, v.Um, separator);
+    if (trace)
+        traceBdsPerimeter(*trace, v, scheme, separator);
     const bool round = scheme == static_cast<int>(BdsScheme::Round);
     page.setText(Label6, round ? "Ф=" : "b=");
     page.setVisible(Label9, !round);
     page.setVisible(Label15, !round);
     page.setVisible(h_Edit, !round);
 
-    checkAndWrite(page, v, separator);
+    checkAndWrite(page, v, separator, trace);
 }
 
-void bdsCalculateTypedPerimeter(Page& page, BdsValues& v, std::string_view separator)
+void bdsCalculateTypedPerimeter(Page& page, BdsValues& v, std::string_view separator,
+                                TraceSink* trace)
 {
     if (page.text(Um_Edit).empty())
         return;
     readInputs(page, v, separator);
     v.Um = page.read(Um_Edit, separator);
     page.setColor(Um_Edit, Color::MoneyGreen);
-    checkAndWrite(page, v, separator);
+    if (trace)
+        traceBdsTypedPerimeter(*trace, v, separator);
+    checkAndWrite(page, v, separator, trace);
 }
 
 void bdsDiameterChange(Page& page, BdsValues& v, std::string_view separator)

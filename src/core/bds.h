@@ -8,6 +8,7 @@
 // angles degrees.
 
 #include "fields.h"
+#include "trace.h"
 
 #include <array>
 #include <span>
@@ -107,9 +108,12 @@ void bdsBarCount(BdsValues& v);
 // written and assigned before stays.
 void bdsConcreteChange(Page& page, bool usesDecimalPoint);  // Beton_ComboBoxChange
 void bdsSteelChange(Page& page, bool usesDecimalPoint);     // Stomana_ComboBoxChange
-void bdsCalculate(Page& page, BdsValues& v, std::string_view separator);  // "Изчисли"
+// `trace`, when given, receives the check's steps as they are computed.
+void bdsCalculate(Page& page, BdsValues& v, std::string_view separator,
+                  TraceSink* trace = nullptr);  // "Изчисли"
 // The check with the perimeter typed into Um_Edit; does nothing when it is empty.
-void bdsCalculateTypedPerimeter(Page& page, BdsValues& v, std::string_view separator);
+void bdsCalculateTypedPerimeter(Page& page, BdsValues& v, std::string_view separator,
+                                TraceSink* trace = nullptr);
 void bdsDiameterChange(Page& page, BdsValues& v, std::string_view separator);
 
 }  // namespace slabpunch

@@ -177,20 +177,23 @@ void traceEc2Stage1(TraceSink& sink, const Ec2Values& v, std::string_view sep)
                  traceComparison("Ved max", v.Vedmax, thin ? ">" : "≤", "VRd max", v.VRdmax, sep));
 }
 
-void traceEc2Stage2(TraceSink& sink, const Ec2Values& v, std::string_view sep)
+void traceEc2ControlStress(TraceSink& sink, const Ec2Values& v, std::string_view sep)
 {
     sink.stage(kEc2Stage2);
     traceStep(&sink, kK, sep, {v.d}, v.k);
     traceStep(&sink, kRo, sep, {v.rox, v.roy}, v.ro);
     traceStep(&sink, kVed, sep, {v.beta, v.Ved, v.u1, v.d}, v.ved);
+}
+
+void traceEc2ConcreteResistance(TraceSink& sink, const Ec2Values& v, std::string_view sep)
+{
     traceStep(&sink, kVrdct, sep, {v.k, v.ro, v.fck}, v.vrdct);
     const bool needed = ec2ReinforcementNeeded(v);
     sink.verdict(needed ? kReinforcementNeeded : kNoReinforcementNeeded, needed,
                  traceComparison("v ed", v.ved, needed ? ">" : "≤", "Vrd,ct", v.vrdct, sep));
 }
 
-void traceEc2Reinforcement(TraceSink& sink, const Ec2Values& v, bool bentUpBars,
-                           std::string_view sep)
+void traceEc2Spacing(TraceSink& sink, const Ec2Values& v, bool bentUpBars, std::string_view sep)
 {
     sink.stage(kEc2ReinforcementHeading);
     if (bentUpBars)
@@ -204,6 +207,10 @@ void traceEc2Reinforcement(TraceSink& sink, const Ec2Values& v, bool bentUpBars,
                      traceComparison("Sr", v.Sr, wide ? ">" : "≤", "0,75.d", v.d75, sep));
     }
     traceStep(&sink, kFydeff, sep, {v.d}, v.fydeff);
+}
+
+void traceEc2ShearArea(TraceSink& sink, const Ec2Values& v, std::string_view sep)
+{
     traceStep(&sink, kAswEn, sep, {v.ved, v.vrdct, v.Sr, v.u1, v.alpha, v.fydeff}, v.Asw);
 }
 
@@ -212,11 +219,15 @@ void traceEc2BarCount(TraceSink& sink, const Ec2Values& v, std::string_view sep)
     traceStep(&sink, kBrEn, sep, {v.Asw, v.phisw, v.phisw}, v.br);
 }
 
-void traceEc2Stage3(TraceSink& sink, const Ec2Values& v, std::optional<Ec2Position> position,
-                    std::string_view sep)
+void traceEc2OuterPerimeter(TraceSink& sink, const Ec2Values& v, std::string_view sep)
 {
     sink.stage(kEc2Stage3);
     traceStep(&sink, kUout, sep, {v.beta, v.Ved, v.vrdct, v.d}, v.Uout);
+}
+
+void traceEc2OuterDistance(TraceSink& sink, const Ec2Values& v, std::optional<Ec2Position> position,
+                           std::string_view sep)
+{
     if (position)
         traceStep(&sink, kR[static_cast<std::size_t>(*position)], sep, {v.Uout, v.c, v.c2}, v.R);
 }

@@ -2,8 +2,9 @@
 
 // What each check records while it runs: the steps of its formulas, from the
 // values it has just kept, under the page's headings. The sequences call
-// these right after the formulas they describe, and only when a sink
-// listens; the texts of the values are those the page shows.
+// these right after the formulas they describe (before the next formula that
+// can fail), and only when a sink listens; the texts of the values are those
+// the page shows.
 
 #include "bds.h"
 #include "ec2.h"
@@ -29,12 +30,14 @@ void traceEc2Geometry(TraceSink& sink, const Ec2Values& v, std::optional<Ec2Posi
                       std::string_view sep);
 void traceEc2Ratios(TraceSink& sink, const Ec2Values& v, std::string_view sep);
 void traceEc2Stage1(TraceSink& sink, const Ec2Values& v, std::string_view sep);
-void traceEc2Stage2(TraceSink& sink, const Ec2Values& v, std::string_view sep);
-void traceEc2Reinforcement(TraceSink& sink, const Ec2Values& v, bool bentUpBars,
-                           std::string_view sep);
+void traceEc2ControlStress(TraceSink& sink, const Ec2Values& v, std::string_view sep);
+void traceEc2ConcreteResistance(TraceSink& sink, const Ec2Values& v, std::string_view sep);
+void traceEc2Spacing(TraceSink& sink, const Ec2Values& v, bool bentUpBars, std::string_view sep);
+void traceEc2ShearArea(TraceSink& sink, const Ec2Values& v, std::string_view sep);
 void traceEc2BarCount(TraceSink& sink, const Ec2Values& v, std::string_view sep);
-void traceEc2Stage3(TraceSink& sink, const Ec2Values& v, std::optional<Ec2Position> position,
-                    std::string_view sep);
+void traceEc2OuterPerimeter(TraceSink& sink, const Ec2Values& v, std::string_view sep);
+void traceEc2OuterDistance(TraceSink& sink, const Ec2Values& v, std::optional<Ec2Position> position,
+                           std::string_view sep);
 void traceEc2Stage4(TraceSink& sink, const Ec2Values& v, std::string_view sep);
 
 // The headings the steps stand under.

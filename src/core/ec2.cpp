@@ -1,5 +1,7 @@
 #include "ec2.h"
 
+#include "check_trace.h"
+
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -325,7 +327,7 @@ void ec2FamilyChange(Page& page)
         page.setItemText(ComboBox3, static_cast<int>(i), items[i]);
 }
 
-void ec2Calculate(Page& page, Ec2Values& v, std::string_view separator)
+void ec2Calculate(Page& page, Ec2Values& v, std::string_view separator, TraceSink* trace)
 {
     // 1. Reset.
     page.setText(dd_Edit, "0");
@@ -342,6 +344,8 @@ void ec2Calculate(Page& page, Ec2Values& v, std::string_view separator)
     v.fck = page.read(fck_Edit, separator);
     ec2DesignStrength(v);
     page.show(fcd_Edit, v.fcd, separator);
+    if (trace)
+        traceEc2Concrete(*trace, v, separator);
 
     // 4. The other inputs, in their fixed order.
     v.beta = page.read(beta_Edit, separator);
@@ -362,11 +366,15 @@ void ec2Calculate(Page& page, Ec2Values& v, std::string_view separator)
     page.show(dd_Edit, v.d, separator);
     page.show(uo_Edit, v.uo, separator);
     page.show(u1_Edit, v.u1, separator);
+    if (trace)
+        traceEc2Geometry(*trace, v, position, separator);
 
     // 7. Ratios of the top reinforcement.
     ec2Ratios(v);
     page.show(rox_Edit, v.rox, separator);
     page.show(roy_Edit, v.roy, separator);
+    if (trace)
+        traceEc2Ratios(*trace, v, separator);
 
     // 8. Stage 1: is the slab thick enough at the column face?
     ec2PunchingStress(v);
@@ -380,6 +388,8 @@ void ec2Calculate(Page& page, Ec2Values& v, std::string_view separator)
         page.setText(proverka1ec_Edit, kSlabThickEnough);
         page.setColor(proverka1ec_Edit, Color::Window);
     }
+    if (trace)
+        traceEc2Stage1(*trace, v, separator);
 
     // 9. Stage 2: the basic control perimeter at 2d.
     ec2SizeFactor(v, page);
@@ -388,10 +398,14 @@ void ec2Calculate(Page& page, Ec2Values& v, std::string_view separator)
     page.show(ro_Edit, v.ro, separator);
     ec2ControlStress(v);
     page.show(ved1_Edit, v.ved, separator);
+    if (trace)
+        traceEc2ControlStress(*trace, v, separator);
     ec2ConcreteResistance(v);
     page.show(vrdct_Edit, v.vrdct, separator);
     page.setText(proverka2ec_Edit,
                  ec2ReinforcementNeeded(v) ? kReinforcementNeeded : kNoReinforcementNeeded);
+    if (trace)
+        traceEc2ConcreteResistance(*trace, v, separator);
 
     // 10. Shear reinforcement, whatever stage 2 found.
     v.alpha = page.read(alphaec_Edit, separator);
@@ -406,11 +420,17 @@ void ec2Calculate(Page& page, Ec2Values& v, std::string_view separator)
     page.show(d75_Edit, v.d75, separator);
     ec2SteelStrength(v);
     page.show(fy_Edit, v.fydeff, separator);
+    if (trace)
+        traceEc2Spacing(*trace, v, bentUpBars, separator);
     ec2ShearArea(v);
     page.show(Aswec_Edit, v.Asw, separator);
+    if (trace)
+        traceEc2ShearArea(*trace, v, separator);
     v.phisw = page.read(ComboBox10, separator);
     ec2BarCount(v);
     page.show(brec_Edit, v.br, separator);
+    if (trace)
+        traceEc2BarCount(*trace, v, separator);
 
     // The chosen reinforcement joins the texts as the fields now show them.
     std::string chosen = page.text(brec_Edit);
@@ -424,12 +444,18 @@ void ec2Calculate(Page& page, Ec2Values& v, std::string_view separator)
     // 11. Stage 3: the outer perimeter that needs no reinforcement.
     ec2OuterPerimeter(v);
     page.show(Uout_Edit, v.Uout, separator);
+    if (trace)
+        traceEc2OuterPerimeter(*trace, v, separator);
     ec2OuterDistance(v, position);
     page.show(R_Edit, v.R, separator);
+    if (trace)
+        traceEc2OuterDistance(*trace, v, position, separator);
 
     // 12. Stage 4: the zone that needs shear reinforcement.
     ec2ReinforcedZone(v);
     page.show(O_Edit, v.O, separator);
+    if (trace)
+        traceEc2Stage4(*trace, v, separator);
 }
 
 }  // namespace slabpunch

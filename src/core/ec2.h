@@ -10,6 +10,7 @@
 // reinforcement ratios in per cent, angles degrees.
 
 #include "fields.h"
+#include "trace.h"
 
 #include <optional>
 #include <span>
@@ -208,6 +209,8 @@ void ec2KindChange(Page& page);
 // family; the class list keeps its selected position, fck is untouched.
 void ec2FamilyChange(Page& page);
 // BitBtn7Click: the whole check, "Изчисли".
-void ec2Calculate(Page& page, Ec2Values& v, std::string_view separator);
+// `trace`, when given, receives the check's steps as they are computed.
+void ec2Calculate(Page& page, Ec2Values& v, std::string_view separator,
+                  TraceSink* trace = nullptr);
 
 }  // namespace slabpunch
