@@ -1,9 +1,16 @@
 #include "batch.h"
 
 #include "csv.h"
+#include "floor_report.h"
+#include "page_report.h"
 #include "record_page.h"
+#include "report_writer.h"
+#include "section_trace.h"
+
+#include <QDate>
 
 #include <fstream>
+#include <optional>
 #include <istream>
 #include <ostream>
 #include <unordered_map>
@@ -25,8 +32,14 @@ std::vector<std::string> startTexts(const PageProgram& program, bool usesPoint)
     return texts;
 }
 
+// The columns that name a report's rows, not fields of the page.
+constexpr FieldId kSlabColumn = -1;
+constexpr FieldId kColumnColumn = -2;
+
 // Maps each header column to its field; an unknown name is a usage error.
-std::vector<FieldId> columnFields(const PageProgram& program, const std::vector<std::string>& header)
+// With a report the rows' names "slab" and "column" are known too.
+std::vector<FieldId> columnFields(const PageProgram& program, const std::vector<std::string>& header,
+                                  bool report)
 {
     std::unordered_map<std::string_view, FieldId> byName;
     const auto fields = program.fields();
@@ -34,6 +47,10 @@ std::vector<FieldId> columnFields(const PageProgram& program, const std::vector<
         if (!fields[i].name.empty())
             byName.emplace(fields[i].name, static_cast<FieldId>(i));
     std::vector<FieldId> columns;
+    if (report) {
+        byName.emplace("slab", kSlabColumn);
+        byName.emplace("column", kColumnColumn);
+    }
     for (const std::string& name : header) {
         const auto found = byName.find(name);
         if (found == byName.end())
@@ -83,7 +100,7 @@ int cellPosition(const PageProgram& program, const RecordPage& page, FieldId fie
 
 // One row: picks, typed cells, check. Returns the error box text, if any.
 std::string processRow(PageProgram& program, RecordPage& page, const RowCells& cells,
-                       bool usesPoint, std::string_view separator)
+                       bool usesPoint, std::string_view separator, TraceSink* trace)
 {
     const auto fields = page.fields();
     const auto count = static_cast<FieldId>(fields.size());
@@ -115,11 +132,24 @@ std::string processRow(PageProgram& program, RecordPage& page, const RowCells& c
             if (cell && (kind == FieldKind::Edit || kind == FieldKind::Label))
                 page.setText(f, *cell);
         }
-        program.check(page, cells, separator);
+        program.check(page, cells, separator, trace);
     } catch (const FloatError& error) {
         return errorBoxText(error.what());
     }
     return {};
+}
+
+// A row's name in the report: its slab and column when the input has them,
+// else its number.
+QString rowName(const std::string* slab, const std::string* column, long long row)
+{
+    QStringList parts;
+    for (const std::string* cell : {slab, column})
+        if (cell && !cell->empty())
+            parts << QString::fromStdString(*cell);
+    if (parts.isEmpty())
+        return QStringLiteral("ред %1").arg(row);
+    return parts.join(QLatin1Char('-'));
 }
 
 }  // namespace
@@ -134,8 +164,17 @@ int runBatch(PageProgram& program, const Options& options, std::istream& in, std
         std::vector<std::string> header;
         if (!reader.readHeader(header))
             throw CsvError("the file holds no header line");
-        const std::vector<FieldId> columns = columnFields(program, header);
+        const bool wantReport = !options.report.empty();
+        const std::vector<FieldId> columns = columnFields(program, header, wantReport);
         const char delimiter = reader.delimiter();
+        std::unique_ptr<report::FloorReport> floor;
+        report::ReportHeading heading;
+        if (wantReport) {
+            floor = std::make_unique<report::FloorReport>(program.summaryLayout());
+            heading.date = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
+            heading.program = report::programNameAndVersion();
+        }
+        long long row = 0;
 
         RecordPage page(program.fields(), startTexts(program, usesPoint));
         const auto fields = program.fields();
@@ -156,16 +195,45 @@ int runBatch(PageProgram& program, const Options& options, std::istream& in, std
         RowCells byField(fields.size(), nullptr);
         while (reader.next(cells)) {
             page.reset();
+            ++row;
             std::string error;
+            report::Section section;
+            std::optional<report::SectionTrace> trace;
+            if (floor)
+                trace.emplace(section);
+            const std::string* slab = nullptr;
+            const std::string* column = nullptr;
             if (cells.size() != columns.size()) {
                 error = "the row on line " + std::to_string(reader.lineNumber()) + " has " +
                         std::to_string(cells.size()) + " cells, the header " +
                         std::to_string(columns.size());
             } else {
                 std::fill(byField.begin(), byField.end(), nullptr);
-                for (std::size_t c = 0; c < columns.size(); ++c)
-                    byField[static_cast<std::size_t>(columns[c])] = &cells[c];
-                error = processRow(program, page, byField, usesPoint, separator);
+                for (std::size_t c = 0; c < columns.size(); ++c) {
+                    if (columns[c] == kSlabColumn)
+                        slab = &cells[c];
+                    else if (columns[c] == kColumnColumn)
+                        column = &cells[c];
+                    else
+                        byField[static_cast<std::size_t>(columns[c])] = &cells[c];
+                }
+                error = processRow(program, page, byField, usesPoint, separator,
+                                   trace ? &*trace : nullptr);
+            }
+            if (floor) {
+                heading.slab = slab ? QString::fromStdString(*slab) : QString();
+                heading.column = column ? QString::fromStdString(*column) : QString();
+                const QString name = rowName(slab, column, row);
+                report::SummaryLine line;
+                program.reportRow(section, line, name, page, byField,
+                                  QString::fromStdString(error), separator);
+                section.slab = heading.slab;
+                section.column = heading.column;
+                if (!slab && !column)
+                    section.row = QString::number(row);
+                section.date = heading.date;
+                section.program = heading.program;
+                floor->add(line, section);
             }
 
             std::size_t cell = 0;
@@ -182,6 +250,15 @@ int runBatch(PageProgram& program, const Options& options, std::istream& in, std
         }
         out.write(buffer.data(), static_cast<std::streamsize>(buffer.size()));
         out.flush();
+        if (floor) {
+            try {
+                floor->write(QString::fromStdString(options.report),
+                             program.summaryLayout().title);
+            } catch (const std::exception& failure) {
+                errors << "slabpunch-batch: " << failure.what() << '\n';
+                return 1;
+            }
+        }
         return 0;
     } catch (const CsvError& error) {
         errors << "slabpunch-batch: not a readable CSV file: " << error.what() << '\n';
@@ -191,11 +268,19 @@ int runBatch(PageProgram& program, const Options& options, std::istream& in, std
     return 2;
 }
 
+bool wantsReport(std::span<const std::string_view> arguments)
+{
+    for (std::string_view argument : arguments)
+        if (argument == "--report" || argument.starts_with("--report="))
+            return true;
+    return false;
+}
+
 int batchMain(std::span<const std::string_view> arguments, std::string_view localeSeparator,
               std::istream& standardInput, std::ostream& out, std::ostream& errors)
 {
     constexpr std::string_view usage =
-        "usage: slabpunch-batch bds|ec2 [--decimal-separator C] [INPUT]\n";
+        "usage: slabpunch-batch bds|ec2 [--decimal-separator C] [--report FILE.pdf] [INPUT]\n";
     if (arguments.empty()) {
         errors << usage;
         return 2;
@@ -224,6 +309,14 @@ int batchMain(std::span<const std::string_view> arguments, std::string_view loca
             options.separator = std::string(arguments[++i]);
         } else if (argument.starts_with("--decimal-separator=")) {
             options.separator = std::string(argument.substr(20));
+        } else if (argument == "--report") {
+            if (i + 1 == arguments.size() || arguments[i + 1].empty()) {
+                errors << "slabpunch-batch: --report needs a file name\n" << usage;
+                return 2;
+            }
+            options.report = std::string(arguments[++i]);
+        } else if (argument.starts_with("--report=") && argument.size() > 9) {
+            options.report = std::string(argument.substr(9));
         } else if (!haveInput && (argument == "-" || !argument.starts_with("-"))) {
             input = argument;
             haveInput = true;

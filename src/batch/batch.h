@@ -6,6 +6,8 @@
 // the row's typed cells, then runs the check as its button does.
 
 #include "fields.h"
+#include "report.h"
+#include "trace.h"
 
 #include <iosfwd>
 #include <memory>
@@ -33,8 +35,18 @@ public:
     // moved from `previous` to page.index(field).
     virtual void pick(Page& page, FieldId field, int previous, bool usesDecimalPoint,
                       std::string_view separator) = 0;
-    // The check, as its button runs it.
-    virtual void check(Page& page, const RowCells& cells, std::string_view separator) = 0;
+    // The check, as its button runs it; `trace`, when given, receives its
+    // steps.
+    virtual void check(Page& page, const RowCells& cells, std::string_view separator,
+                       TraceSink* trace = nullptr) = 0;
+
+    // The floor report: its summary table, and a row's section and summary
+    // line from the page after the row's check (its steps already in
+    // `section`, its error, if any, in `error`).
+    virtual report::SummaryLayout summaryLayout() const = 0;
+    virtual void reportRow(report::Section& section, report::SummaryLine& line,
+                           const QString& name, const Page& page, const RowCells& cells,
+                           const QString& error, std::string_view separator) const = 0;
 };
 
 std::unique_ptr<PageProgram> makeBdsProgram();
@@ -42,16 +54,26 @@ std::unique_ptr<PageProgram> makeEc2Program();
 
 struct Options {
     std::string separator;  // the one decimal separator of the run
+    // The floor report's file; empty: none. With it the input may also name
+    // its rows in the columns "slab" and "column".
+    std::string report;
 };
 
 // Processes a whole file. Returns the exit status: 0 when every row was
 // processed, 2 for a file that is not readable CSV or names an unknown
-// column (the reason goes to `errors` as one line).
+// column, 1 when the report cannot be written (the reason goes to `errors`
+// as one line, after the CSV is complete). Writing a report needs a
+// QGuiApplication.
 int runBatch(PageProgram& program, const Options& options, std::istream& in, std::ostream& out,
              std::ostream& errors);
 
-// The command line: slabpunch-batch bds|ec2 [--decimal-separator C] [INPUT].
+// The command line:
+// slabpunch-batch bds|ec2 [--decimal-separator C] [--report FILE.pdf] [INPUT].
 // `localeSeparator` is the user's regional separator, used without the option.
+// Whether the arguments ask for a report (the program then needs Qt's GUI
+// layer, on the offscreen platform).
+bool wantsReport(std::span<const std::string_view> arguments);
+
 int batchMain(std::span<const std::string_view> arguments, std::string_view localeSeparator,
               std::istream& standardInput, std::ostream& out, std::ostream& errors);
 

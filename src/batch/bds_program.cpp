@@ -1,5 +1,6 @@
 #include "batch.h"
 #include "bds.h"
+#include "page_report.h"
 
 namespace slabpunch::batch {
 namespace {
@@ -25,17 +26,37 @@ public:
         }
     }
 
-    void check(Page& page, const RowCells& cells, std::string_view separator) override
+    void check(Page& page, const RowCells& cells, std::string_view separator,
+               TraceSink* trace) override
     {
-        // A typed perimeter selects the check with the perimeter in Um_Edit.
-        const std::string* typed = cells[Um_Edit];
-        if (typed && !typed->empty())
-            bdsCalculateTypedPerimeter(page, m_values, separator);
+        if (typedPerimeter(cells))
+            bdsCalculateTypedPerimeter(page, m_values, separator, trace);
         else
-            bdsCalculate(page, m_values, separator);
+            bdsCalculate(page, m_values, separator, trace);
+    }
+
+    report::SummaryLayout summaryLayout() const override { return report::bdsSummaryLayout(); }
+
+    void reportRow(report::Section& section, report::SummaryLine& line, const QString& name,
+                   const Page& page, const RowCells& cells, const QString& error,
+                   std::string_view separator) const override
+    {
+        report::Section built = report::bdsReportSection(page, typedPerimeter(cells), {});
+        built.stages = std::move(section.stages);
+        built.error = error;
+        report::finishBdsSection(built, page, m_values);
+        section = std::move(built);
+        line = report::bdsSummaryLine(name, page, m_values, error, separator);
     }
 
 private:
+    // A typed perimeter selects the check with the perimeter in Um_Edit.
+    static bool typedPerimeter(const RowCells& cells)
+    {
+        const std::string* typed = cells[Um_Edit];
+        return typed && !typed->empty();
+    }
+
     BdsValues m_values;
 };
 

@@ -1,5 +1,6 @@
 #include "batch.h"
 #include "ec2.h"
+#include "page_report.h"
 
 namespace slabpunch::batch {
 namespace {
@@ -33,9 +34,24 @@ public:
         }
     }
 
-    void check(Page& page, const RowCells&, std::string_view separator) override
+    void check(Page& page, const RowCells&, std::string_view separator,
+               TraceSink* trace) override
     {
-        ec2Calculate(page, m_values, separator);
+        ec2Calculate(page, m_values, separator, trace);
+    }
+
+    report::SummaryLayout summaryLayout() const override { return report::ec2SummaryLayout(); }
+
+    void reportRow(report::Section& section, report::SummaryLine& line, const QString& name,
+                   const Page& page, const RowCells&, const QString& error,
+                   std::string_view separator) const override
+    {
+        report::Section built = report::ec2ReportSection(page, {});
+        built.stages = std::move(section.stages);
+        built.error = error;
+        report::finishEc2Section(built, page);
+        section = std::move(built);
+        line = report::ec2SummaryLine(name, page, m_values, error, separator);
     }
 
 private:

@@ -1,7 +1,10 @@
 #include "batch.h"
 
+#include <QGuiApplication>
+
 #include <clocale>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -26,6 +29,18 @@ int main(int argc, char** argv)
 {
     std::ios::sync_with_stdio(false);
     std::vector<std::string_view> arguments(argv + 1, argv + argc);
-    return slabpunch::batch::batchMain(arguments, regionalSeparator(), std::cin, std::cout,
-                                       std::cerr);
+    const std::string separator = regionalSeparator();
+    // Qt's GUI layer only for a report, on the platform that needs no
+    // display.
+    std::unique_ptr<QGuiApplication> application;
+    if (slabpunch::batch::wantsReport(arguments)) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        // Standard error carries the tool's own one-line messages only.
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+        application = std::make_unique<QGuiApplication>(argc, argv);
+        // Qt sets the C locale from the environment; the batch tool reads
+        // and writes numbers by its own rules.
+        std::setlocale(LC_NUMERIC, "C");
+    }
+    return slabpunch::batch::batchMain(arguments, separator, std::cin, std::cout, std::cerr);
 }

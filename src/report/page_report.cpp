@@ -73,6 +73,8 @@ bool isBlank(const QString& text)
 
 } // namespace
 
+QString programNameAndVersion() { return QStringLiteral("slabpunch " SLABPUNCH_VERSION); }
+
 QString ratioText(double a, double b, std::string_view separator)
 {
     if (b == 0 || std::isnan(a) || std::isnan(b))

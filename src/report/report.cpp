@@ -9,7 +9,7 @@ namespace slabpunch::report {
 
 QDataStream& operator<<(QDataStream& out, const Section& s)
 {
-    out << s.standard << s.title << s.object << s.slab << s.column << s.date << s.program;
+    out << s.standard << s.title << s.object << s.slab << s.column << s.row << s.date << s.program;
     out << qint32(s.inputs.size());
     for (const InputRow& row : s.inputs)
         out << row.label << row.value << row.unit;
@@ -30,7 +30,7 @@ QDataStream& operator<<(QDataStream& out, const Section& s)
 
 QDataStream& operator>>(QDataStream& in, Section& s)
 {
-    in >> s.standard >> s.title >> s.object >> s.slab >> s.column >> s.date >> s.program;
+    in >> s.standard >> s.title >> s.object >> s.slab >> s.column >> s.row >> s.date >> s.program;
     qint32 count = 0;
     in >> count;
     s.inputs.resize(count);

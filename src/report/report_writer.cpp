@@ -369,10 +369,14 @@ struct ReportWriter::Impl {
         const qreal third = area.width() / 3;
         if (!s.object.isEmpty())
             paragraph(s.object, font(kBodySize), kText);
-        row({{QStringLiteral("Плоча: ") + s.slab},
-             {QStringLiteral("Колона: ") + s.column},
-             {QStringLiteral("Дата: ") + s.date, false, kText, Qt::AlignRight}},
-            {third, third, third}, kBodySize, false);
+        if (s.slab.isEmpty() && s.column.isEmpty() && !s.row.isEmpty())
+            row({{QStringLiteral("Ред: ") + s.row, false, kText, Qt::AlignLeft, 2},
+                 {QStringLiteral("Дата: ") + s.date, false, kText, Qt::AlignRight}},
+                {third, third, third}, kBodySize, false);
+        else
+            row({{QStringLiteral("Плоча: ") + s.slab}, {QStringLiteral("Колона: ") + s.column},
+                 {QStringLiteral("Дата: ") + s.date, false, kText, Qt::AlignRight}},
+                {third, third, third}, kBodySize, false);
         if (!s.program.isEmpty())
             paragraph(s.program, font(kSmallSize), kGrey, 0, 4 * kPoint);
         painter.setPen(QPen(kRule, 0.8 * kPoint));
