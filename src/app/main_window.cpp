@@ -2,13 +2,18 @@
 
 #include "about.h"
 #include "messages.h"
+#include "page_report.h"
 #include "qt_page.h"
+#include "report_file.h"
+#include "report_writer.h"
+#include "section_trace.h"
 #include "sheet.h"
 #include "widgets.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDate>
 #include <QEvent>
 #include <QImage>
 #include <QKeyEvent>
@@ -18,6 +23,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -41,6 +47,7 @@ constexpr Control kLayout[] = {
     {Edit,      "Edit1",    852, 250,  97,  21},
     {Edit,      "Edit2",    852, 277,  97,  21},
     {Button,    "BitBtn1",  831, 304, 144,  37, "Запис",              {},          Plain, "btn_save.svg"},
+    {Button,    "BitBtn9",  831, 378, 144,  41, "Доклад",             {},          Plain, "btn_report.svg"},
     {Button,    "BitBtn3",  831, 455, 144,  41, "За програмата",      {},          Plain, "btn_home.svg"},
     {Button,    "BitBtn2",  831, 530, 144,  41, "Изход",              {},          Plain, "btn_exit.svg"},
     // Bottom line
@@ -50,7 +57,7 @@ constexpr Control kLayout[] = {
 
 // The command panel's Tab order after the notebook's pages.
 constexpr std::string_view kPanelTabOrder[] = {
-    "BitBtn2", "BitBtn3", "CheckBox1", "BitBtn1", "Edit1", "Edit2",
+    "BitBtn2", "BitBtn3", "CheckBox1", "BitBtn1", "BitBtn9", "Edit1", "Edit2",
     "ComboBox1", "ComboBox2", "BitBtn5", "BitBtn6", "Edit3",
 };
 
@@ -91,7 +98,9 @@ MainWindow::MainWindow(Options options)
       m_systemSeparator(options.systemSeparator ? std::move(options.systemSeparator)
                                                 : std::function<QString()>(systemDecimalSeparator)),
       m_saveDialog(options.saveDialog ? std::move(options.saveDialog)
-                                      : std::function<QString(QWidget&)>(chooseSheetFile))
+                                      : std::function<QString(QWidget&)>(chooseSheetFile)),
+      m_reportDialog(options.reportDialog ? std::move(options.reportDialog)
+                                          : std::function<QString(QWidget&)>(chooseReportFile))
 {
     // The separator in force from program start.
     m_decimalSeparator = firstCharacter(m_systemSeparator()).toStdString();
@@ -209,6 +218,10 @@ void MainWindow::buildCommandPanel()
     connect(button("BitBtn3"), &QAbstractButton::clicked, this, &MainWindow::BitBtn3Click);
     connect(button("BitBtn2"), &QAbstractButton::clicked, this, &MainWindow::BitBtn2Click);
     connect(button("BitBtn1"), &QAbstractButton::clicked, this, &MainWindow::BitBtn1Click);
+    connect(button("BitBtn9"), &QAbstractButton::clicked, this, &MainWindow::BitBtn9Click);
+    auto* print = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_P), this);
+    print->setObjectName(QStringLiteral("ReportShortcut"));
+    connect(print, &QShortcut::activated, this, &MainWindow::BitBtn9Click);
     connect(columns, &QComboBox::activated, this, &MainWindow::ComboBox1Change);
     connect(slabs, &QComboBox::activated, this, &MainWindow::ComboBox2Change);
 }
@@ -294,6 +307,66 @@ void MainWindow::BitBtn1Click()
     });
 }
 
+void MainWindow::BitBtn9Click()
+{
+    guarded([&] {
+        const auto text = [this](const char* name) {
+            return static_cast<QLineEdit*>(m_panel.value(QLatin1String(name)))->text();
+        };
+        const auto list = [this](const char* name) {
+            return static_cast<QComboBox*>(m_panel.value(QLatin1String(name)))->currentText();
+        };
+        const bool en = m_notebook->currentWidget() == m_en.page;
+
+        // The check, as its button runs it, with a listener for its steps.
+        report::Section steps;
+        report::SectionTrace trace(steps);
+        std::exception_ptr failure;
+        QString error;
+        try {
+            if (en)
+                ec2Calculate(*m_enFields, m_ec2Values, m_decimalSeparator, &trace);
+            else if (m_lastCheckTyped)
+                bdsCalculateTypedPerimeter(*m_bgFields, m_bdsValues, m_decimalSeparator, &trace);
+            else
+                bdsCalculate(*m_bgFields, m_bdsValues, m_decimalSeparator, &trace);
+        } catch (const std::exception& e) {
+            error = QString::fromStdString(errorBoxText(e.what()));
+            failure = std::current_exception();
+        }
+
+        QString slab = list("ComboBox2");
+        while (!slab.isEmpty() && slab.back().unicode() <= 32)
+            slab.chop(1);
+        const report::ReportHeading heading{
+            text("Edit3"), slab, list("ComboBox1"),
+            QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")),
+            report::programNameAndVersion()};
+        report::Section section =
+            en ? report::ec2ReportSection(*m_enFields, heading)
+               : report::bdsReportSection(*m_bgFields, m_lastCheckTyped, heading);
+        section.stages = std::move(steps.stages);
+        section.error = error;
+        if (en)
+            report::finishEc2Section(section, *m_enFields);
+        else
+            report::finishBdsSection(section, *m_bgFields, m_bdsValues);
+
+        // Beside the sheet, under its name with ".pdf", or where the dialog
+        // points.
+        QString path;
+        if (static_cast<QCheckBox*>(m_panel.value(QStringLiteral("CheckBox1")))->isChecked())
+            path = sheetPath(text("Edit1"), reportFileName(text("Edit2")));
+        else
+            path = m_reportDialog(*this);
+        if (!path.isEmpty())
+            report::writeReport(path, section);
+        // The check's own error box, as "Изчисли" shows it.
+        if (failure)
+            std::rethrow_exception(failure);
+    });
+}
+
 void MainWindow::ComboBox1Change()
 {
     guarded([&] {
@@ -320,11 +393,13 @@ void MainWindow::Stomana_ComboBoxChange()
 
 void MainWindow::BitBtn8Click()
 {
+    m_lastCheckTyped = false;
     guarded([&] { bdsCalculate(*m_bgFields, m_bdsValues, m_decimalSeparator); });
 }
 
 void MainWindow::BitBtn4Click()
 {
+    m_lastCheckTyped = true;
     guarded([&] { bdsCalculateTypedPerimeter(*m_bgFields, m_bdsValues, m_decimalSeparator); });
 }
 

@@ -46,6 +46,8 @@ struct MainWindowOptions {
     // file's full name, or an empty text when cancelled. Null: SaveDialog1,
     // modal to the window.
     std::function<QString(QWidget& window)> saveDialog;
+    // The report's save dialog of "Доклад", alike. Null: SaveDialog2.
+    std::function<QString(QWidget& window)> reportDialog;
 };
 
 class MainWindow : public QWidget {
@@ -109,6 +111,12 @@ public slots:
     void BitBtn1Click();
     void ComboBox1Change();
     void ComboBox2Change();
+    // "Доклад" and Ctrl+P: the check of the page shown runs as its "Изчисли"
+    // runs it (on page "BG" the check with a typed perimeter when that was
+    // the last one), and its calculation report is written as a PDF file
+    // beside the sheet, under the sheet's name with ".pdf", or through the
+    // report's save dialog when "Автоматичен запис" is off.
+    void BitBtn9Click();
 
     // Page "BG".
     void Beton_ComboBoxChange();    // concrete class -> Rbt_Edit
@@ -141,6 +149,7 @@ private:
     MessagePresenter* m_presenter;
     std::function<QString()> m_systemSeparator;
     std::function<QString(QWidget&)> m_saveDialog;
+    std::function<QString(QWidget&)> m_reportDialog;
     std::string m_localeDecimalSeparator;
     std::string m_decimalSeparator;
     QString m_filePrefix;
@@ -151,6 +160,8 @@ private:
     Controls m_panel;
     std::unique_ptr<QtPage> m_bgFields;
     BdsValues m_bdsValues;
+    // The last check of page "BG" was the one with a typed perimeter.
+    bool m_lastCheckTyped = false;
     std::unique_ptr<QtPage> m_enFields;
     Ec2Values m_ec2Values;
     AboutForm* m_about = nullptr;

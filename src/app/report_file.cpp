@@ -35,4 +35,4 @@ QString chooseReportFile(QWidget& window)
     return files.constFirst();
 }
 
-}  // namespace slabpunch::app
+} // namespace slabpunch::app

@@ -22,4 +22,4 @@ QString reportFileName(const QString& sheetName);
 // user cancels.
 QString chooseReportFile(QWidget& window);
 
-}  // namespace slabpunch::app
+} // namespace slabpunch::app
