@@ -60,20 +60,26 @@ struct Options {
 };
 
 // Processes a whole file. Returns the exit status: 0 when every row was
-// processed, 2 for a file that is not readable CSV or names an unknown
-// column, 1 when the report cannot be written (the reason goes to `errors`
-// as one line, after the CSV is complete). Writing a report needs a
-// QGuiApplication.
+// processed, 1 when writing `out` failed or the report cannot be written
+// (after the CSV is complete), 2 for a file that is not readable CSV or names
+// an unknown column (the reason goes to `errors` as one line). Writing a
+// report needs a QGuiApplication.
 int runBatch(PageProgram& program, const Options& options, std::istream& in, std::ostream& out,
              std::ostream& errors);
 
-// The command line:
-// slabpunch-batch bds|ec2 [--decimal-separator C] [--report FILE.pdf] [INPUT].
-// `localeSeparator` is the user's regional separator, used without the option.
+// The message and exit status 2 for running out of memory anywhere in a run.
+inline constexpr const char* kOutOfMemory = "slabpunch-batch: out of memory\n";
+
 // Whether the arguments ask for a report (the program then needs Qt's GUI
 // layer, on the offscreen platform).
 bool wantsReport(std::span<const std::string_view> arguments);
 
+// The command line:
+// slabpunch-batch bds|ec2 [--decimal-separator C] [--report FILE.pdf] [INPUT].
+// `localeSeparator` is the user's regional separator, used without the option.
+// Exit status 1 when the output or the report could not be written (the
+// system's reason goes to `errors`), 2 for usage errors, unreadable CSV and
+// lack of memory.
 int batchMain(std::span<const std::string_view> arguments, std::string_view localeSeparator,
               std::istream& standardInput, std::ostream& out, std::ostream& errors);
 

@@ -1,10 +1,13 @@
 #include "batch.h"
+#include "information.h"
 
 #include <QGuiApplication>
 
 #include <clocale>
 #include <iostream>
 #include <memory>
+#include <new>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -28,19 +31,28 @@ std::string regionalSeparator()
 int main(int argc, char** argv)
 {
     std::ios::sync_with_stdio(false);
-    std::vector<std::string_view> arguments(argv + 1, argv + argc);
-    const std::string separator = regionalSeparator();
-    // Qt's GUI layer only for a report, on the platform that needs no
-    // display.
-    std::unique_ptr<QGuiApplication> application;
-    if (slabpunch::batch::wantsReport(arguments)) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        // Standard error carries the tool's own one-line messages only.
-        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-        application = std::make_unique<QGuiApplication>(argc, argv);
-        // Qt sets the C locale from the environment; the batch tool reads
-        // and writes numbers by its own rules.
-        std::setlocale(LC_NUMERIC, "C");
+    // batchMain answers a lack of memory itself; this covers what comes before.
+    try {
+        std::vector<std::string_view> arguments(argv + 1, argv + argc);
+        if (const auto status = slabpunch::batch::answerInformationOptions(arguments, std::cout))
+            return *status;
+        const std::string separator = regionalSeparator();
+        // Qt's GUI layer only for a report, on the platform that needs no
+        // display.
+        std::unique_ptr<QGuiApplication> application;
+        if (slabpunch::batch::wantsReport(arguments)) {
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+            // Standard error carries the tool's own one-line messages only.
+            qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+            application = std::make_unique<QGuiApplication>(argc, argv);
+            // Qt sets the C locale from the environment; the batch tool reads
+            // and writes numbers by its own rules.
+            std::setlocale(LC_NUMERIC, "C");
+        }
+        return slabpunch::batch::batchMain(arguments, separator, std::cin, std::cout, std::cerr);
+    } catch (const std::bad_alloc&) {
+    } catch (const std::length_error&) {
     }
-    return slabpunch::batch::batchMain(arguments, separator, std::cin, std::cout, std::cerr);
+    std::cerr << slabpunch::batch::kOutOfMemory;
+    return 2;
 }
