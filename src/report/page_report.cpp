@@ -125,13 +125,22 @@ void finishEc2Section(Section& section, const Page& page)
         section.reinforcement = pageText(page, izbran_Edit);
 }
 
+void addEc2Notes(Section& section, const QStringList& notes)
+{
+    if (notes.isEmpty())
+        return;
+    section.notesHeading = QStringLiteral("Бележки по EN 1992-1-1");
+    section.notes += notes;
+}
+
 SummaryLayout bdsSummaryLayout()
 {
     return {QStringLiteral("БДС — обобщение"),
             {QStringLiteral("Колона"), QStringLiteral("Схема"), QStringLiteral("b / h [cm]"),
              QStringLiteral("hf [cm]"), QStringLiteral("F [kN]"), QStringLiteral("Проверка 1"),
              QStringLiteral("Проверка 2"), QStringLiteral("F / Fb"), QStringLiteral("F / Fbmax")},
-            5};
+            5,
+            {1.3, 1.4, 1, 0.8, 0.8, 2.2, 1.5, 0.9, 0.9}};
 }
 
 SummaryLayout ec2SummaryLayout()
@@ -141,7 +150,8 @@ SummaryLayout ec2SummaryLayout()
              QStringLiteral("hf [cm]"), QStringLiteral("Ved [kN]"), QStringLiteral("Проверка 1"),
              QStringLiteral("Проверка 2"), QStringLiteral("vEd / vRd,max"),
              QStringLiteral("vEd / vRd,c")},
-            5};
+            5,
+            {1.2, 1.1, 1, 0.8, 0.8, 2.4, 2.4, 1, 1}};
 }
 
 SummaryLine bdsSummaryLine(const QString& name, const Page& page, const BdsValues& v,

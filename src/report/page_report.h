@@ -31,6 +31,11 @@ Section ec2ReportSection(const Page& page, const ReportHeading& heading);
 void finishBdsSection(Section& section, const Page& page, const BdsValues& values);
 void finishEc2Section(Section& section, const Page& page);
 
+// The notes on page "EN" where EN 1992-1-1 asks more than the page's check,
+// as a section "Бележки по EN 1992-1-1" after the steps; no notes, no
+// section. finishEc2Section is where the page's notes are to be added.
+void addEc2Notes(Section& section, const QStringList& notes);
+
 // The floor summaries: the table's layout, and one row's line. `name` is the
 // row's slab and column, or its number; `error` the text that stopped it.
 SummaryLayout bdsSummaryLayout();

@@ -88,6 +88,9 @@ struct SummaryLayout {
     QString title;
     QStringList headings;
     int firstResultColumn = 0;
+    // The columns' relative widths; empty: the first a little wider, the
+    // others alike.
+    QList<qreal> weights;
 };
 
 QDataStream& operator<<(QDataStream& out, const Section& section);

@@ -39,7 +39,7 @@ constexpr qreal kSummarySize = 6.5; // the summary table's cells
 constexpr qreal kTitleSize = 13;
 constexpr qreal kHeadingSize = 10;
 
-constexpr qreal kClauseWidth = 96 * kPoint;
+constexpr qreal kClauseWidth = 118 * kPoint;
 constexpr qreal kFooterHeight = 16 * kPoint;
 constexpr qreal kCellPadding = 2 * kPoint;
 
@@ -480,11 +480,19 @@ void ReportWriter::beginSummary(const SummaryLayout& layout)
     if (d->y > 0)
         d->newPage();
     d->summary = layout;
-    // The first column (the row's name) a little wider than the others.
-    const qreal units = layout.headings.size() + 0.5;
-    d->summaryWidths.assign(layout.headings.size(), d->area.width() / units);
-    if (!d->summaryWidths.empty())
-        d->summaryWidths[0] *= 1.5;
+    QList<qreal> weights = layout.weights;
+    if (weights.size() != layout.headings.size()) {
+        // The first column (the row's name) a little wider than the others.
+        weights = QList<qreal>(layout.headings.size(), 1);
+        if (!weights.isEmpty())
+            weights[0] = 1.5;
+    }
+    qreal units = 0;
+    for (qreal w : weights)
+        units += w;
+    d->summaryWidths.clear();
+    for (qreal w : weights)
+        d->summaryWidths.push_back(d->area.width() * w / units);
     d->paragraph(layout.title, d->font(kTitleSize, true), kText, 0, 6 * kPoint);
     d->inSummary = true;
     d->summaryHeadings();

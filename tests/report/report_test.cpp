@@ -187,7 +187,8 @@ TEST_F(ReportTest, FloorReportHasItsSummaryFirstThenOneSectionPerRow)
 {
     FloorReport floor({u("Обобщение"),
                        {u("Колона"), u("F [kN]"), u("Проверка 1"), u("F / Fb"), u("F / Fbmax")},
-                       2});
+                       2,
+                       {}});
     for (int i = 1; i <= 40; ++i) {
         Section s = bdsSection();
         s.column = QStringLiteral("K%1").arg(i);
