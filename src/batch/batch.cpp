@@ -3,11 +3,10 @@
 #include "csv.h"
 #include "floor_report.h"
 #include "page_report.h"
-#include "record_page.h"
-#include "report_writer.h"
 #include "section_trace.h"
 
 #include <QDate>
+#include <QStringList>
 
 #include <cerrno>
 #include <cstring>
@@ -65,39 +64,30 @@ void flushOutput(std::ostream& out)
         throw OutputError(errno != 0 ? std::strerror(errno) : "write error");
 }
 
-std::vector<std::string> startTexts(const PageProgram& program, bool usesPoint)
-{
-    std::vector<std::string> texts;
-    const auto fields = program.fields();
-    for (std::size_t i = 0; i < fields.size(); ++i)
-        texts.emplace_back(program.startText(static_cast<FieldId>(i), usesPoint));
-    return texts;
-}
-
 // The columns that name a report's rows, not fields of the page.
-constexpr FieldId kSlabColumn = -1;
-constexpr FieldId kColumnColumn = -2;
+constexpr std::size_t kSlabColumn = static_cast<std::size_t>(-1);
+constexpr std::size_t kColumnColumn = static_cast<std::size_t>(-2);
 
 // Maps each header column to its field; an unknown name is a usage error.
 // With a report the rows' names "slab" and "column" are known too.
-std::vector<FieldId> columnFields(const PageProgram& program, const std::vector<std::string>& header,
-                                  bool report)
+std::vector<std::size_t> columnFields(const RowPage& page, const std::vector<std::string>& header,
+                                      bool report)
 {
-    std::unordered_map<std::string_view, FieldId> byName;
-    const auto fields = program.fields();
+    std::unordered_map<std::string_view, std::size_t> byName;
+    const auto fields = page.fields();
     for (std::size_t i = 0; i < fields.size(); ++i)
         if (!fields[i].name.empty())
-            byName.emplace(fields[i].name, static_cast<FieldId>(i));
-    std::vector<FieldId> columns;
+            byName.emplace(fields[i].name, i);
     if (report) {
         byName.emplace("slab", kSlabColumn);
         byName.emplace("column", kColumnColumn);
     }
+    std::vector<std::size_t> columns;
     for (const std::string& name : header) {
         const auto found = byName.find(name);
         if (found == byName.end())
             throw UsageError("unknown column " + quoted(name));
-        for (FieldId taken : columns)
+        for (std::size_t taken : columns)
             if (taken == found->second)
                 throw CsvError("line 1: column " + quoted(name) + " appears twice");
         columns.push_back(found->second);
@@ -119,72 +109,6 @@ bool isUsableSeparator(std::string_view text)
            std::string_view("+-Ee \t\v\f\"\r\n").find(c) == std::string_view::npos && c != '\0';
 }
 
-bool isWholeNumber(std::string_view text)
-{
-    if (text.empty() || text.size() > 3)
-        return false;
-    for (char c : text)
-        if (c < '0' || c > '9')
-            return false;
-    return true;
-}
-
-// The position a list cell names: an item's text among the list's current
-// items, or for some lists the item's 0-based position; -1 for anything else.
-int cellPosition(const PageProgram& program, const RecordPage& page, FieldId field,
-                 const std::string& cell)
-{
-    int position = page.findItem(field, cell);
-    if (position < 0 && program.acceptsPosition(field) && isWholeNumber(cell)) {
-        const int asNumber = std::stoi(cell);
-        const std::size_t items = page.fields()[static_cast<std::size_t>(field)].items.size();
-        if (asNumber < static_cast<int>(items))
-            position = asNumber;
-    }
-    return position;
-}
-
-// One row: picks, typed cells, check. Returns the error box text, if any.
-std::string processRow(PageProgram& program, RecordPage& page, const RowCells& cells,
-                       bool usesPoint, std::string_view separator, TraceSink* trace)
-{
-    const auto fields = page.fields();
-    const auto count = static_cast<FieldId>(fields.size());
-
-    program.resetValues();
-    try {
-        // The picks, in page order. Each list cell is matched against the
-        // list's items as they stand right before its pick, because a pick can
-        // change the items of a list after it (the concrete family refills the
-        // class list). A cell that names no item ends the row before any check,
-        // and the row shows the page as it started.
-        for (FieldId f = 0; f < count; ++f) {
-            const FieldInfo& info = fields[static_cast<std::size_t>(f)];
-            const std::string* cell = cells[static_cast<std::size_t>(f)];
-            if (!cell || (info.kind != FieldKind::List && info.kind != FieldKind::RadioGroup))
-                continue;
-            const int position = cellPosition(program, page, f, *cell);
-            if (position < 0) {
-                page.reset();
-                return "'" + *cell + "' is not an item of " + std::string(info.name);
-            }
-            const int previous = page.index(f);
-            page.select(f, position);
-            program.pick(page, f, previous, usesPoint, separator);
-        }
-        for (FieldId f = 0; f < count; ++f) {
-            const FieldKind kind = fields[static_cast<std::size_t>(f)].kind;
-            const std::string* cell = cells[static_cast<std::size_t>(f)];
-            if (cell && (kind == FieldKind::Edit || kind == FieldKind::Label))
-                page.setText(f, *cell);
-        }
-        program.check(page, cells, separator, trace);
-    } catch (const FloatError& error) {
-        return errorBoxText(error.what());
-    }
-    return {};
-}
-
 // A row's name in the report: its slab and column when the input has them,
 // else its number.
 QString rowName(const std::string* slab, const std::string* column, long long row)
@@ -200,30 +124,30 @@ QString rowName(const std::string* slab, const std::string* column, long long ro
 
 }  // namespace
 
-int runBatch(PageProgram& program, const Options& options, std::istream& in, std::ostream& out,
+int runBatch(RowPage& page, const Options& options, std::istream& in, std::ostream& out,
              std::ostream& errors)
 {
-    const std::string_view separator = options.separator;
-    const bool usesPoint = usesDecimalPoint(separator);
     try {
         CsvReader reader(in);
         std::vector<std::string> header;
         if (!reader.readHeader(header))
             throw CsvError("the file holds no header line");
         const bool wantReport = !options.report.empty();
-        const std::vector<FieldId> columns = columnFields(program, header, wantReport);
+        const std::vector<std::size_t> columns = columnFields(page, header, wantReport);
         const char delimiter = reader.delimiter();
+        std::unique_ptr<report::RowReport> rowReport;
         std::unique_ptr<report::FloorReport> floor;
-        report::ReportHeading heading;
+        QString date, program;
         if (wantReport) {
-            floor = std::make_unique<report::FloorReport>(program.summaryLayout());
-            heading.date = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
-            heading.program = report::programNameAndVersion();
+            rowReport = report::makeRowReport(page);
+            if (rowReport)
+                floor = std::make_unique<report::FloorReport>(rowReport->layout());
+            date = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
+            program = report::programNameAndVersion();
         }
         long long row = 0;
-
-        RecordPage page(program.fields(), startTexts(program, usesPoint));
-        const auto fields = program.fields();
+        std::string reportFailure;
+        const auto fields = page.fields();
 
         // The output row points into the page's texts: nothing is copied
         // between the check and the CSV text.
@@ -240,16 +164,18 @@ int runBatch(PageProgram& program, const Options& options, std::istream& in, std
         std::vector<std::string> cells;
         RowCells byField(fields.size(), nullptr);
         while (reader.next(cells)) {
-            page.reset();
             ++row;
             std::string error;
+            // The row's steps, when a report is written.
             report::Section section;
             std::optional<report::SectionTrace> trace;
             if (floor)
                 trace.emplace(section);
+            page.setTrace(trace ? &*trace : nullptr);
             const std::string* slab = nullptr;
             const std::string* column = nullptr;
             if (cells.size() != columns.size()) {
+                page.start();
                 error = "the row on line " + std::to_string(reader.lineNumber()) + " has " +
                         std::to_string(cells.size()) + " cells, the header " +
                         std::to_string(columns.size());
@@ -261,31 +187,35 @@ int runBatch(PageProgram& program, const Options& options, std::istream& in, std
                     else if (columns[c] == kColumnColumn)
                         column = &cells[c];
                     else
-                        byField[static_cast<std::size_t>(columns[c])] = &cells[c];
+                        byField[columns[c]] = &cells[c];
                 }
-                error = processRow(program, page, byField, usesPoint, separator,
-                                   trace ? &*trace : nullptr);
+                error = page.run(byField);
             }
+            page.setTrace(nullptr);
             if (floor) {
-                heading.slab = slab ? QString::fromStdString(*slab) : QString();
-                heading.column = column ? QString::fromStdString(*column) : QString();
-                const QString name = rowName(slab, column, row);
                 report::SummaryLine line;
-                program.reportRow(section, line, name, page, byField,
-                                  QString::fromStdString(error), separator);
-                section.slab = heading.slab;
-                section.column = heading.column;
+                rowReport->row(section, line, rowName(slab, column, row), byField,
+                               QString::fromStdString(error), options.separator);
+                section.slab = slab ? QString::fromStdString(*slab) : QString();
+                section.column = column ? QString::fromStdString(*column) : QString();
                 if (!slab && !column)
                     section.row = QString::number(row);
-                section.date = heading.date;
-                section.program = heading.program;
-                floor->add(line, section);
+                section.date = date;
+                section.program = program;
+                try {
+                    floor->add(line, section);
+                } catch (const std::runtime_error& failure) {
+                    // No room for the rows' spool: the CSV goes on, the
+                    // report's failure is told after it.
+                    reportFailure = failure.what();
+                    floor.reset();
+                }
             }
 
             std::size_t cell = 0;
             for (std::size_t f = 0; f < fields.size(); ++f)
                 if (!fields[f].name.empty())
-                    outputCells[cell++] = page.textRef(static_cast<FieldId>(f));
+                    outputCells[cell++] = page.text(f);
             outputCells[cell++] = page.messages();
             outputCells[cell] = error;
             appendCsvRow(buffer, outputCells, delimiter);
@@ -296,10 +226,13 @@ int runBatch(PageProgram& program, const Options& options, std::istream& in, std
         }
         writeOutput(out, buffer);
         flushOutput(out);
+        if (!reportFailure.empty()) {
+            errors << "slabpunch-batch: " << reportFailure << '\n';
+            return 1;
+        }
         if (floor) {
             try {
-                floor->write(QString::fromStdString(options.report),
-                             program.summaryLayout().title);
+                floor->write(QString::fromStdString(options.report), rowReport->layout().title);
             } catch (const std::exception& failure) {
                 errors << "slabpunch-batch: " << failure.what() << '\n';
                 return 1;
@@ -336,12 +269,7 @@ int runCommandLine(std::span<const std::string_view> arguments, std::string_view
         errors << usage;
         return 2;
     }
-    std::unique_ptr<PageProgram> program;
-    if (arguments[0] == "bds")
-        program = makeBdsProgram();
-    else if (arguments[0] == "ec2")
-        program = makeEc2Program();
-    if (!program) {
+    if (!makeRowPage(arguments[0], ".")) {
         errors << "slabpunch-batch: unknown page " << quoted(arguments[0]) << '\n' << usage;
         return 2;
     }
@@ -383,14 +311,15 @@ int runCommandLine(std::span<const std::string_view> arguments, std::string_view
         return 2;
     }
 
+    const std::unique_ptr<RowPage> page = makeRowPage(arguments[0], options.separator);
     if (input == "-")
-        return runBatch(*program, options, standardInput, out, errors);
+        return runBatch(*page, options, standardInput, out, errors);
     std::ifstream file{std::string(input), std::ios::binary};
     if (!file) {
         errors << "slabpunch-batch: cannot open " << quoted(input) << '\n';
         return 2;
     }
-    return runBatch(*program, options, file, out, errors);
+    return runBatch(*page, options, file, out, errors);
 }
 
 } // namespace

@@ -120,7 +120,7 @@ void ReportTest::buttonStandsBetweenSaveAndAbout()
 
 void ReportTest::bgReportHoldsThePageTexts()
 {
-    typeInto(edit(*m_window, F_Edit), QStringLiteral("400"));
+    typeInto(edit(*m_window, BdsField::Load), QStringLiteral("400"));
     // Typed keys are Latin-1 only in Qt Test: the object text is set.
     control<QLineEdit>(*m_window, "Edit3")->setText(QStringLiteral("Обект: Блок 7"));
     pick(control<QComboBox>(*m_window, "ComboBox2"), QStringLiteral("В\t"));
@@ -128,19 +128,19 @@ void ReportTest::bgReportHoldsThePageTexts()
     press();
     QCOMPARE(m_presenter.boxes.size(), 0);
     // The check ran as "Изчисли" runs it.
-    QCOMPARE(text(*m_window, Fb_Edit), QStringLiteral("259,2"));
+    QCOMPARE(text(*m_window, BdsField::Fb), QStringLiteral("259,2"));
 
     const QString path = folder() + QStringLiteral("BDS-В-K8.pdf");
     QVERIFY(QFile::exists(path));
     const QString report = pdfFlatText(path);
     QStringList order{QStringLiteral("Обект: Блок 7"), QStringLiteral("Плоча: В"),
                       QStringLiteral("Колона: K8"), QStringLiteral("slabpunch")};
-    for (BdsField f : {Beton_ComboBox, Stomana_ComboBox, Rbt_Edit, Rs_Edit, alpha_Edit, b_Edit,
-                       h_Edit, F_Edit, hf_Edit, RadioGroup2, angle_ComboBox, Asw_in_Edit})
+    for (BdsField f : {BdsField::ConcreteClass, BdsField::SteelClass, BdsField::Rbt, BdsField::Rs, BdsField::Alpha, BdsField::ColumnB,
+                       BdsField::ColumnH, BdsField::Load, BdsField::SlabThickness, BdsField::Scheme, BdsField::BarAngle, BdsField::ProvidedAsw})
         order << text(*m_window, f);
-    order << QStringLiteral("Um = (b+h+2*ho)*2 = (25+25+2*15)*2 = ") + text(*m_window, Um_Edit);
-    for (BdsField f : {Fb_Edit, aFb_Edit, Fbmax_Edit, Asw_Edit, Asmin_Edit, proverka1_Edit,
-                       proverka2_Edit, br_Edit, Asusv_Edit})
+    order << QStringLiteral("Um = (b+h+2*ho)*2 = (25+25+2*15)*2 = ") + text(*m_window, BdsField::Perimeter);
+    for (BdsField f : {BdsField::Fb, BdsField::AlphaFb, BdsField::Fbmax, BdsField::RequiredAsw, BdsField::Asmin, BdsField::BarsVerdict,
+                       BdsField::LimitVerdict, BdsField::BarCount, BdsField::BarArea})
         order << text(*m_window, f);
     QCOMPARE(firstOutOfOrder(report, order), QString());
     QVERIFY(report.contains(QStringLiteral("Fb = α*ho*Um*Rbt = 1,2*15*160*0,09 = 259,2 kN")));
@@ -151,25 +151,25 @@ void ReportTest::ctrlPReportsPageEn()
     click(control<QWidget>(*m_window, "BitBtn6"));
     QTest::keyClick(m_window.get(), Qt::Key_P, Qt::ControlModifier);
     QCOMPARE(m_presenter.boxes.size(), 0);
-    const QtPage& en = m_window->enFields();
-    QCOMPARE(QString::fromStdString(en.text(u1_Edit)), QStringLiteral("193,04"));
+    const QtPage<Ec2Field>& en = m_window->enFields();
+    QCOMPARE(QString::fromStdString(en.text(Ec2Field::U1)), QStringLiteral("193,04"));
     const QString path = folder() + QStringLiteral("EC2-А-K1.pdf");
     QVERIFY(QFile::exists(path));
     const QString report = pdfFlatText(path);
     QStringList order{QStringLiteral("EN 1992-1-1:2004")};
     for (Ec2Field f :
-         {fcd_Edit,    dd_Edit,          uo_Edit,          u1_Edit,  rox_Edit,   roy_Edit,
-          Vedmax_Edit, Vedmax1_Edit,     proverka1ec_Edit, k_Edit,   ro_Edit,    ved1_Edit,
-          vrdct_Edit,  proverka2ec_Edit, Sr_Edit,          d75_Edit, fy_Edit,    Aswec_Edit,
-          brec_Edit,   Uout_Edit,        R_Edit,           O_Edit,   izbran_Edit})
+         {Ec2Field::Fcd,    Ec2Field::EffectiveDepth,          Ec2Field::U0,          Ec2Field::U1,  Ec2Field::RatioX,   Ec2Field::RatioY,
+          Ec2Field::Vedmax, Ec2Field::VRdmax,     Ec2Field::ThicknessVerdict, Ec2Field::SizeFactor,   Ec2Field::Ratio,    Ec2Field::ControlStress,
+          Ec2Field::Vrdct,  Ec2Field::ReinforcementVerdict, Ec2Field::Spacing,          Ec2Field::SpacingLimit, Ec2Field::Fydeff,    Ec2Field::Asw,
+          Ec2Field::BarCount,   Ec2Field::Uout,        Ec2Field::OuterDistance,           Ec2Field::ReinforcedZone,   Ec2Field::ChosenBars})
         order << QString::fromStdString(en.text(f));
     QCOMPARE(firstOutOfOrder(report, order), QString());
 }
 
 void ReportTest::typedPerimeterWhenItWasTheLastCheck()
 {
-    typeInto(edit(*m_window, Um_Edit), QStringLiteral("200"));
-    click(m_window->bgPage().typedPerimeter);
+    typeInto(edit(*m_window, BdsField::Perimeter), QStringLiteral("200"));
+    click(m_window->bgPage().button("BitBtn4"));
     press();
     const QString report = pdfFlatText(folder() + QStringLiteral("BDS-А-K1.pdf"));
     QCOMPARE(firstOutOfOrder(report, {QStringLiteral("при ръчно въведен периметър Um"),
@@ -185,7 +185,7 @@ void ReportTest::typedPerimeterWhenItWasTheLastCheck()
 
 void ReportTest::checkThatStopsIsReportedAndShown()
 {
-    typeInto(edit(*m_window, F_Edit), QStringLiteral("abc"));
+    typeInto(edit(*m_window, BdsField::Load), QStringLiteral("abc"));
     press();
     // The check's own error box, as "Изчисли" shows it.
     QCOMPARE(m_presenter.boxes.size(), 1);

@@ -6,7 +6,7 @@
 #include "bds.h"
 #include "check_trace.h"
 #include "ec2.h"
-#include "page_double.h"
+#include "record_page.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,6 @@
 #include <vector>
 
 using namespace slabpunch;
-using slabpunch::test::TextPage;
 
 namespace {
 
@@ -67,38 +66,41 @@ private:
     std::string m_stage;
 };
 
-std::vector<std::string> allTexts(const TextPage& page, std::size_t count)
+template <class Id> std::vector<std::string> allTexts(const RecordPage<Id>& page)
 {
     std::vector<std::string> texts;
-    for (std::size_t f = 0; f < count; ++f)
-        texts.push_back(page.text(static_cast<FieldId>(f)));
+    for (std::size_t f = 0; f < page.fields().size(); ++f)
+        texts.push_back(page.text(static_cast<Id>(f)));
     return texts;
 }
 
-TextPage bdsPage()
+RecordPage<BdsField> bdsRecord()
 {
-    return TextPage(bdsFields(), [](FieldId f) { return bdsStartText(f, false); });
+    return RecordPage<BdsField>(bdsFields(), false);
 }
-TextPage ec2Page()
+RecordPage<Ec2Field> ec2Record()
 {
-    return TextPage(ec2Fields(), [](FieldId f) { return ec2StartText(f, false); });
+    return RecordPage<Ec2Field>(ec2Fields(), false);
 }
 
 TEST(BdsTrace, StepsShowThePageTextsInTheCheckOrder)
 {
-    TextPage page = bdsPage();
-    page.type(F_Edit, "400");
+    RecordPage<BdsField> page = bdsRecord();
+    page.type(BdsField::Load, "400");
     BdsValues values;
     Recorder trace;
-    bdsCalculate(page, values, ",", &trace);
+    page.setTrace(&trace);
+    bdsCalculate(page, values, ",");
 
     EXPECT_EQ(trace.symbols(),
               (std::vector<std::string>{"ho", "Um", "Rsw", "Fb", "α*Fb+Fsw", "Fbmax", "Asw",
                                         "Asmin", "verdict", "verdict", "брой", "As usv"}));
     // Every result is the text of its field, character for character.
-    const std::map<std::string, FieldId> shownIn = {
-        {"Um", Um_Edit},   {"Fb", Fb_Edit},       {"α*Fb+Fsw", aFb_Edit}, {"Fbmax", Fbmax_Edit},
-        {"Asw", Asw_Edit}, {"Asmin", Asmin_Edit}, {"брой", br_Edit},      {"As usv", Asusv_Edit}};
+    const std::map<std::string, BdsField> shownIn = {
+        {"Um", BdsField::Perimeter},     {"Fb", BdsField::Fb},
+        {"α*Fb+Fsw", BdsField::AlphaFb}, {"Fbmax", BdsField::Fbmax},
+        {"Asw", BdsField::RequiredAsw},  {"Asmin", BdsField::Asmin},
+        {"брой", BdsField::BarCount},    {"As usv", BdsField::BarArea}};
     for (const auto& [symbol, field] : shownIn) {
         const Recorder::Entry* e = trace.find(symbol);
         ASSERT_NE(e, nullptr) << symbol;
@@ -114,22 +116,23 @@ TEST(BdsTrace, StepsShowThePageTextsInTheCheckOrder)
     EXPECT_EQ(trace.find("Fb")->clause, "БДС: Fb");
 
     const Recorder::Entry& verdict1 = trace.entries[8];
-    EXPECT_EQ(verdict1.result, page.text(proverka1_Edit));
+    EXPECT_EQ(verdict1.result, page.text(BdsField::BarsVerdict));
     EXPECT_TRUE(verdict1.failed);
     EXPECT_EQ(verdict1.comparison, "F = 400 ≥ α*Fb+Fsw = 220,32");
     const Recorder::Entry& verdict2 = trace.entries[9];
-    EXPECT_EQ(verdict2.result, page.text(proverka2_Edit));
+    EXPECT_EQ(verdict2.result, page.text(BdsField::LimitVerdict));
     EXPECT_FALSE(verdict2.failed);
     EXPECT_EQ(verdict2.comparison, "α*Fb+Fsw = 220,32 < Fbmax = 440,64");
 }
 
 TEST(BdsTrace, TypedPerimeterAndNoBars)
 {
-    TextPage page = bdsPage();
-    page.type(Um_Edit, "200");
+    RecordPage<BdsField> page = bdsRecord();
+    page.type(BdsField::Perimeter, "200");
     BdsValues values;
     Recorder trace;
-    bdsCalculateTypedPerimeter(page, values, ",", &trace);
+    page.setTrace(&trace);
+    bdsCalculateTypedPerimeter(page, values, ",");
     EXPECT_EQ(trace.entries.front().stage, kBdsTypedHeading);
     EXPECT_EQ(trace.symbols(),
               (std::vector<std::string>{"ho", "Um", "Rsw", "Fb", "α*Fb+Fsw", "Fbmax", "Asw",
@@ -144,46 +147,48 @@ TEST(BdsTrace, TypedPerimeterAndNoBars)
 
 TEST(BdsTrace, AnUnreadableFieldStopsBeforeAnyStep)
 {
-    TextPage page = bdsPage();
-    page.type(F_Edit, "abc");
+    RecordPage<BdsField> page = bdsRecord();
+    page.type(BdsField::Load, "abc");
     BdsValues values;
     Recorder trace;
-    EXPECT_THROW(bdsCalculate(page, values, ",", &trace), FloatError);
+    page.setTrace(&trace);
+    EXPECT_THROW(bdsCalculate(page, values, ","), FloatError);
     EXPECT_TRUE(trace.entries.empty());
 }
 
 TEST(Ec2Trace, StagesStepsAndVerdictsOfTheStartingPage)
 {
-    TextPage page = ec2Page();
+    RecordPage<Ec2Field> page = ec2Record();
     Ec2Values values;
     Recorder trace;
-    ec2Calculate(page, values, ",", &trace);
+    page.setTrace(&trace);
+    ec2Calculate(page, values, ",");
 
     EXPECT_EQ(trace.symbols(),
               (std::vector<std::string>{
                   "fcd",     "dx",      "dy",      "d",   "Uo",   "U1",   "ρx",     "ρy",
                   "Ved max", "VRd max", "verdict", "k",   "ρ",    "v ed", "Vrd,ct", "verdict",
                   "Sr",      "0,75.d",  "fyd,eff", "Asw", "брой", "Uout", "R",      "O"}));
-    const std::map<std::string, FieldId> shownIn = {{"fcd", fcd_Edit},
-                                                    {"d", dd_Edit},
-                                                    {"Uo", uo_Edit},
-                                                    {"U1", u1_Edit},
-                                                    {"ρx", rox_Edit},
-                                                    {"ρy", roy_Edit},
-                                                    {"Ved max", Vedmax_Edit},
-                                                    {"VRd max", Vedmax1_Edit},
-                                                    {"k", k_Edit},
-                                                    {"ρ", ro_Edit},
-                                                    {"v ed", ved1_Edit},
-                                                    {"Vrd,ct", vrdct_Edit},
-                                                    {"Sr", Sr_Edit},
-                                                    {"0,75.d", d75_Edit},
-                                                    {"fyd,eff", fy_Edit},
-                                                    {"Asw", Aswec_Edit},
-                                                    {"брой", brec_Edit},
-                                                    {"Uout", Uout_Edit},
-                                                    {"R", R_Edit},
-                                                    {"O", O_Edit}};
+    const std::map<std::string, Ec2Field> shownIn = {{"fcd", Ec2Field::Fcd},
+                                                     {"d", Ec2Field::EffectiveDepth},
+                                                     {"Uo", Ec2Field::U0},
+                                                     {"U1", Ec2Field::U1},
+                                                     {"ρx", Ec2Field::RatioX},
+                                                     {"ρy", Ec2Field::RatioY},
+                                                     {"Ved max", Ec2Field::Vedmax},
+                                                     {"VRd max", Ec2Field::VRdmax},
+                                                     {"k", Ec2Field::SizeFactor},
+                                                     {"ρ", Ec2Field::Ratio},
+                                                     {"v ed", Ec2Field::ControlStress},
+                                                     {"Vrd,ct", Ec2Field::Vrdct},
+                                                     {"Sr", Ec2Field::Spacing},
+                                                     {"0,75.d", Ec2Field::SpacingLimit},
+                                                     {"fyd,eff", Ec2Field::Fydeff},
+                                                     {"Asw", Ec2Field::Asw},
+                                                     {"брой", Ec2Field::BarCount},
+                                                     {"Uout", Ec2Field::Uout},
+                                                     {"R", Ec2Field::OuterDistance},
+                                                     {"O", Ec2Field::ReinforcedZone}};
     for (const auto& [symbol, field] : shownIn) {
         const Recorder::Entry* e = trace.find(symbol);
         ASSERT_NE(e, nullptr) << symbol;
@@ -200,27 +205,28 @@ TEST(Ec2Trace, StagesStepsAndVerdictsOfTheStartingPage)
     EXPECT_EQ(trace.find("O")->stage, kEc2Stage4);
 
     const Recorder::Entry& verdict1 = trace.entries[10];
-    EXPECT_EQ(verdict1.result, page.text(proverka1ec_Edit));
+    EXPECT_EQ(verdict1.result, page.text(Ec2Field::ThicknessVerdict));
     EXPECT_TRUE(verdict1.failed);
     EXPECT_EQ(verdict1.comparison, "Ved max = 0,409 > VRd max = 0,24");
     const Recorder::Entry& verdict2 = trace.entries[15];
-    EXPECT_EQ(verdict2.result, page.text(proverka2ec_Edit));
+    EXPECT_EQ(verdict2.result, page.text(Ec2Field::ReinforcementVerdict));
     EXPECT_EQ(verdict2.comparison, "v ed = 0,19 > Vrd,ct = 0,054");
 }
 
 TEST(Ec2Trace, StirrupsRecordTheSpacingVerdict)
 {
-    TextPage page = ec2Page();
-    page.select(ComboBox9, 1);
-    page.type(alphaec_Edit, "90");
+    RecordPage<Ec2Field> page = ec2Record();
+    page.select(Ec2Field::ReinforcementKind, 1);
+    page.type(Ec2Field::BarAngle, "90");
     Ec2Values values;
     Recorder trace;
-    ec2Calculate(page, values, ",", &trace);
+    page.setTrace(&trace);
+    ec2Calculate(page, values, ",");
     const std::vector<std::string> symbols = trace.symbols();
     ASSERT_GE(symbols.size(), 20u);
     EXPECT_EQ(trace.find("Sr")->substituted, "");
     EXPECT_EQ(trace.find("Sr")->result, "12");
-    EXPECT_EQ(trace.entries[18].result, page.text(Label97));
+    EXPECT_EQ(trace.entries[18].result, page.text(Ec2Field::SpacingVerdict));
     EXPECT_EQ(trace.entries[18].comparison, "Sr = 12 ≤ 0,75.d = 12,3");
     EXPECT_EQ(trace.find("Asw")->result, "7,93");
 }
@@ -229,22 +235,23 @@ TEST(Ec2Trace, AnErrorKeepsTheStepsBeforeIt)
 {
     struct Case {
         const char* name;
-        FieldId field;
+        Ec2Field field;
         const char* text;
         const char* lastSymbol; // the last step recorded; empty: none
     };
     const Case cases[] = {
-        {"gamaf 0 stops at fcd", gamaf_Edit, "0", ""},
-        {"a bad c stops at its read", c_Edit, "x", "fcd"},
-        {"alpha 0 stops at Asw", alphaec_Edit, "0", "fyd,eff"},
-        {"a bad alpha stops before Sr", alphaec_Edit, "x", "verdict"},
+        {"gamaf 0 stops at fcd", Ec2Field::Gamaf, "0", ""},
+        {"a bad c stops at its read", Ec2Field::ColumnC, "x", "fcd"},
+        {"alpha 0 stops at Asw", Ec2Field::BarAngle, "0", "fyd,eff"},
+        {"a bad alpha stops before Sr", Ec2Field::BarAngle, "x", "verdict"},
     };
     for (const Case& c : cases) {
-        TextPage page = ec2Page();
+        RecordPage<Ec2Field> page = ec2Record();
         page.type(c.field, c.text);
         Ec2Values values;
         Recorder trace;
-        EXPECT_THROW(ec2Calculate(page, values, ",", &trace), FloatError) << c.name;
+        page.setTrace(&trace);
+        EXPECT_THROW(ec2Calculate(page, values, ","), FloatError) << c.name;
         const std::vector<std::string> symbols = trace.symbols();
         EXPECT_EQ(symbols.empty() ? std::string() : symbols.back(), c.lastSymbol) << c.name;
     }
@@ -253,25 +260,27 @@ TEST(Ec2Trace, AnErrorKeepsTheStepsBeforeIt)
 TEST(CheckTrace, ASinkChangesNothingOnThePage)
 {
     for (const char* force : {"100", "400", "250"}) {
-        TextPage quiet = bdsPage(), traced = bdsPage();
-        quiet.type(F_Edit, force);
-        traced.type(F_Edit, force);
+        RecordPage<BdsField> quiet = bdsRecord(), traced = bdsRecord();
+        quiet.type(BdsField::Load, force);
+        traced.type(BdsField::Load, force);
         BdsValues a, b;
         Recorder trace;
         bdsCalculate(quiet, a, ",");
-        bdsCalculate(traced, b, ",", &trace);
-        EXPECT_EQ(allTexts(quiet, BdsFieldCount), allTexts(traced, BdsFieldCount)) << force;
+        traced.setTrace(&trace);
+        bdsCalculate(traced, b, ",");
+        EXPECT_EQ(allTexts(quiet), allTexts(traced)) << force;
     }
     for (int kind : {0, 1}) {
-        TextPage quiet = ec2Page(), traced = ec2Page();
-        quiet.select(ComboBox9, kind);
-        traced.select(ComboBox9, kind);
+        RecordPage<Ec2Field> quiet = ec2Record(), traced = ec2Record();
+        quiet.select(Ec2Field::ReinforcementKind, kind);
+        traced.select(Ec2Field::ReinforcementKind, kind);
         Ec2Values a, b;
         Recorder trace;
         ec2Calculate(quiet, a, ",");
-        ec2Calculate(traced, b, ",", &trace);
-        EXPECT_EQ(allTexts(quiet, Ec2FieldCount), allTexts(traced, Ec2FieldCount)) << kind;
-        EXPECT_EQ(quiet.messages, traced.messages);
+        traced.setTrace(&trace);
+        ec2Calculate(traced, b, ",");
+        EXPECT_EQ(allTexts(quiet), allTexts(traced)) << kind;
+        EXPECT_EQ(quiet.messages(), traced.messages());
     }
 }
 
