@@ -144,7 +144,8 @@ MainWindow::MainWindow(Options options)
     m_bgFields = std::make_unique<QtPage<BdsField>>(m_bg.fields, showMessage);
     m_enFields = std::make_unique<QtPage<Ec2Field>>(m_en.fields, showMessage);
     wirePage(*m_bgFields, m_bg, bdsPage(), m_bdsValues);
-    wirePage(*m_enFields, m_en, ec2Page(), m_ec2Values);
+    wirePage(*m_enFields, m_en, ec2Page(), m_ec2Values,
+             [this](bool checkRan) { showEc2NotesAfterCheck(checkRan); });
     const auto separatorInForce = [this] { return m_decimalSeparator; };
     m_bg.upDownB->setSeparatorSource(separatorInForce);
     m_bg.upDownH->setSeparatorSource(separatorInForce);
@@ -233,12 +234,14 @@ bool MainWindow::usesDecimalPoint() const
     return slabpunch::usesDecimalPoint(m_localeDecimalSeparator);
 }
 
-template <class Handler> void MainWindow::guarded(Handler&& handler)
+template <class Handler> bool MainWindow::guarded(Handler&& handler)
 {
     try {
         handler();
+        return true;
     } catch (...) {
         showCurrentException(*m_presenter, this);
+        return false;
     }
 }
 
@@ -249,7 +252,8 @@ NumberForms MainWindow::numberForms() const
 
 template <class Id, class Values>
 void MainWindow::wirePage(QtPage<Id>& fields, const BuiltPage& built,
-                          const PageDescription<Id, Values>& description, Values& values)
+                          const PageDescription<Id, Values>& description, Values& values,
+                          std::function<void(bool)> afterCheck)
 {
     for (const PickRule<Id, Values>& rule : description.picks) {
         const Id field = rule.field;
@@ -263,11 +267,13 @@ void MainWindow::wirePage(QtPage<Id>& fields, const BuiltPage& built,
                 qFatal("a pick that runs the check must be a radio group");
             const auto run = description.checks.front().run;
             connect(group, &RadioGroup::clicked, this,
-                    [this, run, group, &fields, &values, &description](int previous) {
+                    [this, run, group, &fields, &values, &description, afterCheck](int previous) {
                         if (group->index() == previous)
                             return;
                         noteCheck(description, description.checks.front().name);
-                        guarded([&] { run(fields, values, numberForms()); });
+                        const bool ran = guarded([&] { run(fields, values, numberForms()); });
+                        if (afterCheck)
+                            afterCheck(ran);
                     });
         }
         if (!rule.run)
@@ -288,11 +294,21 @@ void MainWindow::wirePage(QtPage<Id>& fields, const BuiltPage& built,
         const auto run = variant.run;
         const std::string_view name = variant.name;
         connect(built.button(variant.button), &QPushButton::clicked, this,
-                [this, run, name, &fields, &values, &description] {
+                [this, run, name, &fields, &values, &description, afterCheck] {
                     noteCheck(description, name);
-                    guarded([&] { run(fields, values, numberForms()); });
+                    const bool ran = guarded([&] { run(fields, values, numberForms()); });
+                    if (afterCheck)
+                        afterCheck(ran);
                 });
     }
+}
+
+void MainWindow::showEc2NotesAfterCheck(bool checkRan)
+{
+    // A check that stopped showed its error box and leaves no notes, whatever
+    // the fields it wrote before.
+    showEc2Notes(m_en, checkRan ? ec2Notes(ec2NoteTexts(*m_enFields, {}), m_decimalSeparator)
+                                : std::vector<Ec2Note>{});
 }
 
 void MainWindow::selectPage(const QString& page, const QString& prefix)
@@ -385,6 +401,9 @@ void MainWindow::onReport()
         }
         m_enFields->setTrace(nullptr);
         m_bgFields->setTrace(nullptr);
+        // The notes' sign of page "EN" follows the check, as after "Изчисли".
+        if (en)
+            showEc2NotesAfterCheck(!failure);
 
         QString slab = list("ComboBox2");
         while (!slab.isEmpty() && slab.back().unicode() <= 32)
@@ -399,7 +418,7 @@ void MainWindow::onReport()
         section.stages = std::move(steps.stages);
         section.error = error;
         if (en)
-            report::finishEc2Section(section, *m_enFields);
+            report::finishEc2Section(section, *m_enFields, m_decimalSeparator);
         else
             report::finishBdsSection(section, *m_bgFields, m_bdsValues);
 

@@ -1,6 +1,7 @@
 #include "batch.h"
 
 #include "csv.h"
+#include "ec2_notes.h"
 #include "floor_report.h"
 #include "page_report.h"
 #include "section_trace.h"
@@ -122,6 +123,16 @@ QString rowName(const std::string* slab, const std::string* column, long long ro
     return parts.join(QLatin1Char('-'));
 }
 
+// The notes of a row of page "EN"; none for a row with an error, and none on
+// page "BG" (the command line refuses --notes there).
+std::string notesOf(RowPage& page, const std::string& error, std::string_view separator)
+{
+    auto* ec2 = dynamic_cast<RowPageOf<Ec2Field, Ec2Values>*>(&page);
+    if (!ec2)
+        return {};
+    return joinNotes(ec2Notes(ec2NoteTexts(ec2->page(), error), separator), " | ");
+}
+
 }  // namespace
 
 int runBatch(RowPage& page, const Options& options, std::istream& in, std::ostream& out,
@@ -157,11 +168,14 @@ int runBatch(RowPage& page, const Options& options, std::istream& in, std::ostre
                 outputCells.emplace_back(field.name);
         outputCells.emplace_back("messages");
         outputCells.emplace_back("error");
+        if (options.notes)
+            outputCells.emplace_back("notes");
 
         std::string buffer;
         appendCsvRow(buffer, outputCells, delimiter);
 
         std::vector<std::string> cells;
+        std::string notes;
         RowCells byField(fields.size(), nullptr);
         while (reader.next(cells)) {
             ++row;
@@ -217,7 +231,11 @@ int runBatch(RowPage& page, const Options& options, std::istream& in, std::ostre
                 if (!fields[f].name.empty())
                     outputCells[cell++] = page.text(f);
             outputCells[cell++] = page.messages();
-            outputCells[cell] = error;
+            outputCells[cell++] = error;
+            if (options.notes) {
+                notes = notesOf(page, error, options.separator);
+                outputCells[cell] = notes;
+            }
             appendCsvRow(buffer, outputCells, delimiter);
             if (buffer.size() > (1u << 16)) {
                 writeOutput(out, buffer);
@@ -264,7 +282,8 @@ int runCommandLine(std::span<const std::string_view> arguments, std::string_view
                    std::istream& standardInput, std::ostream& out, std::ostream& errors)
 {
     constexpr std::string_view usage =
-        "usage: slabpunch-batch bds|ec2 [--decimal-separator C] [--report FILE.pdf] [INPUT]\n";
+        "usage: slabpunch-batch bds|ec2 [--decimal-separator C] [--notes] [--report FILE.pdf] "
+        "[INPUT]\n";
     if (arguments.empty()) {
         errors << usage;
         return 2;
@@ -288,6 +307,8 @@ int runCommandLine(std::span<const std::string_view> arguments, std::string_view
             options.separator = std::string(arguments[++i]);
         } else if (argument.starts_with("--decimal-separator=")) {
             options.separator = std::string(argument.substr(20));
+        } else if (argument == "--notes") {
+            options.notes = true;
         } else if (argument == "--report") {
             if (i + 1 == arguments.size() || arguments[i + 1].empty()) {
                 errors << "slabpunch-batch: --report needs a file name\n" << usage;
@@ -308,6 +329,11 @@ int runCommandLine(std::span<const std::string_view> arguments, std::string_view
         errors << "slabpunch-batch: the decimal separator must be one character, not a digit, "
                   "sign, E, blank, double quote or line end\n"
                << usage;
+        return 2;
+    }
+
+    if (options.notes && arguments[0] != ec2Page().name) {
+        errors << "slabpunch-batch: --notes is only for ec2: page \"BG\" has no notes\n" << usage;
         return 2;
     }
 

@@ -15,9 +15,12 @@ namespace slabpunch::batch {
 
 struct Options {
     std::string separator; // the one decimal separator of the run
+    // A column "notes" after "error": where EN 1992-1-1 asks more than the
+    // classic check of page "EN", joined by " | ". Only for ec2.
+    bool notes = false;
     // The floor report's file; empty: none. With it the input may also name
     // its rows in the columns "slab" and "column".
-    std::string report;
+    std::string report = {};
 };
 
 // Processes a whole file. Returns the exit status: 0 when every row was
@@ -36,7 +39,7 @@ inline constexpr const char* kOutOfMemory = "slabpunch-batch: out of memory\n";
 bool wantsReport(std::span<const std::string_view> arguments);
 
 // The command line:
-// slabpunch-batch bds|ec2 [--decimal-separator C] [--report FILE.pdf] [INPUT].
+// slabpunch-batch bds|ec2 [--decimal-separator C] [--notes] [--report FILE.pdf] [INPUT].
 // `localeSeparator` is the user's regional separator, used without the option.
 // Exit status 1 when the output or the report could not be written (the
 // system's reason goes to `errors`), 2 for usage errors, unreadable CSV and

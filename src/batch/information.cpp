@@ -9,7 +9,8 @@ namespace slabpunch::batch {
 namespace {
 
 constexpr std::string_view help =
-    "usage: slabpunch-batch bds|ec2 [--decimal-separator C] [--report FILE.pdf] [INPUT]\n"
+    "usage: slabpunch-batch bds|ec2 [--decimal-separator C] [--notes] [--report FILE.pdf]\n"
+    "                           [INPUT]\n"
     "       slabpunch-batch --help | --version\n"
     "\n"
     "Checks a floor's columns from a CSV file with the window's arithmetic:\n"
@@ -20,6 +21,9 @@ constexpr std::string_view help =
     "\n"
     "  --decimal-separator C  the decimal separator of the numbers read and\n"
     "                         written (default: the regional settings')\n"
+    "  --notes                ec2 only: a last column \"notes\" with what\n"
+    "                         EN 1992-1-1 asks beyond the classic check,\n"
+    "                         joined by \" | \" (empty when none)\n"
     "  --report FILE.pdf      also write the floor's calculation report: a summary\n"
     "                         table, then every row's steps (the input may name\n"
     "                         its rows in the columns \"slab\" and \"column\")\n"

@@ -1,5 +1,6 @@
 #include "page_report.h"
 
+#include "ec2_notes.h"
 #include "section_trace.h"
 
 #include <cmath>
@@ -134,10 +135,21 @@ void finishBdsSection(Section& section, const Page<BdsField>& page, const BdsVal
                                          pageText(page, BdsField::BarArea));
 }
 
-void finishEc2Section(Section& section, const Page<Ec2Field>& page)
+void finishEc2Section(Section& section, const Page<Ec2Field>& page, std::string_view separator)
 {
     if (section.error.isEmpty())
         section.reinforcement = pageText(page, Ec2Field::ChosenBars);
+    // The notes the window's sign shows after the check, each with the
+    // code's formula and the page's values.
+    QStringList notes;
+    for (const Ec2Note& note :
+         ec2Notes(ec2NoteTexts(page, section.error.toStdString()), separator)) {
+        QString text = QString::fromStdString(note.text);
+        if (!note.formula.empty())
+            text += QChar(QChar::LineSeparator) + QString::fromStdString(note.formula);
+        notes << text;
+    }
+    addEc2Notes(section, notes);
 }
 
 void addEc2Notes(Section& section, const QStringList& notes)
@@ -243,7 +255,7 @@ public:
         Section built = ec2ReportSection(m_page.page(), {});
         built.stages = std::move(section.stages);
         built.error = error;
-        finishEc2Section(built, m_page.page());
+        finishEc2Section(built, m_page.page(), separator);
         section = std::move(built);
         line = ec2SummaryLine(name, m_page.page(), m_page.values(), error, separator);
     }

@@ -37,6 +37,19 @@ if(NOT err MATCHES "needs a character")
   message(FATAL_ERROR "usage message missing: ${err}")
 endif()
 
+# --notes: one last column after "error" for ec2; a usage error for bds.
+check_run(NAME notes EXPECT 0 ARGS ec2 --decimal-separator , --notes ${EXAMPLES}/ec2-floor.csv)
+if(NOT out MATCHES "O;messages;error;notes\n")
+  message(FATAL_ERROR "notes header not found:\n${out}")
+endif()
+if(NOT out MATCHES "6\\.4\\.3\\(2\\) Asw: ")
+  message(FATAL_ERROR "the floor's row without shear reinforcement has no note:\n${out}")
+endif()
+check_run(NAME notes_bds EXPECT 2 ARGS bds --notes ${EXAMPLES}/bds-floor.csv)
+if(NOT err MATCHES "--notes is only for ec2" OR NOT out STREQUAL "")
+  message(FATAL_ERROR "bds --notes: ${err}${out}")
+endif()
+
 # A floor report beside the CSV, with no display: Qt runs offscreen.
 set(report "${CMAKE_CURRENT_BINARY_DIR}/cli-report.pdf")
 file(REMOVE "${report}")

@@ -156,6 +156,28 @@ TEST_F(BatchReport, Ec2FloorHasItsSummaryThenEachRowsPageTexts)
     EXPECT_EQ(runTool(QStringLiteral("qpdf"), {QStringLiteral("--check"), q(pdf)}).exitCode, 0);
 }
 
+TEST_F(BatchReport, Ec2NotesHaveTheirSection)
+{
+    // Ved 50 needs no shear reinforcement by the page, but EN 1992-1-1
+    // 6.4.3(2) has a note on it; the starting page has none.
+    const std::string pdf = path("notes.pdf");
+    const BatchRun run = batch({"ec2", "--notes", "--report", pdf, "-"}, "Ved\n50\n431\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto rows = csvRows(run.out);
+    ASSERT_EQ(rows.size(), 2u);
+    ASSERT_FALSE(rows[0].at("notes").empty());
+    EXPECT_EQ(rows[1].at("notes"), "");
+    const QString text = pdfFlatText(q(pdf));
+    const QString first = sectionText(text, QStringLiteral("Ред: 1"), QStringLiteral("Ред: 2"));
+    const QString second = sectionText(text, QStringLiteral("Ред: 2"), {});
+    const QString note = q(rows[0].at("notes")).section(QStringLiteral(" | "), 0, 0);
+    EXPECT_EQ(firstOutOfOrder(first, {QStringLiteral("4. Област на задължителна"),
+                                      QStringLiteral("Бележки по EN 1992-1-1"), note}),
+              QString())
+        << first.toStdString();
+    EXPECT_FALSE(second.contains(QStringLiteral("Бележки по EN 1992-1-1")));
+}
+
 TEST_F(BatchReport, AnErrorMidwayKeepsTheStepsBeforeIt)
 {
     // alpha 0 divides by zero at Asw, after stages 1 and 2.
