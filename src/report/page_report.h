@@ -33,8 +33,7 @@ Section ec2ReportSection(const Page<Ec2Field>& page, const ReportHeading& headin
 
 // After the check: the chosen reinforcement, as the page shows it.
 void finishBdsSection(Section& section, const Page<BdsField>& page, const BdsValues& values);
-void finishEc2Section(Section& section, const Page<Ec2Field>& page,
-                      std::string_view separator);
+void finishEc2Section(Section& section, const Page<Ec2Field>& page, std::string_view separator);
 
 // The notes on page "EN" where EN 1992-1-1 asks more than the page's check,
 // as a section "Бележки по EN 1992-1-1" after the steps; no notes, no

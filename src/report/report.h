@@ -61,7 +61,7 @@ struct Section {
     QString object;   // the object text of the window's bottom line
     QString slab;
     QString column;
-    QString row;  // a floor row's number, when it has no slab or column
+    QString row; // a floor row's number, when it has no slab or column
     QString date;
     QString program; // the program's name and version
     QList<InputRow> inputs;

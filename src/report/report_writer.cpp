@@ -374,7 +374,8 @@ struct ReportWriter::Impl {
                  {QStringLiteral("Дата: ") + s.date, false, kText, Qt::AlignRight}},
                 {third, third, third}, kBodySize, false);
         else
-            row({{QStringLiteral("Плоча: ") + s.slab}, {QStringLiteral("Колона: ") + s.column},
+            row({{QStringLiteral("Плоча: ") + s.slab},
+                 {QStringLiteral("Колона: ") + s.column},
                  {QStringLiteral("Дата: ") + s.date, false, kText, Qt::AlignRight}},
                 {third, third, third}, kBodySize, false);
         if (!s.program.isEmpty())

@@ -135,12 +135,16 @@ void ReportTest::bgReportHoldsThePageTexts()
     const QString report = pdfFlatText(path);
     QStringList order{QStringLiteral("Обект: Блок 7"), QStringLiteral("Плоча: В"),
                       QStringLiteral("Колона: K8"), QStringLiteral("slabpunch")};
-    for (BdsField f : {BdsField::ConcreteClass, BdsField::SteelClass, BdsField::Rbt, BdsField::Rs, BdsField::Alpha, BdsField::ColumnB,
-                       BdsField::ColumnH, BdsField::Load, BdsField::SlabThickness, BdsField::Scheme, BdsField::BarAngle, BdsField::ProvidedAsw})
+    for (BdsField f :
+         {BdsField::ConcreteClass, BdsField::SteelClass, BdsField::Rbt, BdsField::Rs,
+          BdsField::Alpha, BdsField::ColumnB, BdsField::ColumnH, BdsField::Load,
+          BdsField::SlabThickness, BdsField::Scheme, BdsField::BarAngle, BdsField::ProvidedAsw})
         order << text(*m_window, f);
-    order << QStringLiteral("Um = (b+h+2*ho)*2 = (25+25+2*15)*2 = ") + text(*m_window, BdsField::Perimeter);
-    for (BdsField f : {BdsField::Fb, BdsField::AlphaFb, BdsField::Fbmax, BdsField::RequiredAsw, BdsField::Asmin, BdsField::BarsVerdict,
-                       BdsField::LimitVerdict, BdsField::BarCount, BdsField::BarArea})
+    order << QStringLiteral("Um = (b+h+2*ho)*2 = (25+25+2*15)*2 = ") +
+                 text(*m_window, BdsField::Perimeter);
+    for (BdsField f :
+         {BdsField::Fb, BdsField::AlphaFb, BdsField::Fbmax, BdsField::RequiredAsw, BdsField::Asmin,
+          BdsField::BarsVerdict, BdsField::LimitVerdict, BdsField::BarCount, BdsField::BarArea})
         order << text(*m_window, f);
     QCOMPARE(firstOutOfOrder(report, order), QString());
     QVERIFY(report.contains(QStringLiteral("Fb = α*ho*Um*Rbt = 1,2*15*160*0,09 = 259,2 kN")));
@@ -157,11 +161,29 @@ void ReportTest::ctrlPReportsPageEn()
     QVERIFY(QFile::exists(path));
     const QString report = pdfFlatText(path);
     QStringList order{QStringLiteral("EN 1992-1-1:2004")};
-    for (Ec2Field f :
-         {Ec2Field::Fcd,    Ec2Field::EffectiveDepth,          Ec2Field::U0,          Ec2Field::U1,  Ec2Field::RatioX,   Ec2Field::RatioY,
-          Ec2Field::Vedmax, Ec2Field::VRdmax,     Ec2Field::ThicknessVerdict, Ec2Field::SizeFactor,   Ec2Field::Ratio,    Ec2Field::ControlStress,
-          Ec2Field::Vrdct,  Ec2Field::ReinforcementVerdict, Ec2Field::Spacing,          Ec2Field::SpacingLimit, Ec2Field::Fydeff,    Ec2Field::Asw,
-          Ec2Field::BarCount,   Ec2Field::Uout,        Ec2Field::OuterDistance,           Ec2Field::ReinforcedZone,   Ec2Field::ChosenBars})
+    for (Ec2Field f : {Ec2Field::Fcd,
+                       Ec2Field::EffectiveDepth,
+                       Ec2Field::U0,
+                       Ec2Field::U1,
+                       Ec2Field::RatioX,
+                       Ec2Field::RatioY,
+                       Ec2Field::Vedmax,
+                       Ec2Field::VRdmax,
+                       Ec2Field::ThicknessVerdict,
+                       Ec2Field::SizeFactor,
+                       Ec2Field::Ratio,
+                       Ec2Field::ControlStress,
+                       Ec2Field::Vrdct,
+                       Ec2Field::ReinforcementVerdict,
+                       Ec2Field::Spacing,
+                       Ec2Field::SpacingLimit,
+                       Ec2Field::Fydeff,
+                       Ec2Field::Asw,
+                       Ec2Field::BarCount,
+                       Ec2Field::Uout,
+                       Ec2Field::OuterDistance,
+                       Ec2Field::ReinforcedZone,
+                       Ec2Field::ChosenBars})
         order << QString::fromStdString(en.text(f));
     QCOMPARE(firstOutOfOrder(report, order), QString());
 }
