@@ -51,6 +51,8 @@ struct MainWindowOptions {
     // file's full name, or an empty text when cancelled. Null: SaveDialog1,
     // modal to the window.
     std::function<QString(QWidget& window)> saveDialog;
+    // The report's save dialog of "Доклад", alike. Null: SaveDialog2.
+    std::function<QString(QWidget& window)> reportDialog;
 };
 
 class MainWindow : public QWidget {
@@ -115,6 +117,12 @@ public slots:
     // letter and the column mark.
     void onSave();
     void onSheetNameChange();
+    // "Доклад" and Ctrl+P: the check of the page shown runs as its "Изчисли"
+    // runs it (on page "BG" the check with a typed perimeter when that was
+    // the last one), and its calculation report is written as a PDF file
+    // beside the sheet, under the sheet's name with ".pdf", or through the
+    // report's save dialog when "Автоматичен запис" is off.
+    void onReport();
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -135,6 +143,9 @@ private:
     // The notes of page "EN" after its check: none when the check stopped.
     void showEc2NotesAfterCheck(bool checkRan);
     NumberForms numberForms() const;
+    // Remembers the check variant a page last ran.
+    template <class Id, class Values>
+    void noteCheck(const PageDescription<Id, Values>& description, std::string_view variant);
     void buildCommandPanel();
     void chainTabOrder();
     void selectPage(const QString& page, const QString& prefix);
@@ -142,6 +153,7 @@ private:
     MessagePresenter* m_presenter;
     std::function<QString()> m_systemSeparator;
     std::function<QString(QWidget&)> m_saveDialog;
+    std::function<QString(QWidget&)> m_reportDialog;
     std::string m_localeDecimalSeparator;
     std::string m_decimalSeparator;
     QString m_filePrefix;
@@ -152,6 +164,8 @@ private:
     Controls m_panel;
     std::unique_ptr<QtPage<BdsField>> m_bgFields;
     BdsValues m_bdsValues;
+    // The variant of the last check of page "BG": the report runs it again.
+    std::string_view m_lastBdsCheck = "calculate";
     std::unique_ptr<QtPage<Ec2Field>> m_enFields;
     Ec2Values m_ec2Values;
     AboutForm* m_about = nullptr;

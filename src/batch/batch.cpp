@@ -2,12 +2,19 @@
 
 #include "csv.h"
 #include "ec2_notes.h"
+#include "floor_report.h"
+#include "page_report.h"
+#include "section_trace.h"
+
+#include <QDate>
+#include <QStringList>
 
 #include <cerrno>
 #include <cstring>
 #include <fstream>
 #include <istream>
 #include <new>
+#include <optional>
 #include <ostream>
 #include <unordered_map>
 
@@ -58,14 +65,24 @@ void flushOutput(std::ostream& out)
         throw OutputError(errno != 0 ? std::strerror(errno) : "write error");
 }
 
+// The columns that name a report's rows, not fields of the page.
+constexpr std::size_t kSlabColumn = static_cast<std::size_t>(-1);
+constexpr std::size_t kColumnColumn = static_cast<std::size_t>(-2);
+
 // Maps each header column to its field; an unknown name is a usage error.
-std::vector<std::size_t> columnFields(const RowPage& page, const std::vector<std::string>& header)
+// With a report the rows' names "slab" and "column" are known too.
+std::vector<std::size_t> columnFields(const RowPage& page, const std::vector<std::string>& header,
+                                      bool report)
 {
     std::unordered_map<std::string_view, std::size_t> byName;
     const auto fields = page.fields();
     for (std::size_t i = 0; i < fields.size(); ++i)
         if (!fields[i].name.empty())
             byName.emplace(fields[i].name, i);
+    if (report) {
+        byName.emplace("slab", kSlabColumn);
+        byName.emplace("column", kColumnColumn);
+    }
     std::vector<std::size_t> columns;
     for (const std::string& name : header) {
         const auto found = byName.find(name);
@@ -93,6 +110,19 @@ bool isUsableSeparator(std::string_view text)
            std::string_view("+-Ee \t\v\f\"\r\n").find(c) == std::string_view::npos && c != '\0';
 }
 
+// A row's name in the report: its slab and column when the input has them,
+// else its number.
+QString rowName(const std::string* slab, const std::string* column, long long row)
+{
+    QStringList parts;
+    for (const std::string* cell : {slab, column})
+        if (cell && !cell->empty())
+            parts << QString::fromStdString(*cell);
+    if (parts.isEmpty())
+        return QStringLiteral("ред %1").arg(row);
+    return parts.join(QLatin1Char('-'));
+}
+
 // The notes of a row of page "EN"; none for a row with an error, and none on
 // page "BG" (the command line refuses --notes there).
 std::string notesOf(RowPage& page, const std::string& error, std::string_view separator)
@@ -113,8 +143,21 @@ int runBatch(RowPage& page, const Options& options, std::istream& in, std::ostre
         std::vector<std::string> header;
         if (!reader.readHeader(header))
             throw CsvError("the file holds no header line");
-        const std::vector<std::size_t> columns = columnFields(page, header);
+        const bool wantReport = !options.report.empty();
+        const std::vector<std::size_t> columns = columnFields(page, header, wantReport);
         const char delimiter = reader.delimiter();
+        std::unique_ptr<report::RowReport> rowReport;
+        std::unique_ptr<report::FloorReport> floor;
+        QString date, program;
+        if (wantReport) {
+            rowReport = report::makeRowReport(page);
+            if (rowReport)
+                floor = std::make_unique<report::FloorReport>(rowReport->layout());
+            date = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
+            program = report::programNameAndVersion();
+        }
+        long long row = 0;
+        std::string reportFailure;
         const auto fields = page.fields();
 
         // The output row points into the page's texts: nothing is copied
@@ -135,7 +178,16 @@ int runBatch(RowPage& page, const Options& options, std::istream& in, std::ostre
         std::string notes;
         RowCells byField(fields.size(), nullptr);
         while (reader.next(cells)) {
+            ++row;
             std::string error;
+            // The row's steps, when a report is written.
+            report::Section section;
+            std::optional<report::SectionTrace> trace;
+            if (floor)
+                trace.emplace(section);
+            page.setTrace(trace ? &*trace : nullptr);
+            const std::string* slab = nullptr;
+            const std::string* column = nullptr;
             if (cells.size() != columns.size()) {
                 page.start();
                 error = "the row on line " + std::to_string(reader.lineNumber()) + " has " +
@@ -143,9 +195,35 @@ int runBatch(RowPage& page, const Options& options, std::istream& in, std::ostre
                         std::to_string(columns.size());
             } else {
                 std::fill(byField.begin(), byField.end(), nullptr);
-                for (std::size_t c = 0; c < columns.size(); ++c)
-                    byField[columns[c]] = &cells[c];
+                for (std::size_t c = 0; c < columns.size(); ++c) {
+                    if (columns[c] == kSlabColumn)
+                        slab = &cells[c];
+                    else if (columns[c] == kColumnColumn)
+                        column = &cells[c];
+                    else
+                        byField[columns[c]] = &cells[c];
+                }
                 error = page.run(byField);
+            }
+            page.setTrace(nullptr);
+            if (floor) {
+                report::SummaryLine line;
+                rowReport->row(section, line, rowName(slab, column, row), byField,
+                               QString::fromStdString(error), options.separator);
+                section.slab = slab ? QString::fromStdString(*slab) : QString();
+                section.column = column ? QString::fromStdString(*column) : QString();
+                if (!slab && !column)
+                    section.row = QString::number(row);
+                section.date = date;
+                section.program = program;
+                try {
+                    floor->add(line, section);
+                } catch (const std::runtime_error& failure) {
+                    // No room for the rows' spool: the CSV goes on, the
+                    // report's failure is told after it.
+                    reportFailure = failure.what();
+                    floor.reset();
+                }
             }
 
             std::size_t cell = 0;
@@ -166,6 +244,18 @@ int runBatch(RowPage& page, const Options& options, std::istream& in, std::ostre
         }
         writeOutput(out, buffer);
         flushOutput(out);
+        if (!reportFailure.empty()) {
+            errors << "slabpunch-batch: " << reportFailure << '\n';
+            return 1;
+        }
+        if (floor) {
+            try {
+                floor->write(QString::fromStdString(options.report), rowReport->layout().title);
+            } catch (const std::exception& failure) {
+                errors << "slabpunch-batch: " << failure.what() << '\n';
+                return 1;
+            }
+        }
         return 0;
     } catch (const OutputError& error) {
         errors << "slabpunch-batch: cannot write the output: " << error.what() << '\n';
@@ -178,13 +268,22 @@ int runBatch(RowPage& page, const Options& options, std::istream& in, std::ostre
     return 2;
 }
 
+bool wantsReport(std::span<const std::string_view> arguments)
+{
+    for (std::string_view argument : arguments)
+        if (argument == "--report" || argument.starts_with("--report="))
+            return true;
+    return false;
+}
+
 namespace {
 
 int runCommandLine(std::span<const std::string_view> arguments, std::string_view localeSeparator,
                    std::istream& standardInput, std::ostream& out, std::ostream& errors)
 {
     constexpr std::string_view usage =
-        "usage: slabpunch-batch bds|ec2 [--decimal-separator C] [--notes] [INPUT]\n";
+        "usage: slabpunch-batch bds|ec2 [--decimal-separator C] [--notes] [--report FILE.pdf] "
+        "[INPUT]\n";
     if (arguments.empty()) {
         errors << usage;
         return 2;
@@ -210,6 +309,14 @@ int runCommandLine(std::span<const std::string_view> arguments, std::string_view
             options.separator = std::string(argument.substr(20));
         } else if (argument == "--notes") {
             options.notes = true;
+        } else if (argument == "--report") {
+            if (i + 1 == arguments.size() || arguments[i + 1].empty()) {
+                errors << "slabpunch-batch: --report needs a file name\n" << usage;
+                return 2;
+            }
+            options.report = std::string(arguments[++i]);
+        } else if (argument.starts_with("--report=") && argument.size() > 9) {
+            options.report = std::string(argument.substr(9));
         } else if (!haveInput && (argument == "-" || !argument.starts_with("-"))) {
             input = argument;
             haveInput = true;
