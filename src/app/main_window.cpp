@@ -3,14 +3,19 @@
 #include "about.h"
 #include "accessibility.h"
 #include "messages.h"
+#include "page_report.h"
 #include "page_start.h"
 #include "qt_page.h"
+#include "report_file.h"
+#include "report_writer.h"
+#include "section_trace.h"
 #include "sheet.h"
 #include "widgets.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDate>
 #include <QEvent>
 #include <QImage>
 #include <QKeyEvent>
@@ -20,6 +25,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -44,6 +50,7 @@ constexpr Control kLayout[] = {
     {Edit,      "Edit1",    852, 250,  97,  21},
     {Edit,      "Edit2",    852, 277,  97,  21},
     {Button,    "BitBtn1",  831, 304, 144,  37, "Запис",              {},          Plain, "btn_save.svg"},
+    {Button,    "BitBtn9",  831, 378, 144,  41, "Доклад",             {},          Plain, "btn_report.svg"},
     {Button,    "BitBtn3",  831, 455, 144,  41, "За програмата",      {},          Plain, "btn_home.svg"},
     {Button,    "BitBtn2",  831, 530, 144,  41, "Изход",              {},          Plain, "btn_exit.svg"},
     // Bottom line
@@ -53,7 +60,7 @@ constexpr Control kLayout[] = {
 
 // The command panel's Tab order after the notebook's pages.
 constexpr std::string_view kPanelTabOrder[] = {
-    "BitBtn2", "BitBtn3", "CheckBox1", "BitBtn1", "Edit1", "Edit2",
+    "BitBtn2", "BitBtn3", "CheckBox1", "BitBtn1", "BitBtn9", "Edit1", "Edit2",
     "ComboBox1", "ComboBox2", "BitBtn5", "BitBtn6", "Edit3",
 };
 // clang-format on
@@ -99,7 +106,9 @@ MainWindow::MainWindow(Options options)
                                                 : std::function<QString()>(systemDecimalSeparator)),
       m_openDialog(std::move(options.openDialog)),
       m_saveDialog(options.saveDialog ? std::move(options.saveDialog)
-                                      : std::function<QString(QWidget&)>(chooseSheetFile))
+                                      : std::function<QString(QWidget&)>(chooseSheetFile)),
+      m_reportDialog(options.reportDialog ? std::move(options.reportDialog)
+                                          : std::function<QString(QWidget&)>(chooseReportFile))
 {
     // The separator in force from program start.
     m_decimalSeparator = firstCharacter(m_systemSeparator()).toStdString();
@@ -211,6 +220,10 @@ void MainWindow::buildCommandPanel()
     connect(button("BitBtn3"), &QAbstractButton::clicked, this, &MainWindow::onAbout);
     connect(button("BitBtn2"), &QAbstractButton::clicked, this, &MainWindow::onExit);
     connect(button("BitBtn1"), &QAbstractButton::clicked, this, &MainWindow::onSave);
+    connect(button("BitBtn9"), &QAbstractButton::clicked, this, &MainWindow::onReport);
+    auto* print = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_P), this);
+    print->setObjectName(QStringLiteral("ReportShortcut"));
+    connect(print, &QShortcut::activated, this, &MainWindow::onReport);
     connect(columns, &QComboBox::activated, this, &MainWindow::onSheetNameChange);
     connect(slabs, &QComboBox::activated, this, &MainWindow::onSheetNameChange);
 }
@@ -259,13 +272,11 @@ void MainWindow::wirePage(QtPage<Id>& fields, const BuiltPage& built,
             if (!group)
                 qFatal("a pick that runs the check must be a radio group");
             const auto run = description.checks.front().run;
-            const std::string_view name = description.checks.front().name;
-            std::string& last = lastCheck(description.name);
             connect(group, &RadioGroup::clicked, this,
-                    [this, run, name, &last, group, &fields, &values, afterCheck](int previous) {
+                    [this, run, group, &fields, &values, &description, afterCheck](int previous) {
                         if (group->index() == previous)
                             return;
-                        last = name;
+                        noteCheck(description, description.checks.front().name);
                         const bool ran = guarded([&] { run(fields, values, numberForms()); });
                         if (afterCheck)
                             afterCheck(ran);
@@ -288,11 +299,9 @@ void MainWindow::wirePage(QtPage<Id>& fields, const BuiltPage& built,
     for (const CheckVariant<Id, Values>& variant : description.checks) {
         const auto run = variant.run;
         const std::string_view name = variant.name;
-        std::string& last = lastCheck(description.name);
         connect(built.button(variant.button), &QPushButton::clicked, this,
-                [this, run, name, &last, &fields, &values, afterCheck] {
-                    // The variant wrote the results, also when it stops at an error.
-                    last = name;
+                [this, run, name, &fields, &values, &description, afterCheck] {
+                    noteCheck(description, name);
                     const bool ran = guarded([&] { run(fields, values, numberForms()); });
                     if (afterCheck)
                         afterCheck(ran);
@@ -358,6 +367,86 @@ void MainWindow::onSave()
         const QString chosen = m_saveDialog(*this);
         if (!chosen.isEmpty())
             m_sheet.jpeg().saveToFile(chosen);
+    });
+}
+
+template <class Id, class Values>
+void MainWindow::noteCheck(const PageDescription<Id, Values>& description, std::string_view variant)
+{
+    if (&description == static_cast<const void*>(&bdsPage()))
+        m_lastBdsCheck = variant;
+    // The variant wrote the results, also when it stops at an error: the
+    // sheet's record names it.
+    lastCheck(description.name) = variant;
+}
+
+// Opening a sheet (main_window_record.cpp) notes the check it runs too.
+template void MainWindow::noteCheck(const PageDescription<BdsField, BdsValues>&, std::string_view);
+template void MainWindow::noteCheck(const PageDescription<Ec2Field, Ec2Values>&, std::string_view);
+
+void MainWindow::onReport()
+{
+    guarded([&] {
+        const auto text = [this](const char* name) {
+            return static_cast<QLineEdit*>(m_panel.value(QLatin1String(name)))->text();
+        };
+        const auto list = [this](const char* name) {
+            return static_cast<QComboBox*>(m_panel.value(QLatin1String(name)))->currentText();
+        };
+        const bool en = m_notebook->currentWidget() == m_en.page;
+
+        // The check, as its button runs it, with a listener for its steps.
+        report::Section steps;
+        report::SectionTrace trace(steps);
+        std::exception_ptr failure;
+        QString error;
+        try {
+            if (en) {
+                m_enFields->setTrace(&trace);
+                ec2Page().checks.front().run(*m_enFields, m_ec2Values, numberForms());
+            } else {
+                m_bgFields->setTrace(&trace);
+                bdsPage().check(m_lastBdsCheck)->run(*m_bgFields, m_bdsValues, numberForms());
+            }
+        } catch (const std::exception& e) {
+            error = QString::fromStdString(errorBoxText(e.what()));
+            failure = std::current_exception();
+        }
+        m_enFields->setTrace(nullptr);
+        m_bgFields->setTrace(nullptr);
+        // The notes' sign of page "EN" follows the check, as after "Изчисли".
+        if (en)
+            showEc2NotesAfterCheck(!failure);
+
+        QString slab = list("ComboBox2");
+        while (!slab.isEmpty() && slab.back().unicode() <= 32)
+            slab.chop(1);
+        const report::ReportHeading heading{
+            text("Edit3"), slab, list("ComboBox1"),
+            QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")),
+            report::programNameAndVersion()};
+        const bool typed = m_lastBdsCheck == "typed-perimeter";
+        report::Section section = en ? report::ec2ReportSection(*m_enFields, heading)
+                                     : report::bdsReportSection(*m_bgFields, typed, heading);
+        section.stages = std::move(steps.stages);
+        section.error = error;
+        if (en)
+            report::finishEc2Section(section, *m_enFields, m_decimalSeparator);
+        else
+            report::finishBdsSection(section, *m_bgFields, m_bdsValues);
+
+        // Beside the sheet, under its name with ".pdf", or where the dialog
+        // points.
+        QString path;
+        if (static_cast<QCheckBox*>(m_panel.value(QStringLiteral("CheckBox1")))->isChecked())
+            path = sheetPath(text("Edit1"), reportFileName(text("Edit2")));
+        else
+            path = m_reportDialog(*this);
+        if (!path.isEmpty())
+            report::writeReport(path, section);
+        // The check's own error box, as "Изчисли" shows it.
+        if (failure)
+            std::rethrow_exception(failure);
     });
 }
 

@@ -59,6 +59,8 @@ struct MainWindowOptions {
     // text when cancelled. Null: a file dialog for "*.jpg", modal to the
     // window.
     std::function<QString(QWidget& window)> openDialog;
+    // The report's save dialog of "Доклад", alike. Null: SaveDialog2.
+    std::function<QString(QWidget& window)> reportDialog;
 };
 
 class MainWindow : public QWidget {
@@ -150,6 +152,12 @@ public slots:
     // letter and the column mark.
     void onSave();
     void onSheetNameChange();
+    // "Доклад" and Ctrl+P: the check of the page shown runs as its "Изчисли"
+    // runs it (on page "BG" the check with a typed perimeter when that was
+    // the last one), and its calculation report is written as a PDF file
+    // beside the sheet, under the sheet's name with ".pdf", or through the
+    // report's save dialog when "Автоматичен запис" is off.
+    void onReport();
     // Ctrl+O: the open dialog, then openSheet.
     void onOpen();
 
@@ -175,6 +183,9 @@ private:
     // The notes of page "EN" after its check: none when the check stopped.
     void showEc2NotesAfterCheck(bool checkRan);
     NumberForms numberForms() const;
+    // Remembers the check variant a page last ran.
+    template <class Id, class Values>
+    void noteCheck(const PageDescription<Id, Values>& description, std::string_view variant);
     std::string& lastCheck(std::string_view page);
     void prepareSheetOpening();
     void buildCommandPanel();
@@ -183,12 +194,13 @@ private:
     template <class Id, class Values>
     std::vector<std::string>
     applyRecord(QtPage<Id>& fields, const PageDescription<Id, Values>& description, Values& values,
-                std::string& lastCheck, const SheetRecord& record);
+                const SheetRecord& record);
 
     MessagePresenter* m_presenter;
     std::function<QString()> m_systemSeparator;
     std::function<QString(QWidget&)> m_openDialog;
     std::function<QString(QWidget&)> m_saveDialog;
+    std::function<QString(QWidget&)> m_reportDialog;
     std::string m_localeDecimalSeparator;
     std::string m_decimalSeparator;
     QString m_filePrefix;
@@ -199,6 +211,8 @@ private:
     Controls m_panel;
     std::unique_ptr<QtPage<BdsField>> m_bgFields;
     BdsValues m_bdsValues;
+    // The variant of the last check of page "BG": the report runs it again.
+    std::string_view m_lastBdsCheck = "calculate";
     std::unique_ptr<QtPage<Ec2Field>> m_enFields;
     Ec2Values m_ec2Values;
     AboutForm* m_about = nullptr;

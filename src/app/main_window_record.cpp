@@ -146,13 +146,14 @@ void MainWindow::startPage(std::string_view page)
         m_bgStart->restore();
         m_bdsValues = {};
         m_bdsCheck.clear();
+        m_lastBdsCheck = bdsPage().checks.front().name;
     }
 }
 
 template <class Id, class Values>
 std::vector<std::string>
 MainWindow::applyRecord(QtPage<Id>& fields, const PageDescription<Id, Values>& description,
-                        Values& values, std::string& last, const SheetRecord& record)
+                        Values& values, const SheetRecord& record)
 {
     const auto infos = description.fields;
     const RowCells cells = rowCells(record);
@@ -227,7 +228,7 @@ MainWindow::applyRecord(QtPage<Id>& fields, const PageDescription<Id, Values>& d
     if (!variant)
         throw RecordError(RecordFault::BadText, "'" + std::string(recordCheckName(record.check)) +
                                                     "' is not a check of page " + record.page);
-    last = variant->name;
+    noteCheck(description, variant->name);
     const bool ran = showingErrors([&] { variant->run(fields, values, numberForms()); });
     if constexpr (std::is_same_v<Id, Ec2Field>)
         showEc2NotesAfterCheck(ran);
@@ -248,9 +249,9 @@ MainWindow::applyRecord(QtPage<Id>& fields, const PageDescription<Id, Values>& d
 std::vector<std::string> MainWindow::openRecord(const SheetRecord& record)
 {
     if (record.page == ec2Page().name)
-        return applyRecord(*m_enFields, ec2Page(), m_ec2Values, m_ec2Check, record);
+        return applyRecord(*m_enFields, ec2Page(), m_ec2Values, record);
     if (record.page == bdsPage().name)
-        return applyRecord(*m_bgFields, bdsPage(), m_bdsValues, m_bdsCheck, record);
+        return applyRecord(*m_bgFields, bdsPage(), m_bdsValues, record);
     throw RecordError(RecordFault::BadText, "'" + record.page + "' is not a page of the record");
 }
 

@@ -2,8 +2,14 @@
 
 #include "csv.h"
 #include "ec2_notes.h"
+#include "floor_report.h"
+#include "page_report.h"
+#include "section_trace.h"
 #include "jpeg_comments.h"
 #include "record.h"
+
+#include <QDate>
+#include <QStringList>
 
 #include <algorithm>
 #include <array>
@@ -161,6 +167,19 @@ bool isUsableSeparator(std::string_view text)
 
 namespace {
 
+// A row's name in the report: its slab and column when the input has them,
+// else its number.
+QString rowName(const std::string* slab, const std::string* column, long long row)
+{
+    QStringList parts;
+    for (const std::string* cell : {slab, column})
+        if (cell && !cell->empty())
+            parts << QString::fromStdString(*cell);
+    if (parts.isEmpty())
+        return QStringLiteral("ред %1").arg(row);
+    return parts.join(QLatin1Char('-'));
+}
+
 // The notes of a row of page "EN"; none for a row with an error, and none on
 // page "BG" (the command line refuses --notes there).
 std::string notesOf(RowPage& page, const std::string& error, std::string_view separator)
@@ -189,10 +208,10 @@ std::string runCheck(RowPage& page, std::string_view variant)
 // run's separator, the recorded check run (none when none ran). Sets the
 // marks; returns the row's error.
 std::string sheetRow(RowPage& page, const Options& options, const Input& input,
-                     std::array<std::string, 3>& marks)
+                     std::array<std::string, 3>& marks, SheetRecord& record, RowCells& cells)
 {
     page.start();
-    SheetRecord record;
+    std::fill(cells.begin(), cells.end(), nullptr);
     try {
         record = readSheetRecord(input.bytes);
     } catch (const RecordError& error) {
@@ -203,7 +222,6 @@ std::string sheetRow(RowPage& page, const Options& options, const Input& input,
         return input.name + ": a sheet of page " + record.page + ", not " +
                std::string(page.name());
     convertRecord(record, options.separator);
-    RowCells cells(page.fields().size(), nullptr);
     for (std::size_t f = 0; f < record.texts.size() && f < cells.size(); ++f)
         if (record.texts[f])
             cells[f] = &*record.texts[f];
@@ -267,6 +285,19 @@ int runInputs(RowPage& page, const Options& options, std::span<Input> inputs, st
         const char outputDelimiter = delimiter.value_or(';');
         const auto fields = page.fields();
 
+        std::unique_ptr<report::RowReport> rowReport;
+        std::unique_ptr<report::FloorReport> floor;
+        QString date, program;
+        if (!options.report.empty()) {
+            rowReport = report::makeRowReport(page);
+            if (rowReport)
+                floor = std::make_unique<report::FloorReport>(rowReport->layout());
+            date = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
+            program = report::programNameAndVersion();
+        }
+        long long row = 0;
+        std::string reportFailure;
+
         // The output row points into the page's texts: nothing is copied
         // between the check and the CSV text.
         std::vector<std::string_view> outputCells;
@@ -287,7 +318,41 @@ int runInputs(RowPage& page, const Options& options, std::span<Input> inputs, st
         std::vector<std::string> cells;
         RowCells byField(fields.size(), nullptr);
         std::array<std::string, 3> rowMarks;
-        const auto emit = [&](const std::string& error) {
+        bool haveSlab = false, haveColumn = false;
+        // The row's steps, when a report is written.
+        report::Section section;
+        std::optional<report::SectionTrace> trace;
+        const auto beginRow = [&] {
+            ++row;
+            section = report::Section();
+            trace.reset();
+            if (floor)
+                trace.emplace(section);
+            page.setTrace(trace ? &*trace : nullptr);
+        };
+        const auto emitRow = [&](const std::string& error) {
+            page.setTrace(nullptr);
+            if (floor) {
+                const std::string* slab = haveSlab ? &rowMarks[0] : nullptr;
+                const std::string* column = haveColumn ? &rowMarks[1] : nullptr;
+                report::SummaryLine line;
+                rowReport->row(section, line, rowName(slab, column, row), byField,
+                               QString::fromStdString(error), options.separator);
+                section.slab = slab ? QString::fromStdString(*slab) : QString();
+                section.column = column ? QString::fromStdString(*column) : QString();
+                if (!slab && !column)
+                    section.row = QString::number(row);
+                section.date = date;
+                section.program = program;
+                try {
+                    floor->add(line, section);
+                } catch (const std::runtime_error& failure) {
+                    // No room for the rows' spool: the CSV goes on, the
+                    // report's failure is told after it.
+                    reportFailure = failure.what();
+                    floor.reset();
+                }
+            }
             std::size_t cell = 0;
             for (std::size_t f = 0; f < fields.size(); ++f)
                 if (!fields[f].name.empty())
@@ -312,15 +377,23 @@ int runInputs(RowPage& page, const Options& options, std::span<Input> inputs, st
             current = &input;
             if (input.sheet) {
                 rowMarks = {};
-                const std::string error = sheetRow(page, options, input, rowMarks);
-                emit(error);
+                beginRow();
+                SheetRecord record;
+                const std::string error =
+                    sheetRow(page, options, input, rowMarks, record, byField);
+                haveSlab = haveColumn = !rowMarks[0].empty();
+                emitRow(error);
                 continue;
             }
             const Columns& columns = input.columns;
+            haveSlab = columns.extra[static_cast<std::size_t>(Extra::Slab)] >= 0;
+            haveColumn = columns.extra[static_cast<std::size_t>(Extra::Column)] >= 0;
             while (input.reader->next(cells)) {
                 std::string error;
                 rowMarks = {};
+                beginRow();
                 if (cells.size() != columns.field.size()) {
+                    std::fill(byField.begin(), byField.end(), nullptr);
                     page.start();
                     error = "the row on line " + std::to_string(input.reader->lineNumber()) +
                             " has " + std::to_string(cells.size()) + " cells, the header " +
@@ -331,12 +404,24 @@ int runInputs(RowPage& page, const Options& options, std::span<Input> inputs, st
                             rowMarks[m] = cells[static_cast<std::size_t>(columns.extra[m])];
                     error = csvRow(page, columns, cells, byField);
                 }
-                emit(error);
+                emitRow(error);
             }
         }
         current = nullptr;
         writeOutput(out, buffer);
         flushOutput(out);
+        if (!reportFailure.empty()) {
+            errors << "slabpunch-batch: " << reportFailure << '\n';
+            return 1;
+        }
+        if (floor) {
+            try {
+                floor->write(QString::fromStdString(options.report), rowReport->layout().title);
+            } catch (const std::exception& failure) {
+                errors << "slabpunch-batch: " << failure.what() << '\n';
+                return 1;
+            }
+        }
         return 0;
     } catch (const OutputError& error) {
         errors << "slabpunch-batch: cannot write the output: " << error.what() << '\n';
@@ -362,13 +447,22 @@ int runBatch(RowPage& page, const Options& options, std::istream& in, std::ostre
     return runInputs(page, options, std::span(&input, 1), out, errors);
 }
 
+bool wantsReport(std::span<const std::string_view> arguments)
+{
+    for (std::string_view argument : arguments)
+        if (argument == "--report" || argument.starts_with("--report="))
+            return true;
+    return false;
+}
+
 namespace {
 
 int runCommandLine(std::span<const std::string_view> arguments, std::string_view localeSeparator,
                    std::istream& standardInput, std::ostream& out, std::ostream& errors)
 {
     constexpr std::string_view usage =
-        "usage: slabpunch-batch bds|ec2 [--decimal-separator C] [--notes] [INPUT ...]\n";
+        "usage: slabpunch-batch bds|ec2 [--decimal-separator C] [--notes] [--report FILE.pdf] "
+        "[INPUT ...]\n";
     if (arguments.empty()) {
         errors << usage;
         return 2;
@@ -393,6 +487,14 @@ int runCommandLine(std::span<const std::string_view> arguments, std::string_view
             options.separator = std::string(argument.substr(20));
         } else if (argument == "--notes") {
             options.notes = true;
+        } else if (argument == "--report") {
+            if (i + 1 == arguments.size() || arguments[i + 1].empty()) {
+                errors << "slabpunch-batch: --report needs a file name\n" << usage;
+                return 2;
+            }
+            options.report = std::string(arguments[++i]);
+        } else if (argument.starts_with("--report=") && argument.size() > 9) {
+            options.report = std::string(argument.substr(9));
         } else if (argument == "-" || !argument.starts_with("-")) {
             names.push_back(argument);
         } else {

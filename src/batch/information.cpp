@@ -9,7 +9,8 @@ namespace slabpunch::batch {
 namespace {
 
 constexpr std::string_view help =
-    "usage: slabpunch-batch bds|ec2 [--decimal-separator C] [--notes] [INPUT ...]\n"
+    "usage: slabpunch-batch bds|ec2 [--decimal-separator C] [--notes] [--report FILE.pdf]\n"
+    "                           [INPUT ...]\n"
     "       slabpunch-batch --help | --version\n"
     "\n"
     "Checks a floor's columns from a CSV file with the window's arithmetic:\n"
@@ -27,11 +28,15 @@ constexpr std::string_view help =
     "  --notes                ec2 only: a last column \"notes\" with what\n"
     "                         EN 1992-1-1 asks beyond the classic check,\n"
     "                         joined by \" | \" (empty when none)\n"
+    "  --report FILE.pdf      also write the floor's calculation report: a summary\n"
+    "                         table, then every row's steps (the input may name\n"
+    "                         its rows in the columns \"slab\" and \"column\")\n"
     "  --help                 show this help and exit\n"
     "  --version              show the program's name and version and exit\n"
     "\n"
-    "Exit status: 0 when every row was processed, 2 for a usage error or a file\n"
-    "that is not readable CSV.\n";
+    "Exit status: 0 when every row was processed, 1 when the output or the\n"
+    "report could not be written, 2 for a usage error or a file that is not\n"
+    "readable CSV.\n";
 
 } // namespace
 
@@ -40,8 +45,8 @@ std::optional<int> answerInformationOptions(std::span<const std::string_view> ar
 {
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i];
-        if (argument == "--decimal-separator") {
-            ++i; // its value may be any character, even "-"
+        if (argument == "--decimal-separator" || argument == "--report") {
+            ++i; // its value may be any text, even "-"
             continue;
         }
         if (argument == "--help" || argument == "-h") {

@@ -1,5 +1,7 @@
 #include "bds.h"
 
+#include "check_trace.h"
+
 #include <algorithm>
 
 namespace slabpunch {
@@ -117,11 +119,18 @@ void checkAndWrite(Page<BdsField>& page, BdsValues& v, std::string_view separato
     page.show(Fbmax, v.Fbmax, separator);
     page.show(AlphaFb, v.aFb, separator);
     page.show(Fb, v.Fb, separator);
+    TraceSink* const trace = page.trace();
+    if (trace)
+        traceBdsResistances(*trace, v, separator);
 
     bdsMinimumArea(v);
     page.show(Asmin, v.Asmin, separator);
+    if (trace)
+        traceBdsMinimumArea(*trace, v, separator);
 
     const BdsVerdicts verdicts = bdsVerdicts(v);
+    if (trace)
+        traceBdsVerdicts(*trace, v, verdicts, separator);
     if (!verdicts.barsNeeded) {
         page.setText(BarsVerdict, kNoBarsNeeded);
     } else {
@@ -129,6 +138,8 @@ void checkAndWrite(Page<BdsField>& page, BdsValues& v, std::string_view separato
         v.d = page.read(BarDiameter, separator);
         bdsBarCount(v);
         showBars(page, v, separator);
+        if (trace)
+            traceBdsBarCount(*trace, v, separator);
     }
     page.setText(LimitVerdict, verdicts.withinLimit ? kWithinLimit : kLimitExceeded);
 }
@@ -234,6 +245,8 @@ void bdsCalculate(Page<BdsField>& page, BdsValues& v, std::string_view separator
     const int scheme = page.index(Scheme);
     v.Um = keepDouble(bdsPerimeter(scheme, v.b, v.h, v.ho));
     page.show(Perimeter, v.Um, separator);
+    if (TraceSink* const trace = page.trace())
+        traceBdsPerimeter(*trace, v, scheme, separator);
     const bool round = scheme == static_cast<int>(BdsScheme::Round);
     page.setText(WidthCaption, round ? "Ф=" : "b=");
     page.setVisible(LengthCaption, !round);
@@ -250,6 +263,8 @@ void bdsCalculateTypedPerimeter(Page<BdsField>& page, BdsValues& v, std::string_
     readInputs(page, v, separator);
     v.Um = page.read(Perimeter, separator);
     page.setColor(Perimeter, Color::MoneyGreen);
+    if (TraceSink* const trace = page.trace())
+        traceBdsTypedPerimeter(*trace, v, separator);
     checkAndWrite(page, v, separator);
 }
 

@@ -1,5 +1,7 @@
 #include "ec2.h"
 
+#include "check_trace.h"
+
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -357,6 +359,7 @@ void ec2Calculate(Page<Ec2Field>& page, Ec2Values& v, std::string_view separator
     v.uo = 0;
     v.u1 = 0;
     page.setColor(ThicknessVerdict, Color::Window);
+    TraceSink* const trace = page.trace();
 
     // 2, 3. Concrete.
     applyClassTable(page, v, separator);
@@ -364,6 +367,8 @@ void ec2Calculate(Page<Ec2Field>& page, Ec2Values& v, std::string_view separator
     v.fck = page.read(Fck, separator);
     ec2DesignStrength(v);
     page.show(Fcd, v.fcd, separator);
+    if (trace)
+        traceEc2Concrete(*trace, v, separator);
 
     // 4. The other inputs, in their fixed order.
     v.beta = page.read(Beta, separator);
@@ -384,11 +389,15 @@ void ec2Calculate(Page<Ec2Field>& page, Ec2Values& v, std::string_view separator
     page.show(EffectiveDepth, v.d, separator);
     page.show(U0, v.uo, separator);
     page.show(U1, v.u1, separator);
+    if (trace)
+        traceEc2Geometry(*trace, v, position, separator);
 
     // 7. Ratios of the top reinforcement.
     ec2Ratios(v);
     page.show(RatioX, v.rox, separator);
     page.show(RatioY, v.roy, separator);
+    if (trace)
+        traceEc2Ratios(*trace, v, separator);
 
     // 8. Stage 1: is the slab thick enough at the column face?
     ec2PunchingStress(v);
@@ -402,6 +411,8 @@ void ec2Calculate(Page<Ec2Field>& page, Ec2Values& v, std::string_view separator
         page.setText(ThicknessVerdict, kSlabThickEnough);
         page.setColor(ThicknessVerdict, Color::Window);
     }
+    if (trace)
+        traceEc2Stage1(*trace, v, separator);
 
     // 9. Stage 2: the basic control perimeter at 2d.
     ec2SizeFactor(v, page);
@@ -410,10 +421,14 @@ void ec2Calculate(Page<Ec2Field>& page, Ec2Values& v, std::string_view separator
     page.show(Ratio, v.ro, separator);
     ec2ControlStress(v);
     page.show(ControlStress, v.ved, separator);
+    if (trace)
+        traceEc2ControlStress(*trace, v, separator);
     ec2ConcreteResistance(v);
     page.show(Vrdct, v.vrdct, separator);
     page.setText(ReinforcementVerdict,
                  ec2ReinforcementNeeded(v) ? kReinforcementNeeded : kNoReinforcementNeeded);
+    if (trace)
+        traceEc2ConcreteResistance(*trace, v, separator);
 
     // 10. Shear reinforcement, whatever stage 2 found.
     v.alpha = page.read(BarAngle, separator);
@@ -428,11 +443,17 @@ void ec2Calculate(Page<Ec2Field>& page, Ec2Values& v, std::string_view separator
     page.show(SpacingLimit, v.d75, separator);
     ec2SteelStrength(v);
     page.show(Fydeff, v.fydeff, separator);
+    if (trace)
+        traceEc2Spacing(*trace, v, bentUpBars, separator);
     ec2ShearArea(v);
     page.show(Asw, v.Asw, separator);
+    if (trace)
+        traceEc2ShearArea(*trace, v, separator);
     v.phisw = page.read(BarDiameter, separator);
     ec2BarCount(v);
     page.show(BarCount, v.br, separator);
+    if (trace)
+        traceEc2BarCount(*trace, v, separator);
 
     // The chosen reinforcement joins the texts as the fields now show them.
     std::string chosen = page.text(BarCount);
@@ -446,12 +467,18 @@ void ec2Calculate(Page<Ec2Field>& page, Ec2Values& v, std::string_view separator
     // 11. Stage 3: the outer perimeter that needs no reinforcement.
     ec2OuterPerimeter(v);
     page.show(Uout, v.Uout, separator);
+    if (trace)
+        traceEc2OuterPerimeter(*trace, v, separator);
     ec2OuterDistance(v, position);
     page.show(OuterDistance, v.R, separator);
+    if (trace)
+        traceEc2OuterDistance(*trace, v, position, separator);
 
     // 12. Stage 4: the zone that needs shear reinforcement.
     ec2ReinforcedZone(v);
     page.show(ReinforcedZone, v.O, separator);
+    if (trace)
+        traceEc2Stage4(*trace, v, separator);
 }
 
 namespace {

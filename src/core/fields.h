@@ -6,6 +6,7 @@
 // steps.
 
 #include "numbers.h"
+#include "trace.h"
 
 #include <cstddef>
 #include <span>
@@ -108,6 +109,12 @@ public:
         setText(field, showNumber(value, separator));
     }
 
+    // The listener of a check's steps, beside the message sink the page is:
+    // a check hands it each step as it computes it. None unless a report
+    // asks for one, and then a check builds no text.
+    TraceSink* trace() const { return m_trace; }
+    void setTrace(TraceSink* trace) { m_trace = trace; }
+
 protected:
     // The field's text, for a page that can lend it without a copy; the view
     // lives until the page changes. The default copies into `scratch`.
@@ -116,6 +123,9 @@ protected:
         scratch = text(field);
         return scratch;
     }
+
+private:
+    TraceSink* m_trace = nullptr;
 };
 
 } // namespace slabpunch

@@ -65,6 +65,9 @@ public:
     // changes; the messages shown since start(), joined by " | ".
     virtual const std::string& text(std::size_t field) const = 0;
     virtual const std::string& messages() const = 0;
+
+    // The listener of the checks' steps (Page::setTrace); null: none.
+    virtual void setTrace(TraceSink* trace) = 0;
 };
 
 // The row page of one standard's description.
@@ -84,7 +87,10 @@ public:
     }
     const std::string& messages() const override { return m_page.messages(); }
 
+    void setTrace(TraceSink* trace) override { m_page.setTrace(trace); }
+
     RecordPage<Id>& page() { return m_page; }
+    const RecordPage<Id>& page() const { return m_page; }
     const Values& values() const { return m_values; }
 
 private:

@@ -550,8 +550,8 @@ void EnPageTest::tabOrder()
         "Aswec_Edit", "brec_Edit", "ComboBox10", "izbran_Edit", "Uout_Edit", "R_Edit", "O_Edit",
         "d75_Edit", "fy_Edit", "RadioGroup3_1", "BitBtn7",
         // the command panel
-        "BitBtn2", "BitBtn3", "CheckBox1", "BitBtn1", "Edit1", "Edit2", "ComboBox1", "ComboBox2",
-        "BitBtn5", "BitBtn6", "Edit3",
+        "BitBtn2", "BitBtn3", "CheckBox1", "BitBtn1", "BitBtn9", "Edit1", "Edit2", "ComboBox1",
+        "ComboBox2", "BitBtn5", "BitBtn6", "Edit3",
     };
     QCOMPARE(visited, expected);
 }

@@ -49,3 +49,31 @@ check_run(NAME notes_bds EXPECT 2 ARGS bds --notes ${EXAMPLES}/bds-floor.csv)
 if(NOT err MATCHES "--notes is only for ec2" OR NOT out STREQUAL "")
   message(FATAL_ERROR "bds --notes: ${err}${out}")
 endif()
+
+# A floor report beside the CSV, with no display: Qt runs offscreen.
+set(report "${CMAKE_CURRENT_BINARY_DIR}/cli-report.pdf")
+file(REMOVE "${report}")
+set(ENV{DISPLAY} "")
+set(ENV{WAYLAND_DISPLAY} "")
+check_run(NAME report EXPECT 0 ARGS bds --decimal-separator , --report ${report}
+  ${EXAMPLES}/bds-floor.csv)
+if(NOT out STREQUAL from_file)
+  message(FATAL_ERROR "the CSV changed with --report")
+endif()
+if(NOT err STREQUAL "")
+  message(FATAL_ERROR "--report wrote to standard error: ${err}")
+endif()
+file(READ "${report}" head LIMIT 5)
+if(NOT head MATCHES "^%PDF-")
+  message(FATAL_ERROR "no PDF written: '${head}'")
+endif()
+
+# A report that cannot be written: the whole CSV, then one line and status 1.
+check_run(NAME unwritable EXPECT 1 ARGS bds --decimal-separator ,
+  --report ${CMAKE_CURRENT_BINARY_DIR}/no-such-folder/r.pdf ${EXAMPLES}/bds-floor.csv)
+if(NOT out STREQUAL from_file)
+  message(FATAL_ERROR "the CSV is not complete before the report's error")
+endif()
+if(NOT err MATCHES "^slabpunch-batch: Cannot create file \"[^\n]*no-such-folder/r.pdf\"\\. [^\n]+\n$")
+  message(FATAL_ERROR "not one line: '${err}'")
+endif()
