@@ -1,5 +1,6 @@
 #include "layout.h"
 
+#include "translation.h"
 #include "widgets.h"
 
 #include <QCheckBox>
@@ -180,7 +181,7 @@ QPixmap picture(std::string_view file, QSize size)
 {
     if (file.empty())
         return {};
-    QSvgRenderer renderer(QStringLiteral(":/pictures/") + qs(file));
+    QSvgRenderer renderer(picturePath(qs(file)));
     if (!renderer.isValid())
         return {};
     if (size.isEmpty())

@@ -88,7 +88,8 @@ std::vector<QWidget*> bindFields(const Controls& controls, std::span<const Field
 QFont styledFont(const QFont& base, unsigned style);
 
 // A picture of the program's resources rendered at a size in pixels (an
-// empty size: the size it was drawn for); an empty pixmap when the file is
+// empty size: the size it was drawn for), in the interface language's version
+// where it has lettering (picturePath); an empty pixmap when the file is
 // missing or unreadable.
 QPixmap picture(std::string_view file, QSize size = {});
 
