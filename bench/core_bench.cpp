@@ -5,9 +5,12 @@
 #include "ec2.h"
 #include "numbers.h"
 #include "record_page.h"
+#include "rounded_math.h"
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -65,5 +68,63 @@ void BM_Ec2Check(benchmark::State& state)
     }
 }
 BENCHMARK(BM_Ec2Check);
+
+// Power and sine on 1024 different arguments of the kinds the checks use
+// (cube roots of products like 100 rho fck, angles in degrees times 3.14159/180),
+// so that no cache of recent results helps: the public functions (fast path
+// with the 113-bit fallback) against the 113-bit path alone.
+std::vector<double> powerBases()
+{
+    std::mt19937_64 engine(15);
+    std::vector<double> bases(1024);
+    for (double& b : bases)
+        b = std::exp2(std::uniform_real_distribution<>(-3, 10)(engine));
+    return bases;
+}
+
+std::vector<double> sineAngles()
+{
+    std::mt19937_64 engine(15);
+    std::vector<double> angles(1024);
+    for (double& a : angles)
+        a = std::uniform_real_distribution<>(0, 360)(engine) * 3.14159 / 180;
+    return angles;
+}
+
+void BM_Power(benchmark::State& state)
+{
+    const std::vector<double> bases = powerBases();
+    std::size_t i = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(power(bases[i++ % bases.size()], 0.33333));
+}
+BENCHMARK(BM_Power);
+
+void BM_PowerQuad(benchmark::State& state)
+{
+    const std::vector<double> bases = powerBases();
+    std::size_t i = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(quadPowerPositive(bases[i++ % bases.size()], 0.33333));
+}
+BENCHMARK(BM_PowerQuad);
+
+void BM_Sine(benchmark::State& state)
+{
+    const std::vector<double> angles = sineAngles();
+    std::size_t i = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(sine(angles[i++ % angles.size()]));
+}
+BENCHMARK(BM_Sine);
+
+void BM_SineQuad(benchmark::State& state)
+{
+    const std::vector<double> angles = sineAngles();
+    std::size_t i = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(quadSine(angles[i++ % angles.size()]));
+}
+BENCHMARK(BM_SineQuad);
 
 }  // namespace

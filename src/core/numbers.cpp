@@ -1,5 +1,7 @@
 #include "numbers.h"
 
+#include "rounded_math.h"
+
 #include <array>
 #include <bit>
 #include <cmath>
@@ -7,14 +9,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <algorithm>
-
-extern "C" {
-// libquadmath: the 113-bit functions behind the correctly rounded extended
-// results. Declared here so that the core builds with clang as well as g++.
-__float128 sinq(__float128);
-__float128 log2q(__float128);
-__float128 exp2q(__float128);
-}
 
 namespace slabpunch {
 namespace {
@@ -326,7 +320,9 @@ Ext sine(double radians)
     for (const Entry& entry : cache)
         if (entry.argument == radians && std::signbit(entry.argument) == std::signbit(radians))
             return entry.result;
-    const auto result = static_cast<Ext>(sinq(static_cast<__float128>(radians)));
+    Ext result;
+    if (!fastSine(radians, result))
+        result = quadSine(radians);
     cache[next++ % 4] = {radians, result};
     return result;
 }
@@ -364,9 +360,10 @@ Ext power(double base, double exponent)
         return 0;
     if (!(base > 0))
         fail(kInvalidOperation);
-    const auto t = static_cast<Ext>(static_cast<__float128>(exponent) *
-                                    log2q(static_cast<__float128>(base)));
-    return checked(static_cast<Ext>(exp2q(static_cast<__float128>(t))));
+    Ext result;
+    if (!fastPowerPositive(base, exponent, result))
+        result = quadPowerPositive(base, exponent);
+    return checked(result);
 }
 
 }  // namespace slabpunch
