@@ -7,6 +7,8 @@ slabpunch_packages=(
   qt6-l10n-tools qt6-tools-dev
   libgtest-dev libbenchmark-dev libjpeg62-turbo-dev
   xvfb xauth fonts-wine
+  desktop-file-utils appstream man-db groff-base dpkg-dev file
+  libx11-dev xdotool python3-pyatspi at-spi2-core dbus-x11
 )
 
 ensure_packages() {

@@ -5,14 +5,61 @@
 #include <QComboBox>
 #include <QLabel>
 
+#include <algorithm>
+#include <string_view>
+
 namespace slabpunch::app {
 namespace {
 
+// The read-only text of a field that is not an edit: no caret, no selection,
+// no geometry of its characters.
+class ShownText : public QAccessibleTextInterface {
+public:
+    virtual QString shownText() const = 0;
+
+    QString text(int startOffset, int endOffset) const override
+    {
+        const QString all = shownText();
+        const int from = std::clamp(startOffset, 0, int(all.size()));
+        const int to =
+            endOffset < 0 ? int(all.size()) : std::clamp(endOffset, from, int(all.size()));
+        return all.mid(from, to - from);
+    }
+    int characterCount() const override { return int(shownText().size()); }
+    void selection(int, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = *endOffset = 0;
+    }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = 0;
+        *endOffset = characterCount();
+        return {};
+    }
+};
+
 // A pick-only list: its name, its current item as value, the pop-up list as
 // its one child, and the action that opens or closes the pop-up.
-class ListAccessible final : public QAccessibleWidget {
+class ListAccessible final : public QAccessibleWidget, public ShownText {
 public:
     explicit ListAccessible(QComboBox* box) : QAccessibleWidget(box, QAccessible::ComboBox) {}
+
+    QString shownText() const override { return box()->currentText(); }
+    void* interface_cast(QAccessible::InterfaceType t) override
+    {
+        if (t == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
 
     QComboBox* box() const { return static_cast<QComboBox*>(object()); }
 
@@ -66,9 +113,17 @@ public:
 // A caption that a check writes, such as the spacing verdict of page "EN":
 // its field name as its name and its caption as its value, as an edit gives
 // its text.
-class CaptionAccessible final : public QAccessibleWidget {
+class CaptionAccessible final : public QAccessibleWidget, public ShownText {
 public:
     explicit CaptionAccessible(QLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+    QString shownText() const override { return static_cast<const QLabel*>(object())->text(); }
+    void* interface_cast(QAccessible::InterfaceType t) override
+    {
+        if (t == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
 
     QString text(QAccessible::Text t) const override
     {
@@ -92,8 +147,56 @@ QAccessibleInterface* fieldFactory(const QString& className, QObject* object)
     return nullptr;
 }
 
+// Fields without a caption of their own. A verdict is described by the
+// heading of its stage (a label named here, so the words are the page's own);
+// the others by a few words.
+struct Description {
+    std::string_view field;   // objectName
+    std::string_view heading; // objectName of the stage heading, or empty
+    std::string_view words;   // used when there is no heading
+};
+
+constexpr Description kDescriptions[] = {
+    // Page "BG": its results have no stage headings.
+    {"proverka1_Edit", {}, "Нужда от кобилици"},
+    {"proverka2_Edit", {}, "Проверка Fb+Fsw<Fbmax"},
+    // Page "EN"
+    {"ComboBox3", {}, "Клас на бетона"},
+    {"ComboBox4", {}, "Положение на колоната"},
+    {"beta_Edit", {}, "Коефициент β"},
+    {"ComboBox9", {}, "Вид на напречната армировка"},
+    {"alphaec_Edit", {}, "Ъгъл на кобилиците"},
+    {"ComboBox10", {}, "Диаметър на напречната армировка"},
+    {"proverka1ec_Edit", "Label59", {}},
+    {"proverka2ec_Edit", "Label61", {}},
+    {"Label97", "Label61", {}},
+    // The command panel and the bottom line
+    {"Edit1", {}, "Папка за автоматичен запис"},
+    {"Edit2", {}, "Име на файла за автоматичен запис"},
+    {"Edit3", {}, "Обект"},
+};
+
 }  // namespace
 
 void installListAccessibility() { QAccessible::installFactory(fieldFactory); }
+
+void describeUncaptionedFields(QWidget* window)
+{
+    const auto qs = [](std::string_view text) {
+        return QString::fromUtf8(text.data(), qsizetype(text.size()));
+    };
+    for (const Description& d : kDescriptions) {
+        QString words = qs(d.words);
+        if (!d.heading.empty()) {
+            const auto* heading = window->findChild<QLabel*>(qs(d.heading));
+            if (!heading)
+                continue;
+            words = heading->text();
+        }
+        for (QWidget* field : window->findChildren<QWidget*>(qs(d.field)))
+            if (field->accessibleDescription().isEmpty())
+                field->setAccessibleDescription(words);
+    }
+}
 
 }  // namespace slabpunch::app

@@ -6,12 +6,22 @@
 // batch files share, so a list reports its accessible name as its name and
 // its current item as its value. A caption that a check writes and that has a
 // field name of its own (`spacing`) reports that name and its caption as its
+// value. Both also give that value as their text (the text interface, as an
+// edit gives what it holds): a screen reader reads a field's text, not its
 // value.
+
+class QWidget;
 
 namespace slabpunch::app {
 
 // Installs the accessible interfaces of the lists and the named captions.
 // Call once after the QApplication exists.
 void installListAccessibility();
+
+// Gives the fields of `window` that have no caption of their own an
+// accessible description: a verdict its stage's heading, any other field a
+// few words of what it holds. A field with a caption is described by the
+// caption (see buildControls) and left as it is.
+void describeUncaptionedFields(QWidget* window);
 
 }  // namespace slabpunch::app

@@ -1,41 +1,53 @@
 // slabpunch: punching shear of a reinforced-concrete flat slab at a column,
 // by BDS and by Eurocode 2, in one window.
 //
-// Start-up, in order: the splash comes up and, while it fades in, the
-// pictures and the font are set up and Form1 is built (it reads the decimal
-// separator, writes the starting texts, sets the sheet prefix and creates the
-// hidden About dialog) and made ready to show; when the fade has run its
-// quarter of a second Form1 shows, and the event loop runs until it closes.
+// Start-up, in order: the pictures and the font are set up; the splash comes
+// up and fades in for a quarter of a second with the event loop running, so
+// that every step of the fade reaches the screen; then Form1 is built (it
+// reads the decimal separator, writes the starting texts, sets the sheet
+// prefix and creates the hidden About dialog), shows, and the event loop runs
+// until it closes.
 // An error escaping start-up is shown in the error box; the program then ends
-// like a normal run, with exit code 0. The command line is not used.
+// like a normal run, with exit code 0. --help and --version are answered
+// before anything else, with no display; an option Qt does not take is a
+// usage error (exit code 2).
 
+#include "command_line.h"
 #include "main_window.h"
 #include "messages.h"
+#include "slabpunch_version.h"
 #include "splash.h"
 #include "startup.h"
 
 #include <QApplication>
 #include <QPointer>
 
+#include <iostream>
 #include <memory>
 
 int main(int argc, char** argv)
 {
+    if (const auto status = slabpunch::app::answerInformationOptions(argc, argv, std::cout))
+        return *status;
     QApplication application(argc, argv);
+    if (const auto status =
+            slabpunch::app::checkArguments(QCoreApplication::arguments(), std::cerr))
+        return *status;
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(slabpunch::desktopId));
     using namespace slabpunch::app;
     QPointer<Splash> splash;
     try {
+        prepareApplication();
         splash = new Splash();
         // The splash closes by its own timer and never keeps the program alive.
         splash->setAttribute(Qt::WA_QuitOnClose, false);
-        std::unique_ptr<MainWindow> window;
-        splash->fadeIn([&] {
-            prepareApplication();
-            window = std::make_unique<MainWindow>();
-            QApplication::setWindowIcon(window->windowIcon());
-            window->prepareToShow();
-        });
+        splash->fadeIn();
+        // Its second on the screen counts from the end of the fade-in.
         splash->closeLater();
+        // Building the window holds the event loop, so it waits for the fade.
+        auto window = std::make_unique<MainWindow>();
+        QApplication::setWindowIcon(window->windowIcon());
+        window->prepareToShow();
 
         window->show();
         if (splash)

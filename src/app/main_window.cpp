@@ -1,6 +1,7 @@
 #include "main_window.h"
 
 #include "about.h"
+#include "accessibility.h"
 #include "messages.h"
 #include "qt_page.h"
 #include "sheet.h"
@@ -112,6 +113,7 @@ MainWindow::MainWindow(Options options)
     m_notebook->setCurrentWidget(m_bg.page);
     buildCommandPanel();
     chainTabOrder();
+    describeUncaptionedFields(this);
 
     m_bgFields = std::make_unique<QtPage>(m_bg.fields, [this](const QString& text) {
         // The square root's own box: the program file's name as caption.
@@ -127,6 +129,16 @@ MainWindow::MainWindow(Options options)
     connect(list(d_ComboBox), &QComboBox::activated, this, &MainWindow::d_ComboBoxChange);
     connect(m_bg.calculate, &QPushButton::clicked, this, &MainWindow::BitBtn8Click);
     connect(m_bg.typedPerimeter, &QPushButton::clicked, this, &MainWindow::BitBtn4Click);
+    // The page promises it: a pick that moves the scheme runs the check as
+    // "Изчисли" does (a click on the scheme already picked moves nothing).
+    auto* schemes = static_cast<RadioGroup*>(m_bg.fields[RadioGroup2]);
+    connect(schemes, &RadioGroup::picked, this,
+            [this, shown = schemes->index()](int position) mutable {
+                if (position == shown)
+                    return;
+                shown = position;
+                BitBtn8Click();
+            });
 
     m_enFields = std::make_unique<QtPage>(m_en.fields, [this](const QString& text) {
         // The square root of a negative d in k: the same box as on page "BG".

@@ -44,9 +44,15 @@ constexpr int kExtraSize = 10;
 // Rows handed to libjpeg per call.
 constexpr int kRowsPerCall = 16;
 
+// Only Windows takes a backslash for a folder separator; elsewhere it is an
+// ordinary character of a name ("save\\" is a folder of that name).
 bool endsWithSeparator(const QString& folder)
 {
+#ifdef Q_OS_WIN
     return folder.endsWith(QLatin1Char('/')) || folder.endsWith(QLatin1Char('\\'));
+#else
+    return folder.endsWith(QLatin1Char('/'));
+#endif
 }
 
 // True when the picture holds no pixel but black: what some platforms return

@@ -72,6 +72,8 @@ QString sheetFileName(const QString& prefix, const QString& slab, const QString&
 // folder leaves the bare name, relative to the current folder.
 //   ("/home/a/Pictures", "x.jpg") -> "/home/a/Pictures/x.jpg"
 //   ("/home/a/Pictures/", "x.jpg") -> "/home/a/Pictures/x.jpg"
+//   ("/x/save\\", "x.jpg") -> "/x/save\\/x.jpg" (Windows: "/x/save\\x.jpg"; only
+//   there does a backslash separate folders)
 //   ("", "x.jpg") -> "x.jpg"
 QString sheetPath(const QString& folder, const QString& name);
 

@@ -2,13 +2,10 @@
 
 #include "layout.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
-#include <QThread>
-#include <QTimer>
 
 #include <algorithm>
 
@@ -17,12 +14,6 @@ namespace {
 
 constexpr int kFadeInFrom = 5, kFadeInStep = 5, kFadeInEveryMs = 5;
 constexpr int kFadeOutStep = 20, kFadeOutTo = 10, kFadeOutEveryMs = 15;
-
-QElapsedTimer& fadeClock()
-{
-    static QElapsedTimer clock;
-    return clock;
-}
 
 }  // namespace
 
@@ -36,6 +27,8 @@ Splash::Splash(Mode mode)
     : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       m_mode(mode)
 {
+    // Steps of 5 and 15 ms: a coarse timer would merge them.
+    m_fadeTimer.setTimerType(Qt::PreciseTimer);
     setObjectName(QStringLiteral("AdvSmoothSplashScreen1"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(404, 225);
@@ -55,40 +48,37 @@ void Splash::paintEvent(QPaintEvent*)
         painter.drawPixmap(1, 1, m_picture);
 }
 
-void Splash::holdUntil(qint64 deadlineMs) const
+void Splash::showOpacity(int alpha)
 {
-    for (;;) {
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        const qint64 left = deadlineMs - fadeClock().elapsed();
-        if (left <= 0)
-            return;
-        QThread::msleep(static_cast<unsigned long>(std::min<qint64>(left, 2)));
-    }
+    m_alpha = alpha;
+    setWindowOpacity(alpha / 255.0);
+    // The request would otherwise wait in the connection's buffer until the
+    // toolkit next flushes it, and several steps would land at once.
+    QGuiApplication::sync();
 }
 
-void Splash::fadeIn(const std::function<void()>& whileFading)
+void Splash::fadeIn()
 {
-    if (m_mode == Mode::Instant) {
-        show();
-        if (whileFading)
-            whileFading();
-        return;
-    }
-    fadeClock().start();
-    int alpha = kFadeInFrom;
-    setWindowOpacity(alpha / 255.0);
     show();
-    // The work runs before the splash is first painted (it is all but
-    // transparent yet), so it may prepare what the painting needs.
-    if (whileFading)
-        whileFading();
-    // Steps whose time has passed during the work follow at once.
-    for (qint64 t = kFadeInEveryMs; alpha < 255; t += kFadeInEveryMs) {
-        holdUntil(t);
-        alpha = std::min(alpha + kFadeInStep, 255);
-        setWindowOpacity(alpha / 255.0);
-    }
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    if (m_mode == Mode::Instant)
+        return;
+    // Each tick shows the step due by the clock, so a late tick does not
+    // stretch the fade.
+    QEventLoop loop;
+    m_fadeClock.start();
+    showOpacity(kFadeInFrom);
+    const auto connection = connect(&m_fadeTimer, &QTimer::timeout, this, [this, &loop] {
+        const auto steps = static_cast<int>(m_fadeClock.elapsed() / kFadeInEveryMs);
+        const int alpha = std::min(kFadeInFrom + steps * kFadeInStep, 255);
+        if (alpha != m_alpha)
+            showOpacity(alpha);
+        if (alpha == 255)
+            loop.quit();
+    });
+    m_fadeTimer.start(kFadeInEveryMs);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    m_fadeTimer.stop();
+    disconnect(connection);
 }
 
 void Splash::closeLater()
@@ -98,23 +88,36 @@ void Splash::closeLater()
 
 void Splash::fadeOut()
 {
-    if (m_mode == Mode::Faded) {
-        fadeClock().start();
-        qint64 t = 0;
-        for (int alpha = 255 - kFadeOutStep; alpha >= kFadeOutTo; alpha -= kFadeOutStep) {
-            t += kFadeOutEveryMs;
-            setWindowOpacity(alpha / 255.0);
-            holdUntil(t);
-        }
+    if (m_mode == Mode::Instant) {
+        emit finished();
+        close(); // deletes the splash
+        return;
     }
-    emit finished();
-    close();  // deletes the splash
+    m_fadeClock.start();
+    showOpacity(255 - kFadeOutStep);
+    connect(&m_fadeTimer, &QTimer::timeout, this, &Splash::fadeOutStep);
+    m_fadeTimer.start(kFadeOutEveryMs);
 }
 
-Splash* Splash::start(const std::function<void()>& whileFading)
+void Splash::fadeOutStep()
+{
+    constexpr int kSteps = (255 - kFadeOutTo) / kFadeOutStep; // 12: 235 down to 15
+    const auto step = static_cast<int>(m_fadeClock.elapsed() / kFadeOutEveryMs);
+    if (step >= kSteps) {
+        m_fadeTimer.stop();
+        emit finished();
+        close(); // deletes the splash
+        return;
+    }
+    const int alpha = 255 - kFadeOutStep * (step + 1);
+    if (alpha != m_alpha)
+        showOpacity(alpha);
+}
+
+Splash* Splash::start()
 {
     auto* splash = new Splash();
-    splash->fadeIn(whileFading);
+    splash->fadeIn();
     splash->closeLater();
     return splash;
 }

@@ -6,17 +6,21 @@
 //
 // It fades in from 5/255 by 5 every 5 ms (about a quarter of a second, during
 // which start-up waits), and 1000 ms after it is fully shown it fades out by
-// 20 every 15 ms down to 10 (180 ms) and is destroyed. Where the window
+// 20 every 15 ms down to 10 (180 ms) and is destroyed. Both fades are driven
+// by a timer of the event loop, each step pushed to the window system when it
+// is due, so a compositor shows them as fades: nothing may hold the event
+// loop while a fade runs (start-up builds the main window after the fade-in,
+// and the fade-out leaves the main window responsive). Where the window
 // system cannot change a window's opacity the same times pass with the splash
 // simply shown.
 //
 // SLABPUNCH_SPLASH=instant in the environment skips the fades and the wait:
 // the splash closes as soon as the event loop runs.
 
+#include <QElapsedTimer>
 #include <QPixmap>
+#include <QTimer>
 #include <QWidget>
-
-#include <functional>
 
 namespace slabpunch::app {
 
@@ -32,17 +36,15 @@ public:
 
     Mode mode() const { return m_mode; }
 
-    // Shows the splash and fades it in; returns when it is fully shown.
-    // `whileFading` runs once, as soon as the splash is on the screen and
-    // before it is first painted: the fade keeps its clock, so work done there
-    // does not lengthen it (the steps it overran follow at once).
-    void fadeIn(const std::function<void()>& whileFading = {});
+    // Shows the splash and fades it in; returns when it is fully shown. The
+    // event loop runs meanwhile, without user input.
+    void fadeIn();
     // Starts the timer that fades the splash out and deletes it.
     void closeLater();
 
-    // A new splash, shown and faded in while `whileFading` runs, with its
-    // closing timer started. It deletes itself.
-    static Splash* start(const std::function<void()>& whileFading = {});
+    // A new splash, shown and faded in, with its closing timer started. It
+    // deletes itself.
+    static Splash* start();
 
     // The milliseconds the splash is fully shown before it fades out.
     static constexpr int kShownMs = 1000;
@@ -56,12 +58,16 @@ protected:
 
 private:
     void fadeOut();
-    // Runs the event loop (without user input) until `deadlineMs` on the clock
-    // started by the fade, so a step's wait does not drift.
-    void holdUntil(qint64 deadlineMs) const;
+    void fadeOutStep();
+    // Sets the opacity and makes sure the window system has it now rather
+    // than with the next batch of requests.
+    void showOpacity(int alpha);
 
     Mode m_mode;
     QPixmap m_picture;
+    QTimer m_fadeTimer;
+    QElapsedTimer m_fadeClock;
+    int m_alpha = 255;
 };
 
 }  // namespace slabpunch::app

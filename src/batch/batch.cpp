@@ -3,8 +3,11 @@
 #include "csv.h"
 #include "record_page.h"
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <istream>
+#include <new>
 #include <ostream>
 #include <unordered_map>
 
@@ -15,6 +18,45 @@ class UsageError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+
+class OutputError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// A user's text quoted in a message on standard error: at most
+// kQuotedCharacters characters, then "…", so that a huge header cell or
+// argument cannot flood the terminal. The cut falls before a UTF-8 lead byte,
+// never inside a character.
+constexpr std::size_t kQuotedCharacters = 60;
+
+std::string quoted(std::string_view text)
+{
+    std::size_t characters = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool continuation = (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80;
+        if (!continuation && characters++ == kQuotedCharacters)
+            return "'" + std::string(text.substr(0, i)) + "…'";
+    }
+    return "'" + std::string(text) + "'";
+}
+
+// Writes a block of the output; a stream that failed ends the run.
+void writeOutput(std::ostream& out, std::string_view block)
+{
+    errno = 0;
+    out.write(block.data(), static_cast<std::streamsize>(block.size()));
+    if (!out)
+        throw OutputError(errno != 0 ? std::strerror(errno) : "write error");
+}
+
+void flushOutput(std::ostream& out)
+{
+    errno = 0;
+    out.flush();
+    if (!out)
+        throw OutputError(errno != 0 ? std::strerror(errno) : "write error");
+}
 
 std::vector<std::string> startTexts(const PageProgram& program, bool usesPoint)
 {
@@ -37,23 +79,27 @@ std::vector<FieldId> columnFields(const PageProgram& program, const std::vector<
     for (const std::string& name : header) {
         const auto found = byName.find(name);
         if (found == byName.end())
-            throw UsageError("unknown column '" + name + "'");
+            throw UsageError("unknown column " + quoted(name));
         for (FieldId taken : columns)
             if (taken == found->second)
-                throw CsvError("line 1: column '" + name + "' appears twice");
+                throw CsvError("line 1: column " + quoted(name) + " appears twice");
         columns.push_back(found->second);
     }
     return columns;
 }
 
-// One UTF-8 character, as a decimal separator must be.
-bool isOneCharacter(std::string_view text)
+// A decimal separator is one UTF-8 character that cannot be read as part of
+// a number or of the CSV text around it: not a digit, a sign, an exponent
+// letter, a blank, a double quote or a line end.
+bool isUsableSeparator(std::string_view text)
 {
-    if (text.empty())
+    if (!isOneUtf8Character(text))
         return false;
-    const auto lead = static_cast<unsigned char>(text[0]);
-    const std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
-    return length == text.size();
+    if (text.size() > 1)
+        return true;
+    const char c = text[0];
+    return !(c >= '0' && c <= '9') &&
+           std::string_view("+-Ee \t\v\f\"\r\n").find(c) == std::string_view::npos && c != '\0';
 }
 
 bool isWholeNumber(std::string_view text)
@@ -176,13 +222,16 @@ int runBatch(PageProgram& program, const Options& options, std::istream& in, std
             outputCells[cell] = error;
             appendCsvRow(buffer, outputCells, delimiter);
             if (buffer.size() > (1u << 16)) {
-                out.write(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+                writeOutput(out, buffer);
                 buffer.clear();
             }
         }
-        out.write(buffer.data(), static_cast<std::streamsize>(buffer.size()));
-        out.flush();
+        writeOutput(out, buffer);
+        flushOutput(out);
         return 0;
+    } catch (const OutputError& error) {
+        errors << "slabpunch-batch: cannot write the output: " << error.what() << '\n';
+        return 1;
     } catch (const CsvError& error) {
         errors << "slabpunch-batch: not a readable CSV file: " << error.what() << '\n';
     } catch (const UsageError& error) {
@@ -191,8 +240,10 @@ int runBatch(PageProgram& program, const Options& options, std::istream& in, std
     return 2;
 }
 
-int batchMain(std::span<const std::string_view> arguments, std::string_view localeSeparator,
-              std::istream& standardInput, std::ostream& out, std::ostream& errors)
+namespace {
+
+int runCommandLine(std::span<const std::string_view> arguments, std::string_view localeSeparator,
+                   std::istream& standardInput, std::ostream& out, std::ostream& errors)
 {
     constexpr std::string_view usage =
         "usage: slabpunch-batch bds|ec2 [--decimal-separator C] [INPUT]\n";
@@ -206,7 +257,7 @@ int batchMain(std::span<const std::string_view> arguments, std::string_view loca
     else if (arguments[0] == "ec2")
         program = makeEc2Program();
     if (!program) {
-        errors << "slabpunch-batch: unknown page '" << arguments[0] << "'\n" << usage;
+        errors << "slabpunch-batch: unknown page " << quoted(arguments[0]) << '\n' << usage;
         return 2;
     }
 
@@ -228,12 +279,14 @@ int batchMain(std::span<const std::string_view> arguments, std::string_view loca
             input = argument;
             haveInput = true;
         } else {
-            errors << "slabpunch-batch: unexpected argument '" << argument << "'\n" << usage;
+            errors << "slabpunch-batch: unexpected argument " << quoted(argument) << '\n' << usage;
             return 2;
         }
     }
-    if (!isOneCharacter(options.separator)) {
-        errors << "slabpunch-batch: the decimal separator must be one character\n";
+    if (!isUsableSeparator(options.separator)) {
+        errors << "slabpunch-batch: the decimal separator must be one character, not a digit, "
+                  "sign, E, blank, double quote or line end\n"
+               << usage;
         return 2;
     }
 
@@ -241,10 +294,25 @@ int batchMain(std::span<const std::string_view> arguments, std::string_view loca
         return runBatch(*program, options, standardInput, out, errors);
     std::ifstream file{std::string(input), std::ios::binary};
     if (!file) {
-        errors << "slabpunch-batch: cannot open '" << input << "'\n";
+        errors << "slabpunch-batch: cannot open " << quoted(input) << '\n';
         return 2;
     }
     return runBatch(*program, options, file, out, errors);
+}
+
+} // namespace
+
+int batchMain(std::span<const std::string_view> arguments, std::string_view localeSeparator,
+              std::istream& standardInput, std::ostream& out, std::ostream& errors)
+{
+    try {
+        return runCommandLine(arguments, localeSeparator, standardInput, out, errors);
+    } catch (const std::bad_alloc&) {
+        errors << kOutOfMemory;
+    } catch (const std::length_error&) {
+        errors << kOutOfMemory;
+    }
+    return 2;
 }
 
 }  // namespace slabpunch::batch

@@ -45,13 +45,18 @@ struct Options {
 };
 
 // Processes a whole file. Returns the exit status: 0 when every row was
-// processed, 2 for a file that is not readable CSV or names an unknown
-// column (the reason goes to `errors` as one line).
+// processed, 1 when writing `out` failed, 2 for a file that is not readable
+// CSV or names an unknown column (the reason goes to `errors` as one line).
 int runBatch(PageProgram& program, const Options& options, std::istream& in, std::ostream& out,
              std::ostream& errors);
 
+// The message and exit status 2 for running out of memory anywhere in a run.
+inline constexpr const char* kOutOfMemory = "slabpunch-batch: out of memory\n";
+
 // The command line: slabpunch-batch bds|ec2 [--decimal-separator C] [INPUT].
 // `localeSeparator` is the user's regional separator, used without the option.
+// Exit status 1 when the output could not be written (the system's reason
+// goes to `errors`), 2 for usage errors, unreadable CSV and lack of memory.
 int batchMain(std::span<const std::string_view> arguments, std::string_view localeSeparator,
               std::istream& standardInput, std::ostream& out, std::ostream& errors);
 

@@ -175,14 +175,14 @@ bool CsvReader::next(std::vector<std::string>& cells)
             continue;
         }
         if (c == '\n') {
+            endLine(m_pos, 1);
             ++m_pos;
-            ++m_line;
             break;
         }
         // Only CR is left: it must start CRLF.
         if (ensure(2) && m_buf[m_pos + 1] == '\n') {
+            endLine(m_pos + 1, 2);
             m_pos += 2;
-            ++m_line;
             break;
         }
         fail(m_line, "carriage return without a line feed");
@@ -217,8 +217,8 @@ bool CsvReader::skipBlankLines()
             lineEnd = 2;
         if (lineEnd == 0)
             return true;
+        endLine(m_pos + mark + lineEnd - 1, lineEnd);
         m_pos += mark + lineEnd;
-        ++m_line;
     }
 }
 
@@ -230,11 +230,21 @@ void CsvReader::chooseDelimiter()
     std::size_t length = 0;
     for (;;) {
         const char* from = m_buf.get() + m_pos + scanned;
-        if (const void* lf = std::memchr(from, '\n', available() - scanned)) {
-            length = static_cast<std::size_t>(static_cast<const char*>(lf) - (m_buf.get() + m_pos));
+        const void* lf = std::memchr(from, '\n', available() - scanned);
+        const std::size_t upTo =
+            lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - (m_buf.get() + m_pos))
+               : available();
+        // Endless zeros (a device file given as the input) are unreadable at
+        // once, not after a mebibyte.
+        if (std::memchr(from, '\0', upTo - scanned))
+            fail(m_line, "NUL byte");
+        if (lf) {
+            length = upTo;
             break;
         }
         scanned = available();
+        if (scanned > kMaxLineLength + 1)
+            throw CsvError("line " + std::to_string(m_line) + " is longer than 1 MiB");
         if (!refill()) {
             length = available();
             break;
@@ -256,9 +266,9 @@ void CsvReader::setDelimiter(char delimiter)
     std::fill(std::begin(m_stopUnquoted), std::begin(m_stopUnquoted) + 0x80, false);
     std::fill(std::begin(m_stopUnquoted) + 0x80, std::end(m_stopUnquoted), true);
     std::copy(std::begin(m_stopUnquoted), std::end(m_stopUnquoted), std::begin(m_stopQuoted));
-    for (const char c : {delimiter, '"', '\r', '\n'})
+    for (const char c : {delimiter, '"', '\r', '\n', '\0'})
         m_stopUnquoted[static_cast<unsigned char>(c)] = true;
-    for (const char c : {'"', '\n'})
+    for (const char c : {'"', '\n', '\0'})
         m_stopQuoted[static_cast<unsigned char>(c)] = true;
 }
 
@@ -285,6 +295,8 @@ void CsvReader::readUnquoted(std::string& cell)
         }
         if (c == '"')
             fail(m_line, "double quote inside an unquoted cell");
+        if (c == '\0')
+            fail(m_line, "NUL byte");
         cell.append(b + segment, at - segment); // delimiter, CR or LF ends the cell
         m_pos = at;
         return;
@@ -310,7 +322,7 @@ void CsvReader::readQuoted(std::string& cell)
         }
         const auto c = static_cast<unsigned char>(b[at]);
         if (c == '\n') {
-            ++m_line;
+            endLine(at, 1);
             ++at;
             continue;
         }
@@ -318,6 +330,8 @@ void CsvReader::readQuoted(std::string& cell)
             takeUtf8(cell, segment, at);
             continue;
         }
+        if (c == '\0')
+            fail(m_line, "NUL byte");
         // A double quote: doubled it stands for one, alone it closes the cell.
         if (at + 1 == m_end) {
             cell.append(b + segment, at - segment);
@@ -366,10 +380,13 @@ void CsvReader::takeUtf8(std::string& cell, std::size_t& segment, std::size_t& a
 
 bool CsvReader::refill()
 {
+    // Everything before m_pos has been taken: the line so far must fit.
+    checkLineLength(m_base + m_pos);
     if (m_eof)
         return false;
     if (m_pos > 0) {
         std::memmove(m_buf.get(), m_buf.get() + m_pos, available());
+        m_base += m_pos;
         m_end -= m_pos;
         m_pos = 0;
     }
@@ -401,9 +418,32 @@ bool CsvReader::ensure(std::size_t count)
     return true;
 }
 
+void CsvReader::checkLineLength(std::size_t consumedTo) const
+{
+    if (consumedTo - m_lineStart > kMaxLineLength)
+        throw CsvError("line " + std::to_string(m_line) + " is longer than 1 MiB");
+}
+
+// The LF at m_buf[lineFeed] ends line m_line; its line end is CRLF when
+// `lineEndLength` is 2.
+void CsvReader::endLine(std::size_t lineFeed, std::size_t lineEndLength)
+{
+    checkLineLength(m_base + lineFeed + 1 - lineEndLength);
+    ++m_line;
+    m_lineStart = m_base + lineFeed + 1;
+}
+
 void CsvReader::fail(std::size_t line, const char* what) const
 {
     throw CsvError("line " + std::to_string(line) + ": " + what);
+}
+
+bool isOneUtf8Character(std::string_view text)
+{
+    if (text.size() == 1)
+        return static_cast<unsigned char>(text[0]) < 0x80;
+    return !text.empty() && utf8Length(static_cast<unsigned char>(text[0])) == text.size() &&
+           validUtf8Tail(text.data(), text.size());
 }
 
 void appendCsvRow(std::string& out, const std::vector<std::string>& cells, char delimiter)

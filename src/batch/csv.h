@@ -25,11 +25,16 @@
 //       "a\rb\n"     -> "line 1: carriage return without a line feed"
 //       "a\xC0\x80"  -> "line 1: invalid UTF-8"   (overlong forms, surrogates,
 //                        code points above U+10FFFF, truncated sequences)
+//       "a\0b\n"    -> "line 1: NUL byte"
+//     and a physical line of more than kMaxLineLength bytes (its line end not
+//     counted) throws "line N is longer than 1 MiB" once that many bytes of it
+//     have gone by, so the reader never holds such a line.
 //     After a CsvError the reader is spent; do not call it again.
 //
 // The reader streams: it reads the input in blocks of kBlockSize bytes and keeps
 // only the block in hand (plus the header's first physical line, which it must
 // see whole to choose the delimiter), so memory does not grow with the row count.
+// A single cell is bounded by the line length unless it is quoted across lines.
 
 #include <cstddef>
 #include <istream>
@@ -51,6 +56,7 @@ public:
 class CsvReader {
 public:
     static constexpr std::size_t kBlockSize = 64 * 1024;
+    static constexpr std::size_t kMaxLineLength = 1024 * 1024;
 
     explicit CsvReader(std::istream& in);
 
@@ -93,6 +99,8 @@ private:
     void endCell();
     bool refill();
     bool ensure(std::size_t count);
+    void checkLineLength(std::size_t consumedTo) const;
+    void endLine(std::size_t lineFeed, std::size_t lineEndLength);
     std::size_t available() const { return m_end - m_pos; }
     [[noreturn]] void fail(std::size_t line, const char* what) const;
 
@@ -110,11 +118,17 @@ private:
     char m_delimiter = ',';
     std::size_t m_line = 1;       // physical line of m_buf[m_pos]
     std::size_t m_recordLine = 0; // line on which the last record began
+    std::size_t m_base = 0;       // input offset of m_buf[0]
+    std::size_t m_lineStart = 0;  // input offset of the first byte of line m_line
     // Bytes that end a run of plain text: inside an unquoted cell (delimiter,
-    // '"', CR, LF, non-ASCII) and inside a quoted one ('"', LF, non-ASCII).
+    // '"', CR, LF, NUL, non-ASCII) and inside a quoted one ('"', LF, NUL,
+    // non-ASCII).
     bool m_stopUnquoted[256] = {};
     bool m_stopQuoted[256] = {};
 };
+
+// Whether `text` is exactly one well-formed UTF-8 character.
+bool isOneUtf8Character(std::string_view text);
 
 // Appends one record to `out`: cells joined by `delimiter`, the line ended by
 // "\n". A cell holding the delimiter, a double quote, CR or LF is quoted with

@@ -1,7 +1,10 @@
 #include "batch.h"
+#include "information.h"
 
 #include <clocale>
 #include <iostream>
+#include <new>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -25,7 +28,16 @@ std::string regionalSeparator()
 int main(int argc, char** argv)
 {
     std::ios::sync_with_stdio(false);
-    std::vector<std::string_view> arguments(argv + 1, argv + argc);
-    return slabpunch::batch::batchMain(arguments, regionalSeparator(), std::cin, std::cout,
-                                       std::cerr);
+    // batchMain answers a lack of memory itself; this covers what comes before.
+    try {
+        std::vector<std::string_view> arguments(argv + 1, argv + argc);
+        if (const auto status = slabpunch::batch::answerInformationOptions(arguments, std::cout))
+            return *status;
+        return slabpunch::batch::batchMain(arguments, regionalSeparator(), std::cin, std::cout,
+                                           std::cerr);
+    } catch (const std::bad_alloc&) {
+    } catch (const std::length_error&) {
+    }
+    std::cerr << slabpunch::batch::kOutOfMemory;
+    return 2;
 }

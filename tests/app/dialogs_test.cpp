@@ -10,7 +10,9 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QMessageBox>
+#include <QSet>
 #include <QSignalSpy>
+#include <QTimer>
 
 using namespace slabpunch;
 using namespace slabpunch::app;
@@ -175,10 +177,23 @@ void DialogsTest::splashFades()
     QVERIFY(splash->windowFlags() & Qt::FramelessWindowHint);
     QVERIFY(splash->windowFlags() & Qt::WindowStaysOnTopHint);
 
+    // The event loop runs through both fades: a timer of it sees the steps.
+    QSet<int> seen;
+    QTimer sampler;
+    connect(&sampler, &QTimer::timeout, splash.data(), [&] {
+        if (splash)
+            seen.insert(qRound(splash->windowOpacity() * 255));
+    });
+    sampler.start(10);
+
     QElapsedTimer clock;
     clock.start();
     splash->fadeIn();
     const qint64 fadeIn = clock.elapsed();
+    QVERIFY2(seen.size() >= 5, qPrintable(QString::number(seen.size())));
+    for (int alpha : std::as_const(seen))
+        QVERIFY2(alpha >= 5 && alpha < 255 && alpha % 5 == 0, qPrintable(QString::number(alpha)));
+    seen.clear();
     // 50 steps of 5 ms from 5/255 to full.
     QVERIFY2(fadeIn >= 245 && fadeIn < 1000, qPrintable(QString::number(fadeIn)));
     QVERIFY(splash->isVisible());
@@ -193,6 +208,11 @@ void DialogsTest::splashFades()
     QTRY_VERIFY_WITH_TIMEOUT(!splash, 3000);
     // 1000 ms shown, then 12 steps of 15 ms down to 10/255.
     QCOMPARE(finished.size(), 1);
+    seen.remove(255);
+    QVERIFY2(seen.size() >= 3, qPrintable(QString::number(seen.size())));
+    for (int alpha : std::as_const(seen))
+        QVERIFY2(alpha >= 15 && alpha <= 235 && alpha % 20 == 15,
+                 qPrintable(QString::number(alpha)));
     QVERIFY2(clock.elapsed() >= 1170, qPrintable(QString::number(clock.elapsed())));
 }
 

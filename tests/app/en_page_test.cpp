@@ -300,6 +300,10 @@ void EnPageTest::spacingVerdict()
     QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(label);
     QCOMPARE(spoken->text(QAccessible::Name), QStringLiteral("spacing"));
     QCOMPARE(spoken->text(QAccessible::Value), caption);
+    // ... and as its text, which is what a screen reader speaks.
+    QAccessibleTextInterface* spokenText = spoken->textInterface();
+    QVERIFY(spokenText);
+    QCOMPARE(spokenText->text(0, spokenText->characterCount()), caption);
     QCOMPARE(field(*w, d75_Edit)->accessibleDescription(), caption);
 
     // Bent-up bars leave the caption of the last check with stirrups.
@@ -645,6 +649,8 @@ void EnPageTest::accessibleNames_data()
     QTest::addColumn<QString>("object");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("description");
+    // Fields without a caption of their own: a few words of what they hold, a
+    // verdict the heading of its stage.
     const std::pair<const char*, const char*> descriptions[] = {
         {"RadioGroup3", "Бетон"}, {"fck_Edit", "fck="}, {"gamaf_Edit", "γf="}, {"fcd_Edit", "fcd="},
         {"c_Edit", "c="}, {"c2_Edit", "c2="}, {"uo_Edit", "Uo="}, {"u1_Edit", "U1="},
@@ -656,6 +662,12 @@ void EnPageTest::accessibleNames_data()
         {"fy_Edit", "fyd,eff="}, {"Aswec_Edit", "Необходима напречна армировка"},
         {"brec_Edit", "брой"}, {"izbran_Edit", "Избрана армировка"}, {"Uout_Edit", "Uout="},
         {"R_Edit", "R="}, {"O_Edit", "4. Област на задължителна напречна армировка"},
+        {"ComboBox3", "Клас на бетона"}, {"ComboBox4", "Положение на колоната"},
+        {"beta_Edit", "Коефициент β"}, {"ComboBox9", "Вид на напречната армировка"},
+        {"alphaec_Edit", "Ъгъл на кобилиците"}, {"ComboBox10", "Диаметър на напречната армировка"},
+        {"proverka1ec_Edit", "1. Проверка за достатъчност на сечението"},
+        {"proverka2ec_Edit", "2. Напрежение в базовото критично сечение на разстояние 2d от колоната"},
+        {"Label97", "2. Напрежение в базовото критично сечение на разстояние 2d от колоната"},
     };
     int named = 0;
     for (const FieldInfo& info : ec2Fields()) {

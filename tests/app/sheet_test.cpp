@@ -504,9 +504,23 @@ void SheetTest::path_data()
     QTest::addRow("no closing separator") << "/home/a/Pictures"
                                           << "BDS-А-K1.jpg"
                                           << "/home/a/Pictures/BDS-А-K1.jpg";
+    // A backslash separates folders on Windows only; elsewhere "save\\" is
+    // the name of a folder, and the sheet goes inside it.
+#ifdef Q_OS_WIN
     QTest::addRow("closing backslash") << "c:\\temp\\"
                                        << "BDS-А-K1.jpg"
                                        << "c:\\temp\\BDS-А-K1.jpg";
+#else
+    QTest::addRow("closing backslash") << "c:\\temp\\"
+                                       << "BDS-А-K1.jpg"
+                                       << "c:\\temp\\/BDS-А-K1.jpg";
+    QTest::addRow("folder named with a backslash") << "/x/save\\"
+                                                   << "BDS-А-K1.jpg"
+                                                   << "/x/save\\/BDS-А-K1.jpg";
+    QTest::addRow("backslash before a slash") << "/x/save\\/"
+                                              << "x.jpg"
+                                              << "/x/save\\/x.jpg";
+#endif
     QTest::addRow("root") << "/"
                           << "x.jpg"
                           << "/x.jpg";

@@ -110,6 +110,9 @@ private slots:
     void accessibleNames_data();
     void accessibleNames();
     void accessibleDescriptionFollowsCaption();
+    void everyFieldIsDescribed();
+    void schemePickRunsTheCheck();
+    void listsGiveTheirItemAsText();
 
 private:
     RecordingPresenter m_boxes;
@@ -284,9 +287,7 @@ void WindowTest::roundColumn()
     const auto w = makeWindow(&m_boxes, QStringLiteral(","));
     click(scheme(*w, 4));
     QVERIFY(scheme(*w, 4)->isChecked());
-    QCOMPARE(text(*w, Um_Edit), QString());  // a choice alone computes nothing
-    click(w->bgPage().calculate);
-    QCOMPARE(text(*w, Um_Edit), QStringLiteral("55"));
+    QCOMPARE(text(*w, Um_Edit), QStringLiteral("55"));  // the pick runs the check
     QCOMPARE(label(*w, Label6)->text(), QStringLiteral("Ф="));
     for (BdsField f : {Label9, h_Edit, Label15})
         QVERIFY(!field(*w, f)->isVisible());
@@ -294,7 +295,6 @@ void WindowTest::roundColumn()
     QVERIFY(w->bgPage().upDownB->isVisible());
 
     click(scheme(*w, 0));
-    click(w->bgPage().calculate);
     QCOMPARE(text(*w, Um_Edit), QStringLiteral("160"));
     QCOMPARE(label(*w, Label6)->text(), QStringLiteral("b="));
     for (BdsField f : {Label9, h_Edit, Label15})
@@ -482,7 +482,6 @@ void WindowTest::inputsChangeNoResult()
     click(w->bgPage().calculate);
     const QStringList before = results(*w);
     typeInto(edit(*w, Rbt_Edit), QStringLiteral("0,2"));
-    click(scheme(*w, 3));
     pick(list(*w, angle_ComboBox), QStringLiteral("60"));
     typeInto(edit(*w, F_Edit), QStringLiteral("500"));
     QCOMPARE(results(*w), before);
@@ -839,7 +838,8 @@ void WindowTest::accessibleNames_data()
         {"angle_ComboBox", "α="}, {"Asw_in_Edit", "Asw="}, {"Um_Edit", "Um="},
         {"Fb_Edit", "Fb=α*ho*Um*Rbt="}, {"aFb_Edit", "α*Fb+Fsw="},
         {"Fbmax_Edit", "Fbmax=2*0,85*Fb="}, {"Asw_Edit", "Asw="}, {"Asmin_Edit", "Asmin="},
-        {"proverka1_Edit", ""}, {"proverka2_Edit", ""}, {"d_ComboBox", "диаметър"},
+        {"proverka1_Edit", "Нужда от кобилици"}, {"proverka2_Edit", "Проверка Fb+Fsw<Fbmax"},
+        {"d_ComboBox", "диаметър"},
         {"br_Edit", "брой"}, {"Asusv_Edit", "As usv"},
     };
     for (const FieldInfo& info : bdsFields()) {
@@ -853,7 +853,8 @@ void WindowTest::accessibleNames_data()
     }
     const char* panel[][3] = {
         {"ComboBox1", "column", "Колона"}, {"ComboBox2", "slab", "Плоча"},
-        {"Edit1", "folder", ""}, {"Edit2", "fileName", ""}, {"Edit3", "object", ""},
+        {"Edit1", "folder", "Папка за автоматичен запис"},
+        {"Edit2", "fileName", "Име на файла за автоматичен запис"}, {"Edit3", "object", "Обект"},
         {"BitBtn8", "Изчисли", ""}, {"BitBtn4", "при ръчно въведен периметър Um", ""},
         {"BitBtn5", "БДС", ""}, {"BitBtn6", "Euro Code 2", ""}, {"BitBtn1", "Запис", ""},
         {"BitBtn3", "За програмата", ""}, {"BitBtn2", "Изход", ""},
@@ -883,6 +884,96 @@ void WindowTest::accessibleDescriptionFollowsCaption()
     click(scheme(*w, 4));
     click(w->bgPage().calculate);
     QCOMPARE(field(*w, b_Edit)->accessibleDescription(), QStringLiteral("Ф="));
+}
+
+// Every field of both pages and of the command panel says what it holds: a
+// screen reader announces the description after the name.
+void WindowTest::everyFieldIsDescribed()
+{
+    const auto w = makeWindow(&m_boxes, QStringLiteral(","));
+    // The named fields (the batch tool's columns) of each page, then the panel.
+    QList<std::pair<QWidget*, QString>> objects;
+    for (const FieldInfo& info : bdsFields())
+        if (!info.name.empty())
+            objects.append({w->bgPage().page, qs(info.objectName)});
+    for (const FieldInfo& info : ec2Fields())
+        if (!info.name.empty())
+            objects.append({w->enPage().page, qs(info.objectName)});
+    for (const char* name : {"ComboBox1", "ComboBox2", "Edit1", "Edit2", "Edit3"})
+        objects.append({w.get(), QLatin1String(name)});
+    QCOMPARE(objects.size(), 23 + 43 + 5);
+    QStringList undescribed;
+    for (const auto& [parent, object] : std::as_const(objects)) {
+        QWidget* c = parent->findChild<QWidget*>(object);
+        QVERIFY2(c, qPrintable(object));
+        if (QAccessible::queryAccessibleInterface(c)->text(QAccessible::Description).isEmpty())
+            undescribed << object;
+    }
+    QVERIFY2(undescribed.isEmpty(), qPrintable(undescribed.join(QLatin1Char(' '))));
+}
+
+// A list gives its current item through the text interface, as an edit gives
+// what it holds, and follows a pick; its name stays the field's name.
+void WindowTest::listsGiveTheirItemAsText()
+{
+    const auto w = makeWindow(&m_boxes, QStringLiteral(","));
+    int lists = 0;
+    for (QComboBox* box : w->findChildren<QComboBox*>()) {
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(box);
+        QVERIFY(a);
+        QVERIFY2(!a->text(QAccessible::Name).isEmpty(), qPrintable(box->objectName()));
+        QAccessibleTextInterface* t = a->textInterface();
+        QVERIFY2(t, qPrintable(box->objectName()));
+        QCOMPARE(t->text(0, t->characterCount()), box->currentText());
+        QCOMPARE(t->characterCount(), int(box->currentText().size()));
+        ++lists;
+    }
+    QVERIFY(lists >= 12);
+
+    QComboBox* concrete = list(*w, Beton_ComboBox);
+    pick(concrete, QStringLiteral("B25"));
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(concrete);
+    QCOMPARE(a->text(QAccessible::Name), QStringLiteral("concrete"));
+    QCOMPARE(a->textInterface()->text(0, -1), QStringLiteral("B25"));
+    QCOMPARE(a->textInterface()->text(1, 3), QStringLiteral("25"));
+    QCOMPARE(a->textInterface()->text(0, 99), QStringLiteral("B25"));
+    int start = -1, end = -1;
+    QCOMPARE(a->textInterface()->textAtOffset(0, QAccessible::LineBoundary, &start, &end),
+             QStringLiteral("B25"));
+    QCOMPARE(a->textInterface()->selectionCount(), 0);
+}
+
+// A pick that moves the scheme gives what "Изчисли" gives after the same pick,
+// error box included; a click on the scheme already picked computes nothing.
+void WindowTest::schemePickRunsTheCheck()
+{
+    const auto byButton = makeWindow(&m_boxes, QStringLiteral(","));
+    RecordingPresenter pickedBoxes;
+    const auto byPick = makeWindow(&pickedBoxes, QStringLiteral(","));
+    for (int position : {3, 1, 4, 2, 0}) {
+        click(scheme(*byPick, position));
+        static_cast<RadioGroup*>(field(*byButton, RadioGroup2))->setIndex(position);
+        click(byButton->bgPage().calculate);
+        QCOMPARE(results(*byPick), results(*byButton));
+        QCOMPARE(text(*byPick, Um_Edit), text(*byButton, Um_Edit));
+    }
+    QVERIFY(!text(*byPick, proverka1_Edit).trimmed().isEmpty());
+    QVERIFY(pickedBoxes.boxes.isEmpty());
+    QVERIFY(m_boxes.boxes.isEmpty());
+
+    // Picking the scheme already shown: nothing runs, not even the blanking.
+    typeInto(edit(*byPick, F_Edit), QStringLiteral("500"));
+    const QStringList before = results(*byPick);
+    click(scheme(*byPick, 0));
+    QCOMPARE(results(*byPick), before);
+
+    // An unreadable field shows its error box, as the button does.
+    typeInto(edit(*byPick, hf_Edit), QStringLiteral("x"));
+    click(scheme(*byPick, 1));
+    QCOMPARE(pickedBoxes.boxes.size(), 1);
+    QCOMPARE(pickedBoxes.boxes.at(0).kind, QStringLiteral("error"));
+    QCOMPARE(pickedBoxes.boxes.at(0).text,
+             QStringLiteral("'x' is not a valid floating point value."));
 }
 
 SLABPUNCH_APP_TEST_MAIN(WindowTest)

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -10,6 +12,7 @@
 #include <vector>
 
 using namespace slabpunch::batch;
+using namespace std::string_literals;
 
 namespace {
 
@@ -182,6 +185,189 @@ TEST(BatchBds, UnusableInputExitsWithStatusTwo)
         EXPECT_NE(run.err.find(c.message), std::string::npos) << c.name << ": " << run.err;
         EXPECT_TRUE(run.out.empty()) << c.name;
     }
+    // A NUL byte used to cut the error cell's quote of the cell ("'3.").
+    const ToolRun nul = runTool({"bds"}, "F\n3"s + '\0' + "5\n");
+    EXPECT_EQ(nul.status, 2);
+    EXPECT_EQ(nul.err, "slabpunch-batch: not a readable CSV file: line 2: NUL byte\n");
+}
+
+// The decimal separator: one well-formed UTF-8 character that a number or the
+// CSV text around it cannot hold.
+TEST(BatchBds, DecimalSeparatorMustBeOneUsableCharacter)
+{
+    struct Case {
+        std::string separator;
+        bool usable;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {".", true},          {",", true},          {";", true},           {"\xC2\xB7", true},
+        {"\xE2\x80\xA4", true}, {"\xF0\x9F\x98\x80", true}, {"", false},   {"\xC3(", false},
+        {"\xC3", false},      {"\xC0\xAE", false},  {"\xED\xA0\x80", false}, {"\x80", false},
+        {"..", false},        {"0", false},         {"9", false},          {"+", false},
+        {"-", false},         {"E", false},         {"e", false},          {" ", false},
+        {"\t", false},        {"\"", false},        {"\r", false},         {"\n", false},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE("separator '" + c.separator + "'");
+        const ToolRun run = runTool({"bds", "--decimal-separator", c.separator}, "F\n100\n");
+        EXPECT_EQ(run.status, c.usable ? 0 : 2) << run.err;
+        if (c.usable)
+            continue;
+        EXPECT_TRUE(run.out.empty());
+        EXPECT_NE(run.err.find("slabpunch-batch: the decimal separator must be one character"),
+                  std::string::npos);
+        EXPECT_NE(run.err.find("usage:"), std::string::npos);
+        if (c.separator.empty())
+            continue; // no regional setting means "."
+        // The same rule for the regional setting.
+        const ToolRun regional = runTool({"bds"}, "F\n100\n", c.separator);
+        EXPECT_EQ(regional.status, 2);
+    }
+}
+
+// A user's text on standard error is cut after 60 characters, between UTF-8
+// characters; row cells keep their whole text.
+TEST(BatchBds, MessagesQuoteAtMostSixtyCharacters)
+{
+    std::string cyrillic;
+    for (int i = 0; i < 100; ++i)
+        cyrillic += "\u0436"; // two bytes each
+    const std::string sixty(60, 'h');
+    struct Case {
+        std::string name;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {sixty, "'" + sixty + "'"},
+        {sixty + "h", "'" + sixty + "\u2026'"},
+        {cyrillic, "'" + cyrillic.substr(0, 120) + "\u2026'"},
+        {"a" + cyrillic, "'a" + cyrillic.substr(0, 118) + "\u2026'"},
+        {std::string(2'000'000, 'x') + "\n", "'" + std::string(60, 'x') + "\u2026'"},
+    };
+    for (const Case& c : cases) {
+        const ToolRun run = runTool({"bds"}, "F," + c.name + "\n1,2\n");
+        EXPECT_EQ(run.status, 2);
+        if (c.name.size() > 1'000'000) {
+            EXPECT_EQ(run.err,
+                      "slabpunch-batch: not a readable CSV file: line 1 is longer than 1 MiB\n");
+            continue;
+        }
+        EXPECT_EQ(run.err, "slabpunch-batch: unknown column " + c.shown + "\n");
+    }
+    const ToolRun argument = runTool({"bds", "--x" + cyrillic}, "");
+    EXPECT_EQ(argument.err.substr(0, argument.err.find('\n')),
+              "slabpunch-batch: unexpected argument '--x" + cyrillic.substr(0, 114) + "\u2026'");
+    const ToolRun page = runTool({cyrillic}, "");
+    EXPECT_EQ(page.err.substr(0, page.err.find('\n')),
+              "slabpunch-batch: unknown page '" + cyrillic.substr(0, 120) + "\u2026'");
+
+    const ToolRun row = runTool({"bds"}, "concrete\n" + cyrillic + "\n");
+    ASSERT_EQ(row.status, 0);
+    EXPECT_EQ(rows(row.out).at(0).at("error"), "'" + cyrillic + "' is not an item of concrete");
+}
+
+// An output stream whose device refuses bytes, as a full disk, a closed
+// descriptor or a pipe without a reader does: it takes `room` bytes, then
+// every write fails with `error` in errno.
+class FailingSink : public std::streambuf {
+public:
+    FailingSink(std::size_t room, int error, bool buffered) : m_room(room), m_error(error)
+    {
+        if (buffered)
+            setp(m_buffer, m_buffer + sizeof m_buffer);
+    }
+    std::string taken;
+
+protected:
+    std::streamsize xsputn(const char* s, std::streamsize n) override
+    {
+        if (pbase())
+            return std::streambuf::xsputn(s, n);
+        return take(s, static_cast<std::size_t>(n));
+    }
+    int_type overflow(int_type c) override
+    {
+        if (sync() != 0)
+            return traits_type::eof();
+        if (traits_type::eq_int_type(c, traits_type::eof()))
+            return traits_type::not_eof(c);
+        const char ch = traits_type::to_char_type(c);
+        if (pbase()) {
+            *pptr() = ch;
+            pbump(1);
+            return c;
+        }
+        return take(&ch, 1) == 1 ? c : traits_type::eof();
+    }
+    int sync() override
+    {
+        if (!pbase())
+            return 0;
+        const auto pending = static_cast<std::size_t>(pptr() - pbase());
+        const bool all = take(pbase(), pending) == static_cast<std::streamsize>(pending);
+        setp(m_buffer, m_buffer + sizeof m_buffer);
+        return all ? 0 : -1;
+    }
+
+private:
+    std::streamsize take(const char* s, std::size_t n)
+    {
+        const std::size_t fits = std::min(n, m_room - taken.size());
+        taken.append(s, fits);
+        if (fits < n)
+            errno = m_error;
+        return static_cast<std::streamsize>(fits);
+    }
+    std::size_t m_room;
+    int m_error;
+    char m_buffer[1024];
+};
+
+TEST(BatchBds, LostOutputIsReportedWithExitStatusOne)
+{
+    // Enough rows for several 64 KiB blocks of output.
+    std::string floor = "F\n";
+    for (int i = 0; i < 1500; ++i)
+        floor += std::to_string(100 + i) + "\n";
+    const std::string fullOutput = runTool({"bds"}, floor).out;
+    ASSERT_GT(fullOutput.size(), 3u << 16);
+
+    struct Case {
+        const char* name;
+        std::size_t room;
+        int error;
+        bool buffered;
+    };
+    const Case cases[] = {
+        {"full device", 0, ENOSPC, false},
+        {"closed descriptor", 0, EBADF, true},
+        {"disk fills mid-run", 100'000, ENOSPC, false},
+        {"pipe closes after the first block", 1u << 16, EPIPE, false},
+        // Everything but the last bytes fits: only the final flush finds out.
+        {"only the final flush fails", fullOutput.size() - 1, ENOSPC, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FailingSink sink(c.room, c.error, c.buffered);
+        std::ostream out(&sink);
+        std::istringstream in(floor);
+        std::ostringstream err;
+        const std::vector<std::string_view> arguments{"bds"};
+        EXPECT_EQ(batchMain(arguments, ".", in, out, err), 1);
+        EXPECT_EQ(err.str(), "slabpunch-batch: cannot write the output: " +
+                                 std::string(std::strerror(c.error)) + "\n");
+        EXPECT_EQ(sink.taken, fullOutput.substr(0, sink.taken.size()));
+    }
+    // With room for all of it, the same sink succeeds.
+    FailingSink roomy(fullOutput.size(), ENOSPC, true);
+    std::ostream out(&roomy);
+    std::istringstream in(floor);
+    std::ostringstream err;
+    const std::vector<std::string_view> arguments{"bds"};
+    EXPECT_EQ(batchMain(arguments, ".", in, out, err), 0) << err.str();
+    EXPECT_EQ(roomy.taken, fullOutput);
 }
 
 TEST(BatchBds, ExampleFloorRunsCleanly)

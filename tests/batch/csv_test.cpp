@@ -85,7 +85,6 @@ const ReadCase kReadCases[] = {
     {"trailing_delimiter_at_end_of_input", "a,b\n1,", ',', {{"a", "b"}, {"1", ""}}, {1, 2}},
     {"ragged_rows", "a,b,c\n1\n1,2,3,4\n", ',', {{"a", "b", "c"}, {"1"}, {"1", "2", "3", "4"}}, {1, 2, 3}},
     {"spaces_are_part_of_cells", " a , b \n", ',', {{" a ", " b "}}, {1}},
-    {"nul_byte_is_text", "a\0b,c\n"s, ',', {{"a\0b"s, "c"}}, {1}},
     {"multi_line_cell_moves_line_numbers", "h\n\"a\nb\nc\"\nnext\n", ',', {{"h"}, {"a\nb\nc"}, {"next"}}, {1, 2, 5}},
     {"cyrillic", "Колона;Сила, kN\nК1;\"Ж; б\"\n", ';', {{"Колона", "Сила, kN"}, {"К1", "Ж; б"}}, {1, 2}},
     // The extremes of each UTF-8 length and the edges of the ranges that
@@ -186,6 +185,11 @@ const ErrorCase kErrorCases[] = {
     {"truncated_inside_quotes", "\"\xF0\x9F\x98\"\n", "line 1: invalid UTF-8"},
     {"invalid_on_second_line_of_quoted_cell", "a\n\"x\ny\xC0\x80\"\n", "line 3: invalid UTF-8"},
     {"invalid_after_a_mark", "\xEF\xBB\xBF\xEF\xBB\n", "line 1: invalid UTF-8"},
+    // A NUL byte would cut every message that quotes the cell.
+    {"nul_in_unquoted_cell", "a\0b,c\n"s, "line 1: NUL byte"},
+    {"nul_alone_on_a_row", "a\n\0\n"s, "line 2: NUL byte"},
+    {"nul_in_quoted_cell_on_its_second_line", "a\n\"x\ny\0\"\n"s, "line 3: NUL byte"},
+    {"nul_at_end_of_input", "a\nb\0"s, "line 2: NUL byte"},
 };
 // clang-format on
 
@@ -202,6 +206,106 @@ TEST(CsvReaderTest, UnreadableInputNamesTheLine)
             }
             EXPECT_EQ(message, c.message);
         }
+    }
+}
+
+// Lines at and just past the 1 MiB bound, their line end not counted.
+TEST(CsvReaderTest, LinesLongerThanOneMebibyteAreUnreadable)
+{
+    const std::size_t limit = CsvReader::kMaxLineLength;
+    const std::string full(limit, '7');
+    const std::string over(limit + 1, '7');
+    struct Case {
+        const char* name;
+        std::string input;
+        std::string message; // empty: reads
+    };
+    const Case cases[] = {
+        {"header at the bound", full + "\n1\n", ""},
+        {"header at the bound, CRLF", full + "\r\n1\r\n", ""},
+        {"row at the bound, last line without a line end", "F\n" + full, ""},
+        {"header past the bound", over + "\n1\n", "line 1 is longer than 1 MiB"},
+        {"header past the bound without a line end", over, "line 1 is longer than 1 MiB"},
+        {"row past the bound", "F\n1\n" + over + "\n", "line 3 is longer than 1 MiB"},
+        {"row past the bound at the end", "F\n1\n" + over, "line 3 is longer than 1 MiB"},
+        {"cells that make the line long", "F,G\n" + full + "," + full + "\n",
+         "line 2 is longer than 1 MiB"},
+        // Each physical line of a quoted cell counts on its own.
+        {"quoted cell of short lines", "F\n\"" + full.substr(1) + "\n" + full.substr(1) + "\"\n",
+         ""},
+        {"quoted cell with a long line", "F\n\"a\n" + over + "\"\n", "line 3 is longer than 1 MiB"},
+    };
+    for (const Case& c : cases) {
+        for (const std::size_t blockSize : {std::size_t{3}, CsvReader::kBlockSize}) {
+            SCOPED_TRACE(std::string(c.name) + ", block " + std::to_string(blockSize));
+            std::string message;
+            try {
+                const ReadResult result = readAll(c.input, blockSize);
+                EXPECT_EQ(result.records.size(), 2u);
+            } catch (const CsvError& e) {
+                message = e.what();
+            }
+            EXPECT_EQ(message, c.message);
+        }
+    }
+}
+
+// A line without an end, produced on demand: the reader must give up after
+// about 1 MiB of it instead of holding it whole.
+class EndlessLine : public std::streambuf {
+public:
+    explicit EndlessLine(std::string start, char filler)
+        : m_start(std::move(start)), m_fill(4096, filler)
+    {
+    }
+    std::size_t served() const { return m_served; }
+
+protected:
+    int_type underflow() override
+    {
+        std::string& chunk = m_startServed || m_start.empty() ? m_fill : m_start;
+        m_startServed = true;
+        setg(chunk.data(), chunk.data(), chunk.data() + chunk.size());
+        m_served += chunk.size();
+        return traits_type::to_int_type(chunk[0]);
+    }
+
+private:
+    std::string m_start;
+    std::string m_fill;
+    bool m_startServed = false;
+    std::size_t m_served = 0;
+};
+
+TEST(CsvReaderTest, EndlessLineStopsAtTheBound)
+{
+    struct Case {
+        const char* name;
+        std::string start;
+        char filler;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"header", "F", 'x', "line 1 is longer than 1 MiB"},
+        {"unquoted row", "F\n", '1', "line 2 is longer than 1 MiB"},
+        {"quoted row", "F\n\n\"", 'q', "line 3 is longer than 1 MiB"},
+        {"zeros", "", '\0', "line 1: NUL byte"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EndlessLine source(c.start, c.filler);
+        std::istream in(&source);
+        CsvReader reader(in);
+        std::vector<std::string> cells;
+        std::string message;
+        try {
+            while (reader.next(cells)) {
+            }
+        } catch (const CsvError& e) {
+            message = e.what();
+        }
+        EXPECT_EQ(message, c.message);
+        EXPECT_LE(source.served(), CsvReader::kMaxLineLength + 3 * CsvReader::kBlockSize);
     }
 }
 

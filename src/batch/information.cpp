@@ -1,0 +1,52 @@
+#include "information.h"
+
+#include "slabpunch_version.h"
+
+#include <ostream>
+
+namespace slabpunch::batch {
+
+namespace {
+
+constexpr std::string_view help =
+    "usage: slabpunch-batch bds|ec2 [--decimal-separator C] [INPUT]\n"
+    "       slabpunch-batch --help | --version\n"
+    "\n"
+    "Checks a floor's columns from a CSV file with the window's arithmetic:\n"
+    "bds for page \"BG\", ec2 for page \"EN\". INPUT is a UTF-8 CSV file whose\n"
+    "header names the page's fields (absent or \"-\": standard input). The\n"
+    "result goes to standard output: every field of the page, then \"messages\"\n"
+    "and \"error\", with the input's delimiter.\n"
+    "\n"
+    "  --decimal-separator C  the decimal separator of the numbers read and\n"
+    "                         written (default: the regional settings')\n"
+    "  --help                 show this help and exit\n"
+    "  --version              show the program's name and version and exit\n"
+    "\n"
+    "Exit status: 0 when every row was processed, 2 for a usage error or a file\n"
+    "that is not readable CSV.\n";
+
+} // namespace
+
+std::optional<int> answerInformationOptions(std::span<const std::string_view> arguments,
+                                            std::ostream& out)
+{
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string_view argument = arguments[i];
+        if (argument == "--decimal-separator") {
+            ++i; // its value may be any character, even "-"
+            continue;
+        }
+        if (argument == "--help" || argument == "-h") {
+            out << help;
+            return 0;
+        }
+        if (argument == "--version") {
+            out << "slabpunch-batch " << versionText << '\n';
+            return 0;
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace slabpunch::batch

@@ -1,0 +1,19 @@
+#pragma once
+
+// --help and --version of slabpunch-batch, answered wherever they stand on
+// the command line and before anything is read.
+
+#include <iosfwd>
+#include <optional>
+#include <span>
+#include <string_view>
+
+namespace slabpunch::batch {
+
+// Prints the help or the version to `out` and returns the exit status (0)
+// when `arguments` (without the program's name) ask for one; nullopt
+// otherwise.
+std::optional<int> answerInformationOptions(std::span<const std::string_view> arguments,
+                                            std::ostream& out);
+
+} // namespace slabpunch::batch

@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# The built slabpunch-batch against output it cannot write and input without
+# bounds, as a shell sees them: exit status and the one line on standard error.
+# usage: cli_streams.sh BATCH EXAMPLES [no-memory-limit]
+set -uo pipefail
+batch=$1
+examples=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+
+# expect NAME STATUS STDERR-LINE: judges the last run's status and $work/err.
+expect() {
+    local name=$1 want_status=$2 want_err=$3
+    if [[ $status != "$want_status" ]]; then
+        echo "FAIL $name: exit $status, expected $want_status"; failures=$((failures + 1))
+    fi
+    local err
+    err=$(cat "$work/err")
+    if [[ $err != "$want_err" ]]; then
+        echo "FAIL $name: standard error was: ${err:0:300}"; failures=$((failures + 1))
+    fi
+}
+
+# Output larger than a pipe's buffer.
+{ echo F; for ((i = 0; i < 3000; i++)); do echo $((100 + i % 400)); done; } >"$work/floor.csv"
+
+"$batch" bds "$examples/bds-floor.csv" >/dev/full 2>"$work/err"; status=$?
+expect "full device" 1 "slabpunch-batch: cannot write the output: No space left on device"
+
+"$batch" bds "$examples/bds-floor.csv" >&- 2>"$work/err"; status=$?
+expect "closed standard output" 1 "slabpunch-batch: cannot write the output: Bad file descriptor"
+
+(trap '' PIPE; "$batch" bds "$work/floor.csv" 2>"$work/err" | head -c 10 >/dev/null); status=$?
+expect "broken pipe, SIGPIPE ignored" 1 "slabpunch-batch: cannot write the output: Broken pipe"
+
+"$batch" bds </dev/zero >"$work/out" 2>"$work/err"; status=$?
+expect "endless zeros" 2 "slabpunch-batch: not a readable CSV file: line 1: NUL byte"
+
+{ echo F; head -c 100000000 /dev/zero | tr '\0' 7; } | "$batch" bds >"$work/out" 2>"$work/err"; status=$?
+expect "100 MB line" 2 "slabpunch-batch: not a readable CSV file: line 2 is longer than 1 MiB"
+
+# A quoted cell of many short lines is bounded only by memory: with too
+# little of it the tool says so instead of aborting.
+if [[ ${3:-} != no-memory-limit ]]; then
+    line=$(printf '%01000d' 0)
+    (ulimit -v 200000
+     { printf 'F\n"'; yes "$line" | head -c 400000000; printf '"\n'; } |
+         "$batch" bds >"$work/out" 2>"$work/err"); status=$?
+    expect "out of memory" 2 "slabpunch-batch: out of memory"
+fi
+
+if ((failures > 0)); then
+    exit 1
+fi
+echo "all stream cases passed"

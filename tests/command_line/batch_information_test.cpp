@@ -1,0 +1,51 @@
+// --help and --version of slabpunch-batch, wherever they stand, and the
+// command lines that must go on to the batch run untouched.
+
+#include "information.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+struct Case {
+    std::vector<std::string_view> arguments;
+    std::optional<int> status;
+    std::string firstLine; // of standard output
+};
+
+class BatchInformation : public testing::TestWithParam<Case> {};
+
+TEST_P(BatchInformation, AnswersOrPassesOn)
+{
+    const Case& c = GetParam();
+    std::ostringstream out;
+    EXPECT_EQ(slabpunch::batch::answerInformationOptions(c.arguments, out), c.status);
+    const std::string text = out.str();
+    EXPECT_EQ(text.substr(0, text.find('\n')), c.firstLine);
+    if (c.status) {
+        EXPECT_EQ(text.back(), '\n');
+    }
+}
+
+const std::string usage = "usage: slabpunch-batch bds|ec2 [--decimal-separator C] [INPUT]";
+const std::string version = std::string("slabpunch-batch ") + SLABPUNCH_TEST_VERSION;
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BatchInformation,
+    testing::Values(Case{{"--version"}, 0, version}, Case{{"--help"}, 0, usage},
+                    Case{{"-h"}, 0, usage}, Case{{"bds", "floor.csv", "--help"}, 0, usage},
+                    Case{{"ec2", "--version", "--help"}, 0, version},
+                    // The separator's value is never an option, even "--help".
+                    Case{{"bds", "--decimal-separator", "--help"}, std::nullopt, ""},
+                    Case{{"bds", "--decimal-separator", "-", "--version"}, 0, version},
+                    Case{{}, std::nullopt, ""}, Case{{"bds", "-"}, std::nullopt, ""},
+                    Case{{"bds", "--helpful"}, std::nullopt, ""},
+                    Case{{"--Version"}, std::nullopt, ""}));
+
+} // namespace

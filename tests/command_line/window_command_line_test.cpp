@@ -1,0 +1,81 @@
+// The window program's command line: --help and --version answered before
+// Qt starts, and what is left after Qt took its own options.
+
+#include "command_line.h"
+
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using slabpunch::app::answerInformationOptions;
+using slabpunch::app::checkArguments;
+
+std::optional<int> answer(std::vector<const char*> arguments, std::string& out)
+{
+    arguments.insert(arguments.begin(), "slabpunch");
+    std::ostringstream stream;
+    const auto status = answerInformationOptions(int(arguments.size()), arguments.data(), stream);
+    out = stream.str();
+    return status;
+}
+
+TEST(WindowCommandLine, HelpAndVersionWherever)
+{
+    std::string out;
+    EXPECT_EQ(answer({"--version"}, out), 0);
+    EXPECT_EQ(out, std::string("slabpunch ") + SLABPUNCH_TEST_VERSION + "\n");
+    EXPECT_EQ(answer({"-platform", "offscreen", "--help"}, out), 0);
+    EXPECT_EQ(out.substr(0, out.find('\n')), "usage: slabpunch [--help] [--version] [FILE]");
+    EXPECT_EQ(answer({"-h"}, out), 0);
+    EXPECT_EQ(out.substr(0, 16), "usage: slabpunch");
+}
+
+TEST(WindowCommandLine, OtherwiseNothingAnswered)
+{
+    std::string out;
+    EXPECT_EQ(answer({}, out), std::nullopt);
+    EXPECT_EQ(answer({"sheet.jpg"}, out), std::nullopt);
+    // After "--" even "--help" is a FILE.
+    EXPECT_EQ(answer({"--", "--help"}, out), std::nullopt);
+    EXPECT_EQ(answer({"--verbose"}, out), std::nullopt);
+    EXPECT_EQ(out, "");
+}
+
+struct Left {
+    QStringList arguments; // after the program's name, as Qt leaves them
+    std::optional<int> status;
+    std::string error; // the first line
+};
+
+class WindowArguments : public testing::TestWithParam<Left> {};
+
+TEST_P(WindowArguments, UsageErrorOrStart)
+{
+    const Left& c = GetParam();
+    std::ostringstream errors;
+    EXPECT_EQ(checkArguments(QStringList{"slabpunch"} + c.arguments, errors), c.status);
+    const std::string text = errors.str();
+    EXPECT_EQ(text.substr(0, text.find('\n')), c.error);
+    if (c.status) {
+        EXPECT_NE(text.find("\nusage: slabpunch [--help] [--version] [FILE]\n"), std::string::npos);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, WindowArguments,
+    testing::Values(Left{{}, std::nullopt, ""}, Left{{"sheet.jpg"}, std::nullopt, ""},
+                    Left{{"--", "-odd name.jpg"}, std::nullopt, ""},
+                    Left{{"--verbose"}, 2, "slabpunch: unknown option '--verbose'"},
+                    Left{{"a.jpg", "-x"}, 2, "slabpunch: unknown option '-x'"},
+                    Left{{"-"}, 2, "slabpunch: unknown option '-'"},
+                    Left{{"a.jpg", "b.jpg"}, 2, "slabpunch: one FILE at most"},
+                    Left{{"--", "a.jpg", "--"}, 2, "slabpunch: one FILE at most"}));
+
+} // namespace
