@@ -70,30 +70,4 @@ QString picturePath(const QString& file)
     return QStringLiteral(":/pictures/") + file;
 }
 
-std::optional<Language> languageOption(const QStringList& arguments, QString* error)
-{
-    const QString option = QStringLiteral("--language");
-    for (qsizetype i = 1; i < arguments.size(); ++i) {
-        QString code;
-        if (arguments[i] == option) {
-            if (i + 1 >= arguments.size()) {
-                if (error)
-                    *error = QStringLiteral("--language needs a language: en or bg");
-                return std::nullopt;
-            }
-            code = arguments[i + 1];
-        } else if (arguments[i].startsWith(option + QLatin1Char('='))) {
-            code = arguments[i].mid(option.size() + 1);
-        } else {
-            continue;
-        }
-        if (const std::optional<Language> language = languageFromCode(code.toStdString()))
-            return language;
-        if (error)
-            *error = QStringLiteral("unknown language '%1': en or bg").arg(code);
-        return std::nullopt;
-    }
-    return std::nullopt;
-}
-
 } // namespace slabpunch::app

@@ -8,11 +8,7 @@
 
 #include "language.h"
 
-#include <QStringList>
-
 #include <QString>
-
-#include <optional>
 
 namespace slabpunch::app {
 
@@ -32,10 +28,5 @@ Language currentLanguage();
 // that carries lettering, where the resources hold one, else the picture
 // itself.   "splash.svg" -> ":/pictures/en/splash.svg" in English
 QString picturePath(const QString& file);
-
-// The language of the command line's "--language CODE" (or "--language=CODE");
-// no value when the option is absent. `error` receives a message for an
-// unknown code or a missing one.
-std::optional<Language> languageOption(const QStringList& arguments, QString* error);
 
 } // namespace slabpunch::app
