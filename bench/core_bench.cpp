@@ -1,10 +1,10 @@
 // Speed of the number rules and of one whole check, run through the same
-// sequence and page the batch tool uses.
+// row page the batch tool uses.
 
 #include "bds.h"
 #include "ec2.h"
 #include "numbers.h"
-#include "record_page.h"
+#include "row_page.h"
 #include "rounded_math.h"
 
 #include <benchmark/benchmark.h>
@@ -30,7 +30,8 @@ BENCHMARK(BM_ReadNumber);
 
 void BM_ShowNumber(benchmark::State& state)
 {
-    const double values[] = {259.2, 10.78, 440.64, 549.848, 0.409, 16.666666666666668, 1e-5, 193.04};
+    const double values[] = {259.2, 10.78, 440.64, 549.848, 0.409, 16.666666666666668,
+                             1e-5,  193.04};
     std::size_t i = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(showNumber(values[i++ % std::size(values)], ","));
@@ -40,31 +41,26 @@ BENCHMARK(BM_ShowNumber);
 
 void BM_BdsCheck(benchmark::State& state)
 {
-    std::vector<std::string> start;
-    for (FieldId f = 0; f < BdsFieldCount; ++f)
-        start.emplace_back(bdsStartText(f, false));
-    batch::RecordPage page(bdsFields(), start);
-    BdsValues values;
+    // One row as the batch tool opens it: a fresh start, the typed force, the
+    // check.
+    RowPageOf<BdsField, BdsValues> page(bdsPage(), ",");
+    const std::string force = "400";
+    RowCells cells(bdsFields().size(), nullptr);
+    cells[slot(BdsField::Load)] = &force;
     for (auto _ : state) {
-        page.reset();
-        page.setText(F_Edit, "400");
-        bdsCalculate(page, values, ",");
-        benchmark::DoNotOptimize(values.Asusv);
+        benchmark::DoNotOptimize(page.run(cells));
+        benchmark::DoNotOptimize(page.values().Asusv);
     }
 }
 BENCHMARK(BM_BdsCheck);
 
 void BM_Ec2Check(benchmark::State& state)
 {
-    std::vector<std::string> start;
-    for (FieldId f = 0; f < Ec2FieldCount; ++f)
-        start.emplace_back(ec2StartText(f, false));
-    batch::RecordPage page(ec2Fields(), start);
-    Ec2Values values;
+    RowPageOf<Ec2Field, Ec2Values> page(ec2Page(), ",");
+    const RowCells cells(ec2Fields().size(), nullptr);
     for (auto _ : state) {
-        page.reset();
-        ec2Calculate(page, values, ",");
-        benchmark::DoNotOptimize(values.O);
+        benchmark::DoNotOptimize(page.run(cells));
+        benchmark::DoNotOptimize(page.values().O);
     }
 }
 BENCHMARK(BM_Ec2Check);
@@ -127,4 +123,4 @@ void BM_SineQuad(benchmark::State& state)
 }
 BENCHMARK(BM_SineQuad);
 
-}  // namespace
+} // namespace

@@ -134,15 +134,15 @@ int main(int argc, char** argv)
 
     // One save to warm up; then one capture whose file and pixels are kept
     // for cjpeg.
-    window.BitBtn1Click();
-    const SheetSource source = captureSheet(window);
+    window.onSave();
+    const SheetSource source = window.sheet().capture(window);
     try {
-        sheetJpeg.saveToFile(sheet);
+        window.sheet().jpeg().saveToFile(sheet);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "sheet_bench: %s\n", e.what());
         return 1;
     }
-    if (presenter.errors || !writePpm(sheetBitmap, QString::fromStdString(ppm))) {
+    if (presenter.errors || !writePpm(window.sheet().bitmap(), QString::fromStdString(ppm))) {
         std::fprintf(stderr, "sheet_bench: the first save failed\n");
         return 1;
     }
@@ -158,16 +158,16 @@ int main(int argc, char** argv)
     std::vector<double> save, capture, compress, write, reference;
     for (int i = 0; i < runs; ++i) {
         QCoreApplication::processEvents();
-        save.push_back(timed([&] { window.BitBtn1Click(); }));
+        save.push_back(timed([&] { window.onSave(); }));
         reference.push_back(timed([&] {
             if (!run(cjpegRun))
                 presenter.errors++;
         }));
-        capture.push_back(timed([&] { captureSheet(window); }));
-        compress.push_back(timed([&] { sheetJpeg.compress(sheetBitmap); }));
+        capture.push_back(timed([&] { window.sheet().capture(window); }));
+        compress.push_back(timed([&] { window.sheet().jpeg().compress(window.sheet().bitmap()); }));
         write.push_back(timed([&] {
             try {
-                sheetJpeg.saveToFile(sheet);
+                window.sheet().jpeg().saveToFile(sheet);
             } catch (const std::exception&) {
                 presenter.errors++;
             }
@@ -179,9 +179,9 @@ int main(int argc, char** argv)
     }
 
     const double ratio = median(save) / median(reference);
-    std::printf("sheet %dx%d from the %s, %zu bytes; %d runs each\n", sheetBitmap.width(),
-                sheetBitmap.height(), source == SheetSource::Screen ? "screen" : "window's drawing",
-                sheetJpeg.data().size(), runs);
+    std::printf("sheet %dx%d from the %s, %zu bytes; %d runs each\n", window.sheet().bitmap().width(),
+                window.sheet().bitmap().height(), source == SheetSource::Screen ? "screen" : "window's drawing",
+                window.sheet().jpeg().data().size(), runs);
     std::printf("  \"Запис\" (capture + compress + write): median %.2f ms\n", median(save));
     std::printf("    of which capture + compress %.2f ms, compress %.2f ms, write %.2f ms\n",
                 median(capture), median(compress), median(write));

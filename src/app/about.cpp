@@ -10,6 +10,7 @@ namespace {
 
 using enum Kind;
 
+// clang-format off
 constexpr Control kLayout[] = {
     // kind    name        x    y    w    h   text                                        for  style
     {Image,   "Image1",    8,   8, 320, 203, "",                                          {}, Plain, "about.svg"},
@@ -29,6 +30,7 @@ constexpr Control kLayout[] = {
     {Label,   "Label9",    8, 217, 273,  13, "Авторът не носи отговорност за възникнали грешки!", {}, Grey | Wrap},
     {Button,  "BitBtn2", 477, 195, 115,  35, "Затвори",                                  {}, Plain, "btn_exit.svg"},
 };
+// clang-format on
 
 }  // namespace
 
@@ -50,13 +52,13 @@ AboutForm::AboutForm(QWidget* parent)
     const Controls controls = buildControls(this, kLayout);
     auto* close = qobject_cast<QPushButton*>(controls.value(QStringLiteral("BitBtn2")));
     close->setAutoDefault(false);
-    connect(close, &QPushButton::clicked, this, &AboutForm::BitBtn2Click);
+    connect(close, &QPushButton::clicked, this, &AboutForm::onClose);
 
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 }
 
-void AboutForm::BitBtn2Click() { accept(); }
+void AboutForm::onClose() { accept(); }
 
 void AboutForm::keyPressEvent(QKeyEvent* event)
 {

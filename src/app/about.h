@@ -22,7 +22,7 @@ public:
 
 public slots:
     // "Затвори": closes the dialog; a modal showing returns.
-    void BitBtn2Click();
+    void onClose();
 
 protected:
     // Escape does not close the dialog: it has no cancel button.

@@ -3,6 +3,7 @@
 #include "translation.h"
 #include "widgets.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontDatabase>
@@ -15,7 +16,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QAbstractButton>
+#include <QRadioButton>
 #include <QSvgRenderer>
 #include <QToolButton>
 
@@ -53,7 +54,10 @@ QWidget* makeLabel(QWidget* parent, const Control& c)
     }
     if (c.style & RightAlign)
         label->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    if (c.style & Wrap) {
+    if (c.style & FixedSize) {
+        label->setGeometry(c.x, c.y, c.w, c.h);
+        label->setFixedSize(c.w, c.h);
+    } else if (c.style & Wrap) {
         label->setWordWrap(true);
         label->setGeometry(c.x, c.y, c.w, std::max(c.h, label->heightForWidth(c.w)));
     } else if (c.w > 0) {
@@ -70,7 +74,10 @@ QWidget* makeLabel(QWidget* parent, const Control& c)
 QWidget* makeEdit(QWidget* parent, const Control& c)
 {
     auto* edit = new QLineEdit(parent);
-    edit->setPlaceholderText(qs(c.text));
+    if (c.style & Filled)
+        edit->setText(qs(c.text));
+    else
+        edit->setPlaceholderText(qs(c.text));
     if (c.style & Centred)
         edit->setAlignment(Qt::AlignCenter);
     if (c.style & Input) {
@@ -90,6 +97,8 @@ QWidget* makeButton(QWidget* parent, const Control& c)
         caption = wrapCaption(caption, button->font(), c.w - 12);
     button->setText(caption);
     setButtonPicture(button, c.picture);
+    // Enter presses the default button (handled by the window).
+    button->setDefault((c.style & DefaultButton) != 0);
     return button;
 }
 
@@ -116,7 +125,23 @@ QWidget* makeMemo(QWidget* parent, const Control& c)
     return memo;
 }
 
-QWidget* makePicture(QWidget* parent, const Control& c) { return new Picture(c.picture, parent); }
+QWidget* makePicture(QWidget* parent, const Control& c)
+{
+    auto* image = new Picture(c.picture, parent);
+    // Thin lines stretched by a fraction of a pixel into the frame would blur.
+    image->setUnscaled((c.style & Unscaled) != 0);
+    return image;
+}
+
+// The arrows beside a column size: 0 to 100 cm in steps of 5, from 25.
+QWidget* makeArrows(QWidget* parent)
+{
+    auto* arrows = new UpDown(parent);
+    arrows->setRange(0, 100);
+    arrows->setIncrement(5);
+    arrows->setPosition(25);
+    return arrows;
+}
 
 QWidget* makeBevel(QWidget* parent, const Control&)
 {
@@ -148,9 +173,11 @@ QWidget* makeControl(QWidget* parent, const Control& c)
         group->setTitle(qs(c.text));
         group->setAccessibleDescription(qs(c.text));
         group->setFont(styledFont(group->font(), c.style));
+        if (c.style & OneColumn)
+            group->setColumns(1);
         return group;
     }
-    case Kind::Arrows: return new UpDown(parent);
+    case Kind::Arrows: return makeArrows(parent);
     case Kind::Memo: return makeMemo(parent, c);
     case Kind::Image: return makePicture(parent, c);
     case Kind::Bevel: return makeBevel(parent, c);
@@ -158,7 +185,7 @@ QWidget* makeControl(QWidget* parent, const Control& c)
     return nullptr;
 }
 
-}  // namespace
+} // namespace
 
 QFont styledFont(const QFont& base, unsigned style)
 {
@@ -255,12 +282,16 @@ Controls buildControls(QWidget* parent, std::span<const Control> table)
             target->setAccessibleDescription(label->text());
         } else if (auto* arrows = qobject_cast<UpDown*>(w)) {
             arrows->bind(qobject_cast<QLineEdit*>(target));
+        } else if (c.style & SharesCaption) {
+            // The caption before the row's first field stands for both.
+            w->setAccessibleDescription(target->accessibleDescription());
         }
     }
     return controls;
 }
 
-std::vector<QWidget*> bindFields(const Controls& controls, std::span<const FieldInfo> fields)
+std::vector<QWidget*> bindFields(const Controls& controls, std::span<const FieldInfo> fields,
+                                 bool usesDecimalPoint)
 {
     const auto itemTexts = [](std::span<const std::string_view> items) {
         QStringList texts;
@@ -268,40 +299,64 @@ std::vector<QWidget*> bindFields(const Controls& controls, std::span<const Field
             texts << qs(item);
         return texts;
     };
+    // A field's control as the kind its field needs, or the end of the program.
+    const auto control = []<class Widget>(QWidget* w, const FieldInfo& info) {
+        auto* typed = qobject_cast<Widget*>(w);
+        if (!typed)
+            qFatal("the field %.*s has no control of its kind on its page",
+                   static_cast<int>(info.objectName.size()), info.objectName.data());
+        return typed;
+    };
     std::vector<QWidget*> widgets(fields.size());
     for (std::size_t i = 0; i < fields.size(); ++i) {
         const FieldInfo& info = fields[i];
         QWidget* w = controls.value(qs(info.objectName));
-        Q_ASSERT_X(w, "bindFields", "a field of the check has no control on the page");
-        widgets[i] = w;
-        if (!info.name.empty())
+        // The name first: the accessibility layer picks a field's interface
+        // by it when the field's contents first change.
+        if (w && !info.name.empty())
             w->setAccessibleName(qs(info.name));
         switch (info.kind) {
         case FieldKind::Edit:
-            static_cast<QLineEdit*>(w)->setText(qs(info.startText));
+            control.operator()<QLineEdit>(w, info)->setText(qs(startText(info, usesDecimalPoint)));
             break;
         case FieldKind::List: {
-            auto* list = static_cast<QComboBox*>(w);
+            auto* list = control.operator()<QComboBox>(w, info);
             list->addItems(itemTexts(info.items));
             list->setCurrentIndex(info.startIndex);
             break;
         }
         case FieldKind::RadioGroup: {
-            auto* group = static_cast<RadioGroup*>(w);
+            auto* group = control.operator()<RadioGroup>(w, info);
             group->setItems(itemTexts(info.items));
             group->setIndex(info.startIndex);
             break;
         }
         case FieldKind::Label: {
-            auto* label = static_cast<QLabel*>(w);
+            auto* label = control.operator()<QLabel>(w, info);
             label->setText(qs(info.startText));
             if (QWidget* buddy = label->buddy())
                 buddy->setAccessibleDescription(label->text());
             break;
         }
         }
+        widgets[i] = w;
     }
     return widgets;
 }
 
-}  // namespace slabpunch::app
+QList<QWidget*> tabChain(const Controls& controls, std::span<const std::string_view> order)
+{
+    QList<QWidget*> chain;
+    for (std::string_view name : order) {
+        QWidget* w = controls.value(qs(name));
+        if (auto* group = qobject_cast<RadioGroup*>(w)) {
+            for (int i = 0; i < group->count(); ++i)
+                chain << group->button(i);
+        } else if (w) {
+            chain << w;
+        }
+    }
+    return chain;
+}
+
+} // namespace slabpunch::app

@@ -13,6 +13,7 @@
 // usage error (exit code 2).
 
 #include "command_line.h"
+#include "fpu.h"
 #include "main_window.h"
 #include "messages.h"
 #include "slabpunch_version.h"
@@ -27,6 +28,7 @@
 
 int main(int argc, char** argv)
 {
+    slabpunch::requireFpuMode("slabpunch");
     if (const auto status = slabpunch::app::answerInformationOptions(argc, argv, std::cout))
         return *status;
     QApplication application(argc, argv);

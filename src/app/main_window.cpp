@@ -28,6 +28,7 @@ namespace {
 
 using enum Kind;
 
+// clang-format off
 // Client pixels of the window (983 x 579): the command panel from 831 to the
 // right edge, the bottom line under the notebook.
 constexpr Control kLayout[] = {
@@ -54,11 +55,12 @@ constexpr std::string_view kPanelTabOrder[] = {
     "BitBtn2", "BitBtn3", "CheckBox1", "BitBtn1", "Edit1", "Edit2",
     "ComboBox1", "ComboBox2", "BitBtn5", "BitBtn6", "Edit3",
 };
+// clang-format on
 
 // Slab marks: Cyrillic capitals without Й, each but the last followed by a tab.
 constexpr std::u16string_view kSlabLetters = u"АБВГДЕЖЗИКЛМНОПРСТУФ";
 
-constexpr int kColumnMarks = 100;  // "K1" .. "K100"
+constexpr int kColumnMarks = 100; // "K1" .. "K100"
 
 // The client area, fixed: the layouts are drawn in its pixels.
 constexpr QSize kClientSize(983, 579);
@@ -81,13 +83,16 @@ QIcon programIcon()
     return icon;
 }
 
-}  // namespace
+} // namespace
 
-QString systemDecimalSeparator() { return firstCharacter(QLocale::system().decimalPoint()); }
+QString systemDecimalSeparator()
+{
+    return firstCharacter(QLocale::system().decimalPoint());
+}
 
 MainWindow::MainWindow(Options options)
-    : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                           | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+    : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       m_presenter(options.presenter ? options.presenter : &boxPresenter()),
       m_systemSeparator(options.systemSeparator ? std::move(options.systemSeparator)
                                                 : std::function<QString()>(systemDecimalSeparator)),
@@ -96,6 +101,10 @@ MainWindow::MainWindow(Options options)
 {
     // The separator in force from program start.
     m_decimalSeparator = firstCharacter(m_systemSeparator()).toStdString();
+    // The separator for the starting texts, read once while the window is
+    // built; it picks their full-stop or comma form.
+    m_localeDecimalSeparator = firstCharacter(m_systemSeparator()).toStdString();
+    const bool point = usesDecimalPoint();
 
     // Form1 from its design: every control with its design-time properties.
     setObjectName(QStringLiteral("Form1"));
@@ -105,60 +114,32 @@ MainWindow::MainWindow(Options options)
 
     m_notebook = new QStackedWidget(this);
     m_notebook->setObjectName(QStringLiteral("Notebook1"));
-    m_notebook->setGeometry(8, 8, 817, 540);
-    m_bg = buildBgPage(m_notebook);
-    m_en = buildEnPage(m_notebook);
+    m_notebook->setGeometry(QRect(QPoint(8, 8), kPageSize));
+    m_bg = buildBgPage(m_notebook, point);
+    m_en = buildEnPage(m_notebook, point);
     m_notebook->addWidget(m_bg.page);
     m_notebook->addWidget(m_en.page);
     m_notebook->setCurrentWidget(m_bg.page);
+    // The page shows at start: its pictures are drawn while the window is built.
+    for (Picture* image : m_bg.page->findChildren<Picture*>())
+        image->drawNow();
     buildCommandPanel();
     chainTabOrder();
     describeUncaptionedFields(this);
 
-    m_bgFields = std::make_unique<QtPage>(m_bg.fields, [this](const QString& text) {
-        // The square root's own box: the program file's name as caption.
+    // The square root's own box, on either page: the program file's name as
+    // caption.
+    const auto showMessage = [this](const QString& text) {
         m_presenter->error(messageParent(this), programFileName(), text);
-    });
+    };
+    m_bgFields = std::make_unique<QtPage<BdsField>>(m_bg.fields, showMessage);
+    m_enFields = std::make_unique<QtPage<Ec2Field>>(m_en.fields, showMessage);
+    wirePage(*m_bgFields, m_bg, bdsPage(), m_bdsValues);
+    wirePage(*m_enFields, m_en, ec2Page(), m_ec2Values);
     const auto separatorInForce = [this] { return m_decimalSeparator; };
     m_bg.upDownB->setSeparatorSource(separatorInForce);
     m_bg.upDownH->setSeparatorSource(separatorInForce);
 
-    const auto list = [this](BdsField field) { return static_cast<QComboBox*>(m_bg.fields[field]); };
-    connect(list(Beton_ComboBox), &QComboBox::activated, this, &MainWindow::Beton_ComboBoxChange);
-    connect(list(Stomana_ComboBox), &QComboBox::activated, this, &MainWindow::Stomana_ComboBoxChange);
-    connect(list(d_ComboBox), &QComboBox::activated, this, &MainWindow::d_ComboBoxChange);
-    connect(m_bg.calculate, &QPushButton::clicked, this, &MainWindow::BitBtn8Click);
-    connect(m_bg.typedPerimeter, &QPushButton::clicked, this, &MainWindow::BitBtn4Click);
-    // The page promises it: a pick that moves the scheme runs the check as
-    // "Изчисли" does (a click on the scheme already picked moves nothing).
-    auto* schemes = static_cast<RadioGroup*>(m_bg.fields[RadioGroup2]);
-    connect(schemes, &RadioGroup::picked, this,
-            [this, shown = schemes->index()](int position) mutable {
-                if (position == shown)
-                    return;
-                shown = position;
-                BitBtn8Click();
-            });
-
-    m_enFields = std::make_unique<QtPage>(m_en.fields, [this](const QString& text) {
-        // The square root of a negative d in k: the same box as on page "BG".
-        m_presenter->error(messageParent(this), programFileName(), text);
-    });
-    const auto enList = [this](Ec2Field field) { return static_cast<QComboBox*>(m_en.fields[field]); };
-    connect(static_cast<RadioGroup*>(m_en.fields[RadioGroup3]), &RadioGroup::picked, this,
-            &MainWindow::RadioGroup3Click);
-    connect(enList(ComboBox3), &QComboBox::activated, this, &MainWindow::ComboBox3Change);
-    connect(enList(ComboBox4), &QComboBox::activated, this, &MainWindow::ComboBox4Change);
-    connect(enList(ComboBox9), &QComboBox::activated, this, &MainWindow::ComboBox9Change);
-    connect(m_en.calculate, &QPushButton::clicked, this, &MainWindow::BitBtn7Click);
-
-    // The constructor's own steps: the separator for the starting texts, read
-    // once; the texts in its form; the sheet name's prefix.
-    m_localeDecimalSeparator = firstCharacter(m_systemSeparator()).toStdString();
-    const bool point = usesDecimalPoint();
-    for (BdsField field : {Rbt_Edit, Rs_Edit, alpha_Edit})
-        m_bgFields->setText(field, bdsStartText(field, point));
-    writeEnStartTexts(m_en, point);
     m_filePrefix = QStringLiteral("BDS-");
 
     // The About dialog, hidden until asked for; it serves every showing.
@@ -209,37 +190,27 @@ void MainWindow::buildCommandPanel()
 
     // Names shared with the sheet module and UI automation.
     const std::pair<const char*, const char*> names[] = {
-        {"ComboBox1", "column"}, {"ComboBox2", "slab"},    {"Edit1", "folder"},
+        {"ComboBox1", "column"}, {"ComboBox2", "slab"}, {"Edit1", "folder"},
         {"Edit2", "fileName"},   {"Edit3", "object"},
     };
     for (auto [control, name] : names)
         panel(control)->setAccessibleName(QLatin1String(name));
 
-    const auto button = [&](const char* name) { return static_cast<QAbstractButton*>(panel(name)); };
-    connect(button("BitBtn5"), &QAbstractButton::clicked, this, &MainWindow::BitBtn5Click);
-    connect(button("BitBtn6"), &QAbstractButton::clicked, this, &MainWindow::BitBtn6Click);
-    connect(button("BitBtn3"), &QAbstractButton::clicked, this, &MainWindow::BitBtn3Click);
-    connect(button("BitBtn2"), &QAbstractButton::clicked, this, &MainWindow::BitBtn2Click);
-    connect(button("BitBtn1"), &QAbstractButton::clicked, this, &MainWindow::BitBtn1Click);
-    connect(columns, &QComboBox::activated, this, &MainWindow::ComboBox1Change);
-    connect(slabs, &QComboBox::activated, this, &MainWindow::ComboBox2Change);
+    const auto button = [&](const char* name) {
+        return static_cast<QAbstractButton*>(panel(name));
+    };
+    connect(button("BitBtn5"), &QAbstractButton::clicked, this, &MainWindow::onBdsPage);
+    connect(button("BitBtn6"), &QAbstractButton::clicked, this, &MainWindow::onEc2Page);
+    connect(button("BitBtn3"), &QAbstractButton::clicked, this, &MainWindow::onAbout);
+    connect(button("BitBtn2"), &QAbstractButton::clicked, this, &MainWindow::onExit);
+    connect(button("BitBtn1"), &QAbstractButton::clicked, this, &MainWindow::onSave);
+    connect(columns, &QComboBox::activated, this, &MainWindow::onSheetNameChange);
+    connect(slabs, &QComboBox::activated, this, &MainWindow::onSheetNameChange);
 }
 
 void MainWindow::chainTabOrder()
 {
-    QList<QWidget*> chain;
-    for (std::string_view name : bgTabOrder()) {
-        QWidget* w = m_bg.controls.value(qs(name));
-        if (auto* group = qobject_cast<RadioGroup*>(w)) {
-            for (int i = 0; i < group->count(); ++i)
-                chain << group->button(i);
-        } else if (w) {
-            chain << w;
-        }
-    }
-    chain << m_en.tabOrder;
-    for (std::string_view name : kPanelTabOrder)
-        chain << m_panel.value(qs(name));
+    const QList<QWidget*> chain = m_bg.tabOrder + m_en.tabOrder + tabChain(m_panel, kPanelTabOrder);
     for (qsizetype i = 1; i < chain.size(); ++i)
         QWidget::setTabOrder(chain[i - 1], chain[i]);
 }
@@ -249,13 +220,61 @@ bool MainWindow::usesDecimalPoint() const
     return slabpunch::usesDecimalPoint(m_localeDecimalSeparator);
 }
 
-template <class Handler>
-void MainWindow::guarded(Handler&& handler)
+template <class Handler> void MainWindow::guarded(Handler&& handler)
 {
     try {
         handler();
     } catch (...) {
         showCurrentException(*m_presenter, this);
+    }
+}
+
+NumberForms MainWindow::numberForms() const
+{
+    return {m_decimalSeparator, usesDecimalPoint()};
+}
+
+template <class Id, class Values>
+void MainWindow::wirePage(QtPage<Id>& fields, const BuiltPage& built,
+                          const PageDescription<Id, Values>& description, Values& values)
+{
+    for (const PickRule<Id, Values>& rule : description.picks) {
+        const Id field = rule.field;
+        QWidget* w = fields.widget(field);
+        if (rule.checksInWindow) {
+            // The page promises it: a pick that moves the selection runs the
+            // check as its button does (a click on the item already picked
+            // moves nothing).
+            auto* group = qobject_cast<RadioGroup*>(w);
+            if (!group)
+                qFatal("a pick that runs the check must be a radio group");
+            const auto run = description.checks.front().run;
+            connect(group, &RadioGroup::clicked, this,
+                    [this, run, group, &fields, &values](int previous) {
+                        if (group->index() != previous)
+                            guarded([&] { run(fields, values, numberForms()); });
+                    });
+        }
+        if (!rule.run)
+            continue;
+        const auto pick = [this, &fields, &description, &values, field](int previous) {
+            guarded([&] { description.pick(fields, values, numberForms(), field, previous); });
+        };
+        if (auto* list = qobject_cast<QComboBox*>(w)) {
+            // A list reports every pick; the rule needs no previous position.
+            connect(list, &QComboBox::activated, this, [pick](int position) { pick(position); });
+        } else if (auto* group = qobject_cast<RadioGroup*>(w)) {
+            connect(group, &RadioGroup::clicked, this, pick);
+        } else {
+            qFatal("a pick rule names a field that is no list");
+        }
+    }
+    for (const CheckVariant<Id, Values>& variant : description.checks) {
+        const auto run = variant.run;
+        connect(built.button(variant.button), &QPushButton::clicked, this,
+                [this, run, &fields, &values] {
+                    guarded([&] { run(fields, values, numberForms()); });
+                });
     }
 }
 
@@ -270,16 +289,22 @@ void MainWindow::selectPage(const QString& page, const QString& prefix)
     });
 }
 
-void MainWindow::BitBtn5Click() { selectPage(QStringLiteral("BG"), QStringLiteral("BDS-")); }
+void MainWindow::onBdsPage()
+{
+    selectPage(QStringLiteral("BG"), QStringLiteral("BDS-"));
+}
 
-void MainWindow::BitBtn6Click() { selectPage(QStringLiteral("EN"), QStringLiteral("EC2-")); }
+void MainWindow::onEc2Page()
+{
+    selectPage(QStringLiteral("EN"), QStringLiteral("EC2-"));
+}
 
-void MainWindow::BitBtn3Click()
+void MainWindow::onAbout()
 {
     guarded([&] { m_about->exec(); });
 }
 
-void MainWindow::BitBtn2Click()
+void MainWindow::onExit()
 {
     guarded([&] {
         if (m_presenter->confirm(messageParent(this), QString::fromUtf16(kConfirmCaption),
@@ -288,25 +313,25 @@ void MainWindow::BitBtn2Click()
     });
 }
 
-void MainWindow::BitBtn1Click()
+void MainWindow::onSave()
 {
     guarded([&] {
         // The picture first, so the save dialog is never part of it.
-        captureSheet(*this);
+        m_sheet.capture(*this);
         const auto text = [this](const char* name) {
             return static_cast<QLineEdit*>(m_panel.value(QLatin1String(name)))->text();
         };
         if (static_cast<QCheckBox*>(m_panel.value(QStringLiteral("CheckBox1")))->isChecked()) {
-            sheetJpeg.saveToFile(sheetPath(text("Edit1"), text("Edit2")));
+            m_sheet.jpeg().saveToFile(sheetPath(text("Edit1"), text("Edit2")));
             return;
         }
         const QString chosen = m_saveDialog(*this);
         if (!chosen.isEmpty())
-            sheetJpeg.saveToFile(chosen);
+            m_sheet.jpeg().saveToFile(chosen);
     });
 }
 
-void MainWindow::ComboBox1Change()
+void MainWindow::onSheetNameChange()
 {
     guarded([&] {
         const auto list = [this](const char* name) {
@@ -315,59 +340,6 @@ void MainWindow::ComboBox1Change()
         static_cast<QLineEdit*>(m_panel.value(QStringLiteral("Edit2")))
             ->setText(sheetFileName(m_filePrefix, list("ComboBox2"), list("ComboBox1")));
     });
-}
-
-// The slab letter names the sheet exactly as the column mark does.
-void MainWindow::ComboBox2Change() { ComboBox1Change(); }
-
-void MainWindow::Beton_ComboBoxChange()
-{
-    guarded([&] { bdsConcreteChange(*m_bgFields, usesDecimalPoint()); });
-}
-
-void MainWindow::Stomana_ComboBoxChange()
-{
-    guarded([&] { bdsSteelChange(*m_bgFields, usesDecimalPoint()); });
-}
-
-void MainWindow::BitBtn8Click()
-{
-    guarded([&] { bdsCalculate(*m_bgFields, m_bdsValues, m_decimalSeparator); });
-}
-
-void MainWindow::BitBtn4Click()
-{
-    guarded([&] { bdsCalculateTypedPerimeter(*m_bgFields, m_bdsValues, m_decimalSeparator); });
-}
-
-void MainWindow::d_ComboBoxChange()
-{
-    guarded([&] { bdsDiameterChange(*m_bgFields, m_bdsValues, m_decimalSeparator); });
-}
-
-void MainWindow::RadioGroup3Click()
-{
-    guarded([&] { ec2FamilyChange(*m_enFields); });
-}
-
-void MainWindow::ComboBox3Change()
-{
-    guarded([&] { ec2ClassChange(*m_enFields, m_ec2Values, m_decimalSeparator); });
-}
-
-void MainWindow::ComboBox4Change()
-{
-    guarded([&] { ec2PositionChange(*m_enFields, m_decimalSeparator); });
-}
-
-void MainWindow::ComboBox9Change()
-{
-    guarded([&] { ec2KindChange(*m_enFields); });
-}
-
-void MainWindow::BitBtn7Click()
-{
-    guarded([&] { ec2Calculate(*m_enFields, m_ec2Values, m_decimalSeparator); });
 }
 
 void MainWindow::changeEvent(QEvent* event)
@@ -398,13 +370,13 @@ void MainWindow::keyPressEvent(QKeyEvent* event)
             button->click();
             return;
         }
-        if (m_notebook->currentWidget() == m_bg.page && m_bg.calculate->isVisible()
-            && m_bg.calculate->isEnabled()) {
+        if (m_notebook->currentWidget() == m_bg.page && m_bg.calculate->isVisible() &&
+            m_bg.calculate->isEnabled()) {
             m_bg.calculate->click();
             return;
         }
-        if (m_notebook->currentWidget() == m_en.page && m_en.calculate->isVisible()
-            && m_en.calculate->isEnabled()) {
+        if (m_notebook->currentWidget() == m_en.page && m_en.calculate->isVisible() &&
+            m_en.calculate->isEnabled()) {
             m_en.calculate->click();
             return;
         }
@@ -412,4 +384,4 @@ void MainWindow::keyPressEvent(QKeyEvent* event)
     QWidget::keyPressEvent(event);
 }
 
-}  // namespace slabpunch::app
+} // namespace slabpunch::app

@@ -4,15 +4,17 @@
 // command panel on the right (the standard buttons, the sheet's name and
 // saving, About, exit) and the bottom line (owner line and object field).
 //
-// Every handler is named after its control and event, and runs as
-// "read the page through the field interface, call the core, show any error":
-// an error ends the handler where it arose, the error box shows it, and what
-// the handler wrote before stays.
+// The pages' lists and buttons are wired from the core's page descriptions
+// (bdsPage, ec2Page): a pick runs the handler its rule names, a button runs
+// its check variant. Every handler runs as "read the page through the field
+// interface, call the core, show any error": an error ends the handler where
+// it arose, the error box shows it, and what the handler wrote before stays.
 
 #include "bds.h"
 #include "ec2.h"
 #include "page_bg.h"
 #include "page_en.h"
+#include "sheet.h"
 
 #include <QString>
 #include <QWidget>
@@ -27,7 +29,7 @@ namespace slabpunch::app {
 
 class AboutForm;
 class MessagePresenter;
-class QtPage;
+template <class Id> class QtPage;
 
 // The user's decimal separator as the system reports it now: the first
 // character of the locale's decimal point, "." when it gives none.
@@ -82,47 +84,34 @@ public:
     const BgPage& bgPage() const { return m_bg; }
     const EnPage& enPage() const { return m_en; }
     AboutForm* aboutForm() const { return m_about; }
+    // The result sheet of the last "Запис": its picture and JPEG data.
+    SheetWriter& sheet() { return m_sheet; }
     // The values of the last BDS check (bdsValues).
     const BdsValues& bdsValues() const { return m_bdsValues; }
     // Page "BG" through the field interface of the checks.
-    QtPage& bgFields() const { return *m_bgFields; }
+    QtPage<BdsField>& bgFields() const { return *m_bgFields; }
     // The values of the last EC2 check (ec2Values).
     const Ec2Values& ec2Values() const { return m_ec2Values; }
     // Page "EN" through the field interface of the checks.
-    QtPage& enFields() const { return *m_enFields; }
+    QtPage<Ec2Field>& enFields() const { return *m_enFields; }
 
 public slots:
     // Page switch: selects the page, sets filePrefix, writes the standard's
     // default sheet name into Edit2.
-    void BitBtn5Click();  // "БДС": page "BG", "BDS-", "BDS-А-K1.jpg"
-    void BitBtn6Click();  // "Euro Code 2": page "EN", "EC2-", "EC2-А-K1.jpg"
+    void onBdsPage(); // "БДС": page "BG", "BDS-", "BDS-А-K1.jpg"
+    void onEc2Page(); // "Euro Code 2": page "EN", "EC2-", "EC2-А-K1.jpg"
     // "За програмата": the About dialog, modal; returns when it closes.
-    void BitBtn3Click();
+    void onAbout();
     // "Изход": asks "Изход?"; Yes closes the window, which ends the program.
-    void BitBtn2Click();
+    void onExit();
 
     // The result sheet (sheet.h). "Запис" captures the window and saves it as
     // a JPEG file, into Edit1's folder under Edit2's name when "Автоматичен
-    // запис" is checked, else through the save dialog; the two lists rebuild
-    // the automatic file name in Edit2 from filePrefix, the slab letter and
-    // the column mark.
-    void BitBtn1Click();
-    void ComboBox1Change();
-    void ComboBox2Change();
-
-    // Page "BG".
-    void Beton_ComboBoxChange();    // concrete class -> Rbt_Edit
-    void Stomana_ComboBoxChange();  // steel class -> Rs_Edit
-    void BitBtn8Click();            // "Изчисли": the check with the scheme's perimeter
-    void BitBtn4Click();            // the check with the perimeter typed into Um_Edit
-    void d_ComboBoxChange();        // bar diameter: recount the bars
-
-    // Page "EN".
-    void RadioGroup3Click();  // concrete family: the class list's items
-    void ComboBox3Change();   // concrete class -> fck_Edit
-    void ComboBox4Change();   // column position -> beta_Edit
-    void ComboBox9Change();   // kind of shear reinforcement -> alphaec_Edit
-    void BitBtn7Click();      // "Изчисли": the Eurocode 2 check
+    // запис" is checked, else through the save dialog; the column and slab
+    // lists rebuild the automatic file name in Edit2 from filePrefix, the slab
+    // letter and the column mark.
+    void onSave();
+    void onSheetNameChange();
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -132,8 +121,12 @@ protected:
 
 private:
     // Runs a handler; an error escaping it goes to the error box.
-    template <class Handler>
-    void guarded(Handler&& handler);
+    template <class Handler> void guarded(Handler&& handler);
+    // Connects every pick and check button of a page to its description.
+    template <class Id, class Values>
+    void wirePage(QtPage<Id>& fields, const BuiltPage& built,
+                  const PageDescription<Id, Values>& description, Values& values);
+    NumberForms numberForms() const;
     void buildCommandPanel();
     void chainTabOrder();
     void selectPage(const QString& page, const QString& prefix);
@@ -149,11 +142,12 @@ private:
     BgPage m_bg;
     EnPage m_en;
     Controls m_panel;
-    std::unique_ptr<QtPage> m_bgFields;
+    std::unique_ptr<QtPage<BdsField>> m_bgFields;
     BdsValues m_bdsValues;
-    std::unique_ptr<QtPage> m_enFields;
+    std::unique_ptr<QtPage<Ec2Field>> m_enFields;
     Ec2Values m_ec2Values;
     AboutForm* m_about = nullptr;
+    SheetWriter m_sheet;
 };
 
-}  // namespace slabpunch::app
+} // namespace slabpunch::app

@@ -11,16 +11,17 @@
 namespace slabpunch::app {
 namespace {
 
-constexpr unsigned kInput = Input | Centred;  // a field the user fills
-constexpr unsigned kField = Centred;          // a field with the window colour
+constexpr unsigned kInput = Input | Centred; // a field the user fills
+constexpr unsigned kField = Centred;         // a field with the window colour
 
-constexpr std::string_view kFormulas =
-    "Asw=max( (F-0.85*Fb)/(0.8*Rsw*sin(angle*3.14159/180)) , "
-    "(0.85*Fb)/(2*Rsw*sin(angle*3.14159/180)))\n"
-    "Asmin=(0.5*0.85*Fb)/(Rsw*sin(angle*3.14159/180))";
+// The formulas as the page shows them, pi written as the arithmetic uses it.
+constexpr std::string_view kFormulas = "Asw=max( (F-0.85*Fb)/(0.8*Rsw*sin(angle*3.14159/180)) , "
+                                       "(0.85*Fb)/(2*Rsw*sin(angle*3.14159/180)))\n"
+                                       "Asmin=(0.5*0.85*Fb)/(Rsw*sin(angle*3.14159/180))";
 
 using enum Kind;
 
+// clang-format off
 // Page pixels. A label row with w = h = 0 is sized to its caption; `for` is
 // the field a label captions (before or above it) or the edit an up-down
 // steps. Units follow their fields on the same line.
@@ -96,7 +97,7 @@ constexpr Control kLayout[] = {
     {Label,      "Label36",         489, 394,   0,   0, "As usv",                   "Asusv_Edit"},
     {Edit,       "Asusv_Edit",      489, 413,  57,  21, "",                         {},                 kField},
     {Label,      "Label37",         552, 416,   0,   0, "[cm2]"},
-    {Button,     "BitBtn8",         643, 376, 125,  43, "Изчисли",                  {},                 Plain,  "btn_calc.svg"},
+    {Button,     "BitBtn8",         643, 376, 125,  43, "Изчисли",                  {},                 DefaultButton, "btn_calc.svg"},
     {Label,      "Label32",         329, 457,   0,   0, "При избор на схема изчислението е автоматично."},
     {Memo,       "Memo1",            24, 491, 778,  38, kFormulas},
     {Image,      "Image3",          793,   1,  24,  14, "",                         {},                 Plain,  "flag_bg.svg"},
@@ -108,40 +109,24 @@ constexpr std::string_view kTabOrder[] = {
     "aFb_Edit", "Fbmax_Edit", "Fb_Edit", "Asmin_Edit", "proverka1_Edit", "proverka2_Edit",
     "br_Edit", "d_ComboBox", "Asusv_Edit", "BitBtn4", "RadioGroup2", "Memo1", "BitBtn8",
 };
+// clang-format on
 
-}  // namespace
+} // namespace
 
-std::span<const Control> bgLayout() { return kLayout; }
+const PageLayout& bgPageLayout()
+{
+    static const PageLayout layout{"BG", kLayout, kTabOrder, bdsFields()};
+    return layout;
+}
 
-std::span<const std::string_view> bgTabOrder() { return kTabOrder; }
-
-BgPage buildBgPage(QWidget* parent)
+BgPage buildBgPage(QWidget* parent, bool usesDecimalPoint)
 {
     BgPage bg;
-    bg.page = new QWidget(parent);
-    bg.page->setObjectName(QStringLiteral("BG"));
-    bg.page->resize(817, 540);
-    bg.controls = buildControls(bg.page, kLayout);
-
-    bg.fields = bindFields(bg.controls, bdsFields());
-
-    bg.calculate = qobject_cast<QPushButton*>(bg.controls.value(QStringLiteral("BitBtn8")));
-    bg.typedPerimeter = qobject_cast<QPushButton*>(bg.controls.value(QStringLiteral("BitBtn4")));
-    // The default button of the page: Enter presses it (handled by the window).
-    bg.calculate->setDefault(true);
-
-    // The page shows at start: its pictures are drawn while the window is built.
-    for (Picture* image : bg.page->findChildren<Picture*>())
-        image->drawNow();
-
+    static_cast<BuiltPage&>(bg) = buildPage(parent, bgPageLayout(), usesDecimalPoint);
+    bg.typedPerimeter = bg.button("BitBtn4");
     bg.upDownB = qobject_cast<UpDown*>(bg.controls.value(QStringLiteral("UpDown1")));
     bg.upDownH = qobject_cast<UpDown*>(bg.controls.value(QStringLiteral("UpDown2")));
-    for (UpDown* arrows : {bg.upDownB, bg.upDownH}) {
-        arrows->setRange(0, 100);
-        arrows->setIncrement(5);
-        arrows->setPosition(25);
-    }
     return bg;
 }
 
-}  // namespace slabpunch::app
+} // namespace slabpunch::app

@@ -1,13 +1,13 @@
 #pragma once
 
 // Page "BG" of the notebook: the punching check by BDS. Its controls come
-// from one layout table (bgLayout) in page pixels (the page is 817 x 540);
+// from one layout table (bgPageLayout) in page pixels (kPageSize);
 // the controls that the check reads and writes take their object names,
 // items, starting texts and accessible names from the core's field table
 // (bdsFields), so the window, the batch files and the accessibility layer
 // speak the same names.
 
-#include "layout.h"
+#include "page_builder.h"
 
 #include <span>
 #include <string_view>
@@ -20,25 +20,17 @@ namespace slabpunch::app {
 
 class UpDown;
 
-struct BgPage {
-    QWidget* page = nullptr;        // objectName "BG"
-    std::vector<QWidget*> fields;   // one widget per BdsField
-    QPushButton* calculate = nullptr;       // BitBtn8, "Изчисли"
-    QPushButton* typedPerimeter = nullptr;  // BitBtn4
-    UpDown* upDownB = nullptr;              // UpDown1, bound to b_Edit
-    UpDown* upDownH = nullptr;              // UpDown2, bound to h_Edit
-    Controls controls;              // every control by objectName
+struct BgPage : BuiltPage {
+    QPushButton* typedPerimeter = nullptr; // BitBtn4
+    UpDown* upDownB = nullptr;             // UpDown1, bound to b_Edit
+    UpDown* upDownH = nullptr;             // UpDown2, bound to h_Edit
 };
 
-// The page's controls, one row each.
-std::span<const Control> bgLayout();
+// The page's layout table, Tab order and fields.
+const PageLayout& bgPageLayout();
 
-// The order in which the Tab key visits the page's controls.
-std::span<const std::string_view> bgTabOrder();
+// Builds the page as a child of `parent`, every field with its starting text
+// in the form `usesDecimalPoint` picks.
+BgPage buildBgPage(QWidget* parent, bool usesDecimalPoint);
 
-// Builds the page as a child of `parent`, every field with its design-time
-// text (the comma forms); the window then writes the starting texts that
-// depend on the decimal separator.
-BgPage buildBgPage(QWidget* parent);
-
-}  // namespace slabpunch::app
+} // namespace slabpunch::app

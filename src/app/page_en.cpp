@@ -12,19 +12,20 @@
 namespace slabpunch::app {
 namespace {
 
-constexpr unsigned kInput = Input | Centred;  // a field the user fills
-constexpr unsigned kField = Centred;          // a field with the window colour
+constexpr unsigned kInput = Input | Centred; // a field the user fills
+constexpr unsigned kField = Centred;         // a field with the window colour
 
 using enum Kind;
 
+// clang-format off
 // Page pixels. A label row with w = h = 0 is sized to its caption; `for` is
 // the field a label captions (before or above it). Units follow their fields
-// on the same line, their text on the line of the caption before the field. The left column holds the inputs, the area right of the
-// bevel the four stages of the check under their bold headings.
+// on the same line, their text on the line of the caption before the field.
+// The left column holds the inputs, the area right of the bevel the four stages of the check under their bold headings.
 constexpr Control kLayout[] = {
     // kind      name                 x    y    w    h   text                       for                 style
     // Concrete
-    {Radios,     "RadioGroup3",       8,   9,  48,  70, "Бетон"},
+    {Radios,     "RadioGroup3",       8,   9,  48,  70, "Бетон",                    {},                 OneColumn},
     {List,       "ComboBox3",        62,  36,  99,  21},
     {Label,      "Label41",          34,  85,   0,   0, "fck=",                     "fck_Edit"},
     {Edit,       "fck_Edit",         74,  82,  41,  21, "",                         {},                 kField},
@@ -68,18 +69,18 @@ constexpr Control kLayout[] = {
     {Label,      "Label57",         118, 433,   0,   0, "y"},
     {Label,      "Label55",          14, 456,   0,   0, "Ф",                        "ComboBox5"},
     {List,       "ComboBox5",        37, 452,  48,  21},
-    {List,       "ComboBox6",        91, 452,  48,  21},
+    {List,       "ComboBox6",        91, 452,  48,  21, "",                         "ComboBox5",        SharesCaption},
     {Label,      "Label88",         145, 456,   0,   0, "[mm]"},
     {Label,      "Label54",          12, 482,   0,   0, "as=",                      "ComboBox7"},
     {List,       "ComboBox7",        37, 479,  48,  21},
-    {List,       "ComboBox8",        91, 479,  48,  21},
+    {List,       "ComboBox8",        91, 479,  48,  21, "",                         "ComboBox7",        SharesCaption},
     {Label,      "Label89",         145, 482,   0,   0, "[cm]"},
     {Label,      "Label58",          16, 510,   0,   0, "ρ=",                       "rox_Edit"},
     {Edit,       "rox_Edit",         36, 506,  49,  21, "",                         {},                 kField},
-    {Edit,       "roy_Edit",         91, 506,  48,  21, "",                         {},                 kField},
+    {Edit,       "roy_Edit",         91, 506,  48,  21, "",                         "rox_Edit",         kField | SharesCaption},
     // Runs the page's full height (the notebook cuts it there).
     {Bevel,      "Bevel1",          173,   0,   8, 540},
-    {Image,      "Image2",          190,   9, 582, 144, "",                         {},                 Plain,  "perimeters_en.svg"},
+    {Image,      "Image2",          190,   9, 582, 144, "",                         {},                 Unscaled, "perimeters_en.svg"},
     {Image,      "Image4",          793,   0,  24,  16, "",                         {},                 Plain,  "flag_eu.svg"},
     // 1. Punching stress at the column face against VRd,max
     {Label,      "Label59",         190, 182,   0,   0, "1. Проверка за достатъчност на сечението", {}, Bold},
@@ -94,7 +95,8 @@ constexpr Control kLayout[] = {
     {Label,      "Label62",         214, 262,   0,   0, "k=",                       "k_Edit"},
     {Edit,       "k_Edit",          233, 259,  48,  21, "",                         {},                 kField},
     {Label,      "Label63",         287, 263,   0,   0, "<=",                       "k1_Edit"},
-    {Edit,       "k1_Edit",         304, 259,  49,  21, "",                         {},                 kField},
+    // The upper bound of the size factor k; nothing reads or writes it.
+    {Edit,       "k1_Edit",         304, 259,  49,  21, "2",                        {},                 kField | Filled},
     {Label,      "Label64",         500, 263,   0,   0, "ρ=",                       "ro_Edit"},
     {Edit,       "ro_Edit",         524, 260,  43,  21, "",                         {},                 kField},
     {Label,      "Label98",         645, 263,   0,   0, "fyd,eff=",                 "fy_Edit"},
@@ -116,7 +118,9 @@ constexpr Control kLayout[] = {
     {Edit,       "Sr1_Edit",        578, 368,  59,  21, "",                         {},                 kInput},
     {Label,      "Label72",         643, 372,   0,   0, "[cm]"},
     // The spacing verdict reads with the limit after it: "< 0,75.d=" 16,05.
-    {Label,      "Label97",         678, 371,  61,  13, "",                         "d75_Edit"},
+    // It keeps its place and size whatever its caption, so the row
+    // "Sr  < 0,75.d=  d75" does not move.
+    {Label,      "Label97",         678, 371,  61,  13, "",                         "d75_Edit",         FixedSize},
     {Edit,       "d75_Edit",        745, 368,  54,  21, "",                         {},                 kField},
     {Edit,       "alphaec_Edit",    198, 395,  49,  21, "",                         {},                 kField},
     {Label,      "Label67",         253, 398,   0,   0, "[gradus]"},
@@ -140,7 +144,7 @@ constexpr Control kLayout[] = {
     {Label,      "Label79",         187, 512,   0,   0, "4. Област на задължителна напречна армировка", "O_Edit", Bold},
     {Edit,       "O_Edit",          551, 507,  61,  21, "",                         {},                 kField},
     {Label,      "Label96",         618, 510,   0,   0, "[cm]"},
-    {Button,     "BitBtn7",         678, 486, 125,  43, "Изчисли",                  {},                 Plain,  "btn_calc.svg"},
+    {Button,     "BitBtn7",         678, 486, 125,  43, "Изчисли",                  {},                 DefaultButton, "btn_calc.svg"},
 };
 
 constexpr std::string_view kTabOrder[] = {
@@ -152,85 +156,22 @@ constexpr std::string_view kTabOrder[] = {
     "brec_Edit", "ComboBox10", "izbran_Edit", "Uout_Edit", "R_Edit", "O_Edit", "d75_Edit",
     "fy_Edit", "RadioGroup3", "BitBtn7",
 };
+// clang-format on
 
-// The second field of a row shares the label that stands before the first:
-// "Ф" for both diameters, "as=" for both spacings, "ρ=" for both ratios.
-constexpr std::pair<std::string_view, std::string_view> kRowPartners[] = {
-    {"ComboBox6", "ComboBox5"},
-    {"ComboBox8", "ComboBox7"},
-    {"roy_Edit", "rox_Edit"},
-};
+} // namespace
 
-// A caption that the window's face draws wider than the face the page was
-// laid out with would run into the field after it: it moves left, so that it
-// ends two pixels before the field, still on the field's line.
-void keepCaptionsClear(const Controls& controls)
+const PageLayout& enPageLayout()
 {
-    constexpr int kClearance = 2;
-    for (QWidget* w : controls) {
-        auto* label = qobject_cast<QLabel*>(w);
-        const QWidget* field = label ? label->buddy() : nullptr;
-        if (!field || label->wordWrap())
-            continue;
-        const QRect lg = label->geometry(), fg = field->geometry();
-        const bool sameLine = lg.top() >= fg.top() && lg.top() <= fg.bottom();
-        const int overrun = lg.right() + kClearance - (fg.left() - 1);
-        if (sameLine && overrun > 0)
-            label->move(lg.left() - overrun, lg.top());
-    }
+    static const PageLayout layout{"EN", kLayout, kTabOrder, ec2Fields(),
+                                   /*keepCaptionsClear=*/true};
+    return layout;
 }
 
-}  // namespace
-
-std::span<const Control> enLayout() { return kLayout; }
-
-std::span<const std::string_view> enTabOrder() { return kTabOrder; }
-
-EnPage buildEnPage(QWidget* parent)
+EnPage buildEnPage(QWidget* parent, bool usesDecimalPoint)
 {
     EnPage en;
-    en.page = new QWidget(parent);
-    en.page->setObjectName(QStringLiteral("EN"));
-    en.page->resize(817, 540);
-    en.controls = buildControls(en.page, kLayout);
-    const auto control = [&en](std::string_view name) { return en.controls.value(qs(name)); };
-
-    en.fields = bindFields(en.controls, ec2Fields());
-
-    // The family's two items stand one above the other in the narrow group.
-    static_cast<RadioGroup*>(control("RadioGroup3"))->setColumns(1);
-    // The upper bound of the size factor k; nothing reads or writes it.
-    static_cast<QLineEdit*>(control("k1_Edit"))->setText(QStringLiteral("2"));
-    // The spacing verdict keeps its place and size whatever its caption, so
-    // the row "Sr  < 0,75.d=  d75" does not move.
-    control("Label97")->setFixedSize(61, 13);
-    // The perimeters are drawn at the picture's own pixels: stretched by a
-    // fraction of a pixel into the frame, their thin lines would blur.
-    static_cast<Picture*>(control("Image2"))->setUnscaled(true);
-    keepCaptionsClear(en.controls);
-    for (auto [field, partner] : kRowPartners)
-        control(field)->setAccessibleDescription(control(partner)->accessibleDescription());
-
-    en.calculate = qobject_cast<QPushButton*>(control("BitBtn7"));
-    // The default button of the page: Enter presses it (handled by the window).
-    en.calculate->setDefault(true);
-
-    for (std::string_view name : kTabOrder) {
-        QWidget* w = control(name);
-        if (auto* group = qobject_cast<RadioGroup*>(w)) {
-            for (int i = 0; i < group->count(); ++i)
-                en.tabOrder << group->button(i);
-        } else {
-            en.tabOrder << w;
-        }
-    }
+    static_cast<BuiltPage&>(en) = buildPage(parent, enPageLayout(), usesDecimalPoint);
     return en;
 }
 
-void writeEnStartTexts(const EnPage& en, bool usesDecimalPoint)
-{
-    for (Ec2Field field : {gamaf_Edit, beta_Edit})
-        static_cast<QLineEdit*>(en.fields[field])->setText(qs(ec2StartText(field, usesDecimalPoint)));
-}
-
-}  // namespace slabpunch::app
+} // namespace slabpunch::app

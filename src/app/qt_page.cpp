@@ -1,5 +1,7 @@
 #include "qt_page.h"
 
+#include "bds.h"
+#include "ec2.h"
 #include "layout.h"
 #include "widgets.h"
 
@@ -21,14 +23,10 @@ QColor fieldColor(Color color, const QWidget* field)
     return QApplication::palette(field).color(QPalette::Active, QPalette::Base);
 }
 
-QtPage::QtPage(std::vector<QWidget*> widgets, MessageHandler onMessage)
-    : m_widgets(std::move(widgets)), m_onMessage(std::move(onMessage))
-{
-}
+namespace widget_field {
 
-std::string QtPage::text(FieldId field) const
+std::string text(const QWidget* w)
 {
-    const QWidget* w = widget(field);
     QString text;
     if (auto* edit = qobject_cast<const QLineEdit*>(w))
         text = edit->text();
@@ -41,9 +39,8 @@ std::string QtPage::text(FieldId field) const
     return text.toStdString();
 }
 
-int QtPage::index(FieldId field) const
+int index(const QWidget* w)
 {
-    const QWidget* w = widget(field);
     if (auto* list = qobject_cast<const QComboBox*>(w))
         return list->currentIndex();
     if (auto* group = qobject_cast<const RadioGroup*>(w))
@@ -51,9 +48,8 @@ int QtPage::index(FieldId field) const
     return -1;
 }
 
-void QtPage::setText(FieldId field, std::string_view text)
+void setText(QWidget* w, std::string_view text)
 {
-    QWidget* w = widget(field);
     const QString value = qs(text);
     if (auto* edit = qobject_cast<QLineEdit*>(w)) {
         edit->setText(value);
@@ -68,9 +64,8 @@ void QtPage::setText(FieldId field, std::string_view text)
     }
 }
 
-void QtPage::setColor(FieldId field, Color color)
+void setColor(QWidget* w, Color color)
 {
-    QWidget* w = widget(field);
     QPalette p = w->palette();
     const QColor c = fieldColor(color, w);
     p.setColor(QPalette::Active, QPalette::Base, c);
@@ -78,21 +73,22 @@ void QtPage::setColor(FieldId field, Color color)
     w->setPalette(p);
 }
 
-void QtPage::setVisible(FieldId field, bool visible) { widget(field)->setVisible(visible); }
-
-void QtPage::setItemText(FieldId field, int position, std::string_view text)
+void setItemText(QWidget* w, int position, std::string_view text)
 {
-    QWidget* w = widget(field);
     if (auto* list = qobject_cast<QComboBox*>(w))
         list->setItemText(position, qs(text));
     else if (auto* group = qobject_cast<RadioGroup*>(w))
         group->setItemText(position, qs(text));
 }
 
-void QtPage::message(std::string_view text)
+} // namespace widget_field
+
+template <class Id> void QtPage<Id>::setVisible(Id field, bool visible)
 {
-    if (m_onMessage)
-        m_onMessage(qs(text));
+    widget(field)->setVisible(visible);
 }
 
-}  // namespace slabpunch::app
+template class QtPage<BdsField>;
+template class QtPage<Ec2Field>;
+
+} // namespace slabpunch::app

@@ -21,24 +21,46 @@ class QWidget;
 
 namespace slabpunch::app {
 
-class QtPage final : public Page {
+// The operations of QtPage on one widget, whatever the page.
+namespace widget_field {
+std::string text(const QWidget* w);
+int index(const QWidget* w);
+void setText(QWidget* w, std::string_view text);
+void setColor(QWidget* w, Color color);
+void setItemText(QWidget* w, int position, std::string_view text);
+} // namespace widget_field
+
+// Receives the texts of message boxes that do not stop a handler
+// ("sqrt: DOMAIN error").
+using MessageHandler = std::function<void(const QString&)>;
+
+template <class Id> class QtPage final : public Page<Id> {
 public:
-    // Receives the texts of message boxes that do not stop a handler
-    // ("sqrt: DOMAIN error").
-    using MessageHandler = std::function<void(const QString&)>;
-
     // `widgets` holds one widget per field id.
-    QtPage(std::vector<QWidget*> widgets, MessageHandler onMessage);
+    QtPage(std::vector<QWidget*> widgets, MessageHandler onMessage)
+        : m_widgets(std::move(widgets)), m_onMessage(std::move(onMessage))
+    {
+    }
 
-    QWidget* widget(FieldId field) const { return m_widgets.at(static_cast<std::size_t>(field)); }
+    QWidget* widget(Id field) const { return m_widgets.at(slot(field)); }
 
-    std::string text(FieldId field) const override;
-    int index(FieldId field) const override;
-    void setText(FieldId field, std::string_view text) override;
-    void setColor(FieldId field, Color color) override;
-    void setVisible(FieldId field, bool visible) override;
-    void setItemText(FieldId field, int position, std::string_view text) override;
-    void message(std::string_view text) override;
+    std::string text(Id field) const override { return widget_field::text(widget(field)); }
+    int index(Id field) const override { return widget_field::index(widget(field)); }
+    void setText(Id field, std::string_view text) override
+    {
+        widget_field::setText(widget(field), text);
+    }
+    void setColor(Id field, Color color) override { widget_field::setColor(widget(field), color); }
+    void setVisible(Id field, bool visible) override;
+    void setItemText(Id field, int position, std::string_view text) override
+    {
+        widget_field::setItemText(widget(field), position, text);
+    }
+    void message(std::string_view text) override
+    {
+        if (m_onMessage)
+            m_onMessage(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    }
 
 private:
     std::vector<QWidget*> m_widgets;
@@ -48,4 +70,4 @@ private:
 // The background colour a field shows for a page colour.
 QColor fieldColor(Color color, const QWidget* field);
 
-}  // namespace slabpunch::app
+} // namespace slabpunch::app

@@ -30,9 +30,6 @@
 
 namespace slabpunch::app {
 
-QImage sheetBitmap;
-SheetJpeg sheetJpeg;
-
 namespace {
 
 // The margin of screen around the client area that every sheet takes in: the
@@ -211,17 +208,20 @@ QImage drawWindow(QWidget& window, const QRect& rectangle, const QRect& client)
 }  // namespace
 
 // ---------------------------------------------------------------------------
-// The encoder: one libjpeg compressor for the life of the program, writing
-// into a buffer that keeps its memory from one sheet to the next.
+// The encoder: one libjpeg compressor for the life of its window, writing
+// through libjpeg's memory destination into a buffer that keeps its memory
+// from one sheet to the next.
 
 struct SheetJpeg::Encoder {
     jpeg_compress_struct info{};
     jpeg_error_mgr errors{};
-    jpeg_destination_mgr destination{};
     std::jmp_buf failure{};
     char message[JMSG_LENGTH_MAX]{};
     bool created = false;
-    std::vector<unsigned char> buffer;
+    // The output, malloc'd as jpeg_mem_dest wants it: libjpeg writes into it
+    // and, should it fill, replaces it by a larger one that is then ours.
+    unsigned char* buffer = nullptr;
+    unsigned long capacity = 0;
     std::size_t size = 0;
 #ifndef JCS_EXTENSIONS
     // 32-bit pixels turned into RGB rows a batch at a time, for a libjpeg
@@ -253,36 +253,8 @@ struct SheetJpeg::Encoder {
     // Warnings (none arise for a plain RGB picture) are not shown.
     static void outputMessage(j_common_ptr) {}
 
-    static void initDestination(j_compress_ptr info)
-    {
-        Encoder& encoder = of(info);
-        encoder.size = 0;
-        encoder.destination.next_output_byte = encoder.buffer.data();
-        encoder.destination.free_in_buffer = encoder.buffer.size();
-    }
-    // The buffer is full: double it and go on where it ended.
-    static boolean emptyOutputBuffer(j_compress_ptr info)
-    {
-        Encoder& encoder = of(info);
-        const std::size_t used = encoder.buffer.size();
-        bool grown = true;
-        try {
-            encoder.buffer.resize(std::max<std::size_t>(2 * used, 65536));
-        } catch (const std::bad_alloc&) {
-            grown = false;
-        }
-        // Reported outside the catch block: libjpeg leaves by longjmp.
-        if (!grown)
-            ERREXIT(info, JERR_OUT_OF_MEMORY);
-        encoder.destination.next_output_byte = encoder.buffer.data() + used;
-        encoder.destination.free_in_buffer = encoder.buffer.size() - used;
-        return TRUE;
-    }
-    static void termDestination(j_compress_ptr info)
-    {
-        Encoder& encoder = of(info);
-        encoder.size = encoder.buffer.size() - encoder.destination.free_in_buffer;
-    }
+    // Room for `bytes` of output at least.
+    void reserve(std::size_t bytes);
 };
 
 SheetJpeg::Encoder::Encoder()
@@ -290,9 +262,6 @@ SheetJpeg::Encoder::Encoder()
     info.err = jpeg_std_error(&errors);
     errors.error_exit = &Encoder::errorExit;
     errors.output_message = &Encoder::outputMessage;
-    destination.init_destination = &Encoder::initDestination;
-    destination.empty_output_buffer = &Encoder::emptyOutputBuffer;
-    destination.term_destination = &Encoder::termDestination;
     // Set before the compressor is created: libjpeg keeps it, and its error
     // handler needs it should the creation fail.
     info.client_data = this;
@@ -303,6 +272,20 @@ SheetJpeg::Encoder::~Encoder()
 {
     if (created)
         jpeg_destroy_compress(&info);
+    std::free(buffer);
+}
+
+void SheetJpeg::Encoder::reserve(std::size_t bytes)
+{
+    if (capacity >= bytes)
+        return;
+    auto* larger = static_cast<unsigned char*>(std::malloc(bytes));
+    if (!larger)
+        throw std::bad_alloc();
+    std::free(buffer);
+    buffer = larger;
+    capacity = bytes;
+    size = 0;
 }
 
 bool SheetJpeg::Encoder::create()
@@ -311,7 +294,6 @@ bool SheetJpeg::Encoder::create()
         return false;
     jpeg_create_compress(&info);
     info.client_data = this;
-    info.dest = &destination;
     created = true;
     return true;
 }
@@ -340,6 +322,12 @@ bool SheetJpeg::Encoder::run(const unsigned char* rows, std::ptrdiff_t stride, i
 #endif
     jpeg_set_defaults(&info);
     jpeg_set_quality(&info, kQuality, TRUE);
+    // libjpeg's memory destination over the kept buffer. An error after it
+    // had to grow the buffer would lose the larger one; for a plain RGB
+    // picture libjpeg's errors all come before the first byte is written.
+    unsigned char* out = buffer;
+    unsigned long outSize = capacity;
+    jpeg_mem_dest(&info, &out, &outSize);
     jpeg_start_compress(&info, TRUE);
     JSAMPROW batch[kRowsPerCall];
     while (info.next_scanline < info.image_height) {
@@ -363,6 +351,14 @@ bool SheetJpeg::Encoder::run(const unsigned char* rows, std::ptrdiff_t stride, i
         jpeg_write_scanlines(&info, batch, count);
     }
     jpeg_finish_compress(&info);
+    if (out != buffer) {
+        // libjpeg grew the output into a buffer of its own, at least outSize
+        // long: keep it for the next sheet.
+        std::free(buffer);
+        buffer = out;
+        capacity = outSize;
+    }
+    size = outSize;
     return true;
 }
 
@@ -382,9 +378,8 @@ void SheetJpeg::compress(const QImage& picture)
         throw std::runtime_error(encoder.message);
     // Room for a sheet at quality 100 from the start: a screen picture
     // compresses to well under one byte a pixel.
-    const std::size_t guess = static_cast<std::size_t>(picture.width()) * picture.height();
-    if (encoder.buffer.size() < guess)
-        encoder.buffer.resize(guess);
+    encoder.reserve(std::max<std::size_t>(
+        static_cast<std::size_t>(picture.width()) * picture.height(), 65536));
 #ifndef JCS_EXTENSIONS
     encoder.rgbRows.resize(std::size_t(kRowsPerCall) * picture.width() * 3);
 #endif
@@ -395,7 +390,7 @@ void SheetJpeg::compress(const QImage& picture)
 
 std::span<const unsigned char> SheetJpeg::data() const
 {
-    return {m_encoder->buffer.data(), m_encoder->size};
+    return {m_encoder->buffer, m_encoder->size};
 }
 
 void SheetJpeg::saveToFile(const QString& path) const
@@ -467,7 +462,7 @@ QRect sheetRectangle(const QRect& frameGeometry, const QRect& clientGeometry)
             frameGeometry.width() + kExtraSize, frameGeometry.height() + kExtraSize};
 }
 
-SheetSource captureSheet(QWidget& window)
+SheetSource SheetWriter::capture(QWidget& window)
 {
     // Paint what is still waiting to be painted (the text just typed, the
     // button just released), so the sheet shows the window as the user left it.
@@ -481,8 +476,8 @@ SheetSource captureSheet(QWidget& window)
         source = SheetSource::Drawing;
         picture = drawWindow(window, rectangle, client);
     }
-    sheetBitmap = std::move(picture);
-    sheetJpeg.compress(sheetBitmap);
+    m_bitmap = std::move(picture);
+    m_jpeg.compress(m_bitmap);
     return source;
 }
 

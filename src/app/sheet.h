@@ -55,11 +55,6 @@ private:
     std::unique_ptr<Encoder> m_encoder;
 };
 
-// The last captured screen rectangle (32-bit pixels, as the screen gives
-// them: QImage::Format_RGB32), and its JPEG data. Both are made at program
-// start-up and reused by every save; only their contents change.
-extern QImage sheetBitmap;
-extern SheetJpeg sheetJpeg;
 
 // The automatic file name: prefix, the slab text with every trailing
 // character of code 32 or less removed (the tab after the list's letters),
@@ -94,11 +89,26 @@ enum class SheetSource {
     Drawing  // the window drawn by itself: the platform would not give the screen
 };
 
-// Copies the screen rectangle around `window` into sheetBitmap and compresses
-// it into sheetJpeg. Where the platform cannot read the screen (Wayland, no
-// display) or gives back nothing but black, the window draws itself into a
-// picture of the same size instead, so the sheet is never blank.
-SheetSource captureSheet(QWidget& window);
+// The window's sheet writer: the last captured screen rectangle and its JPEG
+// data, made with the window and reused by every save; only their contents
+// change.
+class SheetWriter {
+public:
+    // Copies the screen rectangle around `window` into bitmap() and
+    // compresses it into jpeg(). Where the platform cannot read the screen
+    // (Wayland, no display) or gives back nothing but black, the window draws
+    // itself into a picture of the same size instead, so the sheet is never
+    // blank.
+    SheetSource capture(QWidget& window);
+
+    // 32-bit pixels, as the screen gives them: QImage::Format_RGB32.
+    QImage& bitmap() { return m_bitmap; }
+    SheetJpeg& jpeg() { return m_jpeg; }
+
+private:
+    QImage m_bitmap;
+    SheetJpeg m_jpeg;
+};
 
 // SaveDialog1: the save dialog of "Запис" when automatic saving is off. One
 // filter "jpg (*.jpg)", the extension "jpg" added to a name typed without

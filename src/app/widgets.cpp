@@ -63,7 +63,13 @@ RadioGroup::RadioGroup(QWidget* parent)
     : QGroupBox(parent), m_group(new QButtonGroup(this))
 {
     m_group->setExclusive(true);
-    connect(m_group, &QButtonGroup::idClicked, this, [this](int id) { emit picked(id); });
+    // QButtonGroup reports a click on the item already selected too; the
+    // page's pick rule decides from the position before the click.
+    connect(m_group, &QButtonGroup::idClicked, this, [this](int id) {
+        const int previous = m_selected;
+        m_selected = id;
+        emit clicked(previous);
+    });
 }
 
 void RadioGroup::setItems(const QStringList& items)
@@ -73,6 +79,7 @@ void RadioGroup::setItems(const QStringList& items)
         m_group->removeButton(b);
         delete b;
     }
+    m_selected = -1;
     for (int i = 0; i < items.size(); ++i) {
         auto* b = new QRadioButton(items[i], this);
         b->setObjectName(objectName() + QLatin1Char('_') + QString::number(i));
@@ -171,6 +178,7 @@ void RadioGroup::setIndex(int position)
     if (!selected)
         return;
     selected->setChecked(true);
+    m_selected = position;
     // The Tab key enters the group at its selected item, as Qt arranges
     // anyway once an item has had the focus.
     for (QAbstractButton* b : m_group->buttons())

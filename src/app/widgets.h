@@ -69,8 +69,10 @@ public:
     QRadioButton* button(int position) const;
 
 signals:
-    // A new item picked by the user.
-    void picked(int position);
+    // An item clicked by the user, also the one already selected (a click or
+    // an arrow key); `previous` is the position selected before, index() the
+    // one selected now.
+    void clicked(int previous);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -83,6 +85,7 @@ private:
 
     QButtonGroup* m_group;
     int m_columns = 0;
+    int m_selected = -1;  // the position before a click is reported
 };
 
 // Up and down arrows beside an edit. Each press, and each Up or Down key typed

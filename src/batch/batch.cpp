@@ -1,7 +1,6 @@
 #include "batch.h"
 
 #include "csv.h"
-#include "record_page.h"
 
 #include <cerrno>
 #include <cstring>
@@ -58,29 +57,20 @@ void flushOutput(std::ostream& out)
         throw OutputError(errno != 0 ? std::strerror(errno) : "write error");
 }
 
-std::vector<std::string> startTexts(const PageProgram& program, bool usesPoint)
-{
-    std::vector<std::string> texts;
-    const auto fields = program.fields();
-    for (std::size_t i = 0; i < fields.size(); ++i)
-        texts.emplace_back(program.startText(static_cast<FieldId>(i), usesPoint));
-    return texts;
-}
-
 // Maps each header column to its field; an unknown name is a usage error.
-std::vector<FieldId> columnFields(const PageProgram& program, const std::vector<std::string>& header)
+std::vector<std::size_t> columnFields(const RowPage& page, const std::vector<std::string>& header)
 {
-    std::unordered_map<std::string_view, FieldId> byName;
-    const auto fields = program.fields();
+    std::unordered_map<std::string_view, std::size_t> byName;
+    const auto fields = page.fields();
     for (std::size_t i = 0; i < fields.size(); ++i)
         if (!fields[i].name.empty())
-            byName.emplace(fields[i].name, static_cast<FieldId>(i));
-    std::vector<FieldId> columns;
+            byName.emplace(fields[i].name, i);
+    std::vector<std::size_t> columns;
     for (const std::string& name : header) {
         const auto found = byName.find(name);
         if (found == byName.end())
             throw UsageError("unknown column " + quoted(name));
-        for (FieldId taken : columns)
+        for (std::size_t taken : columns)
             if (taken == found->second)
                 throw CsvError("line 1: column " + quoted(name) + " appears twice");
         columns.push_back(found->second);
@@ -102,89 +92,19 @@ bool isUsableSeparator(std::string_view text)
            std::string_view("+-Ee \t\v\f\"\r\n").find(c) == std::string_view::npos && c != '\0';
 }
 
-bool isWholeNumber(std::string_view text)
-{
-    if (text.empty() || text.size() > 3)
-        return false;
-    for (char c : text)
-        if (c < '0' || c > '9')
-            return false;
-    return true;
-}
-
-// The position a list cell names: an item's text among the list's current
-// items, or for some lists the item's 0-based position; -1 for anything else.
-int cellPosition(const PageProgram& program, const RecordPage& page, FieldId field,
-                 const std::string& cell)
-{
-    int position = page.findItem(field, cell);
-    if (position < 0 && program.acceptsPosition(field) && isWholeNumber(cell)) {
-        const int asNumber = std::stoi(cell);
-        const std::size_t items = page.fields()[static_cast<std::size_t>(field)].items.size();
-        if (asNumber < static_cast<int>(items))
-            position = asNumber;
-    }
-    return position;
-}
-
-// One row: picks, typed cells, check. Returns the error box text, if any.
-std::string processRow(PageProgram& program, RecordPage& page, const RowCells& cells,
-                       bool usesPoint, std::string_view separator)
-{
-    const auto fields = page.fields();
-    const auto count = static_cast<FieldId>(fields.size());
-
-    program.resetValues();
-    try {
-        // The picks, in page order. Each list cell is matched against the
-        // list's items as they stand right before its pick, because a pick can
-        // change the items of a list after it (the concrete family refills the
-        // class list). A cell that names no item ends the row before any check,
-        // and the row shows the page as it started.
-        for (FieldId f = 0; f < count; ++f) {
-            const FieldInfo& info = fields[static_cast<std::size_t>(f)];
-            const std::string* cell = cells[static_cast<std::size_t>(f)];
-            if (!cell || (info.kind != FieldKind::List && info.kind != FieldKind::RadioGroup))
-                continue;
-            const int position = cellPosition(program, page, f, *cell);
-            if (position < 0) {
-                page.reset();
-                return "'" + *cell + "' is not an item of " + std::string(info.name);
-            }
-            const int previous = page.index(f);
-            page.select(f, position);
-            program.pick(page, f, previous, usesPoint, separator);
-        }
-        for (FieldId f = 0; f < count; ++f) {
-            const FieldKind kind = fields[static_cast<std::size_t>(f)].kind;
-            const std::string* cell = cells[static_cast<std::size_t>(f)];
-            if (cell && (kind == FieldKind::Edit || kind == FieldKind::Label))
-                page.setText(f, *cell);
-        }
-        program.check(page, cells, separator);
-    } catch (const FloatError& error) {
-        return errorBoxText(error.what());
-    }
-    return {};
-}
-
 }  // namespace
 
-int runBatch(PageProgram& program, const Options& options, std::istream& in, std::ostream& out,
+int runBatch(RowPage& page, const Options&, std::istream& in, std::ostream& out,
              std::ostream& errors)
 {
-    const std::string_view separator = options.separator;
-    const bool usesPoint = usesDecimalPoint(separator);
     try {
         CsvReader reader(in);
         std::vector<std::string> header;
         if (!reader.readHeader(header))
             throw CsvError("the file holds no header line");
-        const std::vector<FieldId> columns = columnFields(program, header);
+        const std::vector<std::size_t> columns = columnFields(page, header);
         const char delimiter = reader.delimiter();
-
-        RecordPage page(program.fields(), startTexts(program, usesPoint));
-        const auto fields = program.fields();
+        const auto fields = page.fields();
 
         // The output row points into the page's texts: nothing is copied
         // between the check and the CSV text.
@@ -201,23 +121,23 @@ int runBatch(PageProgram& program, const Options& options, std::istream& in, std
         std::vector<std::string> cells;
         RowCells byField(fields.size(), nullptr);
         while (reader.next(cells)) {
-            page.reset();
             std::string error;
             if (cells.size() != columns.size()) {
+                page.start();
                 error = "the row on line " + std::to_string(reader.lineNumber()) + " has " +
                         std::to_string(cells.size()) + " cells, the header " +
                         std::to_string(columns.size());
             } else {
                 std::fill(byField.begin(), byField.end(), nullptr);
                 for (std::size_t c = 0; c < columns.size(); ++c)
-                    byField[static_cast<std::size_t>(columns[c])] = &cells[c];
-                error = processRow(program, page, byField, usesPoint, separator);
+                    byField[columns[c]] = &cells[c];
+                error = page.run(byField);
             }
 
             std::size_t cell = 0;
             for (std::size_t f = 0; f < fields.size(); ++f)
                 if (!fields[f].name.empty())
-                    outputCells[cell++] = page.textRef(static_cast<FieldId>(f));
+                    outputCells[cell++] = page.text(f);
             outputCells[cell++] = page.messages();
             outputCells[cell] = error;
             appendCsvRow(buffer, outputCells, delimiter);
@@ -251,12 +171,7 @@ int runCommandLine(std::span<const std::string_view> arguments, std::string_view
         errors << usage;
         return 2;
     }
-    std::unique_ptr<PageProgram> program;
-    if (arguments[0] == "bds")
-        program = makeBdsProgram();
-    else if (arguments[0] == "ec2")
-        program = makeEc2Program();
-    if (!program) {
+    if (!makeRowPage(arguments[0], ".")) {
         errors << "slabpunch-batch: unknown page " << quoted(arguments[0]) << '\n' << usage;
         return 2;
     }
@@ -290,14 +205,15 @@ int runCommandLine(std::span<const std::string_view> arguments, std::string_view
         return 2;
     }
 
+    const std::unique_ptr<RowPage> page = makeRowPage(arguments[0], options.separator);
     if (input == "-")
-        return runBatch(*program, options, standardInput, out, errors);
+        return runBatch(*page, options, standardInput, out, errors);
     std::ifstream file{std::string(input), std::ios::binary};
     if (!file) {
         errors << "slabpunch-batch: cannot open " << quoted(input) << '\n';
         return 2;
     }
-    return runBatch(*program, options, file, out, errors);
+    return runBatch(*page, options, file, out, errors);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "batch.h"
 #include "information.h"
+#include "fpu.h"
 
 #include <clocale>
 #include <iostream>
@@ -27,6 +28,7 @@ std::string regionalSeparator()
 
 int main(int argc, char** argv)
 {
+    slabpunch::requireFpuMode("slabpunch-batch");
     std::ios::sync_with_stdio(false);
     // batchMain answers a lack of memory itself; this covers what comes before.
     try {

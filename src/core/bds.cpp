@@ -5,6 +5,8 @@
 namespace slabpunch {
 namespace {
 
+using enum BdsField;
+
 constexpr std::string_view kConcreteItems[] = {"B15", "B20", "B25", "B30"};
 constexpr std::string_view kSteelItems[] = {"AIII", "S500"};
 constexpr std::string_view kAngleItems[] = {"45", "60", "90"};
@@ -13,141 +15,142 @@ constexpr std::string_view kSchemeItems[] = {"Вътрешна", "Крайна �
 constexpr std::string_view kDiameterItems[] = {"10", "12", "14", "16", "18",
                                                "20", "22", "25", "32"};
 
-// Rbt, Rs and alpha start in the comma form; bdsStartText swaps the separator.
+// clang-format off
 constexpr FieldInfo kFields[] = {
-    listField("Beton_ComboBox", "concrete", kConcreteItems, 1),
-    listField("Stomana_ComboBox", "steel", kSteelItems, 0),
-    editField("Rbt_Edit", "Rbt", "0,09"),
-    editField("Rs_Edit", "Rs", "37,5"),
-    editField("alpha_Edit", "alpha", "1,2"),
-    editField("b_Edit", "b", "25"),
-    editField("h_Edit", "h", "25"),
-    editField("F_Edit", "F", "100"),
-    editField("hf_Edit", "hf", "18"),
-    {"RadioGroup2", "scheme", FieldKind::RadioGroup, {}, kSchemeItems, 0},
-    listField("angle_ComboBox", "angle", kAngleItems, 0),
-    editField("Asw_in_Edit", "Asw_in", "0"),
-    editField("Um_Edit", "Um"),
-    editField("Fb_Edit", "Fb"),
-    editField("aFb_Edit", "aFb"),
-    editField("Fbmax_Edit", "Fbmax"),
-    editField("Asw_Edit", "Asw"),
-    editField("Asmin_Edit", "Asmin"),
-    editField("proverka1_Edit", "verdict1"),
-    editField("proverka2_Edit", "verdict2"),
-    listField("d_ComboBox", "d", kDiameterItems, 2),
-    editField("br_Edit", "br"),
-    editField("Asusv_Edit", "Asusv"),
-    {"Label6", {}, FieldKind::Label, "b="},
-    {"Label9", {}, FieldKind::Label, "h="},
-    {"Label15", {}, FieldKind::Label, "[cm]"},
+    listField("Beton_ComboBox",   "concrete", kConcreteItems, 1),
+    listField("Stomana_ComboBox", "steel",    kSteelItems,    0),
+    editField("Rbt_Edit",         "Rbt",      "0,09"),
+    editField("Rs_Edit",          "Rs",       "37,5"),
+    editField("alpha_Edit",       "alpha",    "1,2"),
+    editField("b_Edit",           "b",        "25"),
+    editField("h_Edit",           "h",        "25"),
+    editField("F_Edit",           "F",        "100"),
+    editField("hf_Edit",          "hf",       "18"),
+    radioField("RadioGroup2",     "scheme",   kSchemeItems,   0),
+    listField("angle_ComboBox",   "angle",    kAngleItems,    0),
+    editField("Asw_in_Edit",      "Asw_in",   "0"),
+    editField("Um_Edit",          "Um"),
+    editField("Fb_Edit",          "Fb"),
+    editField("aFb_Edit",         "aFb"),
+    editField("Fbmax_Edit",       "Fbmax"),
+    editField("Asw_Edit",         "Asw"),
+    editField("Asmin_Edit",       "Asmin"),
+    editField("proverka1_Edit",   "verdict1"),
+    editField("proverka2_Edit",   "verdict2"),
+    listField("d_ComboBox",       "d",        kDiameterItems, 2),
+    editField("br_Edit",          "br"),
+    editField("Asusv_Edit",       "Asusv"),
+    labelField("Label6",          "b="),
+    labelField("Label9",          "h="),
+    labelField("Label15",         "[cm]"),
 };
-static_assert(std::size(kFields) == BdsFieldCount);
+// clang-format on
+static_assert(std::size(kFields) == slot(Count));
 
-struct MaterialRow {
-    std::string_view point;
-    std::string_view comma;
-};
-constexpr MaterialRow kConcreteTable[] = {
-    {"0.075", "0,075"}, {"0.09", "0,09"}, {"0.105", "0,105"}, {"0.12", "0,12"}};
-constexpr MaterialRow kSteelTable[] = {{"37.5", "37,5"}, {"50", "50"}};
+// Rbt of each concrete class and Rs of each steel class, in the comma form.
+constexpr std::string_view kConcreteTable[] = {"0,075", "0,09", "0,105", "0,12"};
+constexpr std::string_view kSteelTable[] = {"37,5", "50"};
 
 template <std::size_t N>
-std::string_view lookUp(const MaterialRow (&table)[N], int position, bool usesDecimalPoint)
+std::string lookUp(const std::string_view (&table)[N], int position, bool usesDecimalPoint)
 {
     if (position < 0 || position >= static_cast<int>(N))
         return {};
-    const MaterialRow& row = table[position];
-    return usesDecimalPoint ? row.point : row.comma;
+    return numberForm(table[position], usesDecimalPoint);
 }
 
 // Design strength of bent-up bars, kN/cm2, whatever the steel class.
 constexpr double kRsw = 30;
 
-// The sine of the bars' angle: the angle goes to radians with 3.14159, and the
+// The coefficients of the check, as the formulas on the page write them.
+constexpr double kCover = 3;            // ho = hf - 3 cm, the axis of the top bars
+constexpr double kConcreteShare = 0.85; // the concrete's part of Fb beside bent-up bars
+constexpr double kBarShare = 0.8;       // the part of a bent-up bar's strength counted
+constexpr double kBarsForConcrete = 2;  // bent-up bars covering 0.85 Fb work at 2 Rsw
+constexpr double kLimitFactor = 1.7;    // Fbmax = 2 * 0.85 Fb
+constexpr double kMinimumShare = 0.425; // Asmin covers 0.5 * 0.85 Fb
+// A bar of diameter d mm has the area d * d * pi / 400 cm2.
+constexpr double kBarAreaDivisor = 400;
+
+// The sine of the bars' angle: the angle goes to radians with kPi, and the
 // sine receives the radians rounded to a double.
 Ext angleSine(double angleDegrees)
 {
-    return sine(keepDouble(static_cast<Ext>(angleDegrees) * 3.14159 / 180));
+    return sine(keepDouble(static_cast<Ext>(angleDegrees) * kPi / 180));
 }
 
 // Steps 1 to 3 shared by both checks: blank the bar fields, read every input
 // in its fixed order, derive the effective depth.
-void readInputs(Page& page, BdsValues& v, std::string_view separator)
+void readInputs(Page<BdsField>& page, BdsValues& v, std::string_view separator)
 {
     v.br = 0;
     v.d = 0;
-    page.setText(br_Edit, " ");
-    page.setText(Asusv_Edit, " ");
-    page.setColor(Um_Edit, Color::Window);
+    page.setText(BarCount, " ");
+    page.setText(BarArea, " ");
+    page.setColor(Perimeter, Color::Window);
 
-    v.Rbt = page.read(Rbt_Edit, separator);
-    v.Rs = page.read(Rs_Edit, separator);
-    v.b = page.read(b_Edit, separator);
-    v.h = page.read(h_Edit, separator);
-    v.alpha = page.read(alpha_Edit, separator);
-    v.hf = page.read(hf_Edit, separator);
-    v.F = page.read(F_Edit, separator);
-    v.Asw_in = page.read(Asw_in_Edit, separator);
-    v.angle = page.read(angle_ComboBox, separator);
+    v.Rbt = page.read(Rbt, separator);
+    v.Rs = page.read(Rs, separator);
+    v.b = page.read(ColumnB, separator);
+    v.h = page.read(ColumnH, separator);
+    v.alpha = page.read(Alpha, separator);
+    v.hf = page.read(SlabThickness, separator);
+    v.F = page.read(Load, separator);
+    v.Asw_in = page.read(ProvidedAsw, separator);
+    v.angle = page.read(BarAngle, separator);
 
     v.Rsw = kRsw;
-    v.ho = keepDouble(static_cast<Ext>(v.hf) - 3);
+    v.ho = keepDouble(static_cast<Ext>(v.hf) - kCover);
 }
 
-void showBars(Page& page, const BdsValues& v, std::string_view separator)
+void showBars(Page<BdsField>& page, const BdsValues& v, std::string_view separator)
 {
-    page.show(Asusv_Edit, v.Asusv, separator);
-    page.show(br_Edit, v.br, separator);
+    page.show(BarArea, v.Asusv, separator);
+    page.show(BarCount, v.br, separator);
 }
 
 // Steps 5 to 8 shared by both checks: the check and its writes.
-void checkAndWrite(Page& page, BdsValues& v, std::string_view separator)
+void checkAndWrite(Page<BdsField>& page, BdsValues& v, std::string_view separator)
 {
     bdsResistances(v);
-    page.show(Asw_Edit, v.Asw, separator);
-    page.show(Fbmax_Edit, v.Fbmax, separator);
-    page.show(aFb_Edit, v.aFb, separator);
-    page.show(Fb_Edit, v.Fb, separator);
+    page.show(RequiredAsw, v.Asw, separator);
+    page.show(Fbmax, v.Fbmax, separator);
+    page.show(AlphaFb, v.aFb, separator);
+    page.show(Fb, v.Fb, separator);
 
     bdsMinimumArea(v);
-    page.show(Asmin_Edit, v.Asmin, separator);
+    page.show(Asmin, v.Asmin, separator);
 
     const BdsVerdicts verdicts = bdsVerdicts(v);
     if (!verdicts.barsNeeded) {
-        page.setText(proverka1_Edit, kNoBarsNeeded);
+        page.setText(BarsVerdict, kNoBarsNeeded);
     } else {
-        page.setText(proverka1_Edit, kBarsNeeded);
-        v.d = page.read(d_ComboBox, separator);
+        page.setText(BarsVerdict, kBarsNeeded);
+        v.d = page.read(BarDiameter, separator);
         bdsBarCount(v);
         showBars(page, v, separator);
     }
-    page.setText(proverka2_Edit, verdicts.withinLimit ? kWithinLimit : kLimitExceeded);
+    page.setText(LimitVerdict, verdicts.withinLimit ? kWithinLimit : kLimitExceeded);
 }
 
-}  // namespace
+} // namespace
 
-std::span<const FieldInfo> bdsFields() { return kFields; }
-
-std::string_view bdsStartText(FieldId field, bool usesDecimalPoint)
+std::span<const FieldInfo> bdsFields()
 {
-    if (usesDecimalPoint) {
-        switch (field) {
-        case Rbt_Edit: return "0.09";
-        case Rs_Edit: return "37.5";
-        case alpha_Edit: return "1.2";
-        default: break;
-        }
-    }
-    return kFields[field].startText;
+    return kFields;
 }
 
-std::string_view bdsConcreteText(int position, bool usesDecimalPoint)
+std::string bdsStartText(BdsField field, bool usesDecimalPoint)
+{
+    return startText(kFields[slot(field)], usesDecimalPoint);
+}
+
+std::string bdsConcreteText(int position, bool usesDecimalPoint)
 {
     return lookUp(kConcreteTable, position, usesDecimalPoint);
 }
 
-std::string_view bdsSteelText(int position, bool usesDecimalPoint)
+std::string bdsSteelText(int position, bool usesDecimalPoint)
 {
     return lookUp(kSteelTable, position, usesDecimalPoint);
 }
@@ -169,11 +172,14 @@ void bdsResistances(BdsValues& v)
 {
     v.Fb = keepDouble(roundTo(static_cast<Ext>(v.Um) * v.ho * v.alpha * v.Rbt, -2));
     const Ext s = angleSine(v.angle);
-    v.aFb = keepDouble(roundTo(s * v.Asw_in * v.Rsw * 0.8 + 0.85 * static_cast<Ext>(v.Fb), -2));
-    v.Fbmax = keepDouble(1.7 * static_cast<Ext>(v.Fb));
+    v.aFb = keepDouble(
+        roundTo(s * v.Asw_in * v.Rsw * kBarShare + kConcreteShare * static_cast<Ext>(v.Fb), -2));
+    v.Fbmax = keepDouble(kLimitFactor * static_cast<Ext>(v.Fb));
     if (v.F > v.Fb) {
-        const Ext t1 = divide(0.85 * static_cast<Ext>(v.Fb), s * (2 * static_cast<Ext>(v.Rsw)));
-        const Ext t2 = divide(v.F - 0.85 * static_cast<Ext>(v.Fb), s * (0.8 * static_cast<Ext>(v.Rsw)));
+        const Ext t1 = divide(kConcreteShare * static_cast<Ext>(v.Fb),
+                              s * (kBarsForConcrete * static_cast<Ext>(v.Rsw)));
+        const Ext t2 = divide(v.F - kConcreteShare * static_cast<Ext>(v.Fb),
+                              s * (kBarShare * static_cast<Ext>(v.Rsw)));
         v.Asw = keepDouble(roundTo(std::max(t1, t2), -2));
     } else {
         v.Asw = 0;
@@ -183,10 +189,13 @@ void bdsResistances(BdsValues& v)
 void bdsMinimumArea(BdsValues& v)
 {
     const Ext s = angleSine(v.angle);
-    v.Asmin = keepDouble(roundTo(divide(0.425 * static_cast<Ext>(v.Fb), s * v.Rsw), -2));
+    v.Asmin = keepDouble(roundTo(divide(kMinimumShare * static_cast<Ext>(v.Fb), s * v.Rsw), -2));
 }
 
-BdsVerdicts bdsVerdicts(const BdsValues& v) { return {!(v.F < v.aFb), v.aFb < v.Fbmax}; }
+BdsVerdicts bdsVerdicts(const BdsValues& v)
+{
+    return {!(v.F < v.aFb), v.aFb < v.Fbmax};
+}
 
 BdsVerdicts bdsCheck(BdsValues& v)
 {
@@ -197,58 +206,83 @@ BdsVerdicts bdsCheck(BdsValues& v)
 
 void bdsBarCount(BdsValues& v)
 {
-    const Ext area = static_cast<Ext>(v.d) * v.d * 3.14159 / 400;
+    const Ext area = static_cast<Ext>(v.d) * v.d * kPi / kBarAreaDivisor;
     const Ext n1 = ceiling(keepDouble(divide(v.Asmin, area)));
     const Ext n2 = ceiling(keepDouble(divide(v.Asw, area)));
     v.br = keepDouble(std::max(n1, n2));
     v.Asusv = keepDouble(roundTo(area * v.br, -2));
 }
 
-void bdsConcreteChange(Page& page, bool usesDecimalPoint)
+void bdsConcreteChange(Page<BdsField>& page, bool usesDecimalPoint)
 {
-    const std::string_view text = bdsConcreteText(page.index(Beton_ComboBox), usesDecimalPoint);
+    const std::string text = bdsConcreteText(page.index(ConcreteClass), usesDecimalPoint);
     if (!text.empty())
-        page.setText(Rbt_Edit, text);
+        page.setText(Rbt, text);
 }
 
-void bdsSteelChange(Page& page, bool usesDecimalPoint)
+void bdsSteelChange(Page<BdsField>& page, bool usesDecimalPoint)
 {
-    const std::string_view text = bdsSteelText(page.index(Stomana_ComboBox), usesDecimalPoint);
+    const std::string text = bdsSteelText(page.index(SteelClass), usesDecimalPoint);
     if (!text.empty())
-        page.setText(Rs_Edit, text);
+        page.setText(Rs, text);
 }
 
-void bdsCalculate(Page& page, BdsValues& v, std::string_view separator)
+void bdsCalculate(Page<BdsField>& page, BdsValues& v, std::string_view separator)
 {
     readInputs(page, v, separator);
 
-    const int scheme = page.index(RadioGroup2);
+    const int scheme = page.index(Scheme);
     v.Um = keepDouble(bdsPerimeter(scheme, v.b, v.h, v.ho));
-    page.show(Um_Edit, v.Um, separator);
+    page.show(Perimeter, v.Um, separator);
     const bool round = scheme == static_cast<int>(BdsScheme::Round);
-    page.setText(Label6, round ? "Ф=" : "b=");
-    page.setVisible(Label9, !round);
-    page.setVisible(Label15, !round);
-    page.setVisible(h_Edit, !round);
+    page.setText(WidthCaption, round ? "Ф=" : "b=");
+    page.setVisible(LengthCaption, !round);
+    page.setVisible(LengthUnit, !round);
+    page.setVisible(ColumnH, !round);
 
     checkAndWrite(page, v, separator);
 }
 
-void bdsCalculateTypedPerimeter(Page& page, BdsValues& v, std::string_view separator)
+void bdsCalculateTypedPerimeter(Page<BdsField>& page, BdsValues& v, std::string_view separator)
 {
-    if (page.text(Um_Edit).empty())
+    if (page.text(Perimeter).empty())
         return;
     readInputs(page, v, separator);
-    v.Um = page.read(Um_Edit, separator);
-    page.setColor(Um_Edit, Color::MoneyGreen);
+    v.Um = page.read(Perimeter, separator);
+    page.setColor(Perimeter, Color::MoneyGreen);
     checkAndWrite(page, v, separator);
 }
 
-void bdsDiameterChange(Page& page, BdsValues& v, std::string_view separator)
+void bdsDiameterChange(Page<BdsField>& page, BdsValues& v, std::string_view separator)
 {
-    v.d = page.read(d_ComboBox, separator);
+    v.d = page.read(BarDiameter, separator);
     bdsBarCount(v);
     showBars(page, v, separator);
 }
 
-}  // namespace slabpunch
+namespace {
+
+// clang-format off
+constexpr PickRule<BdsField, BdsValues> kPicks[] = {
+    {ConcreteClass, [](Page<BdsField>& p, BdsValues&, const NumberForms& f) { bdsConcreteChange(p, f.usesDecimalPoint); }},
+    {SteelClass,    [](Page<BdsField>& p, BdsValues&, const NumberForms& f) { bdsSteelChange(p, f.usesDecimalPoint); }},
+    {Scheme,        nullptr, false, true, true},
+    {BarDiameter,   [](Page<BdsField>& p, BdsValues& v, const NumberForms& f) { bdsDiameterChange(p, v, f.separator); }},
+};
+
+constexpr CheckVariant<BdsField, BdsValues> kChecks[] = {
+    {"calculate",       "BitBtn8", [](Page<BdsField>& p, BdsValues& v, const NumberForms& f) { bdsCalculate(p, v, f.separator); }},
+    {"typed-perimeter", "BitBtn4", [](Page<BdsField>& p, BdsValues& v, const NumberForms& f) { bdsCalculateTypedPerimeter(p, v, f.separator); }, Perimeter},
+};
+// clang-format on
+
+constexpr PageDescription<BdsField, BdsValues> kPage{"bds", kFields, kPicks, kChecks};
+
+} // namespace
+
+const PageDescription<BdsField, BdsValues>& bdsPage()
+{
+    return kPage;
+}
+
+} // namespace slabpunch

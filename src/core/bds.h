@@ -7,7 +7,7 @@
 // Units: lengths cm, bar diameters mm, forces kN, strengths kN/cm2, areas cm2,
 // angles degrees.
 
-#include "fields.h"
+#include "page.h"
 
 #include <array>
 #include <span>
@@ -16,35 +16,36 @@
 namespace slabpunch {
 
 // The controls of page "BG" that the sequences touch; the values index
-// bdsFields().
-enum BdsField : FieldId {
-    Beton_ComboBox,
-    Stomana_ComboBox,
-    Rbt_Edit,
-    Rs_Edit,
-    alpha_Edit,
-    b_Edit,
-    h_Edit,
-    F_Edit,
-    hf_Edit,
-    RadioGroup2,
-    angle_ComboBox,
-    Asw_in_Edit,
-    Um_Edit,
-    Fb_Edit,
-    aFb_Edit,
-    Fbmax_Edit,
-    Asw_Edit,
-    Asmin_Edit,
-    proverka1_Edit,
-    proverka2_Edit,
-    d_ComboBox,
-    br_Edit,
-    Asusv_Edit,
-    Label6,
-    Label9,
-    Label15,
-    BdsFieldCount
+// bdsFields(). Named by meaning; the window's object names are data of the
+// field table.
+enum class BdsField {
+    ConcreteClass,
+    SteelClass,
+    Rbt,
+    Rs,
+    Alpha,
+    ColumnB,
+    ColumnH,
+    Load,
+    SlabThickness,
+    Scheme,
+    BarAngle,
+    ProvidedAsw,
+    Perimeter,
+    Fb,
+    AlphaFb,
+    Fbmax,
+    RequiredAsw,
+    Asmin,
+    BarsVerdict,
+    LimitVerdict,
+    BarDiameter,
+    BarCount,
+    BarArea,
+    WidthCaption,
+    LengthCaption,
+    LengthUnit,
+    Count
 };
 
 // Every control of BdsField in order, with its batch name, items and starting
@@ -52,13 +53,13 @@ enum BdsField : FieldId {
 std::span<const FieldInfo> bdsFields();
 
 // The starting text of a field, in the full-stop or the comma form.
-std::string_view bdsStartText(FieldId field, bool usesDecimalPoint);
+std::string bdsStartText(BdsField field, bool usesDecimalPoint);
 
 // Concrete class position -> Rbt text; steel class position -> Rs text.
 // Positions without a row give an empty view.
 //   (2, true) -> "0.105"   (2, false) -> "0,105"   (1, *) for steel -> "50"
-std::string_view bdsConcreteText(int position, bool usesDecimalPoint);
-std::string_view bdsSteelText(int position, bool usesDecimalPoint);
+std::string bdsConcreteText(int position, bool usesDecimalPoint);
+std::string bdsSteelText(int position, bool usesDecimalPoint);
 
 inline constexpr std::string_view kNoBarsNeeded = "F < Fb няма нужда от кобилици";
 inline constexpr std::string_view kBarsNeeded = "F > Fb необходими са кобилици";
@@ -88,8 +89,8 @@ void bdsResistances(BdsValues& v);
 void bdsMinimumArea(BdsValues& v);
 
 struct BdsVerdicts {
-    bool barsNeeded;   // F >= aFb
-    bool withinLimit;  // aFb < Fbmax
+    bool barsNeeded;  // F >= aFb
+    bool withinLimit; // aFb < Fbmax
 };
 // The verdicts of a check's values. Bars are judged against aFb, the shown
 // resistance with the provided bars, not against Fb.
@@ -105,11 +106,17 @@ void bdsBarCount(BdsValues& v);
 // `usesDecimalPoint` is the start-up test that picks the form of table texts.
 // A field that is not a number throws FloatError at its read; what was
 // written and assigned before stays.
-void bdsConcreteChange(Page& page, bool usesDecimalPoint);  // Beton_ComboBoxChange
-void bdsSteelChange(Page& page, bool usesDecimalPoint);     // Stomana_ComboBoxChange
-void bdsCalculate(Page& page, BdsValues& v, std::string_view separator);  // "Изчисли"
-// The check with the perimeter typed into Um_Edit; does nothing when it is empty.
-void bdsCalculateTypedPerimeter(Page& page, BdsValues& v, std::string_view separator);
-void bdsDiameterChange(Page& page, BdsValues& v, std::string_view separator);
+void bdsConcreteChange(Page<BdsField>& page, bool usesDecimalPoint); // concrete class -> Rbt
+void bdsSteelChange(Page<BdsField>& page, bool usesDecimalPoint);    // steel class -> Rs
+void bdsCalculate(Page<BdsField>& page, BdsValues& v, std::string_view separator); // "Изчисли"
+// The check with the perimeter typed into Um; does nothing when it is empty.
+void bdsCalculateTypedPerimeter(Page<BdsField>& page, BdsValues& v, std::string_view separator);
+void bdsDiameterChange(Page<BdsField>& page, BdsValues& v, std::string_view separator);
 
-}  // namespace slabpunch
+// Page "BG" as a whole: its fields; the concrete, steel and diameter picks
+// run their handlers (the scheme and the angle are only read by a check);
+// the check "calculate" (BitBtn8) with the scheme's perimeter and
+// "typed-perimeter" (BitBtn4), which a row selects by typing Um.
+const PageDescription<BdsField, BdsValues>& bdsPage();
+
+} // namespace slabpunch

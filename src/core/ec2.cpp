@@ -8,6 +8,8 @@
 namespace slabpunch {
 namespace {
 
+using enum Ec2Field;
+
 constexpr std::string_view kFamilyItems[] = {"BG", "EC"};
 constexpr std::string_view kBgClassItems[] = {"B15", "B20", "B25", "B30", "", ""};
 constexpr std::string_view kEcClassItems[] = {"C12/15", "C16/20", "C20/25",
@@ -19,9 +21,9 @@ constexpr std::string_view kSpacingItems[] = {"7",  "8",  "9",  "10", "11", "12"
                                               "14", "15", "16", "17", "18", "19", "20"};
 constexpr std::string_view kKindItems[] = {"кобилици", "стремена"};
 
-// gamaf and beta start in the comma form; ec2StartText swaps the separator.
+// clang-format off
 constexpr FieldInfo kFields[] = {
-    {"RadioGroup3", "family", FieldKind::RadioGroup, {}, kFamilyItems, 1},
+    radioField("RadioGroup3", "family", kFamilyItems, 1),
     listField("ComboBox3", "class", kEcClassItems, 0),
     editField("fck_Edit", "fck", "12"),
     editField("gamaf_Edit", "gamaf", "1,5"),
@@ -54,7 +56,7 @@ constexpr FieldInfo kFields[] = {
     editField("alphaec_Edit", "alpha", "45"),
     editField("Sr1_Edit", "Sr1", "12"),
     editField("Sr_Edit", "Sr"),
-    {"Label97", "spacing", FieldKind::Label, "<"},
+    {"Label97", "spacing", FieldKind::Label, "<"},  // a caption, yet part of the record
     editField("d75_Edit", "d75"),
     editField("fy_Edit", "fydeff"),
     editField("Aswec_Edit", "Asw"),
@@ -65,7 +67,8 @@ constexpr FieldInfo kFields[] = {
     editField("R_Edit", "R"),
     editField("O_Edit", "O"),
 };
-static_assert(std::size(kFields) == Ec2FieldCount);
+// clang-format on
+static_assert(std::size(kFields) == slot(Count));
 
 constexpr Ec2ClassRow kClassTable[] = {
     {"B15", 8.5},   {"B20", 11.5},  {"B25", 14.5},  {"B30", 17},    {"C12/15", 12},
@@ -80,18 +83,21 @@ constexpr double kCubeRootExponent = 0.33333;
 
 // Applies the class table to the class list's text. Every row is tested, also
 // after a match; a text that is no class changes nothing.
-void applyClassTable(Page& page, Ec2Values& v, std::string_view separator)
+void applyClassTable(Page<Ec2Field>& page, Ec2Values& v, std::string_view separator)
 {
-    const std::string text = page.text(ComboBox3);
+    const std::string text = page.text(ConcreteClass);
     for (const Ec2ClassRow& row : kClassTable) {
         if (text == row.text) {
             v.fck = row.fck;
-            page.show(fck_Edit, v.fck, separator);
+            page.show(Fck, v.fck, separator);
         }
     }
 }
 
-Ext ext(double x) { return x; }
+Ext ext(double x)
+{
+    return x;
+}
 
 // Power(base, 0.33333) through the correctly rounded logarithm and exponential
 // is the slowest step of the check, and a floor repeats a few classes and bar
@@ -117,25 +123,27 @@ Ext cubeRoot(double base)
 
 // 200 / (d 10), the argument of the square root in k, rounded to a double as
 // the square root receives it.
-double sizeFactorArgument(const Ec2Values& v) { return keepDouble(divide(200, ext(v.d) * 10)); }
-
-}  // namespace
-
-std::span<const FieldInfo> ec2Fields() { return kFields; }
-
-std::string_view ec2StartText(FieldId field, bool usesDecimalPoint)
+double sizeFactorArgument(const Ec2Values& v)
 {
-    if (usesDecimalPoint) {
-        switch (field) {
-        case gamaf_Edit: return "1.5";
-        case beta_Edit: return "1.4";
-        default: break;
-        }
-    }
-    return kFields[field].startText;
+    return keepDouble(divide(200, ext(v.d) * 10));
 }
 
-std::span<const Ec2ClassRow> ec2ClassTable() { return kClassTable; }
+} // namespace
+
+std::span<const FieldInfo> ec2Fields()
+{
+    return kFields;
+}
+
+std::string ec2StartText(Ec2Field field, bool usesDecimalPoint)
+{
+    return startText(kFields[slot(field)], usesDecimalPoint);
+}
+
+std::span<const Ec2ClassRow> ec2ClassTable()
+{
+    return kClassTable;
+}
 
 std::span<const std::string_view> ec2ClassItems(int family)
 {
@@ -162,7 +170,10 @@ std::optional<double> ec2PositionBeta(std::string_view position)
     return kPositionBeta[static_cast<std::size_t>(*found)];
 }
 
-std::string_view ec2KindAngleText(int kind) { return kind == 0 ? "45" : "90"; }
+std::string_view ec2KindAngleText(int kind)
+{
+    return kind == 0 ? "45" : "90";
+}
 
 void ec2DesignStrength(Ec2Values& v)
 {
@@ -183,23 +194,23 @@ void ec2Perimeters(Ec2Values& v, std::optional<Ec2Position> position)
     switch (*position) {
     case Ec2Position::Corner:
         v.uo = keepDouble(ext(v.c) + v.c2);
-        v.u1 = keepDouble(roundTo(ext(v.c) + v.c2 + 3.14159 * ext(v.d), -2));
+        v.u1 = keepDouble(roundTo(ext(v.c) + v.c2 + kPi * ext(v.d), -2));
         break;
     case Ec2Position::Edge:
         v.uo = keepDouble(2 * ext(v.c) + v.c2);
-        v.u1 = keepDouble(roundTo(2 * ext(v.c) + v.c2 + 6.28318 * ext(v.d), -2));
+        v.u1 = keepDouble(roundTo(2 * ext(v.c) + v.c2 + kTwoPi * ext(v.d), -2));
         break;
     case Ec2Position::Internal:
         v.uo = keepDouble((ext(v.c) + v.c2) * 2);
-        v.u1 = keepDouble(roundTo((ext(v.c) + v.c2) * 2 + 12.56636 * ext(v.d), -2));
+        v.u1 = keepDouble(roundTo((ext(v.c) + v.c2) * 2 + kFourPi * ext(v.d), -2));
         break;
     }
 }
 
 void ec2Ratios(Ec2Values& v)
 {
-    v.rox = keepDouble(roundTo(divide(3.14159 * ext(v.phix) * v.phix, 4 * ext(v.asx) * v.d), -2));
-    v.roy = keepDouble(roundTo(divide(3.14159 * ext(v.phiy) * v.phiy, 4 * ext(v.asy) * v.d), -2));
+    v.rox = keepDouble(roundTo(divide(kPi * ext(v.phix) * v.phix, 4 * ext(v.asx) * v.d), -2));
+    v.roy = keepDouble(roundTo(divide(kPi * ext(v.phiy) * v.phiy, 4 * ext(v.asy) * v.d), -2));
 }
 
 void ec2PunchingStress(Ec2Values& v)
@@ -244,7 +255,10 @@ void ec2Spacing(Ec2Values& v, bool bentUpBars)
     v.Sr = bentUpBars ? keepDouble(1.5 * ext(v.d)) : v.Sr1;
 }
 
-void ec2SpacingLimit(Ec2Values& v) { v.d75 = keepDouble(0.75 * ext(v.d)); }
+void ec2SpacingLimit(Ec2Values& v)
+{
+    v.d75 = keepDouble(0.75 * ext(v.d));
+}
 
 void ec2SteelStrength(Ec2Values& v)
 {
@@ -253,9 +267,9 @@ void ec2SteelStrength(Ec2Values& v)
 
 void ec2ShearArea(Ec2Values& v)
 {
-    // The sine of the bars' angle: the angle goes to radians with 3.14159, and
+    // The sine of the bars' angle: the angle goes to radians with kPi, and
     // the sine receives the radians rounded to a double.
-    const Ext s = sine(keepDouble(divide(ext(v.alpha) * 3.14159, 180)));
+    const Ext s = sine(keepDouble(divide(ext(v.alpha) * kPi, 180)));
     const Ext force = (ext(v.ved) - 0.75 * ext(v.vrdct)) * v.Sr * v.u1;
     const Ext resistance = (1.5 * s) * divide(v.fydeff, 10);
     v.Asw = keepDouble(roundTo(divide(force, resistance), -2));
@@ -264,7 +278,7 @@ void ec2ShearArea(Ec2Values& v)
 void ec2BarCount(Ec2Values& v)
 {
     // The area of one bar in cm2 stays extended inside the formula.
-    const Ext area = divide(ext(v.phisw) * v.phisw * 3.14159, 400);
+    const Ext area = divide(ext(v.phisw) * v.phisw * kPi, 400);
     v.br = keepDouble(ceiling(keepDouble(divide(v.Asw, area))));
 }
 
@@ -279,14 +293,13 @@ void ec2OuterDistance(Ec2Values& v, std::optional<Ec2Position> position)
         return;
     switch (*position) {
     case Ec2Position::Corner:
-        v.R = keepDouble(roundTo(divide((ext(v.Uout) - v.c - v.c2) * 2, 3.14159), -2));
+        v.R = keepDouble(roundTo(divide((ext(v.Uout) - v.c - v.c2) * 2, kPi), -2));
         break;
     case Ec2Position::Edge:
-        v.R = keepDouble(roundTo(divide(ext(v.Uout) - 2 * ext(v.c) - v.c2, 3.14159), -2));
+        v.R = keepDouble(roundTo(divide(ext(v.Uout) - 2 * ext(v.c) - v.c2, kPi), -2));
         break;
     case Ec2Position::Internal:
-        v.R = keepDouble(
-            roundTo(divide(ext(v.Uout) - 2 * ext(v.c) - 2 * ext(v.c2), 6.28318), -2));
+        v.R = keepDouble(roundTo(divide(ext(v.Uout) - 2 * ext(v.c) - 2 * ext(v.c2), kTwoPi), -2));
         break;
     }
 }
@@ -296,140 +309,173 @@ void ec2ReinforcedZone(Ec2Values& v)
     v.O = keepDouble(roundTo(ext(v.R) - 1.5 * ext(v.d), -2));
 }
 
-bool ec2SlabTooThin(const Ec2Values& v) { return v.Vedmax > v.VRdmax; }
+bool ec2SlabTooThin(const Ec2Values& v)
+{
+    return v.Vedmax > v.VRdmax;
+}
 
-bool ec2ReinforcementNeeded(const Ec2Values& v) { return v.ved > v.vrdct; }
+bool ec2ReinforcementNeeded(const Ec2Values& v)
+{
+    return v.ved > v.vrdct;
+}
 
-bool ec2SpacingTooWide(const Ec2Values& v) { return ext(v.Sr) > 0.75 * ext(v.d); }
+bool ec2SpacingTooWide(const Ec2Values& v)
+{
+    return ext(v.Sr) > 0.75 * ext(v.d);
+}
 
-void ec2ClassChange(Page& page, Ec2Values& v, std::string_view separator)
+void ec2ClassChange(Page<Ec2Field>& page, Ec2Values& v, std::string_view separator)
 {
     applyClassTable(page, v, separator);
 }
 
-void ec2PositionChange(Page& page, std::string_view separator)
+void ec2PositionChange(Page<Ec2Field>& page, std::string_view separator)
 {
-    if (const std::optional<double> beta = ec2PositionBeta(page.text(ComboBox4)))
-        page.show(beta_Edit, *beta, separator);
+    if (const std::optional<double> beta = ec2PositionBeta(page.text(ColumnPosition)))
+        page.show(Beta, *beta, separator);
 }
 
-void ec2KindChange(Page& page)
+void ec2KindChange(Page<Ec2Field>& page)
 {
-    page.setText(alphaec_Edit, ec2KindAngleText(page.index(ComboBox9)));
+    page.setText(BarAngle, ec2KindAngleText(page.index(ReinforcementKind)));
 }
 
-void ec2FamilyChange(Page& page)
+void ec2FamilyChange(Page<Ec2Field>& page)
 {
-    const std::span<const std::string_view> items = ec2ClassItems(page.index(RadioGroup3));
+    const std::span<const std::string_view> items = ec2ClassItems(page.index(ConcreteFamily));
     for (std::size_t i = 0; i < items.size(); ++i)
-        page.setItemText(ComboBox3, static_cast<int>(i), items[i]);
+        page.setItemText(ConcreteClass, static_cast<int>(i), items[i]);
 }
 
-void ec2Calculate(Page& page, Ec2Values& v, std::string_view separator)
+void ec2Calculate(Page<Ec2Field>& page, Ec2Values& v, std::string_view separator)
 {
     // 1. Reset.
-    page.setText(dd_Edit, "0");
-    page.setText(uo_Edit, "0");
-    page.setText(u1_Edit, "0");
+    page.setText(EffectiveDepth, "0");
+    page.setText(U0, "0");
+    page.setText(U1, "0");
     v.d = 0;
     v.uo = 0;
     v.u1 = 0;
-    page.setColor(proverka1ec_Edit, Color::Window);
+    page.setColor(ThicknessVerdict, Color::Window);
 
     // 2, 3. Concrete.
     applyClassTable(page, v, separator);
-    v.gamaf = page.read(gamaf_Edit, separator);
-    v.fck = page.read(fck_Edit, separator);
+    v.gamaf = page.read(Gamaf, separator);
+    v.fck = page.read(Fck, separator);
     ec2DesignStrength(v);
-    page.show(fcd_Edit, v.fcd, separator);
+    page.show(Fcd, v.fcd, separator);
 
     // 4. The other inputs, in their fixed order.
-    v.beta = page.read(beta_Edit, separator);
-    v.c = page.read(c_Edit, separator);
-    v.c2 = page.read(c2_Edit, separator);
-    v.Ved = page.read(Ved_Edit, separator);
-    v.phix = page.read(ComboBox5, separator);
-    v.phiy = page.read(ComboBox6, separator);
-    v.asx = page.read(ComboBox7, separator);
-    v.asy = page.read(ComboBox8, separator);
-    v.hf = page.read(hf1_Edit, separator);
-    v.a = page.read(a_Edit, separator);
+    v.beta = page.read(Beta, separator);
+    v.c = page.read(ColumnC, separator);
+    v.c2 = page.read(ColumnC2, separator);
+    v.Ved = page.read(Ved, separator);
+    v.phix = page.read(TopBarX, separator);
+    v.phiy = page.read(TopBarY, separator);
+    v.asx = page.read(SpacingX, separator);
+    v.asy = page.read(SpacingY, separator);
+    v.hf = page.read(SlabThickness, separator);
+    v.a = page.read(Cover, separator);
 
     // 5, 6. Effective depth and perimeters.
-    const std::optional<Ec2Position> position = ec2Position(page.text(ComboBox4));
+    const std::optional<Ec2Position> position = ec2Position(page.text(ColumnPosition));
     ec2EffectiveDepth(v);
     ec2Perimeters(v, position);
-    page.show(dd_Edit, v.d, separator);
-    page.show(uo_Edit, v.uo, separator);
-    page.show(u1_Edit, v.u1, separator);
+    page.show(EffectiveDepth, v.d, separator);
+    page.show(U0, v.uo, separator);
+    page.show(U1, v.u1, separator);
 
     // 7. Ratios of the top reinforcement.
     ec2Ratios(v);
-    page.show(rox_Edit, v.rox, separator);
-    page.show(roy_Edit, v.roy, separator);
+    page.show(RatioX, v.rox, separator);
+    page.show(RatioY, v.roy, separator);
 
     // 8. Stage 1: is the slab thick enough at the column face?
     ec2PunchingStress(v);
-    page.show(Vedmax_Edit, v.Vedmax, separator);
+    page.show(Vedmax, v.Vedmax, separator);
     ec2MaximumResistance(v);
-    page.show(Vedmax1_Edit, v.VRdmax, separator);
+    page.show(VRdmax, v.VRdmax, separator);
     if (ec2SlabTooThin(v)) {
-        page.setText(proverka1ec_Edit, kSlabTooThin);
-        page.setColor(proverka1ec_Edit, Color::Red);
+        page.setText(ThicknessVerdict, kSlabTooThin);
+        page.setColor(ThicknessVerdict, Color::Red);
     } else {
-        page.setText(proverka1ec_Edit, kSlabThickEnough);
-        page.setColor(proverka1ec_Edit, Color::Window);
+        page.setText(ThicknessVerdict, kSlabThickEnough);
+        page.setColor(ThicknessVerdict, Color::Window);
     }
 
     // 9. Stage 2: the basic control perimeter at 2d.
     ec2SizeFactor(v, page);
-    page.show(k_Edit, v.k, separator);
+    page.show(SizeFactor, v.k, separator);
     ec2MeanRatio(v, page);
-    page.show(ro_Edit, v.ro, separator);
+    page.show(Ratio, v.ro, separator);
     ec2ControlStress(v);
-    page.show(ved1_Edit, v.ved, separator);
+    page.show(ControlStress, v.ved, separator);
     ec2ConcreteResistance(v);
-    page.show(vrdct_Edit, v.vrdct, separator);
-    page.setText(proverka2ec_Edit,
+    page.show(Vrdct, v.vrdct, separator);
+    page.setText(ReinforcementVerdict,
                  ec2ReinforcementNeeded(v) ? kReinforcementNeeded : kNoReinforcementNeeded);
 
     // 10. Shear reinforcement, whatever stage 2 found.
-    v.alpha = page.read(alphaec_Edit, separator);
-    const bool bentUpBars = page.index(ComboBox9) == 0;
+    v.alpha = page.read(BarAngle, separator);
+    const bool bentUpBars = page.index(ReinforcementKind) == 0;
     if (!bentUpBars)
-        v.Sr1 = page.read(Sr1_Edit, separator);
+        v.Sr1 = page.read(StirrupSpacing, separator);
     ec2Spacing(v, bentUpBars);
     if (!bentUpBars)
-        page.setText(Label97, ec2SpacingTooWide(v) ? kSpacingTooWide : kSpacingWithinLimit);
-    page.show(Sr_Edit, v.Sr, separator);
+        page.setText(SpacingVerdict, ec2SpacingTooWide(v) ? kSpacingTooWide : kSpacingWithinLimit);
+    page.show(Spacing, v.Sr, separator);
     ec2SpacingLimit(v);
-    page.show(d75_Edit, v.d75, separator);
+    page.show(SpacingLimit, v.d75, separator);
     ec2SteelStrength(v);
-    page.show(fy_Edit, v.fydeff, separator);
+    page.show(Fydeff, v.fydeff, separator);
     ec2ShearArea(v);
-    page.show(Aswec_Edit, v.Asw, separator);
-    v.phisw = page.read(ComboBox10, separator);
+    page.show(Asw, v.Asw, separator);
+    v.phisw = page.read(BarDiameter, separator);
     ec2BarCount(v);
-    page.show(brec_Edit, v.br, separator);
+    page.show(BarCount, v.br, separator);
 
     // The chosen reinforcement joins the texts as the fields now show them.
-    std::string chosen = page.text(brec_Edit);
+    std::string chosen = page.text(BarCount);
     chosen += " N ";
-    chosen += page.text(ComboBox10);
+    chosen += page.text(BarDiameter);
     chosen += " / ";
-    chosen += page.text(Sr_Edit);
+    chosen += page.text(Spacing);
     chosen += " cm";
-    page.setText(izbran_Edit, chosen);
+    page.setText(ChosenBars, chosen);
 
     // 11. Stage 3: the outer perimeter that needs no reinforcement.
     ec2OuterPerimeter(v);
-    page.show(Uout_Edit, v.Uout, separator);
+    page.show(Uout, v.Uout, separator);
     ec2OuterDistance(v, position);
-    page.show(R_Edit, v.R, separator);
+    page.show(OuterDistance, v.R, separator);
 
     // 12. Stage 4: the zone that needs shear reinforcement.
     ec2ReinforcedZone(v);
-    page.show(O_Edit, v.O, separator);
+    page.show(ReinforcedZone, v.O, separator);
 }
 
-}  // namespace slabpunch
+namespace {
+
+// clang-format off
+constexpr PickRule<Ec2Field, Ec2Values> kPicks[] = {
+    {ConcreteFamily,    [](Page<Ec2Field>& p, Ec2Values&, const NumberForms&) { ec2FamilyChange(p); }, true, true},
+    {ConcreteClass,     [](Page<Ec2Field>& p, Ec2Values& v, const NumberForms& f) { ec2ClassChange(p, v, f.separator); }},
+    {ColumnPosition,    [](Page<Ec2Field>& p, Ec2Values&, const NumberForms& f) { ec2PositionChange(p, f.separator); }},
+    {ReinforcementKind, [](Page<Ec2Field>& p, Ec2Values&, const NumberForms&) { ec2KindChange(p); }, false, true},
+};
+
+constexpr CheckVariant<Ec2Field, Ec2Values> kChecks[] = {
+    {"calculate", "BitBtn7", [](Page<Ec2Field>& p, Ec2Values& v, const NumberForms& f) { ec2Calculate(p, v, f.separator); }},
+};
+// clang-format on
+
+constexpr PageDescription<Ec2Field, Ec2Values> kPage{"ec2", kFields, kPicks, kChecks};
+
+} // namespace
+
+const PageDescription<Ec2Field, Ec2Values>& ec2Page()
+{
+    return kPage;
+}
+
+} // namespace slabpunch

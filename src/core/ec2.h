@@ -9,7 +9,7 @@
 // fydeff in MPa, stresses Vedmax, VRdmax, ved and vrdct in kN/cm2, areas cm2,
 // reinforcement ratios in per cent, angles degrees.
 
-#include "fields.h"
+#include "page.h"
 
 #include <optional>
 #include <span>
@@ -17,64 +17,65 @@
 
 namespace slabpunch {
 
-// The controls of page "EN" that the sequences touch; the values index
-// ec2Fields(). All of them are in the batch record, in its order.
-enum Ec2Field : FieldId {
-    RadioGroup3,  // concrete family "BG" / "EC"
-    ComboBox3,    // concrete class
-    fck_Edit,
-    gamaf_Edit,
-    fcd_Edit,
-    c_Edit,
-    c2_Edit,
-    ComboBox4,  // column position
-    beta_Edit,
-    uo_Edit,
-    u1_Edit,
-    Ved_Edit,
-    hf1_Edit,
-    a_Edit,
-    dd_Edit,
-    ComboBox5,  // diameter of the top bars in x
-    ComboBox6,  // diameter of the top bars in y
-    ComboBox7,  // spacing of the top bars in x
-    ComboBox8,  // spacing of the top bars in y
-    rox_Edit,
-    roy_Edit,
-    Vedmax_Edit,
-    Vedmax1_Edit,  // VRdmax
-    proverka1ec_Edit,
-    k_Edit,
-    ro_Edit,
-    ved1_Edit,
-    vrdct_Edit,
-    proverka2ec_Edit,
-    ComboBox9,  // kind of shear reinforcement
-    alphaec_Edit,
-    Sr1_Edit,
-    Sr_Edit,
-    Label97,  // the spacing verdict, a caption
-    d75_Edit,
-    fy_Edit,  // fydeff
-    Aswec_Edit,
-    brec_Edit,
-    ComboBox10,  // bar diameter of the shear reinforcement
-    izbran_Edit,
-    Uout_Edit,
-    R_Edit,
-    O_Edit,
-    Ec2FieldCount
+// The controls of page "EN" that the sequences touch, named by meaning; the
+// values index ec2Fields(). All of them are in the batch record, in its order.
+enum class Ec2Field {
+    ConcreteFamily, // "BG" / "EC": which classes the class list offers
+    ConcreteClass,
+    Fck,
+    Gamaf,
+    Fcd,
+    ColumnC,
+    ColumnC2,
+    ColumnPosition,
+    Beta,
+    U0,
+    U1,
+    Ved,
+    SlabThickness,
+    Cover, // a: from the slab's face to the axis of the top bars
+    EffectiveDepth,
+    TopBarX,  // diameter of the top bars in x
+    TopBarY,  // diameter of the top bars in y
+    SpacingX, // spacing of the top bars in x
+    SpacingY, // spacing of the top bars in y
+    RatioX,
+    RatioY,
+    Vedmax,
+    VRdmax,
+    ThicknessVerdict,
+    SizeFactor, // k
+    Ratio,
+    ControlStress, // ved
+    Vrdct,
+    ReinforcementVerdict,
+    ReinforcementKind, // bent-up bars or stirrups
+    BarAngle,
+    StirrupSpacing, // Sr1
+    Spacing,        // Sr
+    SpacingVerdict, // a caption
+    SpacingLimit,   // 0.75 d
+    Fydeff,
+    Asw,
+    BarCount,
+    BarDiameter, // of the shear reinforcement
+    ChosenBars,
+    Uout,
+    OuterDistance,  // R
+    ReinforcedZone, // O
+    Count
 };
 
 // Every control of Ec2Field in order, with its batch name, items and starting
 // text.
 std::span<const FieldInfo> ec2Fields();
 
-// The starting text of a field; gamaf_Edit and beta_Edit in the full-stop or
+// The starting text of a field; Ec2Field::Gamaf and Ec2Field::Beta in the full-stop or
 // the comma form.
-//   (gamaf_Edit, true) -> "1.5"   (gamaf_Edit, false) -> "1,5"
-//   (Ved_Edit, *) -> "431"        (Label97, *) -> "<"      (k_Edit, *) -> ""
-std::string_view ec2StartText(FieldId field, bool usesDecimalPoint);
+//   (Ec2Field::Gamaf, true) -> "1.5"   (Ec2Field::Gamaf, false) -> "1,5"
+//   (Ec2Field::Ved, *) -> "431"        (Ec2Field::SpacingVerdict, *) -> "<" (Ec2Field::SizeFactor,
+//   *) -> ""
+std::string ec2StartText(Ec2Field field, bool usesDecimalPoint);
 
 // One row of the concrete class table: the whole text of the class list and
 // the characteristic strength in MPa.
@@ -105,8 +106,7 @@ inline constexpr std::string_view kSlabTooThin = "> дебелината на п
 inline constexpr std::string_view kSlabThickEnough = "< дебелината на плочата е достатъчна";
 inline constexpr std::string_view kReinforcementNeeded =
     "> необходима е напречна армировка по изчисление";
-inline constexpr std::string_view kNoReinforcementNeeded =
-    "< няма нужда от стремена или кобилици";
+inline constexpr std::string_view kNoReinforcementNeeded = "< няма нужда от стремена или кобилици";
 inline constexpr std::string_view kSpacingTooWide = "> грешка";
 inline constexpr std::string_view kSpacingWithinLimit = "< 0,75.d=";
 
@@ -139,11 +139,11 @@ void ec2DesignStrength(Ec2Values& v);
 //   hf 20, a 2, phix = phiy = 16 -> dx 17.2, dy 15.6, d 16.4
 void ec2EffectiveDepth(Ec2Values& v);
 // uo (unrounded) and u1 (2 decimals) of a position; without one both stay.
-//   Corner c + c2, c + c2 + 3.14159 d; Edge 2c + c2, 2c + c2 + 6.28318 d;
-//   Internal (c + c2)2, (c + c2)2 + 12.56636 d.
+//   Corner c + c2, c + c2 + kPi d; Edge 2c + c2, 2c + c2 + kTwoPi d;
+//   Internal (c + c2)2, (c + c2)2 + kFourPi d.
 //   Edge, c = c2 = 30, d 16.4 -> uo 90, u1 193.04
 void ec2Perimeters(Ec2Values& v, std::optional<Ec2Position> position);
-// rox = RoundTo(3.14159 phix phix / (4 asx d), -2), roy alike.
+// rox = RoundTo(kPi phix phix / (4 asx d), -2), roy alike.
 //   phi 16, as 13, d 16.4 -> 0.94
 void ec2Ratios(Ec2Values& v);
 // Vedmax = RoundTo(beta Ved / (uo d), -3).
@@ -196,18 +196,24 @@ bool ec2SpacingTooWide(const Ec2Values& v);
 // and assigned before stays.
 //
 // ComboBox3Change: the class table applied to the class list's text; every
-// row is tested, a match sets v.fck and shows it in fck_Edit.
-//   "B25", "," -> fck 14.5, fck_Edit "14,5"     "" -> nothing changes
-void ec2ClassChange(Page& page, Ec2Values& v, std::string_view separator);
-// ComboBox4Change: beta of the position shown in beta_Edit.
-//   "вътрешна", "," -> beta_Edit "1,15"
-void ec2PositionChange(Page& page, std::string_view separator);
-// ComboBox9Change: the angle of the kind written into alphaec_Edit.
-void ec2KindChange(Page& page);
+// row is tested, a match sets v.fck and shows it in Ec2Field::Fck.
+//   "B25", "," -> fck 14.5, Ec2Field::Fck "14,5"     "" -> nothing changes
+void ec2ClassChange(Page<Ec2Field>& page, Ec2Values& v, std::string_view separator);
+// ComboBox4Change: beta of the position shown in Ec2Field::Beta.
+//   "вътрешна", "," -> Ec2Field::Beta "1,15"
+void ec2PositionChange(Page<Ec2Field>& page, std::string_view separator);
+// ComboBox9Change: the angle of the kind written into Ec2Field::BarAngle.
+void ec2KindChange(Page<Ec2Field>& page);
 // RadioGroup3Click: the six class items replaced by those of the selected
 // family; the class list keeps its selected position, fck is untouched.
-void ec2FamilyChange(Page& page);
+void ec2FamilyChange(Page<Ec2Field>& page);
 // BitBtn7Click: the whole check, "Изчисли".
-void ec2Calculate(Page& page, Ec2Values& v, std::string_view separator);
+void ec2Calculate(Page<Ec2Field>& page, Ec2Values& v, std::string_view separator);
 
-}  // namespace slabpunch
+// Page "EN" as a whole: its fields; the family (only when its selection
+// moves), class, position and kind picks run their handlers (the bar lists
+// are only read by a check); the family and the kind also accept a position
+// in a row; the check "calculate" (BitBtn7).
+const PageDescription<Ec2Field, Ec2Values>& ec2Page();
+
+} // namespace slabpunch

@@ -1,11 +1,13 @@
 #pragma once
 
 // The small window interface the handlers' sequences are written against. The
-// Qt window implements it over its widgets; the batch tool over a row of texts.
-// A sequence reads and writes only through it, so both run the same steps.
+// Qt window implements it over its widgets; the core's RecordPage over a row of
+// texts. A sequence reads and writes only through it, so both run the same
+// steps.
 
 #include "numbers.h"
 
+#include <cstddef>
 #include <span>
 #include <string>
 #include <string_view>
@@ -15,20 +17,22 @@ namespace slabpunch {
 enum class Color { Window, MoneyGreen, Red };
 
 enum class FieldKind {
-    Edit,        // text typed by the user or written by a check
-    List,        // drop-down list: its text is always one of its items
-    RadioGroup,  // a selected position among item texts
-    Label,       // a caption only the sequences change
+    Edit,       // text typed by the user or written by a check
+    List,       // drop-down list: its text is always one of its items
+    RadioGroup, // a selected position among item texts
+    Label,      // a caption only the sequences change
 };
 
 // One control of a page: its object name in the window, the name the batch
 // files and the accessibility layer use, and what it starts with.
 struct FieldInfo {
     std::string_view objectName;
-    std::string_view name;  // empty: not part of the batch record
+    std::string_view name; // empty: not part of the batch record
     FieldKind kind;
-    std::string_view startText;                 // edits and labels
-    std::span<const std::string_view> items{};  // lists and radio groups
+    // Edits and labels. A number is written once, in the comma form;
+    // startText() derives the full-stop form.
+    std::string_view startText;
+    std::span<const std::string_view> items{}; // lists and radio groups
     int startIndex = -1;
 };
 
@@ -45,31 +49,61 @@ constexpr FieldInfo listField(std::string_view objectName, std::string_view name
     return {objectName, name, FieldKind::List, {}, items, start};
 }
 
-// Field ids are the positions in a page's FieldInfo table.
-using FieldId = int;
+constexpr FieldInfo radioField(std::string_view objectName, std::string_view name,
+                               std::span<const std::string_view> items, int start)
+{
+    return {objectName, name, FieldKind::RadioGroup, {}, items, start};
+}
 
-class Page : public MessageSink {
+constexpr FieldInfo labelField(std::string_view objectName, std::string_view start)
+{
+    return {objectName, {}, FieldKind::Label, start};
+}
+
+// A number text of the comma form in the form the start-up separator picks:
+// "0,09" -> "0.09" when `usesDecimalPoint`, else unchanged. Texts without a
+// comma are the same in both forms.
+std::string numberForm(std::string_view commaForm, bool usesDecimalPoint);
+
+// A field's starting text in the form the start-up separator picks.
+inline std::string startText(const FieldInfo& field, bool usesDecimalPoint)
+{
+    return field.kind == FieldKind::Edit ? numberForm(field.startText, usesDecimalPoint)
+                                         : std::string(field.startText);
+}
+
+// The position of a field id in its page's FieldInfo table. Each page has an
+// enum class of its own (BdsField, Ec2Field), so a field of one page cannot be
+// passed to the other.
+template <class Id> constexpr std::size_t slot(Id field)
+{
+    return static_cast<std::size_t>(field);
+}
+
+template <class Id> class Page : public MessageSink {
 public:
+    using Field = Id;
+
     // An edit's text, a list's current text, a radio group's selected item
     // text, a label's caption.
-    virtual std::string text(FieldId field) const = 0;
+    virtual std::string text(Id field) const = 0;
     // The selected position of a list or radio group; -1 when none.
-    virtual int index(FieldId field) const = 0;
+    virtual int index(Id field) const = 0;
     // An edit's text or a label's caption.
-    virtual void setText(FieldId field, std::string_view text) = 0;
-    virtual void setColor(FieldId field, Color color) = 0;
-    virtual void setVisible(FieldId field, bool visible) = 0;
+    virtual void setText(Id field, std::string_view text) = 0;
+    virtual void setColor(Id field, Color color) = 0;
+    virtual void setVisible(Id field, bool visible) = 0;
     // Replaces the text of a list's item at a position, keeping the selection.
-    virtual void setItemText(FieldId field, int position, std::string_view text) = 0;
+    virtual void setItemText(Id field, int position, std::string_view text) = 0;
 
     // Reads a field into a kept value: throws FloatError when its text is not
     // a number or too large for a double.
-    double read(FieldId field, std::string_view separator) const
+    double read(Id field, std::string_view separator) const
     {
         std::string scratch;
         return readField(peek(field, scratch), separator);
     }
-    void show(FieldId field, double value, std::string_view separator)
+    void show(Id field, double value, std::string_view separator)
     {
         setText(field, showNumber(value, separator));
     }
@@ -77,11 +111,11 @@ public:
 protected:
     // The field's text, for a page that can lend it without a copy; the view
     // lives until the page changes. The default copies into `scratch`.
-    virtual std::string_view peek(FieldId field, std::string& scratch) const
+    virtual std::string_view peek(Id field, std::string& scratch) const
     {
         scratch = text(field);
         return scratch;
     }
 };
 
-}  // namespace slabpunch
+} // namespace slabpunch

@@ -24,8 +24,8 @@ namespace {
     throw FloatError(message);
 }
 
-// glibc's strtold is correctly rounded, so it gives the extended value nearest
-// to 10^k exactly; the table covers every power the number texts of doubles need.
+// The table covers every power the number texts of doubles need; beyond it
+// glibc's strtold, which is correctly rounded, gives the nearest extended value.
 constexpr int kTableLow = -400;
 constexpr int kTableHigh = 400;
 
@@ -36,13 +36,11 @@ Ext parsePowerOfTen(int k)
     return std::strtold(text, nullptr);
 }
 
-// Filled once when the program starts, so that the hot paths pay no guard.
-const std::array<Ext, kTableHigh - kTableLow + 1> kPowerTable = [] {
-    std::array<Ext, kTableHigh - kTableLow + 1> t{};
-    for (int k = kTableLow; k <= kTableHigh; ++k)
-        t[static_cast<std::size_t>(k - kTableLow)] = parsePowerOfTen(k);
-    return t;
-}();
+// A constant table: nothing runs before main, and the hot paths pay no guard.
+constexpr Ext kPowerTable[] = {
+#include "powers_of_ten.inc"
+};
+static_assert(std::size(kPowerTable) == kTableHigh - kTableLow + 1);
 
 // x rounded to a whole number, ties to even, for |x| < 2^63: one x87 store in
 // the unit's rounding mode, which the program never changes from nearest.

@@ -13,6 +13,13 @@
 #include <string>
 #include <string_view>
 
+#if defined(__FAST_MATH__)
+#error "slabpunch must not be built with -ffast-math: the formulas' order and rounding are the results"
+#endif
+#if !defined(__x86_64__)
+#error "slabpunch computes in the x87 80-bit extended format as x86-64 leaves it: x86-64 only"
+#endif
+
 static_assert(std::numeric_limits<long double>::digits == 64,
               "the number rules need the x87 80-bit extended format");
 static_assert(std::numeric_limits<double>::digits == 53, "double must be IEEE binary64");
@@ -20,6 +27,15 @@ static_assert(std::numeric_limits<double>::digits == 53, "double must be IEEE bi
 namespace slabpunch {
 
 using Ext = long double;
+
+// The pi of every formula: five decimals, a double, as the formulas on the
+// pages are written; the perimeters also use its double and its fourfold,
+// written out as 6.28318 and 12.56636 (the same doubles: scaling by a power of
+// two is exact).
+inline constexpr double kPi = 3.14159;
+inline constexpr double kTwoPi = 6.28318;
+inline constexpr double kFourPi = 12.56636;
+static_assert(kTwoPi == 2 * kPi && kFourPi == 4 * kPi);
 
 // A failed conversion or an arithmetic fault. what() is the message without
 // the closing full stop; errorBoxText() gives what the error box shows.
@@ -81,8 +97,8 @@ std::string showNumber(double x, std::string_view separator);
 //   (0.005, -2) -> 0.01   (0.0625, -3) -> 0.062
 Ext roundTo(Ext x, int digits);
 
-// True when the separator read at start-up is "." (compared without regard to
-// letter case). Picks the full-stop or the comma form of a starting text.
+// True when the separator read at start-up is exactly ".". Picks the full-stop
+// or the comma form of a starting text.
 bool usesDecimalPoint(std::string_view localeSeparator);
 
 // The nearest extended value to 10^k (0 below, infinity above the range).

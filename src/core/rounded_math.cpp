@@ -12,6 +12,7 @@ __float128 sinq(__float128);
 __float128 cosq(__float128);
 __float128 log2q(__float128);
 __float128 exp2q(__float128);
+__float128 strtoflt128(const char*, char**);
 }
 
 // The double-word code needs a fused multiply-add; it is compiled for it and
@@ -75,7 +76,9 @@ struct Tables {
 Tables makeTables()
 {
     Tables t{};
-    const __float128 pi = 3.14159265358979323846264338327950288Q;
+    // Decimal texts read by libquadmath, correctly rounded to 113 bits (the Q
+    // literal suffix is a GNU extension the build does not enable).
+    const __float128 pi = strtoflt128("3.14159265358979323846264338327950288", nullptr);
     for (int j = 0; j < 256; ++j) {
         const __float128 angle = pi * j / 128;
         t.exactTable[j] = j % 64 == 0;
@@ -110,7 +113,7 @@ Tables makeTables()
         else
             t.expTail[i - 4] = static_cast<double>(1 / factorial[i + 1]);
     }
-    const __float128 ln2 = 0.693147180559945309417232121458176568Q;
+    const __float128 ln2 = strtoflt128("0.693147180559945309417232121458176568", nullptr);
     t.ln2 = toDD(ln2);
     for (int n = 1; n <= 13; ++n) {
         const __float128 c = (n % 2 == 1 ? 1 : -1) / (n * ln2);

@@ -34,7 +34,7 @@ private slots:
 void DialogsTest::errorBox()
 {
     const auto w = makeWindow(nullptr, QStringLiteral(","));
-    typeInto(edit(*w, h_Edit), QStringLiteral("abc"));
+    typeInto(edit(*w, BdsField::ColumnH), QStringLiteral("abc"));
     QString caption, message;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QMessageBox::StandardButtons buttons;
@@ -57,8 +57,8 @@ void DialogsTest::errorBox()
     QCOMPARE(buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     QCOMPARE(parent, w.get());
     // The handler ended at the bad read: the bar fields were blanked first.
-    QCOMPARE(text(*w, br_Edit), QStringLiteral(" "));
-    QCOMPARE(text(*w, Fb_Edit), QString());
+    QCOMPARE(text(*w, BdsField::BarCount), QStringLiteral(" "));
+    QCOMPARE(text(*w, BdsField::Fb), QString());
 }
 
 void DialogsTest::sqrtDomainBox()

@@ -26,7 +26,7 @@ QWidget* field(const MainWindow& w, Ec2Field id) { return w.enFields().widget(id
 QLineEdit* edit(const MainWindow& w, Ec2Field id) { return qobject_cast<QLineEdit*>(field(w, id)); }
 QComboBox* list(const MainWindow& w, Ec2Field id) { return qobject_cast<QComboBox*>(field(w, id)); }
 QString text(const MainWindow& w, Ec2Field id) { return QString::fromStdString(w.enFields().text(id)); }
-RadioGroup* family(const MainWindow& w) { return static_cast<RadioGroup*>(field(w, RadioGroup3)); }
+RadioGroup* family(const MainWindow& w) { return static_cast<RadioGroup*>(field(w, Ec2Field::ConcreteFamily)); }
 
 // A number as the window writes it under `separator`, from its full-stop form.
 QString num(QString pointForm, const QString& separator)
@@ -53,9 +53,9 @@ const QString kNotNeeded = QStringLiteral("< няма нужда от стрем
 
 // Every field the check writes, in the order of the page's stages.
 constexpr Ec2Field kResults[] = {
-    fcd_Edit, dd_Edit, uo_Edit, u1_Edit, rox_Edit, roy_Edit, Vedmax_Edit, Vedmax1_Edit,
-    proverka1ec_Edit, k_Edit, ro_Edit, ved1_Edit, vrdct_Edit, proverka2ec_Edit, Sr_Edit, Label97,
-    d75_Edit, fy_Edit, Aswec_Edit, brec_Edit, izbran_Edit, Uout_Edit, R_Edit, O_Edit,
+    Ec2Field::Fcd, Ec2Field::EffectiveDepth, Ec2Field::U0, Ec2Field::U1, Ec2Field::RatioX, Ec2Field::RatioY, Ec2Field::Vedmax, Ec2Field::VRdmax,
+    Ec2Field::ThicknessVerdict, Ec2Field::SizeFactor, Ec2Field::Ratio, Ec2Field::ControlStress, Ec2Field::Vrdct, Ec2Field::ReinforcementVerdict, Ec2Field::Spacing, Ec2Field::SpacingVerdict,
+    Ec2Field::SpacingLimit, Ec2Field::Fydeff, Ec2Field::Asw, Ec2Field::BarCount, Ec2Field::ChosenBars, Ec2Field::Uout, Ec2Field::OuterDistance, Ec2Field::ReinforcedZone,
 };
 
 // The texts of a result list under `separator`, from their full-stop forms;
@@ -125,31 +125,31 @@ void EnPageTest::freshStart()
     QFETCH(QString, separator);
     const auto w = makeWindow(&m_boxes, separator);
     const std::pair<Ec2Field, const char*> starts[] = {
-        {RadioGroup3, "EC"},     {ComboBox3, "C12/15"},  {fck_Edit, "12"},   {c_Edit, "30"},
-        {c2_Edit, "30"},         {ComboBox4, "крайна"},  {Ved_Edit, "431"},  {hf1_Edit, "20"},
-        {a_Edit, "2"},           {ComboBox5, "16"},      {ComboBox6, "16"},  {ComboBox7, "13"},
-        {ComboBox8, "13"},       {ComboBox9, "кобилици"}, {alphaec_Edit, "45"}, {Sr1_Edit, "12"},
-        {ComboBox10, "14"},
+        {Ec2Field::ConcreteFamily, "EC"},     {Ec2Field::ConcreteClass, "C12/15"},  {Ec2Field::Fck, "12"},   {Ec2Field::ColumnC, "30"},
+        {Ec2Field::ColumnC2, "30"},         {Ec2Field::ColumnPosition, "крайна"},  {Ec2Field::Ved, "431"},  {Ec2Field::SlabThickness, "20"},
+        {Ec2Field::Cover, "2"},           {Ec2Field::TopBarX, "16"},      {Ec2Field::TopBarY, "16"},  {Ec2Field::SpacingX, "13"},
+        {Ec2Field::SpacingY, "13"},       {Ec2Field::ReinforcementKind, "кобилици"}, {Ec2Field::BarAngle, "45"}, {Ec2Field::StirrupSpacing, "12"},
+        {Ec2Field::BarDiameter, "14"},
     };
     for (auto [f, start] : starts)
         QCOMPARE(text(*w, f), QString::fromUtf8(start));
-    QCOMPARE(text(*w, gamaf_Edit), num("1.5", separator));
-    QCOMPARE(text(*w, beta_Edit), num("1.4", separator));
+    QCOMPARE(text(*w, Ec2Field::Gamaf), num("1.5", separator));
+    QCOMPARE(text(*w, Ec2Field::Beta), num("1.4", separator));
     QCOMPARE(control<QLineEdit>(*w, "k1_Edit")->text(), QStringLiteral("2"));
     // The results start empty; the spacing verdict reads "<".
     for (Ec2Field f : kResults)
-        QCOMPARE(text(*w, f), f == Label97 ? QStringLiteral("<") : QString());
+        QCOMPARE(text(*w, f), f == Ec2Field::SpacingVerdict ? QStringLiteral("<") : QString());
 
-    QCOMPARE(list(*w, ComboBox3)->count(), 6);
-    QCOMPARE(list(*w, ComboBox3)->itemText(5), QStringLiteral("C35/45"));
-    QCOMPARE(list(*w, ComboBox7)->count(), 14);
-    QCOMPARE(list(*w, ComboBox7)->itemText(13), QStringLiteral("20"));
-    QCOMPARE(list(*w, ComboBox10)->itemText(8), QStringLiteral("32"));
+    QCOMPARE(list(*w, Ec2Field::ConcreteClass)->count(), 6);
+    QCOMPARE(list(*w, Ec2Field::ConcreteClass)->itemText(5), QStringLiteral("C35/45"));
+    QCOMPARE(list(*w, Ec2Field::SpacingX)->count(), 14);
+    QCOMPARE(list(*w, Ec2Field::SpacingX)->itemText(13), QStringLiteral("20"));
+    QCOMPARE(list(*w, Ec2Field::BarDiameter)->itemText(8), QStringLiteral("32"));
     for (QComboBox* box : w->enPage().page->findChildren<QComboBox*>())
         QVERIFY2(!box->isEditable(), qPrintable(box->objectName()));
 
     // The fields the user fills are green, every other edit the window colour.
-    for (Ec2Field f : {gamaf_Edit, c_Edit, c2_Edit, Ved_Edit, hf1_Edit, a_Edit, Sr1_Edit})
+    for (Ec2Field f : {Ec2Field::Gamaf, Ec2Field::ColumnC, Ec2Field::ColumnC2, Ec2Field::Ved, Ec2Field::SlabThickness, Ec2Field::Cover, Ec2Field::StirrupSpacing})
         QCOMPARE(base(field(*w, f)), kGreen);
     int windowColoured = 0;
     for (QLineEdit* e : w->enPage().page->findChildren<QLineEdit*>()) {
@@ -158,8 +158,8 @@ void EnPageTest::freshStart()
             ++windowColoured;
         }
         QVERIFY2(!e->isReadOnly(), qPrintable(e->objectName()));
-        // Centred, but for beta_Edit, whose text stands at the left.
-        const bool left = e == edit(*w, beta_Edit);
+        // Centred, but for Ec2Field::Beta, whose text stands at the left.
+        const bool left = e == edit(*w, Ec2Field::Beta);
         QCOMPARE(bool(e->alignment() & Qt::AlignHCenter), !left);
     }
     QCOMPARE(windowColoured, 34 - 7);
@@ -170,24 +170,24 @@ void EnPageTest::unequalCorner()
 {
     QFETCH(QString, separator);
     const auto w = enWindow(&m_boxes, separator);
-    pick(list(*w, ComboBox3), QStringLiteral("C25/30"));
-    QCOMPARE(text(*w, fck_Edit), QStringLiteral("25"));
-    typeInto(edit(*w, gamaf_Edit), num("1.5", separator));
-    typeInto(edit(*w, c_Edit), QStringLiteral("40"));
-    typeInto(edit(*w, c2_Edit), QStringLiteral("25"));
-    pick(list(*w, ComboBox4), QStringLiteral("ъглова"));
-    QCOMPARE(text(*w, beta_Edit), num("1.5", separator));
-    typeInto(edit(*w, Ved_Edit), QStringLiteral("431"));
-    typeInto(edit(*w, hf1_Edit), QStringLiteral("25"));
-    typeInto(edit(*w, a_Edit), QStringLiteral("2"));
-    pick(list(*w, ComboBox5), QStringLiteral("16"));
-    pick(list(*w, ComboBox6), QStringLiteral("16"));
-    pick(list(*w, ComboBox7), QStringLiteral("13"));
-    pick(list(*w, ComboBox8), QStringLiteral("13"));
-    pick(list(*w, ComboBox9), QStringLiteral("стремена"));
-    QCOMPARE(text(*w, alphaec_Edit), QStringLiteral("90"));
-    typeInto(edit(*w, Sr1_Edit), QStringLiteral("12"));
-    pick(list(*w, ComboBox10), QStringLiteral("10"));
+    pick(list(*w, Ec2Field::ConcreteClass), QStringLiteral("C25/30"));
+    QCOMPARE(text(*w, Ec2Field::Fck), QStringLiteral("25"));
+    typeInto(edit(*w, Ec2Field::Gamaf), num("1.5", separator));
+    typeInto(edit(*w, Ec2Field::ColumnC), QStringLiteral("40"));
+    typeInto(edit(*w, Ec2Field::ColumnC2), QStringLiteral("25"));
+    pick(list(*w, Ec2Field::ColumnPosition), QStringLiteral("ъглова"));
+    QCOMPARE(text(*w, Ec2Field::Beta), num("1.5", separator));
+    typeInto(edit(*w, Ec2Field::Ved), QStringLiteral("431"));
+    typeInto(edit(*w, Ec2Field::SlabThickness), QStringLiteral("25"));
+    typeInto(edit(*w, Ec2Field::Cover), QStringLiteral("2"));
+    pick(list(*w, Ec2Field::TopBarX), QStringLiteral("16"));
+    pick(list(*w, Ec2Field::TopBarY), QStringLiteral("16"));
+    pick(list(*w, Ec2Field::SpacingX), QStringLiteral("13"));
+    pick(list(*w, Ec2Field::SpacingY), QStringLiteral("13"));
+    pick(list(*w, Ec2Field::ReinforcementKind), QStringLiteral("стремена"));
+    QCOMPARE(text(*w, Ec2Field::BarAngle), QStringLiteral("90"));
+    typeInto(edit(*w, Ec2Field::StirrupSpacing), QStringLiteral("12"));
+    pick(list(*w, Ec2Field::BarDiameter), QStringLiteral("10"));
     QCOMPARE(results(*w).at(0), QString());  // picks and typing compute nothing
 
     QTest::mouseClick(w->enPage().calculate, Qt::LeftButton);
@@ -202,7 +202,7 @@ void EnPageTest::unequalCorner()
         num("236.72", separator),
     };
     QCOMPARE(results(*w), expected);
-    QCOMPARE(base(field(*w, proverka1ec_Edit)), windowColour(field(*w, proverka1ec_Edit)));
+    QCOMPARE(base(field(*w, Ec2Field::ThicknessVerdict)), windowColour(field(*w, Ec2Field::ThicknessVerdict)));
     QCOMPARE(w->ec2Values().fck, 25.0);
     QVERIFY(m_boxes.boxes.isEmpty());
 }
@@ -239,7 +239,7 @@ void EnPageTest::verdictColour()
     QFETCH(QStringList, expected);
     QFETCH(QString, message);
     const auto w = enWindow(&m_boxes, separator);
-    QWidget* verdict = field(*w, proverka1ec_Edit);
+    QWidget* verdict = field(*w, Ec2Field::ThicknessVerdict);
 
     // The starting inputs: the slab is too thin at the column face.
     click(w->enPage().calculate);
@@ -252,8 +252,8 @@ void EnPageTest::verdictColour()
     QCOMPARE(base(verdict), kRed);
     QVERIFY(m_boxes.boxes.isEmpty());
 
-    typeInto(edit(*w, Ved_Edit), ved);
-    typeInto(edit(*w, gamaf_Edit), gamaf);
+    typeInto(edit(*w, Ec2Field::Ved), ved);
+    typeInto(edit(*w, Ec2Field::Gamaf), gamaf);
     click(w->enPage().calculate);
     QCOMPARE(base(verdict), windowColour(verdict));
     if (message.isEmpty()) {
@@ -262,7 +262,7 @@ void EnPageTest::verdictColour()
     } else {
         QCOMPARE(m_boxes.boxes.size(), 1);
         QCOMPARE(m_boxes.boxes[0].text, message);
-        QCOMPARE(text(*w, proverka1ec_Edit), kTooThin);  // the text of the check before
+        QCOMPARE(text(*w, Ec2Field::ThicknessVerdict), kTooThin);  // the text of the check before
     }
 }
 
@@ -282,17 +282,17 @@ void EnPageTest::spacingVerdict()
     QFETCH(QString, sr1);
     QFETCH(QString, caption);
     const auto w = enWindow(&m_boxes, QStringLiteral(","));
-    auto* label = qobject_cast<QLabel*>(field(*w, Label97));
+    auto* label = qobject_cast<QLabel*>(field(*w, Ec2Field::SpacingVerdict));
     const QRect place = label->geometry();
     QCOMPARE(place, QRect(678, 371, 61, 13));
-    pick(list(*w, ComboBox5), QStringLiteral("20"));
-    pick(list(*w, ComboBox6), QStringLiteral("20"));
-    pick(list(*w, ComboBox9), QStringLiteral("стремена"));
-    typeInto(edit(*w, Sr1_Edit), sr1);
+    pick(list(*w, Ec2Field::TopBarX), QStringLiteral("20"));
+    pick(list(*w, Ec2Field::TopBarY), QStringLiteral("20"));
+    pick(list(*w, Ec2Field::ReinforcementKind), QStringLiteral("стремена"));
+    typeInto(edit(*w, Ec2Field::StirrupSpacing), sr1);
     click(w->enPage().calculate);
-    QCOMPARE(text(*w, dd_Edit), QStringLiteral("16"));
-    QCOMPARE(text(*w, d75_Edit), QStringLiteral("12"));
-    QCOMPARE(text(*w, Sr_Edit), sr1);
+    QCOMPARE(text(*w, Ec2Field::EffectiveDepth), QStringLiteral("16"));
+    QCOMPARE(text(*w, Ec2Field::SpacingLimit), QStringLiteral("12"));
+    QCOMPARE(text(*w, Ec2Field::Spacing), sr1);
     QCOMPARE(label->text(), caption);
     QCOMPARE(label->geometry(), place);
     QVERIFY(label->minimumSizeHint().width() <= place.width());
@@ -304,12 +304,12 @@ void EnPageTest::spacingVerdict()
     QAccessibleTextInterface* spokenText = spoken->textInterface();
     QVERIFY(spokenText);
     QCOMPARE(spokenText->text(0, spokenText->characterCount()), caption);
-    QCOMPARE(field(*w, d75_Edit)->accessibleDescription(), caption);
+    QCOMPARE(field(*w, Ec2Field::SpacingLimit)->accessibleDescription(), caption);
 
     // Bent-up bars leave the caption of the last check with stirrups.
-    pick(list(*w, ComboBox9), QStringLiteral("кобилици"));
+    pick(list(*w, Ec2Field::ReinforcementKind), QStringLiteral("кобилици"));
     click(w->enPage().calculate);
-    QCOMPARE(text(*w, Sr_Edit), QStringLiteral("24"));
+    QCOMPARE(text(*w, Ec2Field::Spacing), QStringLiteral("24"));
     QCOMPARE(label->text(), caption);
     QVERIFY(m_boxes.boxes.isEmpty());
 }
@@ -318,7 +318,7 @@ void EnPageTest::familySwitch()
 {
     QFETCH(QString, separator);
     const auto w = enWindow(&m_boxes, separator);
-    QComboBox* classes = list(*w, ComboBox3);
+    QComboBox* classes = list(*w, Ec2Field::ConcreteClass);
     const QStringList ec = {"C12/15", "C16/20", "C20/25", "C25/30", "C30/37", "C35/45"};
     const auto items = [classes] {
         QStringList texts;
@@ -327,7 +327,7 @@ void EnPageTest::familySwitch()
         return texts;
     };
     pick(classes, QStringLiteral("C25/30"));
-    QCOMPARE(text(*w, fck_Edit), QStringLiteral("25"));
+    QCOMPARE(text(*w, Ec2Field::Fck), QStringLiteral("25"));
 
     click(family(*w)->button(0));
     QCOMPARE(family(*w)->index(), 0);
@@ -335,28 +335,37 @@ void EnPageTest::familySwitch()
     // The same position, showing the new family's text; fck stays that of C25/30.
     QCOMPARE(classes->currentIndex(), 3);
     QCOMPARE(classes->currentText(), QStringLiteral("B30"));
-    QCOMPARE(text(*w, fck_Edit), QStringLiteral("25"));
+    QCOMPARE(text(*w, Ec2Field::Fck), QStringLiteral("25"));
     QCOMPARE(w->ec2Values().fck, 25.0);
 
     pick(classes, QStringLiteral("B25"));
-    QCOMPARE(text(*w, fck_Edit), num("14.5", separator));
+    QCOMPARE(text(*w, Ec2Field::Fck), num("14.5", separator));
     QCOMPARE(w->ec2Values().fck, 14.5);
     pick(classes, QStringLiteral("B30"));
-    QCOMPARE(text(*w, fck_Edit), QStringLiteral("17"));
+    QCOMPARE(text(*w, Ec2Field::Fck), QStringLiteral("17"));
     // An empty item is no class: nothing changes.
-    typeInto(edit(*w, fck_Edit), QStringLiteral("18"));
+    typeInto(edit(*w, Ec2Field::Fck), QStringLiteral("18"));
     pick(classes, QString());
     QCOMPARE(classes->currentIndex(), 4);
-    QCOMPARE(text(*w, fck_Edit), QStringLiteral("18"));
+    QCOMPARE(text(*w, Ec2Field::Fck), QStringLiteral("18"));
     QCOMPARE(w->ec2Values().fck, 17.0);
 
     // Back to "EC": the six classes in their order, at the position picked.
     click(family(*w)->button(1));
     QCOMPARE(items(), ec);
     QCOMPARE(classes->currentText(), QStringLiteral("C30/37"));
-    QCOMPARE(text(*w, fck_Edit), QStringLiteral("18"));
+    QCOMPARE(text(*w, Ec2Field::Fck), QStringLiteral("18"));
     QCOMPARE(results(*w).at(0), QString());
     QVERIFY(m_boxes.boxes.isEmpty());
+
+    // A click on the family already selected moves nothing and runs nothing:
+    // a class text changed meanwhile stays.
+    classes->setItemText(0, QStringLiteral("marker"));
+    click(family(*w)->button(1));
+    QCOMPARE(family(*w)->index(), 1);
+    QCOMPARE(classes->itemText(0), QStringLiteral("marker"));
+    click(family(*w)->button(0));
+    QCOMPARE(classes->itemText(0), QStringLiteral("B15"));
 }
 
 void EnPageTest::positionAndKind_data()
@@ -366,13 +375,13 @@ void EnPageTest::positionAndKind_data()
     QTest::addColumn<QString>("item");
     QTest::addColumn<int>("target");
     QTest::addColumn<QString>("written");
-    const int position = ComboBox4, kind = ComboBox9;
-    QTest::addRow("internal comma") << "," << position << "вътрешна" << int(beta_Edit) << "1,15";
-    QTest::addRow("internal full stop") << "." << position << "вътрешна" << int(beta_Edit) << "1.15";
-    QTest::addRow("corner comma") << "," << position << "ъглова" << int(beta_Edit) << "1,5";
-    QTest::addRow("edge again full stop") << "." << position << "крайна" << int(beta_Edit) << "1.4";
-    QTest::addRow("stirrups") << "," << kind << "стремена" << int(alphaec_Edit) << "90";
-    QTest::addRow("bent-up bars again") << "," << kind << "кобилици" << int(alphaec_Edit) << "45";
+    const int position = int(Ec2Field::ColumnPosition), kind = int(Ec2Field::ReinforcementKind);
+    QTest::addRow("internal comma") << "," << position << "вътрешна" << int(Ec2Field::Beta) << "1,15";
+    QTest::addRow("internal full stop") << "." << position << "вътрешна" << int(Ec2Field::Beta) << "1.15";
+    QTest::addRow("corner comma") << "," << position << "ъглова" << int(Ec2Field::Beta) << "1,5";
+    QTest::addRow("edge again full stop") << "." << position << "крайна" << int(Ec2Field::Beta) << "1.4";
+    QTest::addRow("stirrups") << "," << kind << "стремена" << int(Ec2Field::BarAngle) << "90";
+    QTest::addRow("bent-up bars again") << "," << kind << "кобилици" << int(Ec2Field::BarAngle) << "45";
 }
 
 void EnPageTest::positionAndKind()
@@ -402,11 +411,11 @@ void EnPageTest::separatorInForce()
     *separator = QStringLiteral(".");
     QEvent change(QEvent::LocaleChange);
     QApplication::sendEvent(qApp, &change);
-    pick(list(*w, ComboBox4), QStringLiteral("вътрешна"));
-    QCOMPARE(text(*w, beta_Edit), QStringLiteral("1.15"));
+    pick(list(*w, Ec2Field::ColumnPosition), QStringLiteral("вътрешна"));
+    QCOMPARE(text(*w, Ec2Field::Beta), QStringLiteral("1.15"));
     click(family(*w)->button(0));
-    pick(list(*w, ComboBox3), QStringLiteral("B20"));
-    QCOMPARE(text(*w, fck_Edit), QStringLiteral("11.5"));
+    pick(list(*w, Ec2Field::ConcreteClass), QStringLiteral("B20"));
+    QCOMPARE(text(*w, Ec2Field::Fck), QStringLiteral("11.5"));
     // The starting γf keeps the comma form of start-up, which no longer reads.
     click(w->enPage().calculate);
     QCOMPARE(m_boxes.boxes.size(), 1);
@@ -416,16 +425,16 @@ void EnPageTest::separatorInForce()
 void EnPageTest::failure_data()
 {
     // After a first check with C12/15, the class is changed to C20/25 and
-    // fck_Edit typed over; the failing check re-applies the class first.
+    // Ec2Field::Fck typed over; the failing check re-applies the class first.
     QTest::addColumn<int>("bad");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("message");
-    QTest::addColumn<QString>("fcd");  // fcd_Edit afterwards
-    QTest::addRow("gamaf zero") << int(gamaf_Edit) << "0" << "Floating point division by zero."
+    QTest::addColumn<QString>("fcd");  // Ec2Field::Fcd afterwards
+    QTest::addRow("gamaf zero") << int(Ec2Field::Gamaf) << "0" << "Floating point division by zero."
                                 << "8";  // stopped at fcd: the old text stays
-    QTest::addRow("letters in c") << int(c_Edit) << "abc"
+    QTest::addRow("letters in c") << int(Ec2Field::ColumnC) << "abc"
                                   << "'abc' is not a valid floating point value." << "13,33";
-    QTest::addRow("empty hf") << int(hf1_Edit) << ""
+    QTest::addRow("empty hf") << int(Ec2Field::SlabThickness) << ""
                               << "'' is not a valid floating point value." << "13,33";
 }
 
@@ -439,10 +448,10 @@ void EnPageTest::failure()
     click(w->enPage().calculate);
     QStringList before = results(*w);
     QCOMPARE(before.at(0), QStringLiteral("8"));
-    QCOMPARE(base(field(*w, proverka1ec_Edit)), kRed);
+    QCOMPARE(base(field(*w, Ec2Field::ThicknessVerdict)), kRed);
 
-    pick(list(*w, ComboBox3), QStringLiteral("C20/25"));
-    typeInto(edit(*w, fck_Edit), QStringLiteral("99"));
+    pick(list(*w, Ec2Field::ConcreteClass), QStringLiteral("C20/25"));
+    typeInto(edit(*w, Ec2Field::Fck), QStringLiteral("99"));
     typeInto(edit(*w, static_cast<Ec2Field>(bad)), typed);
     click(w->enPage().calculate);
 
@@ -456,8 +465,8 @@ void EnPageTest::failure()
     before[0] = fcd;
     before[1] = before[2] = before[3] = QStringLiteral("0");
     QCOMPARE(results(*w), before);
-    QCOMPARE(text(*w, fck_Edit), QStringLiteral("20"));
-    QCOMPARE(base(field(*w, proverka1ec_Edit)), windowColour(field(*w, proverka1ec_Edit)));
+    QCOMPARE(text(*w, Ec2Field::Fck), QStringLiteral("20"));
+    QCOMPARE(base(field(*w, Ec2Field::ThicknessVerdict)), windowColour(field(*w, Ec2Field::ThicknessVerdict)));
 }
 
 void EnPageTest::enterKey_data()
@@ -489,8 +498,8 @@ void EnPageTest::enterKey()
     QCOMPARE(QApplication::focusWidget(), target);
     ModalAnswer closeAbout([](QWidget* modal) { modal->close(); });
     QTest::keyClick(target, Qt::Key_Return);
-    QCOMPARE(text(*w, fcd_Edit), checked ? QStringLiteral("8") : QString());
-    QCOMPARE(text(*w, Uout_Edit), checked ? QStringLiteral("681,35") : QString());
+    QCOMPARE(text(*w, Ec2Field::Fcd), checked ? QStringLiteral("8") : QString());
+    QCOMPARE(text(*w, Ec2Field::Uout), checked ? QStringLiteral("681,35") : QString());
     QVERIFY(m_boxes.boxes.isEmpty());
 }
 
@@ -499,7 +508,7 @@ void EnPageTest::tabOrder()
     const auto w = enWindow(&m_boxes, QStringLiteral(","));
     w->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(w.get()));
-    QWidget* first = field(*w, ComboBox3);
+    QWidget* first = field(*w, Ec2Field::ConcreteClass);
     first->setFocus(Qt::TabFocusReason);
     QStringList visited;
     for (int i = 0; i < 80; ++i) {
@@ -536,7 +545,7 @@ void EnPageTest::controlsInsidePage()
     QVERIFY(page->isVisible());
     const QRect inside(0, 0, 817, 540);
     const auto children = page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-    QCOMPARE(children.size(), qsizetype(enLayout().size()));
+    QCOMPARE(children.size(), qsizetype(enPageLayout().controls.size()));
     for (QWidget* c : children)
         QVERIFY2(inside.contains(c->geometry()), qPrintable(c->objectName()));
     for (qsizetype i = 0; i < children.size(); ++i)
@@ -591,7 +600,7 @@ void EnPageTest::unitsAfterFields()
     for (auto [unit, caption] : lines)
         QVERIFY2(std::abs(control(*w, unit)->y() - control(*w, caption)->y()) <= 2, unit);
     // The bound of k stands after "<=", right of k.
-    QVERIFY(control(*w, "Label63")->geometry().left() > field(*w, k_Edit)->geometry().right());
+    QVERIFY(control(*w, "Label63")->geometry().left() > field(*w, Ec2Field::SizeFactor)->geometry().right());
 }
 
 void EnPageTest::headings()
@@ -680,7 +689,7 @@ void EnPageTest::accessibleNames_data()
                 description = QString::fromUtf8(text);
         QTest::addRow("%s", info.objectName.data()) << qs(info.objectName) << qs(info.name) << description;
     }
-    QCOMPARE(named, int(Ec2FieldCount));
+    QCOMPARE(named, int(Ec2Field::Count));
     QTest::addRow("BitBtn7") << "BitBtn7" << "Изчисли" << "";
     QTest::addRow("k1_Edit") << "k1_Edit" << "" << "<=";
 }

@@ -676,9 +676,9 @@ void SheetTest::drawnWhereScreenUnreadable()
     // sheet, which must not be blank and must hold the whole window.
     const auto w = makeSheetWindow(&m_boxes);
     panelEdit(*w, "Edit3")->setText(QStringLiteral("Обект: Жилищна сграда"));
-    QCOMPARE(captureSheet(*w), SheetSource::Drawing);
-    QCOMPARE(sheetBitmap.size(), sheetSize(*w));
-    QCOMPARE(sheetBitmap.format(), QImage::Format_RGB32);
+    QCOMPARE(w->sheet().capture(*w), SheetSource::Drawing);
+    QCOMPARE(w->sheet().bitmap().size(), sheetSize(*w));
+    QCOMPARE(w->sheet().bitmap().format(), QImage::Format_RGB32);
     // Where the client area lies in the sheet: 10 pixels in from the left and
     // 30 down, or raised so that the bottom line stays in when the platform
     // reports no title bar.
@@ -686,11 +686,11 @@ void SheetTest::drawnWhereScreenUnreadable()
     const QRect frame = w->frameGeometry();
     const int top = std::min(30, frame.height() + 10 - client.height());
     const QImage window = w->grab().toImage();
-    QVERIFY(top + client.height() <= sheetBitmap.height());  // the bottom line is in
+    QVERIFY(top + client.height() <= w->sheet().bitmap().height());  // the bottom line is in
     const double difference =
-        meanDifference(window, sheetBitmap, QRect(QPoint(), client.size()), QPoint(10, top));
+        meanDifference(window, w->sheet().bitmap(), QRect(QPoint(), client.size()), QPoint(10, top));
     QVERIFY2(difference < 0.5, qPrintable(QString::number(difference)));
-    const Decoded d = decode(bytesOf(sheetJpeg));
+    const Decoded d = decode(bytesOf(w->sheet().jpeg()));
     verifySheetFile(d, sheetSize(*w));
 }
 
@@ -821,7 +821,7 @@ void SheetScreenTest::saveCopiesTheScreen()
     const QString path = m_tmp->filePath(QStringLiteral("BDS-А-K1.jpg"));
     QCOMPARE(filesIn(m_tmp->path()), QStringList{QStringLiteral("BDS-А-K1.jpg")});
     const QByteArray file = readFile(path);
-    QCOMPARE(file, bytesOf(sheetJpeg));
+    QCOMPARE(file, bytesOf(w.sheet().jpeg()));
     const Decoded d = decode(file);
     verifySheetFile(d, sheetSize(w));
 
@@ -859,12 +859,12 @@ void SheetScreenTest::partlyOffScreen()
     w.move(3, 200);
     QTRY_COMPARE(w.geometry().topLeft(), QPoint(3, 200));
     QTest::qWait(50);
-    QCOMPARE(captureSheet(w), SheetSource::Screen);
-    QCOMPARE(sheetBitmap.size(), sheetSize(w));
+    QCOMPARE(w.sheet().capture(w), SheetSource::Screen);
+    QCOMPARE(w.sheet().bitmap().size(), sheetSize(w));
     const QImage window = w.grab().toImage();
-    const int rows = std::min(w.height(), sheetBitmap.height() - 30);
+    const int rows = std::min(w.height(), w.sheet().bitmap().height() - 30);
     const double difference =
-        meanDifference(window, sheetBitmap, QRect(0, 0, w.width(), rows / 2), QPoint(10, 30));
+        meanDifference(window, w.sheet().bitmap(), QRect(0, 0, w.width(), rows / 2), QPoint(10, 30));
     QVERIFY2(difference < 1.0, qPrintable(QString::number(difference)));
 }
 
@@ -889,11 +889,11 @@ void SheetScreenTest::saveAgainReplaces()
     click(control(w, "BitBtn1"));
     const QByteArray first = readFile(path);
     QVERIFY(!first.isEmpty());
-    typeInto(edit(w, slabpunch::F_Edit), QStringLiteral("400"));
+    typeInto(edit(w, slabpunch::BdsField::Load), QStringLiteral("400"));
     click(control(w, "BitBtn1"));
     const QByteArray second = readFile(path);
     QVERIFY(second != first);
-    QCOMPARE(second, bytesOf(sheetJpeg));
+    QCOMPARE(second, bytesOf(w.sheet().jpeg()));
     QCOMPARE(filesIn(m_tmp->path()), QStringList{QStringLiteral("BDS-А-K1.jpg")});
     QCOMPARE(asked, automatic ? 0 : 2);
     QVERIFY(m_boxes.boxes.isEmpty());
@@ -965,7 +965,7 @@ void SheetScreenTest::unwritablePath()
     QCOMPARE(filesIn(m_tmp->path()), QStringList{QStringLiteral("BDS-А-K1.jpg")});
     QCOMPARE(panelEdit(w, "Edit1")->text(), expand(folder));
     QCOMPARE(panelEdit(w, "Edit2")->text(), name);
-    QVERIFY(!sheetJpeg.isEmpty());
+    QVERIFY(!w.sheet().jpeg().isEmpty());
     QVERIFY(!QFileInfo::exists(QStringLiteral("missing-folder")));
 }
 
@@ -982,15 +982,15 @@ void SheetScreenTest::dialog()
     MainWindow& w = *m_window;
     control<QCheckBox>(w, "CheckBox1")->setChecked(false);
     // A tiny picture before the save shows whether the capture came first.
-    sheetBitmap = testPicture(QSize(4, 4));
-    sheetJpeg.compress(sheetBitmap);
+    w.sheet().bitmap() = testPicture(QSize(4, 4));
+    w.sheet().jpeg().compress(w.sheet().bitmap());
     QSize capturedBeforeDialog;
     int asked = 0;
     QWidget* parent = nullptr;
     m_dialog = [&](QWidget& window) {
         ++asked;
         parent = &window;
-        capturedBeforeDialog = sheetBitmap.size();
+        capturedBeforeDialog = w.sheet().bitmap().size();
         return chosen.isEmpty() ? QString() : m_tmp->filePath(chosen);
     };
     click(control(w, "BitBtn1"));

@@ -45,7 +45,7 @@ const QColor kGreen(192, 220, 192);
 
 QRadioButton* scheme(const MainWindow& w, int position)
 {
-    return static_cast<RadioGroup*>(field(w, RadioGroup2))->button(position);
+    return static_cast<RadioGroup*>(field(w, BdsField::Scheme))->button(position);
 }
 
 QLabel* label(const MainWindow& w, BdsField id) { return qobject_cast<QLabel*>(field(w, id)); }
@@ -54,8 +54,8 @@ QLabel* label(const MainWindow& w, BdsField id) { return qobject_cast<QLabel*>(f
 QStringList results(const MainWindow& w)
 {
     QStringList texts;
-    for (BdsField f : {Um_Edit, Fb_Edit, aFb_Edit, Fbmax_Edit, Asw_Edit, Asmin_Edit, proverka1_Edit,
-                       proverka2_Edit, br_Edit, Asusv_Edit})
+    for (BdsField f : {BdsField::Perimeter, BdsField::Fb, BdsField::AlphaFb, BdsField::Fbmax, BdsField::RequiredAsw, BdsField::Asmin, BdsField::BarsVerdict,
+                       BdsField::LimitVerdict, BdsField::BarCount, BdsField::BarArea})
         texts << text(w, f);
     return texts;
 }
@@ -146,26 +146,26 @@ void WindowTest::freshStart()
     QCOMPARE(control<QLineEdit>(*w, "Edit2")->text(), QStringLiteral("BDS-А-K1.jpg"));
     QCOMPARE(control<QLineEdit>(*w, "Edit3")->text(), QStringLiteral("Обект:"));
 
-    QCOMPARE(text(*w, Rbt_Edit), point ? "0.09" : "0,09");
-    QCOMPARE(text(*w, Rs_Edit), point ? "37.5" : "37,5");
-    QCOMPARE(text(*w, alpha_Edit), point ? "1.2" : "1,2");
+    QCOMPARE(text(*w, BdsField::Rbt), point ? "0.09" : "0,09");
+    QCOMPARE(text(*w, BdsField::Rs), point ? "37.5" : "37,5");
+    QCOMPARE(text(*w, BdsField::Alpha), point ? "1.2" : "1,2");
     const std::pair<BdsField, const char*> starts[] = {
-        {b_Edit, "25"},      {h_Edit, "25"},         {F_Edit, "100"},   {hf_Edit, "18"},
-        {Asw_in_Edit, "0"},  {Beton_ComboBox, "B20"}, {Stomana_ComboBox, "AIII"},
-        {angle_ComboBox, "45"}, {d_ComboBox, "14"},  {RadioGroup2, "Вътрешна"},
-        {Label6, "b="},      {Label9, "h="},         {Label15, "[cm]"},
+        {BdsField::ColumnB, "25"},      {BdsField::ColumnH, "25"},         {BdsField::Load, "100"},   {BdsField::SlabThickness, "18"},
+        {BdsField::ProvidedAsw, "0"},  {BdsField::ConcreteClass, "B20"}, {BdsField::SteelClass, "AIII"},
+        {BdsField::BarAngle, "45"}, {BdsField::BarDiameter, "14"},  {BdsField::Scheme, "Вътрешна"},
+        {BdsField::WidthCaption, "b="},      {BdsField::LengthCaption, "h="},         {BdsField::LengthUnit, "[cm]"},
     };
     for (auto [f, start] : starts)
         QCOMPARE(text(*w, f), QString::fromUtf8(start));
     QCOMPARE(results(*w), QStringList(10, QString()));
 
-    for (BdsField f : {alpha_Edit, b_Edit, h_Edit, F_Edit, hf_Edit, Asw_in_Edit})
+    for (BdsField f : {BdsField::Alpha, BdsField::ColumnB, BdsField::ColumnH, BdsField::Load, BdsField::SlabThickness, BdsField::ProvidedAsw})
         QCOMPARE(base(field(*w, f)), kGreen);
-    for (BdsField f : {Rbt_Edit, Rs_Edit, Um_Edit, Fb_Edit, proverka1_Edit, Asusv_Edit})
+    for (BdsField f : {BdsField::Rbt, BdsField::Rs, BdsField::Perimeter, BdsField::Fb, BdsField::BarsVerdict, BdsField::BarArea})
         QCOMPARE(base(field(*w, f)), windowColour(field(*w, f)));
-    QCOMPARE(edit(*w, alpha_Edit)->placeholderText(), QStringLiteral("0,8/1/1,2"));
-    QCOMPARE(edit(*w, b_Edit)->placeholderText(), QStringLiteral("ширина/диаметър"));
-    QCOMPARE(edit(*w, h_Edit)->placeholderText(), QStringLiteral("дължина"));
+    QCOMPARE(edit(*w, BdsField::Alpha)->placeholderText(), QStringLiteral("0,8/1/1,2"));
+    QCOMPARE(edit(*w, BdsField::ColumnB)->placeholderText(), QStringLiteral("ширина/диаметър"));
+    QCOMPARE(edit(*w, BdsField::ColumnH)->placeholderText(), QStringLiteral("дължина"));
     for (QLineEdit* e : w->bgPage().page->findChildren<QLineEdit*>())
         QVERIFY2(e->alignment() & Qt::AlignHCenter, qPrintable(e->objectName()));
     QCOMPARE(w->bgPage().upDownB->position(), 25.0);
@@ -197,8 +197,8 @@ void WindowTest::commandPanelLists()
 
     for (QComboBox* box : w->findChildren<QComboBox*>())
         QVERIFY2(!box->isEditable(), qPrintable(box->objectName()));
-    QCOMPARE(list(*w, d_ComboBox)->count(), 9);
-    QCOMPARE(list(*w, angle_ComboBox)->itemText(2), QStringLiteral("90"));
+    QCOMPARE(list(*w, BdsField::BarDiameter)->count(), 9);
+    QCOMPARE(list(*w, BdsField::BarAngle)->itemText(2), QStringLiteral("90"));
 }
 
 void WindowTest::windowFont()
@@ -230,21 +230,21 @@ void WindowTest::forceNeedsBars()
 {
     QFETCH(QString, separator);
     const auto w = makeWindow(&m_boxes, separator);
-    typeInto(edit(*w, F_Edit), QStringLiteral("400"));
+    typeInto(edit(*w, BdsField::Load), QStringLiteral("400"));
     click(w->bgPage().calculate);
-    QCOMPARE(text(*w, Asw_Edit), num("10.59", separator));
-    QCOMPARE(text(*w, proverka1_Edit), QStringLiteral("F > Fb необходими са кобилици"));
-    QCOMPARE(text(*w, br_Edit), QStringLiteral("7"));
-    QCOMPARE(text(*w, Asusv_Edit), num("10.78", separator));
+    QCOMPARE(text(*w, BdsField::RequiredAsw), num("10.59", separator));
+    QCOMPARE(text(*w, BdsField::BarsVerdict), QStringLiteral("F > Fb необходими са кобилици"));
+    QCOMPARE(text(*w, BdsField::BarCount), QStringLiteral("7"));
+    QCOMPARE(text(*w, BdsField::BarArea), num("10.78", separator));
 
     // Another diameter recounts from the areas of that check.
-    pick(list(*w, d_ComboBox), QStringLiteral("20"));
-    QCOMPARE(text(*w, br_Edit), QStringLiteral("4"));
-    QCOMPARE(text(*w, Asusv_Edit), num("12.57", separator));
+    pick(list(*w, BdsField::BarDiameter), QStringLiteral("20"));
+    QCOMPARE(text(*w, BdsField::BarCount), QStringLiteral("4"));
+    QCOMPARE(text(*w, BdsField::BarArea), num("12.57", separator));
     // Picking the diameter shown again recounts too.
-    typeInto(edit(*w, br_Edit), QStringLiteral("x"));
-    pick(list(*w, d_ComboBox), QStringLiteral("20"));
-    QCOMPARE(text(*w, br_Edit), QStringLiteral("4"));
+    typeInto(edit(*w, BdsField::BarCount), QStringLiteral("x"));
+    pick(list(*w, BdsField::BarDiameter), QStringLiteral("20"));
+    QCOMPARE(text(*w, BdsField::BarCount), QStringLiteral("4"));
     QVERIFY(m_boxes.boxes.isEmpty());
 }
 
@@ -252,29 +252,29 @@ void WindowTest::typedPerimeter()
 {
     QFETCH(QString, separator);
     const auto w = makeWindow(&m_boxes, separator);
-    typeInto(edit(*w, Um_Edit), QStringLiteral("200"));
+    typeInto(edit(*w, BdsField::Perimeter), QStringLiteral("200"));
     click(w->bgPage().typedPerimeter);
-    QCOMPARE(text(*w, Fb_Edit), QStringLiteral("324"));
-    QCOMPARE(text(*w, aFb_Edit), num("275.4", separator));
-    QCOMPARE(text(*w, Fbmax_Edit), num("550.8", separator));
-    QCOMPARE(text(*w, Asmin_Edit), num("6.49", separator));
-    QCOMPARE(text(*w, Um_Edit), QStringLiteral("200"));
-    QCOMPARE(base(field(*w, Um_Edit)), kGreen);
+    QCOMPARE(text(*w, BdsField::Fb), QStringLiteral("324"));
+    QCOMPARE(text(*w, BdsField::AlphaFb), num("275.4", separator));
+    QCOMPARE(text(*w, BdsField::Fbmax), num("550.8", separator));
+    QCOMPARE(text(*w, BdsField::Asmin), num("6.49", separator));
+    QCOMPARE(text(*w, BdsField::Perimeter), QStringLiteral("200"));
+    QCOMPARE(base(field(*w, BdsField::Perimeter)), kGreen);
 
     // The scheme's check overwrites the typed perimeter and its colour.
     click(w->bgPage().calculate);
-    QCOMPARE(text(*w, Um_Edit), QStringLiteral("160"));
-    QCOMPARE(base(field(*w, Um_Edit)), windowColour(field(*w, Um_Edit)));
+    QCOMPARE(text(*w, BdsField::Perimeter), QStringLiteral("160"));
+    QCOMPARE(base(field(*w, BdsField::Perimeter)), windowColour(field(*w, BdsField::Perimeter)));
     QVERIFY(m_boxes.boxes.isEmpty());
 }
 
 void WindowTest::typedPerimeterEmptyDoesNothing()
 {
     const auto w = makeWindow(&m_boxes, QStringLiteral(","));
-    typeInto(edit(*w, F_Edit), QStringLiteral("400"));
+    typeInto(edit(*w, BdsField::Load), QStringLiteral("400"));
     click(w->bgPage().calculate);
     const QStringList before = results(*w);
-    typeInto(edit(*w, Um_Edit), QString());
+    typeInto(edit(*w, BdsField::Perimeter), QString());
     click(w->bgPage().typedPerimeter);
     QStringList after = results(*w);
     QCOMPARE(after.takeFirst(), QString());
@@ -287,17 +287,17 @@ void WindowTest::roundColumn()
     const auto w = makeWindow(&m_boxes, QStringLiteral(","));
     click(scheme(*w, 4));
     QVERIFY(scheme(*w, 4)->isChecked());
-    QCOMPARE(text(*w, Um_Edit), QStringLiteral("55"));  // the pick runs the check
-    QCOMPARE(label(*w, Label6)->text(), QStringLiteral("Ф="));
-    for (BdsField f : {Label9, h_Edit, Label15})
+    QCOMPARE(text(*w, BdsField::Perimeter), QStringLiteral("55"));  // the pick runs the check
+    QCOMPARE(label(*w, BdsField::WidthCaption)->text(), QStringLiteral("Ф="));
+    for (BdsField f : {BdsField::LengthCaption, BdsField::ColumnH, BdsField::LengthUnit})
         QVERIFY(!field(*w, f)->isVisible());
     QVERIFY(!w->bgPage().upDownH->isVisible());
     QVERIFY(w->bgPage().upDownB->isVisible());
 
     click(scheme(*w, 0));
-    QCOMPARE(text(*w, Um_Edit), QStringLiteral("160"));
-    QCOMPARE(label(*w, Label6)->text(), QStringLiteral("b="));
-    for (BdsField f : {Label9, h_Edit, Label15})
+    QCOMPARE(text(*w, BdsField::Perimeter), QStringLiteral("160"));
+    QCOMPARE(label(*w, BdsField::WidthCaption)->text(), QStringLiteral("b="));
+    for (BdsField f : {BdsField::LengthCaption, BdsField::ColumnH, BdsField::LengthUnit})
         QVERIFY(field(*w, f)->isVisible());
     QVERIFY(w->bgPage().upDownH->isVisible());
 }
@@ -305,9 +305,9 @@ void WindowTest::roundColumn()
 void WindowTest::diameterBeforeAnyCheck()
 {
     const auto w = makeWindow(&m_boxes, QStringLiteral(","));
-    pick(list(*w, d_ComboBox), QStringLiteral("20"));
-    QCOMPARE(text(*w, br_Edit), QStringLiteral("0"));
-    QCOMPARE(text(*w, Asusv_Edit), QStringLiteral("0"));
+    pick(list(*w, BdsField::BarDiameter), QStringLiteral("20"));
+    QCOMPARE(text(*w, BdsField::BarCount), QStringLiteral("0"));
+    QCOMPARE(text(*w, BdsField::BarArea), QStringLiteral("0"));
 }
 
 void WindowTest::unreadableField_data()
@@ -315,17 +315,17 @@ void WindowTest::unreadableField_data()
     QTest::addColumn<int>("bad");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("message");
-    QTest::addRow("letters in h") << int(h_Edit) << QStringLiteral("abc")
+    QTest::addRow("letters in h") << int(BdsField::ColumnH) << QStringLiteral("abc")
                                   << QStringLiteral("'abc' is not a valid floating point value.");
-    QTest::addRow("empty Rbt") << int(Rbt_Edit) << QString()
+    QTest::addRow("empty Rbt") << int(BdsField::Rbt) << QString()
                                << QStringLiteral("'' is not a valid floating point value.");
-    QTest::addRow("full stop under comma") << int(alpha_Edit) << QStringLiteral("1.2")
+    QTest::addRow("full stop under comma") << int(BdsField::Alpha) << QStringLiteral("1.2")
                                            << QStringLiteral("'1.2' is not a valid floating point value.");
-    QTest::addRow("blanks only") << int(Asw_in_Edit) << QStringLiteral("  ")
+    QTest::addRow("blanks only") << int(BdsField::ProvidedAsw) << QStringLiteral("  ")
                                  << QStringLiteral("'  ' is not a valid floating point value.");
-    QTest::addRow("unit typed") << int(hf_Edit) << QStringLiteral("18 cm")
+    QTest::addRow("unit typed") << int(BdsField::SlabThickness) << QStringLiteral("18 cm")
                                 << QStringLiteral("'18 cm' is not a valid floating point value.");
-    QTest::addRow("too large") << int(F_Edit) << QStringLiteral("1E999")
+    QTest::addRow("too large") << int(BdsField::Load) << QStringLiteral("1E999")
                                << QStringLiteral("Floating point overflow.");
 }
 
@@ -335,14 +335,14 @@ void WindowTest::unreadableField()
     QFETCH(QString, typed);
     QFETCH(QString, message);
     const auto w = makeWindow(&m_boxes, QStringLiteral(","));
-    // A check with a typed perimeter fills the results and greens Um_Edit.
-    typeInto(edit(*w, F_Edit), QStringLiteral("400"));
-    typeInto(edit(*w, Um_Edit), QStringLiteral("200"));
+    // A check with a typed perimeter fills the results and greens BdsField::Perimeter.
+    typeInto(edit(*w, BdsField::Load), QStringLiteral("400"));
+    typeInto(edit(*w, BdsField::Perimeter), QStringLiteral("200"));
     click(w->bgPage().typedPerimeter);
     QStringList before = results(*w);
     // Fb 324, aFb 275.4: Asw = (400 - 275.4)/(0.8*30*sin 45°) = 7.34, five bars of 14.
     QCOMPARE(before.at(8), QStringLiteral("5"));
-    QCOMPARE(base(field(*w, Um_Edit)), kGreen);
+    QCOMPARE(base(field(*w, BdsField::Perimeter)), kGreen);
 
     typeInto(edit(*w, static_cast<BdsField>(bad)), typed);
     click(w->bgPage().calculate);
@@ -352,10 +352,10 @@ void WindowTest::unreadableField()
     QCOMPARE(m_boxes.boxes[0].caption, QStringLiteral("App_window_test"));
     QCOMPARE(m_boxes.boxes[0].text, message);
     // What the check did before the bad read stays: the blanked bar fields
-    // and Um_Edit back in the window colour; no result was written.
+    // and BdsField::Perimeter back in the window colour; no result was written.
     before[8] = before[9] = QStringLiteral(" ");
     QCOMPARE(results(*w), before);
-    QCOMPARE(base(field(*w, Um_Edit)), windowColour(field(*w, Um_Edit)));
+    QCOMPARE(base(field(*w, BdsField::Perimeter)), windowColour(field(*w, BdsField::Perimeter)));
     QCOMPARE(w->bdsValues().br, 0.0);
     QCOMPARE(w->bdsValues().d, 0.0);
     QCOMPARE(w->bdsValues().Um, 200.0);  // the perimeter of the previous check
@@ -364,16 +364,16 @@ void WindowTest::unreadableField()
 void WindowTest::unreadableTypedPerimeter()
 {
     const auto w = makeWindow(&m_boxes, QStringLiteral(","));
-    typeInto(edit(*w, Asw_in_Edit), QStringLiteral("3"));
-    typeInto(edit(*w, Um_Edit), QStringLiteral("x"));
+    typeInto(edit(*w, BdsField::ProvidedAsw), QStringLiteral("3"));
+    typeInto(edit(*w, BdsField::Perimeter), QStringLiteral("x"));
     click(w->bgPage().typedPerimeter);
     QCOMPARE(m_boxes.boxes.size(), 1);
     QCOMPARE(m_boxes.boxes[0].text, QStringLiteral("'x' is not a valid floating point value."));
     // Every other input was read before the perimeter.
     QCOMPARE(w->bdsValues().Asw_in, 3.0);
     QCOMPARE(w->bdsValues().angle, 45.0);
-    QCOMPARE(base(field(*w, Um_Edit)), windowColour(field(*w, Um_Edit)));
-    QCOMPARE(text(*w, br_Edit), QStringLiteral(" "));
+    QCOMPARE(base(field(*w, BdsField::Perimeter)), windowColour(field(*w, BdsField::Perimeter)));
+    QCOMPARE(text(*w, BdsField::BarCount), QStringLiteral(" "));
 }
 
 void WindowTest::sqrtDomainBox()
@@ -445,17 +445,17 @@ void WindowTest::materialPick_data()
     QTest::addColumn<QString>("item");
     QTest::addColumn<int>("target");
     QTest::addColumn<QString>("written");
-    const int concrete = Beton_ComboBox, steel = Stomana_ComboBox;
-    QTest::addRow("B25 comma") << "," << concrete << "B25" << int(Rbt_Edit) << "0,105";
-    QTest::addRow("B25 full stop") << "." << concrete << "B25" << int(Rbt_Edit) << "0.105";
-    QTest::addRow("B15 comma") << "," << concrete << "B15" << int(Rbt_Edit) << "0,075";
-    QTest::addRow("B15 full stop") << "." << concrete << "B15" << int(Rbt_Edit) << "0.075";
-    QTest::addRow("B30 semicolon") << ";" << concrete << "B30" << int(Rbt_Edit) << "0,12";
-    QTest::addRow("B20 again over typed") << "," << concrete << "B20" << int(Rbt_Edit) << "0,09";
-    QTest::addRow("S500 comma") << "," << steel << "S500" << int(Rs_Edit) << "50";
-    QTest::addRow("S500 full stop") << "." << steel << "S500" << int(Rs_Edit) << "50";
-    QTest::addRow("AIII again comma") << "," << steel << "AIII" << int(Rs_Edit) << "37,5";
-    QTest::addRow("AIII again full stop") << "." << steel << "AIII" << int(Rs_Edit) << "37.5";
+    const int concrete = int(BdsField::ConcreteClass), steel = int(BdsField::SteelClass);
+    QTest::addRow("B25 comma") << "," << concrete << "B25" << int(BdsField::Rbt) << "0,105";
+    QTest::addRow("B25 full stop") << "." << concrete << "B25" << int(BdsField::Rbt) << "0.105";
+    QTest::addRow("B15 comma") << "," << concrete << "B15" << int(BdsField::Rbt) << "0,075";
+    QTest::addRow("B15 full stop") << "." << concrete << "B15" << int(BdsField::Rbt) << "0.075";
+    QTest::addRow("B30 semicolon") << ";" << concrete << "B30" << int(BdsField::Rbt) << "0,12";
+    QTest::addRow("B20 again over typed") << "," << concrete << "B20" << int(BdsField::Rbt) << "0,09";
+    QTest::addRow("S500 comma") << "," << steel << "S500" << int(BdsField::Rs) << "50";
+    QTest::addRow("S500 full stop") << "." << steel << "S500" << int(BdsField::Rs) << "50";
+    QTest::addRow("AIII again comma") << "," << steel << "AIII" << int(BdsField::Rs) << "37,5";
+    QTest::addRow("AIII again full stop") << "." << steel << "AIII" << int(BdsField::Rs) << "37.5";
 }
 
 void WindowTest::materialPick()
@@ -468,7 +468,7 @@ void WindowTest::materialPick()
     const auto w = makeWindow(&m_boxes, separator);
     // A typed value survives until a class is picked, which overwrites it.
     typeInto(edit(*w, static_cast<BdsField>(target)), QStringLiteral("7"));
-    const int other = target == Rbt_Edit ? Rs_Edit : Rbt_Edit;
+    const int other = target == int(BdsField::Rbt) ? int(BdsField::Rs) : int(BdsField::Rbt);
     const QString otherBefore = text(*w, static_cast<BdsField>(other));
     pick(app::test::list(*w, static_cast<BdsField>(list)), item);
     QCOMPARE(text(*w, static_cast<BdsField>(target)), written);
@@ -481,12 +481,12 @@ void WindowTest::inputsChangeNoResult()
     const auto w = makeWindow(&m_boxes, QStringLiteral(","));
     click(w->bgPage().calculate);
     const QStringList before = results(*w);
-    typeInto(edit(*w, Rbt_Edit), QStringLiteral("0,2"));
-    pick(list(*w, angle_ComboBox), QStringLiteral("60"));
-    typeInto(edit(*w, F_Edit), QStringLiteral("500"));
+    typeInto(edit(*w, BdsField::Rbt), QStringLiteral("0,2"));
+    pick(list(*w, BdsField::BarAngle), QStringLiteral("60"));
+    typeInto(edit(*w, BdsField::Load), QStringLiteral("500"));
     QCOMPARE(results(*w), before);
-    QCOMPARE(text(*w, Rbt_Edit), QStringLiteral("0,2"));
-    QCOMPARE(label(*w, Label6)->text(), QStringLiteral("b="));
+    QCOMPARE(text(*w, BdsField::Rbt), QStringLiteral("0,2"));
+    QCOMPARE(label(*w, BdsField::WidthCaption)->text(), QStringLiteral("b="));
 }
 
 void WindowTest::localeChange()
@@ -501,19 +501,19 @@ void WindowTest::localeChange()
 
     // The class choice still writes the form of start-up, which the new
     // separator cannot read.
-    pick(list(*w, Beton_ComboBox), QStringLiteral("B25"));
-    QCOMPARE(text(*w, Rbt_Edit), QStringLiteral("0,105"));
+    pick(list(*w, BdsField::ConcreteClass), QStringLiteral("B25"));
+    QCOMPARE(text(*w, BdsField::Rbt), QStringLiteral("0,105"));
     click(w->bgPage().calculate);
     QCOMPARE(m_boxes.boxes.size(), 1);
     QCOMPARE(m_boxes.boxes[0].text, QStringLiteral("'0,105' is not a valid floating point value."));
 
-    typeInto(edit(*w, Rbt_Edit), QStringLiteral("0.105"));
-    typeInto(edit(*w, Rs_Edit), QStringLiteral("37.5"));
-    typeInto(edit(*w, alpha_Edit), QStringLiteral("1.2"));
+    typeInto(edit(*w, BdsField::Rbt), QStringLiteral("0.105"));
+    typeInto(edit(*w, BdsField::Rs), QStringLiteral("37.5"));
+    typeInto(edit(*w, BdsField::Alpha), QStringLiteral("1.2"));
     click(w->bgPage().calculate);
     QCOMPARE(m_boxes.boxes.size(), 1);
-    QCOMPARE(text(*w, Fb_Edit), QStringLiteral("302.4"));
-    QCOMPARE(text(*w, Asmin_Edit), QStringLiteral("6.06"));
+    QCOMPARE(text(*w, BdsField::Fb), QStringLiteral("302.4"));
+    QCOMPARE(text(*w, BdsField::Asmin), QStringLiteral("6.06"));
 }
 
 void WindowTest::pageSwitch()
@@ -522,7 +522,7 @@ void WindowTest::pageSwitch()
     auto* columns = control<QComboBox>(*w, "ComboBox1");
     auto* slabs = control<QComboBox>(*w, "ComboBox2");
     auto* name = control<QLineEdit>(*w, "Edit2");
-    typeInto(edit(*w, F_Edit), QStringLiteral("400"));
+    typeInto(edit(*w, BdsField::Load), QStringLiteral("400"));
     click(w->bgPage().calculate);
     const QStringList bgResults = results(*w);
     pick(columns, QStringLiteral("K7"));
@@ -541,7 +541,7 @@ void WindowTest::pageSwitch()
     QCOMPARE(w->notebook()->currentWidget()->objectName(), QStringLiteral("BG"));
     QCOMPARE(w->filePrefix(), QStringLiteral("BDS-"));
     QCOMPARE(name->text(), QStringLiteral("BDS-А-K1.jpg"));
-    QCOMPARE(text(*w, F_Edit), QStringLiteral("400"));
+    QCOMPARE(text(*w, BdsField::Load), QStringLiteral("400"));
     QCOMPARE(results(*w), bgResults);
 
     // The button of the page shown repeats its steps.
@@ -562,7 +562,7 @@ void WindowTest::exitQuestion()
 {
     QFETCH(bool, yes);
     const auto w = makeWindow(&m_boxes, QStringLiteral(","));
-    typeInto(edit(*w, F_Edit), QStringLiteral("400"));
+    typeInto(edit(*w, BdsField::Load), QStringLiteral("400"));
     m_boxes.answer = yes;
     click(control(*w, "BitBtn2"));
     QCOMPARE(m_boxes.boxes.size(), 1);
@@ -570,7 +570,7 @@ void WindowTest::exitQuestion()
     QCOMPARE(m_boxes.boxes[0].caption, QStringLiteral("Confirm"));
     QCOMPARE(m_boxes.boxes[0].text, QStringLiteral("Изход?"));
     QCOMPARE(w->isVisible(), !yes);
-    QCOMPARE(text(*w, F_Edit), QStringLiteral("400"));
+    QCOMPARE(text(*w, BdsField::Load), QStringLiteral("400"));
 }
 
 void WindowTest::closeBoxClosesAtOnce()
@@ -636,7 +636,7 @@ void WindowTest::enterKey()
     target->setFocus(Qt::OtherFocusReason);
     QCOMPARE(QApplication::focusWidget(), target);
     QTest::keyClick(target, Qt::Key_Return);
-    QCOMPARE(text(*w, Um_Edit), perimeter);
+    QCOMPARE(text(*w, BdsField::Perimeter), perimeter);
     QVERIFY(m_boxes.boxes.isEmpty());
 }
 
@@ -669,7 +669,7 @@ void WindowTest::upDown()
     QFETCH(QString, shown);
     const auto w = makeWindow(&m_boxes, QStringLiteral(","));
     auto* e = control<QLineEdit>(*w, editName.toLatin1().constData());
-    UpDown* arrows = e == edit(*w, b_Edit) ? w->bgPage().upDownB : w->bgPage().upDownH;
+    UpDown* arrows = e == edit(*w, BdsField::ColumnB) ? w->bgPage().upDownB : w->bgPage().upDownH;
     QCOMPARE(arrows->buddy(), e);
     typeInto(e, start);
     for (int i = 0; i < std::abs(steps); ++i) {
@@ -686,7 +686,7 @@ void WindowTest::tabOrder()
     const auto w = makeWindow(&m_boxes, QStringLiteral(","));
     w->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(w.get()));
-    QWidget* first = field(*w, Beton_ComboBox);
+    QWidget* first = field(*w, BdsField::ConcreteClass);
     first->setFocus(Qt::TabFocusReason);
     QStringList visited;
     for (int i = 0; i < 60; ++i) {
@@ -716,7 +716,7 @@ void WindowTest::controlsInsidePage()
     QCOMPARE(w->bgPage().page->geometry(), page);
     QCOMPARE(w->enPage().page->geometry(), page);
     const auto children = w->bgPage().page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-    QCOMPARE(children.size(), qsizetype(bgLayout().size()));
+    QCOMPARE(children.size(), qsizetype(bgPageLayout().controls.size()));
     for (QWidget* c : children)
         QVERIFY2(page.contains(c->geometry()), qPrintable(c->objectName()));
 
@@ -775,10 +775,10 @@ void WindowTest::labelsBeforeFields()
     }
     QVERIFY(checked >= 20);
     const std::pair<const char*, BdsField> units[] = {
-        {"Label10", Rbt_Edit}, {"Label11", Rs_Edit}, {"Label13", F_Edit}, {"Label21", hf_Edit},
-        {"Label17", angle_ComboBox}, {"Label23", Asw_in_Edit}, {"Label19", Um_Edit},
-        {"Label31", Fb_Edit}, {"Label27", aFb_Edit}, {"Label29", Fbmax_Edit},
-        {"Label25", Asw_Edit}, {"Label34", Asmin_Edit}, {"Label37", Asusv_Edit},
+        {"Label10", BdsField::Rbt}, {"Label11", BdsField::Rs}, {"Label13", BdsField::Load}, {"Label21", BdsField::SlabThickness},
+        {"Label17", BdsField::BarAngle}, {"Label23", BdsField::ProvidedAsw}, {"Label19", BdsField::Perimeter},
+        {"Label31", BdsField::Fb}, {"Label27", BdsField::AlphaFb}, {"Label29", BdsField::Fbmax},
+        {"Label25", BdsField::RequiredAsw}, {"Label34", BdsField::Asmin}, {"Label37", BdsField::BarArea},
     };
     for (auto [unit, f] : units) {
         const QRect ug = control(*w, unit)->geometry(), fg = field(*w, f)->geometry();
@@ -883,7 +883,7 @@ void WindowTest::accessibleDescriptionFollowsCaption()
     const auto w = makeWindow(&m_boxes, QStringLiteral(","));
     click(scheme(*w, 4));
     click(w->bgPage().calculate);
-    QCOMPARE(field(*w, b_Edit)->accessibleDescription(), QStringLiteral("Ф="));
+    QCOMPARE(field(*w, BdsField::ColumnB)->accessibleDescription(), QStringLiteral("Ф="));
 }
 
 // Every field of both pages and of the command panel says what it holds: a
@@ -930,7 +930,7 @@ void WindowTest::listsGiveTheirItemAsText()
     }
     QVERIFY(lists >= 12);
 
-    QComboBox* concrete = list(*w, Beton_ComboBox);
+    QComboBox* concrete = list(*w, BdsField::ConcreteClass);
     pick(concrete, QStringLiteral("B25"));
     QAccessibleInterface* a = QAccessible::queryAccessibleInterface(concrete);
     QCOMPARE(a->text(QAccessible::Name), QStringLiteral("concrete"));
@@ -952,23 +952,23 @@ void WindowTest::schemePickRunsTheCheck()
     const auto byPick = makeWindow(&pickedBoxes, QStringLiteral(","));
     for (int position : {3, 1, 4, 2, 0}) {
         click(scheme(*byPick, position));
-        static_cast<RadioGroup*>(field(*byButton, RadioGroup2))->setIndex(position);
+        static_cast<RadioGroup*>(field(*byButton, BdsField::Scheme))->setIndex(position);
         click(byButton->bgPage().calculate);
         QCOMPARE(results(*byPick), results(*byButton));
-        QCOMPARE(text(*byPick, Um_Edit), text(*byButton, Um_Edit));
+        QCOMPARE(text(*byPick, BdsField::Perimeter), text(*byButton, BdsField::Perimeter));
     }
-    QVERIFY(!text(*byPick, proverka1_Edit).trimmed().isEmpty());
+    QVERIFY(!text(*byPick, BdsField::BarsVerdict).trimmed().isEmpty());
     QVERIFY(pickedBoxes.boxes.isEmpty());
     QVERIFY(m_boxes.boxes.isEmpty());
 
     // Picking the scheme already shown: nothing runs, not even the blanking.
-    typeInto(edit(*byPick, F_Edit), QStringLiteral("500"));
+    typeInto(edit(*byPick, BdsField::Load), QStringLiteral("500"));
     const QStringList before = results(*byPick);
     click(scheme(*byPick, 0));
     QCOMPARE(results(*byPick), before);
 
     // An unreadable field shows its error box, as the button does.
-    typeInto(edit(*byPick, hf_Edit), QStringLiteral("x"));
+    typeInto(edit(*byPick, BdsField::SlabThickness), QStringLiteral("x"));
     click(scheme(*byPick, 1));
     QCOMPARE(pickedBoxes.boxes.size(), 1);
     QCOMPARE(pickedBoxes.boxes.at(0).kind, QStringLiteral("error"));

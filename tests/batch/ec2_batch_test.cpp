@@ -1,6 +1,6 @@
 #include "batch.h"
 #include "csv.h"
-#include "page_double.h"
+#include "separator_form.h"
 
 #include <gtest/gtest.h>
 

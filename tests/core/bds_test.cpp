@@ -1,5 +1,6 @@
 #include "bds.h"
-#include "page_double.h"
+#include "record_page.h"
+#include "separator_form.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +8,6 @@
 #include <string>
 
 using namespace slabpunch;
-using slabpunch::test::TextPage;
 
 using slabpunch::test::withSeparator;
 
@@ -20,25 +20,25 @@ protected:
     const char* separator() const { return point() ? "." : ","; }
     std::string num(const char* comma) const { return withSeparator(comma, point()); }
 
-    TextPage page{bdsFields(), [this](FieldId f) { return bdsStartText(f, GetParam()); }};
+    RecordPage<BdsField> page{bdsFields(), GetParam()};
     BdsValues values;
 
     void calculate() { bdsCalculate(page, values, separator()); }
     void calculateTyped() { bdsCalculateTypedPerimeter(page, values, separator()); }
     void pickDiameter(int position)
     {
-        page.select(d_ComboBox, position);
+        page.select(BdsField::BarDiameter, position);
         bdsDiameterChange(page, values, separator());
     }
-    void type(FieldId f, const char* comma) { page.type(f, num(comma)); }
+    void type(BdsField f, const char* comma) { page.type(f, num(comma)); }
 
     // The result fields' texts, compared as a whole so a wrong digit anywhere shows.
     std::map<std::string, std::string> results() const
     {
         std::map<std::string, std::string> r;
-        for (FieldId f : {Um_Edit, Fb_Edit, aFb_Edit, Fbmax_Edit, Asw_Edit, Asmin_Edit,
-                          proverka1_Edit, proverka2_Edit, br_Edit, Asusv_Edit})
-            r[std::string(bdsFields()[static_cast<std::size_t>(f)].name)] = page.text(f);
+        for (BdsField f : {BdsField::Perimeter, BdsField::Fb, BdsField::AlphaFb, BdsField::Fbmax, BdsField::RequiredAsw, BdsField::Asmin,
+                          BdsField::BarsVerdict, BdsField::LimitVerdict, BdsField::BarCount, BdsField::BarArea})
+            r[std::string(bdsFields()[slot(f)].name)] = page.text(f);
         return r;
     }
     std::map<std::string, std::string> expected(const char* Um, const char* Fb, const char* aFb,
@@ -62,15 +62,15 @@ protected:
 
 TEST_P(BdsPage, StartingTextsFollowTheSeparator)
 {
-    EXPECT_EQ(page.text(Rbt_Edit), num("0,09"));
-    EXPECT_EQ(page.text(Rs_Edit), num("37,5"));
-    EXPECT_EQ(page.text(alpha_Edit), num("1,2"));
-    EXPECT_EQ(page.text(Beton_ComboBox), "B20");
-    EXPECT_EQ(page.text(Stomana_ComboBox), "AIII");
-    EXPECT_EQ(page.text(angle_ComboBox), "45");
-    EXPECT_EQ(page.text(RadioGroup2), "Вътрешна");
-    EXPECT_EQ(page.text(d_ComboBox), "14");
-    EXPECT_EQ(page.text(Um_Edit), "");
+    EXPECT_EQ(page.text(BdsField::Rbt), num("0,09"));
+    EXPECT_EQ(page.text(BdsField::Rs), num("37,5"));
+    EXPECT_EQ(page.text(BdsField::Alpha), num("1,2"));
+    EXPECT_EQ(page.text(BdsField::ConcreteClass), "B20");
+    EXPECT_EQ(page.text(BdsField::SteelClass), "AIII");
+    EXPECT_EQ(page.text(BdsField::BarAngle), "45");
+    EXPECT_EQ(page.text(BdsField::Scheme), "Вътрешна");
+    EXPECT_EQ(page.text(BdsField::BarDiameter), "14");
+    EXPECT_EQ(page.text(BdsField::Perimeter), "");
 }
 
 TEST_P(BdsPage, StartingInputsNeedNoBars)
@@ -78,7 +78,7 @@ TEST_P(BdsPage, StartingInputsNeedNoBars)
     calculate();
     EXPECT_EQ(results(), expected("160", "259,2", "220,32", "440,64", "0", "5,19", kNoBarsNeeded,
                                   kWithinLimit, " ", " "));
-    EXPECT_EQ(page.color(Um_Edit), Color::Window);
+    EXPECT_EQ(page.color(BdsField::Perimeter), Color::Window);
     EXPECT_EQ(values.br, 0);
     EXPECT_EQ(values.d, 0);
 }
@@ -99,15 +99,15 @@ TEST_P(BdsForces, VerdictAndBarsFollowTheForce)
 {
     const auto& [c, point] = GetParam();
     const char* separator = point ? "." : ",";
-    TextPage page(bdsFields(), [point = point](FieldId f) { return bdsStartText(f, point); });
+    RecordPage<BdsField> page(bdsFields(), point);
     BdsValues values;
-    page.type(F_Edit, withSeparator(c.force, point));
+    page.type(BdsField::Load, withSeparator(c.force, point));
     bdsCalculate(page, values, separator);
-    EXPECT_EQ(page.text(Asw_Edit), withSeparator(c.Asw, point));
-    EXPECT_EQ(page.text(proverka1_Edit), c.verdict1);
-    EXPECT_EQ(page.text(br_Edit), c.br);
-    EXPECT_EQ(page.text(Asusv_Edit), withSeparator(c.Asusv, point));
-    EXPECT_EQ(page.text(Fb_Edit), withSeparator("259,2", point));
+    EXPECT_EQ(page.text(BdsField::RequiredAsw), withSeparator(c.Asw, point));
+    EXPECT_EQ(page.text(BdsField::BarsVerdict), c.verdict1);
+    EXPECT_EQ(page.text(BdsField::BarCount), c.br);
+    EXPECT_EQ(page.text(BdsField::BarArea), withSeparator(c.Asusv, point));
+    EXPECT_EQ(page.text(BdsField::Fb), withSeparator("259,2", point));
 }
 
 const ForceCase kForces[] = {
@@ -129,112 +129,112 @@ INSTANTIATE_TEST_SUITE_P(Cases, BdsForces, testing::Combine(testing::ValuesIn(kF
 
 TEST_P(BdsPage, ProvidedBarsBeyondTheLimit)
 {
-    type(Asw_in_Edit, "20");
+    type(BdsField::ProvidedAsw, "20");
     calculate();
-    EXPECT_EQ(page.text(aFb_Edit), num("559,73"));
-    EXPECT_EQ(page.text(Fbmax_Edit), num("440,64"));
-    EXPECT_EQ(page.text(proverka2_Edit), kLimitExceeded);
-    EXPECT_EQ(page.text(proverka1_Edit), kNoBarsNeeded);
+    EXPECT_EQ(page.text(BdsField::AlphaFb), num("559,73"));
+    EXPECT_EQ(page.text(BdsField::Fbmax), num("440,64"));
+    EXPECT_EQ(page.text(BdsField::LimitVerdict), kLimitExceeded);
+    EXPECT_EQ(page.text(BdsField::BarsVerdict), kNoBarsNeeded);
 }
 
 TEST_P(BdsPage, ResistanceEqualToTheLimitIsAnError)
 {
     // aFb = Fbmax = 440.64 needs s * Asw_in * 24 = 220.32.
-    type(Asw_in_Edit, "12,9824");
+    type(BdsField::ProvidedAsw, "12,9824");
     calculate();
-    ASSERT_EQ(page.text(aFb_Edit), page.text(Fbmax_Edit));
+    ASSERT_EQ(page.text(BdsField::AlphaFb), page.text(BdsField::Fbmax));
     EXPECT_EQ(values.aFb, values.Fbmax);
-    EXPECT_EQ(page.text(proverka2_Edit), kLimitExceeded);
+    EXPECT_EQ(page.text(BdsField::LimitVerdict), kLimitExceeded);
 }
 
 TEST_P(BdsPage, TypedPerimeterTurnsTheFieldGreenUntilTheNextCheck)
 {
-    type(Um_Edit, "200");
+    type(BdsField::Perimeter, "200");
     calculateTyped();
-    EXPECT_EQ(page.text(Fb_Edit), num("324"));
-    EXPECT_EQ(page.text(aFb_Edit), num("275,4"));
-    EXPECT_EQ(page.text(Fbmax_Edit), num("550,8"));
-    EXPECT_EQ(page.text(Asmin_Edit), num("6,49"));
-    EXPECT_EQ(page.text(Um_Edit), "200");
-    EXPECT_EQ(page.color(Um_Edit), Color::MoneyGreen);
+    EXPECT_EQ(page.text(BdsField::Fb), num("324"));
+    EXPECT_EQ(page.text(BdsField::AlphaFb), num("275,4"));
+    EXPECT_EQ(page.text(BdsField::Fbmax), num("550,8"));
+    EXPECT_EQ(page.text(BdsField::Asmin), num("6,49"));
+    EXPECT_EQ(page.text(BdsField::Perimeter), "200");
+    EXPECT_EQ(page.color(BdsField::Perimeter), Color::MoneyGreen);
 
     calculate();
-    EXPECT_EQ(page.text(Um_Edit), "160");
-    EXPECT_EQ(page.color(Um_Edit), Color::Window);
+    EXPECT_EQ(page.text(BdsField::Perimeter), "160");
+    EXPECT_EQ(page.color(BdsField::Perimeter), Color::Window);
 }
 
 TEST_P(BdsPage, TypedPerimeterButtonDoesNothingWhenEmpty)
 {
     calculate();
     const auto before = results();
-    page.type(Um_Edit, "");
-    page.type(br_Edit, "typed");
-    page.type(Rbt_Edit, "not a number");
+    page.type(BdsField::Perimeter, "");
+    page.type(BdsField::BarCount, "typed");
+    page.type(BdsField::Rbt, "not a number");
     calculateTyped();
     EXPECT_EQ(results()["Fb"], before.at("Fb"));
-    EXPECT_EQ(page.text(br_Edit), "typed");
-    EXPECT_EQ(page.color(Um_Edit), Color::Window);
+    EXPECT_EQ(page.text(BdsField::BarCount), "typed");
+    EXPECT_EQ(page.color(BdsField::Perimeter), Color::Window);
 }
 
 TEST_P(BdsPage, RoundColumnHidesTheHRowUntilAnotherSchemeIsChecked)
 {
-    page.select(RadioGroup2, static_cast<int>(BdsScheme::Round));
+    page.select(BdsField::Scheme, static_cast<int>(BdsScheme::Round));
     calculate();
-    EXPECT_EQ(page.text(Um_Edit), "55");
-    EXPECT_EQ(page.text(Label6), "Ф=");
-    EXPECT_FALSE(page.visible(Label9));
-    EXPECT_FALSE(page.visible(h_Edit));
-    EXPECT_FALSE(page.visible(Label15));
+    EXPECT_EQ(page.text(BdsField::Perimeter), "55");
+    EXPECT_EQ(page.text(BdsField::WidthCaption), "Ф=");
+    EXPECT_FALSE(page.visible(BdsField::LengthCaption));
+    EXPECT_FALSE(page.visible(BdsField::ColumnH));
+    EXPECT_FALSE(page.visible(BdsField::LengthUnit));
 
     // The typed-perimeter check leaves the label and the row as they are.
-    type(Um_Edit, "100");
+    type(BdsField::Perimeter, "100");
     calculateTyped();
-    EXPECT_EQ(page.text(Label6), "Ф=");
-    EXPECT_FALSE(page.visible(h_Edit));
+    EXPECT_EQ(page.text(BdsField::WidthCaption), "Ф=");
+    EXPECT_FALSE(page.visible(BdsField::ColumnH));
 
-    page.select(RadioGroup2, static_cast<int>(BdsScheme::Internal));
+    page.select(BdsField::Scheme, static_cast<int>(BdsScheme::Internal));
     calculate();
-    EXPECT_EQ(page.text(Label6), "b=");
-    EXPECT_TRUE(page.visible(Label9));
-    EXPECT_TRUE(page.visible(h_Edit));
-    EXPECT_TRUE(page.visible(Label15));
+    EXPECT_EQ(page.text(BdsField::WidthCaption), "b=");
+    EXPECT_TRUE(page.visible(BdsField::LengthCaption));
+    EXPECT_TRUE(page.visible(BdsField::ColumnH));
+    EXPECT_TRUE(page.visible(BdsField::LengthUnit));
 }
 
 TEST_P(BdsPage, DiameterChoiceCountsFromTheLastCheck)
 {
     pickDiameter(5);  // 20 mm, before any check: Asmin = Asw = 0
-    EXPECT_EQ(page.text(br_Edit), "0");
-    EXPECT_EQ(page.text(Asusv_Edit), "0");
+    EXPECT_EQ(page.text(BdsField::BarCount), "0");
+    EXPECT_EQ(page.text(BdsField::BarArea), "0");
 
     calculate();  // no bars needed, still counted from Asmin
     pickDiameter(2);
-    EXPECT_EQ(page.text(br_Edit), "4");
-    EXPECT_EQ(page.text(Asusv_Edit), num("6,16"));
+    EXPECT_EQ(page.text(BdsField::BarCount), "4");
+    EXPECT_EQ(page.text(BdsField::BarArea), num("6,16"));
 
-    type(F_Edit, "400");
+    type(BdsField::Load, "400");
     calculate();
     pickDiameter(5);  // one bar 3.14159 cm2: N1 = 2, N2 = 4
-    EXPECT_EQ(page.text(br_Edit), "4");
-    EXPECT_EQ(page.text(Asusv_Edit), num("12,57"));
+    EXPECT_EQ(page.text(BdsField::BarCount), "4");
+    EXPECT_EQ(page.text(BdsField::BarArea), num("12,57"));
 }
 
 TEST_P(BdsPage, MaterialPicksWriteTheTableText)
 {
     struct Pick {
-        FieldId list;
+        BdsField list;
         int position;
-        FieldId field;
+        BdsField field;
         const char* comma;
     };
     const Pick picks[] = {
-        {Beton_ComboBox, 2, Rbt_Edit, "0,105"}, {Beton_ComboBox, 0, Rbt_Edit, "0,075"},
-        {Beton_ComboBox, 3, Rbt_Edit, "0,12"},  {Beton_ComboBox, 1, Rbt_Edit, "0,09"},
-        {Stomana_ComboBox, 1, Rs_Edit, "50"},   {Stomana_ComboBox, 0, Rs_Edit, "37,5"},
+        {BdsField::ConcreteClass, 2, BdsField::Rbt, "0,105"}, {BdsField::ConcreteClass, 0, BdsField::Rbt, "0,075"},
+        {BdsField::ConcreteClass, 3, BdsField::Rbt, "0,12"},  {BdsField::ConcreteClass, 1, BdsField::Rbt, "0,09"},
+        {BdsField::SteelClass, 1, BdsField::Rs, "50"},   {BdsField::SteelClass, 0, BdsField::Rs, "37,5"},
     };
     for (const Pick& p : picks) {
         page.type(p.field, "typed by the user");
         page.select(p.list, p.position);
-        if (p.list == Beton_ComboBox)
+        if (p.list == BdsField::ConcreteClass)
             bdsConcreteChange(page, point());
         else
             bdsSteelChange(page, point());
@@ -244,16 +244,16 @@ TEST_P(BdsPage, MaterialPicksWriteTheTableText)
 
 TEST_P(BdsPage, UnreadableFieldStopsTheCheckAfterItsEarlierSteps)
 {
-    type(F_Edit, "400");
+    type(BdsField::Load, "400");
     calculate();
     const auto before = results();
     const BdsValues old = values;
 
-    type(Rbt_Edit, "0,12");
-    type(b_Edit, "30");
-    page.type(h_Edit, "abc");
-    type(F_Edit, "999");
-    page.setColor(Um_Edit, Color::MoneyGreen);
+    type(BdsField::Rbt, "0,12");
+    type(BdsField::ColumnB, "30");
+    page.type(BdsField::ColumnH, "abc");
+    type(BdsField::Load, "999");
+    page.setColor(BdsField::Perimeter, Color::MoneyGreen);
     try {
         calculate();
         FAIL() << "no error";
@@ -261,9 +261,9 @@ TEST_P(BdsPage, UnreadableFieldStopsTheCheckAfterItsEarlierSteps)
         EXPECT_EQ(errorBoxText(e.what()), "'abc' is not a valid floating point value.");
     }
     // Blanked and recoloured before the reads; the values read so far kept.
-    EXPECT_EQ(page.text(br_Edit), " ");
-    EXPECT_EQ(page.text(Asusv_Edit), " ");
-    EXPECT_EQ(page.color(Um_Edit), Color::Window);
+    EXPECT_EQ(page.text(BdsField::BarCount), " ");
+    EXPECT_EQ(page.text(BdsField::BarArea), " ");
+    EXPECT_EQ(page.color(BdsField::Perimeter), Color::Window);
     EXPECT_EQ(values.Rbt, 0.12);
     EXPECT_EQ(values.b, 30);
     EXPECT_EQ(values.h, old.h);
@@ -280,19 +280,19 @@ TEST_P(BdsPage, FirstBadFieldInReadOrderIsReported)
 {
     // h is read for every scheme, also while hidden for a round column.
     struct Case {
-        FieldId bad1, bad2;
+        BdsField bad1, bad2;
         const char* reported;
     };
     const Case cases[] = {
-        {F_Edit, alpha_Edit, "'x1' is not a valid floating point value"},
-        {Asw_in_Edit, hf_Edit, "'x1' is not a valid floating point value"},
-        {Rs_Edit, Rbt_Edit, "'x1' is not a valid floating point value"},
+        {BdsField::Load, BdsField::Alpha, "'x1' is not a valid floating point value"},
+        {BdsField::ProvidedAsw, BdsField::SlabThickness, "'x1' is not a valid floating point value"},
+        {BdsField::Rs, BdsField::Rbt, "'x1' is not a valid floating point value"},
     };
     for (const Case& c : cases) {
-        TextPage fresh(bdsFields(), [this](FieldId f) { return bdsStartText(f, point()); });
+        RecordPage<BdsField> fresh(bdsFields(), point());
         fresh.type(c.bad1, "x2");
         fresh.type(c.bad2, "x1");
-        fresh.select(RadioGroup2, static_cast<int>(BdsScheme::Round));
+        fresh.select(BdsField::Scheme, static_cast<int>(BdsScheme::Round));
         BdsValues v;
         try {
             bdsCalculate(fresh, v, separator());
@@ -305,46 +305,46 @@ TEST_P(BdsPage, FirstBadFieldInReadOrderIsReported)
 
 TEST_P(BdsPage, BadTypedPerimeterIsReadLastAndLeavesTheColour)
 {
-    type(Um_Edit, "20O");
-    page.type(F_Edit, "");
+    type(BdsField::Perimeter, "20O");
+    page.type(BdsField::Load, "");
     try {
         calculateTyped();
         FAIL();
     } catch (const FloatError& e) {
         EXPECT_STREQ(e.what(), "'' is not a valid floating point value");
     }
-    type(F_Edit, "100");
+    type(BdsField::Load, "100");
     try {
         calculateTyped();
         FAIL();
     } catch (const FloatError& e) {
         EXPECT_STREQ(e.what(), "'20O' is not a valid floating point value");
     }
-    EXPECT_EQ(page.color(Um_Edit), Color::Window);
+    EXPECT_EQ(page.color(BdsField::Perimeter), Color::Window);
     EXPECT_EQ(values.F, 100);
 }
 
 TEST_P(BdsPage, OverflowStopsAfterThePerimeterIsWritten)
 {
-    type(Rbt_Edit, "1E306");
+    type(BdsField::Rbt, "1E306");
     try {
         calculate();
         FAIL();
     } catch (const FloatError& e) {
         EXPECT_EQ(errorBoxText(e.what()), "Floating point overflow.");
     }
-    EXPECT_EQ(page.text(Um_Edit), "160");
-    EXPECT_EQ(page.text(Fb_Edit), "");
+    EXPECT_EQ(page.text(BdsField::Perimeter), "160");
+    EXPECT_EQ(page.text(BdsField::Fb), "");
 }
 
 TEST_P(BdsPage, ZeroAndNegativeInputsGoThroughTheFormulas)
 {
-    type(hf_Edit, "0");
-    type(F_Edit, "-10");
+    type(BdsField::SlabThickness, "0");
+    type(BdsField::Load, "-10");
     calculate();
-    EXPECT_EQ(page.text(Um_Edit), "88");  // (25 + 25 - 6) * 2
-    EXPECT_EQ(page.text(Fb_Edit), num("-28,51"));
-    EXPECT_EQ(page.text(proverka1_Edit), kBarsNeeded);
+    EXPECT_EQ(page.text(BdsField::Perimeter), "88");  // (25 + 25 - 6) * 2
+    EXPECT_EQ(page.text(BdsField::Fb), num("-28,51"));
+    EXPECT_EQ(page.text(BdsField::BarsVerdict), kBarsNeeded);
 }
 
 INSTANTIATE_TEST_SUITE_P(Separators, BdsPage, testing::Bool(),

@@ -1,5 +1,6 @@
 #include "ec2.h"
-#include "page_double.h"
+#include "record_page.h"
+#include "separator_form.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +13,6 @@
 #include <vector>
 
 using namespace slabpunch;
-using slabpunch::test::TextPage;
 
 using slabpunch::test::withSeparator;
 
@@ -30,37 +30,37 @@ bool isSentence(const std::string& name)
 // What the user does before pressing "Изчисли": types a text (written in the
 // comma form) or picks an item of a list, which runs the list's handler.
 struct Step {
-    FieldId field;
+    Ec2Field field;
     const char* typed;
     int position;
 };
-Step typeIn(FieldId field, const char* text)
+Step typeIn(Ec2Field field, const char* text)
 {
     return {field, text, -1};
 }
-Step pickIn(FieldId field, int position)
+Step pickIn(Ec2Field field, int position)
 {
     return {field, nullptr, position};
 }
 
 // Every field the check writes, plus the inputs the pick handlers fill.
-constexpr FieldId kResultFields[] = {
-    fck_Edit,         fcd_Edit,     dd_Edit,          uo_Edit,  u1_Edit,   rox_Edit,     roy_Edit,
-    Vedmax_Edit,      Vedmax1_Edit, proverka1ec_Edit, k_Edit,   ro_Edit,   ved1_Edit,    vrdct_Edit,
-    proverka2ec_Edit, Label97,      Sr_Edit,          d75_Edit, fy_Edit,   Aswec_Edit,   brec_Edit,
-    izbran_Edit,      Uout_Edit,    R_Edit,           O_Edit,   beta_Edit, alphaec_Edit,
+constexpr Ec2Field kResultFields[] = {
+    Ec2Field::Fck,         Ec2Field::Fcd,     Ec2Field::EffectiveDepth,          Ec2Field::U0,  Ec2Field::U1,   Ec2Field::RatioX,     Ec2Field::RatioY,
+    Ec2Field::Vedmax,      Ec2Field::VRdmax, Ec2Field::ThicknessVerdict, Ec2Field::SizeFactor,   Ec2Field::Ratio,   Ec2Field::ControlStress,    Ec2Field::Vrdct,
+    Ec2Field::ReinforcementVerdict, Ec2Field::SpacingVerdict,      Ec2Field::Spacing,          Ec2Field::SpacingLimit, Ec2Field::Fydeff,   Ec2Field::Asw,   Ec2Field::BarCount,
+    Ec2Field::ChosenBars,      Ec2Field::Uout,    Ec2Field::OuterDistance,           Ec2Field::ReinforcedZone,   Ec2Field::Beta, Ec2Field::BarAngle,
 };
 
-std::string nameOf(FieldId field)
+std::string nameOf(Ec2Field field)
 {
-    return std::string(ec2Fields()[static_cast<std::size_t>(field)].name);
+    return std::string(ec2Fields()[slot(field)].name);
 }
 
 // Page "EN" as the window starts it, with the user's actions and the check.
 struct EnPage {
     explicit EnPage(bool usesPoint)
         : point(usesPoint),
-          page(ec2Fields(), [usesPoint](FieldId f) { return ec2StartText(f, usesPoint); })
+          page(ec2Fields(), usesPoint)
     {
     }
 
@@ -72,18 +72,11 @@ struct EnPage {
             page.type(step.field, withSeparator(step.typed, point));
             return;
         }
+        // The page's own pick rules: which handler, and a radio group's only
+        // when its selection moves.
         const int previous = page.index(step.field);
         page.select(step.field, step.position);
-        switch (step.field) {
-        case RadioGroup3:
-            if (previous != step.position)
-                ec2FamilyChange(page);
-            break;
-        case ComboBox3: ec2ClassChange(page, values, separator()); break;
-        case ComboBox4: ec2PositionChange(page, separator()); break;
-        case ComboBox9: ec2KindChange(page); break;
-        default: break;
-        }
+        ec2Page().pick(page, values, NumberForms{separator(), point}, step.field, previous);
     }
     void apply(const std::vector<Step>& steps)
     {
@@ -95,7 +88,7 @@ struct EnPage {
     Results results() const
     {
         Results r;
-        for (FieldId f : kResultFields)
+        for (Ec2Field f : kResultFields)
             r[nameOf(f)] = page.text(f);
         return r;
     }
@@ -109,7 +102,7 @@ struct EnPage {
     }
 
     bool point;
-    TextPage page;
+    RecordPage<Ec2Field> page;
     Ec2Values values;
 };
 
@@ -173,9 +166,9 @@ const std::vector<CheckCase>& checkCases()
 {
     static const std::vector<CheckCase> cases = {
         {"StartingInputs", {}, kStartResults, Color::Red, 0},
-        {"TypedStrengthGivesWayToTheClass", {typeIn(fck_Edit, "99")}, kStartResults, Color::Red, 0},
+        {"TypedStrengthGivesWayToTheClass", {typeIn(Ec2Field::Fck, "99")}, kStartResults, Color::Red, 0},
         {"Stirrups",
-         {pickIn(ComboBox9, 1)},
+         {pickIn(Ec2Field::ReinforcementKind, 1)},
          changed(kStartResults, {{"alpha", "90"},
                                  {"spacing", std::string(kSpacingWithinLimit)},
                                  {"Sr", "12"},
@@ -185,8 +178,8 @@ const std::vector<CheckCase>& checkCases()
          Color::Red,
          0},
         {"UnequalCorner",
-         {pickIn(ComboBox3, 3), typeIn(c_Edit, "40"), typeIn(c2_Edit, "25"), pickIn(ComboBox4, 0),
-          typeIn(hf1_Edit, "25"), pickIn(ComboBox9, 1), pickIn(ComboBox10, 0)},
+         {pickIn(Ec2Field::ConcreteClass, 3), typeIn(Ec2Field::ColumnC, "40"), typeIn(Ec2Field::ColumnC2, "25"), pickIn(Ec2Field::ColumnPosition, 0),
+          typeIn(Ec2Field::SlabThickness, "25"), pickIn(Ec2Field::ReinforcementKind, 1), pickIn(Ec2Field::BarDiameter, 0)},
          {{"fck", "25"},
           {"fcd", "16,67"},
           {"d", "21,4"},
@@ -217,9 +210,9 @@ const std::vector<CheckCase>& checkCases()
          Color::Window,
          0},
         {"InternalColumn",
-         {pickIn(ComboBox3, 4), typeIn(c_Edit, "40"), typeIn(c2_Edit, "40"), pickIn(ComboBox4, 2),
-          typeIn(Ved_Edit, "900"), typeIn(hf1_Edit, "30"), pickIn(ComboBox5, 5),
-          pickIn(ComboBox6, 5), pickIn(ComboBox7, 3), pickIn(ComboBox8, 3)},
+         {pickIn(Ec2Field::ConcreteClass, 4), typeIn(Ec2Field::ColumnC, "40"), typeIn(Ec2Field::ColumnC2, "40"), pickIn(Ec2Field::ColumnPosition, 2),
+          typeIn(Ec2Field::Ved, "900"), typeIn(Ec2Field::SlabThickness, "30"), pickIn(Ec2Field::TopBarX, 5),
+          pickIn(Ec2Field::TopBarY, 5), pickIn(Ec2Field::SpacingX, 3), pickIn(Ec2Field::SpacingY, 3)},
          {{"fck", "30"},
           {"fcd", "20"},
           {"d", "26"},
@@ -250,7 +243,7 @@ const std::vector<CheckCase>& checkCases()
          Color::Window,
          0},
         {"Ved50",
-         {typeIn(Ved_Edit, "50")},
+         {typeIn(Ec2Field::Ved, "50")},
          changed(kStartResults, {{"Vedmax", "0,047"},
                                  {"verdict1", std::string(kSlabThickEnough)},
                                  {"ved", "0,02"},
@@ -265,7 +258,7 @@ const std::vector<CheckCase>& checkCases()
          0},
         // Bars of 20 make d exactly 16 and 0.75 d exactly 12.
         {"SpacingEqualToTheLimit",
-         {pickIn(ComboBox5, 5), pickIn(ComboBox6, 5), pickIn(ComboBox9, 1)},
+         {pickIn(Ec2Field::TopBarX, 5), pickIn(Ec2Field::TopBarY, 5), pickIn(Ec2Field::ReinforcementKind, 1)},
          changed(kStartResults, {{"d", "16"},
                                  {"u1", "190,53"},
                                  {"rox", "1,51"},
@@ -288,8 +281,8 @@ const std::vector<CheckCase>& checkCases()
          Color::Red,
          0},
         {"SpacingAboveTheLimit",
-         {pickIn(ComboBox5, 5), pickIn(ComboBox6, 5), pickIn(ComboBox9, 1),
-          typeIn(Sr1_Edit, "12,5")},
+         {pickIn(Ec2Field::TopBarX, 5), pickIn(Ec2Field::TopBarY, 5), pickIn(Ec2Field::ReinforcementKind, 1),
+          typeIn(Ec2Field::StirrupSpacing, "12,5")},
          changed(kStartResults, {{"d", "16"},
                                  {"u1", "190,53"},
                                  {"rox", "1,51"},
@@ -312,7 +305,7 @@ const std::vector<CheckCase>& checkCases()
          Color::Red,
          0},
         {"StressEqualToTheMaximumResistance",
-         {typeIn(Ved_Edit, "253")},
+         {typeIn(Ec2Field::Ved, "253")},
          changed(kStartResults, {{"Vedmax", "0,24"},
                                  {"verdict1", std::string(kSlabThickEnough)},
                                  {"ved", "0,11"},
@@ -325,8 +318,8 @@ const std::vector<CheckCase>& checkCases()
          Color::Window,
          0},
         {"StressEqualToTheConcreteResistance",
-         {typeIn(Ved_Edit, "130"), pickIn(ComboBox5, 5), pickIn(ComboBox6, 5), pickIn(ComboBox7, 8),
-          pickIn(ComboBox8, 8)},
+         {typeIn(Ec2Field::Ved, "130"), pickIn(Ec2Field::TopBarX, 5), pickIn(Ec2Field::TopBarY, 5), pickIn(Ec2Field::SpacingX, 8),
+          pickIn(Ec2Field::SpacingY, 8)},
          changed(kStartResults, {{"d", "16"},
                                  {"u1", "190,53"},
                                  {"rox", "1,31"},
@@ -349,7 +342,7 @@ const std::vector<CheckCase>& checkCases()
          Color::Window,
          0},
         {"ThinnerBarsHf22",
-         {typeIn(hf1_Edit, "22"), pickIn(ComboBox5, 2), pickIn(ComboBox6, 1)},
+         {typeIn(Ec2Field::SlabThickness, "22"), pickIn(Ec2Field::TopBarX, 2), pickIn(Ec2Field::TopBarY, 1)},
          changed(kStartResults, {{"d", "18,65"},
                                  {"u1", "207,18"},
                                  {"rox", "0,63"},
@@ -370,7 +363,7 @@ const std::vector<CheckCase>& checkCases()
          Color::Red,
          0},
         {"ClassB25",
-         {pickIn(RadioGroup3, 0), pickIn(ComboBox3, 2)},
+         {pickIn(Ec2Field::ConcreteFamily, 0), pickIn(Ec2Field::ConcreteClass, 2)},
          changed(kStartResults, {{"fck", "14,5"},
                                  {"fcd", "9,67"},
                                  {"VRdmax", "0,29"},
@@ -383,7 +376,7 @@ const std::vector<CheckCase>& checkCases()
          0},
         // The empty class of the family "BG" is no class: the typed fck counts.
         {"TypedStrengthUnderAnEmptyClass",
-         {pickIn(RadioGroup3, 0), pickIn(ComboBox3, 4), typeIn(fck_Edit, "17,5")},
+         {pickIn(Ec2Field::ConcreteFamily, 0), pickIn(Ec2Field::ConcreteClass, 4), typeIn(Ec2Field::Fck, "17,5")},
          changed(kStartResults, {{"fck", "17,5"},
                                  {"fcd", "11,67"},
                                  {"VRdmax", "0,35"},
@@ -397,7 +390,7 @@ const std::vector<CheckCase>& checkCases()
         // Cover and bars deeper than the slab: d = -1.6. The square root in k
         // is taken twice, k is no number, and so is everything built on it.
         {"NegativeDepth",
-         {typeIn(hf1_Edit, "2")},
+         {typeIn(Ec2Field::SlabThickness, "2")},
          changed(kStartResults, {{"d", "-1,6"},
                                  {"u1", "79,95"},
                                  {"rox", "-9,67"},
@@ -432,12 +425,15 @@ TEST_P(Ec2Check, WritesEveryResult)
     EnPage en(point);
     en.apply(c.steps);
     // A previous too-thin verdict: the check must set the colour afresh.
-    en.page.setColor(proverka1ec_Edit, Color::Red);
+    en.page.setColor(Ec2Field::ThicknessVerdict, Color::Red);
     ASSERT_NO_THROW(en.calculate());
     EXPECT_EQ(en.results(), en.expected(c.results));
-    EXPECT_EQ(en.page.color(proverka1ec_Edit), c.verdict1Color);
-    EXPECT_EQ(en.page.messages, std::vector<std::string>(static_cast<std::size_t>(c.sqrtMessages),
-                                                         std::string(kSqrtDomain)));
+    EXPECT_EQ(en.page.color(Ec2Field::ThicknessVerdict), c.verdict1Color);
+    // The messages shown, joined by " | " as the page keeps them.
+    std::string messages;
+    for (int i = 0; i < c.sqrtMessages; ++i)
+        messages += (i ? " | " : "") + std::string(kSqrtDomain);
+    EXPECT_EQ(en.page.messages(), messages);
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, Ec2Check,
@@ -481,57 +477,57 @@ const std::vector<FailureCase>& failureCases()
 {
     static const std::vector<FailureCase> cases = {
         {"UnreadableGamma",
-         {typeIn(fck_Edit, "99"), typeIn(gamaf_Edit, "abc")},
+         {typeIn(Ec2Field::Fck, "99"), typeIn(Ec2Field::Gamaf, "abc")},
          "'abc' is not a valid floating point value",
          kResetOnly,
          Color::Window,
          &Ec2Values::fck,
          &Ec2Values::gamaf},
         {"UnreadableStrength",
-         {pickIn(RadioGroup3, 0), pickIn(ComboBox3, 5), typeIn(fck_Edit, "x")},
+         {pickIn(Ec2Field::ConcreteFamily, 0), pickIn(Ec2Field::ConcreteClass, 5), typeIn(Ec2Field::Fck, "x")},
          "'x' is not a valid floating point value",
          changed(kResetOnly, {{"fck", "x"}}),
          Color::Window,
          &Ec2Values::gamaf,
          &Ec2Values::fck},
         {"EmptyLoad",
-         {typeIn(Ved_Edit, "")},
+         {typeIn(Ec2Field::Ved, "")},
          "'' is not a valid floating point value",
          changed(kResetOnly, {{"fcd", "8"}}),
          Color::Window,
          &Ec2Values::c2,
          &Ec2Values::Ved},
         {"CoverWithUnit",
-         {typeIn(a_Edit, "2 cm")},
+         {typeIn(Ec2Field::Cover, "2 cm")},
          "'2 cm' is not a valid floating point value",
          changed(kResetOnly, {{"fcd", "8"}}),
          Color::Window,
          &Ec2Values::hf,
          &Ec2Values::a},
         {"UnreadableAngle",
-         {typeIn(alphaec_Edit, " ")},
+         {typeIn(Ec2Field::BarAngle, " ")},
          "' ' is not a valid floating point value",
          only(kStartResults, kStages1And2),
          Color::Red,
          &Ec2Values::vrdct,
          &Ec2Values::alpha},
         {"UnreadableStirrupSpacing",
-         {pickIn(ComboBox9, 1), typeIn(Sr1_Edit, "12 5")},
+         {pickIn(Ec2Field::ReinforcementKind, 1), typeIn(Ec2Field::StirrupSpacing, "12 5")},
          "'12 5' is not a valid floating point value",
          only(kStartResults, kStages1And2, {{"alpha", "90"}}),
          Color::Red,
          &Ec2Values::alpha,
          &Ec2Values::Sr1},
         {"GammaZero",
-         {typeIn(gamaf_Edit, "0")},
+         {typeIn(Ec2Field::Gamaf, "0")},
          "Floating point division by zero",
          kResetOnly,
          Color::Window,
          &Ec2Values::gamaf,
          &Ec2Values::fcd},
         {"GammaAndStrengthZero",
-         {pickIn(RadioGroup3, 0), pickIn(ComboBox3, 4), typeIn(fck_Edit, "0"),
-          typeIn(gamaf_Edit, "0")},
+         {pickIn(Ec2Field::ConcreteFamily, 0), pickIn(Ec2Field::ConcreteClass, 4), typeIn(Ec2Field::Fck, "0"),
+          typeIn(Ec2Field::Gamaf, "0")},
          "Invalid floating point operation",
          changed(kResetOnly, {{"fck", "0"}}),
          Color::Window,
@@ -539,14 +535,14 @@ const std::vector<FailureCase>& failureCases()
          &Ec2Values::fcd},
         // Bars of 20 lie 1 cm deep each: hf 4 and a 2 leave d = 0.
         {"DepthZero",
-         {pickIn(ComboBox5, 5), pickIn(ComboBox6, 5), typeIn(hf1_Edit, "4")},
+         {pickIn(Ec2Field::TopBarX, 5), pickIn(Ec2Field::TopBarY, 5), typeIn(Ec2Field::SlabThickness, "4")},
          "Floating point division by zero",
          {{"fck", "12"}, {"fcd", "8"}, {"d", "0"}, {"uo", "90"}, {"u1", "90"}},
          Color::Window,
          &Ec2Values::u1,
          &Ec2Values::rox},
         {"CornerPerimeterZero",
-         {pickIn(ComboBox4, 0), typeIn(c_Edit, "0"), typeIn(c2_Edit, "0")},
+         {pickIn(Ec2Field::ColumnPosition, 0), typeIn(Ec2Field::ColumnC, "0"), typeIn(Ec2Field::ColumnC2, "0")},
          "Floating point division by zero",
          only(kStartResults, {"fck", "fcd", "d", "rox", "roy"},
               {{"uo", "0"}, {"u1", "51,52"}, {"beta", "1,5"}}),
@@ -554,21 +550,21 @@ const std::vector<FailureCase>& failureCases()
          &Ec2Values::roy,
          &Ec2Values::Vedmax},
         {"EdgePerimeterZero",
-         {typeIn(c_Edit, "10"), typeIn(c2_Edit, "-20")},
+         {typeIn(Ec2Field::ColumnC, "10"), typeIn(Ec2Field::ColumnC2, "-20")},
          "Floating point division by zero",
          only(kStartResults, {"fck", "fcd", "d", "rox", "roy"}, {{"uo", "0"}, {"u1", "103,04"}}),
          Color::Window,
          &Ec2Values::roy,
          &Ec2Values::Vedmax},
         {"AngleZero",
-         {typeIn(alphaec_Edit, "0")},
+         {typeIn(Ec2Field::BarAngle, "0")},
          "Floating point division by zero",
          only(kStartResults, kStages1And2, {{"Sr", "24,6"}, {"d75", "12,3"}, {"fydeff", "291"}}),
          Color::Red,
          &Ec2Values::fydeff,
          &Ec2Values::Asw},
         {"ConcreteResistanceZero",
-         {pickIn(RadioGroup3, 0), pickIn(ComboBox3, 4), typeIn(fck_Edit, "0")},
+         {pickIn(Ec2Field::ConcreteFamily, 0), pickIn(Ec2Field::ConcreteClass, 4), typeIn(Ec2Field::Fck, "0")},
          "Floating point division by zero",
          only(kStartResults,
               {"d", "uo", "u1", "rox", "roy", "Vedmax", "verdict1", "k", "ro", "ved", "verdict2",
@@ -584,7 +580,7 @@ const std::vector<FailureCase>& failureCases()
          &Ec2Values::br,
          &Ec2Values::Uout},
         {"NegativeStrength",
-         {pickIn(RadioGroup3, 0), pickIn(ComboBox3, 5), typeIn(fck_Edit, "-12")},
+         {pickIn(Ec2Field::ConcreteFamily, 0), pickIn(Ec2Field::ConcreteClass, 5), typeIn(Ec2Field::Fck, "-12")},
          "Invalid floating point operation",
          only(kStartResults,
               {"d", "uo", "u1", "rox", "roy", "Vedmax", "verdict1", "k", "ro", "ved"},
@@ -607,10 +603,10 @@ TEST_P(Ec2Failure, StopsWithEarlierWritesKept)
     // What a previous check left: a marker in every result field, a red
     // verdict, and a value in every field of the record.
     const Results before = en.results();
-    for (FieldId f : kResultFields)
-        if (f != fck_Edit && f != beta_Edit && f != alphaec_Edit)
+    for (Ec2Field f : kResultFields)
+        if (f != Ec2Field::Fck && f != Ec2Field::Beta && f != Ec2Field::BarAngle)
             en.page.setText(f, kOldText);
-    en.page.setColor(proverka1ec_Edit, Color::Red);
+    en.page.setColor(Ec2Field::ThicknessVerdict, Color::Red);
     for (double Ec2Values::*field : {c.lastAssigned, c.notAssigned})
         en.values.*field = kOld;
 
@@ -622,9 +618,9 @@ TEST_P(Ec2Failure, StopsWithEarlierWritesKept)
     }
 
     Results expected;
-    for (FieldId f : kResultFields) {
+    for (Ec2Field f : kResultFields) {
         const std::string name = nameOf(f);
-        if (f == fck_Edit || f == beta_Edit || f == alphaec_Edit)
+        if (f == Ec2Field::Fck || f == Ec2Field::Beta || f == Ec2Field::BarAngle)
             expected[name] = before.at(name);
         else
             expected[name] = kOldText;
@@ -632,10 +628,10 @@ TEST_P(Ec2Failure, StopsWithEarlierWritesKept)
     for (const auto& [name, text] : en.expected(c.written))
         expected[name] = text;
     EXPECT_EQ(en.results(), expected);
-    EXPECT_EQ(en.page.color(proverka1ec_Edit), c.verdict1Color);
+    EXPECT_EQ(en.page.color(Ec2Field::ThicknessVerdict), c.verdict1Color);
     EXPECT_NE(en.values.*c.lastAssigned, kOld);
     EXPECT_EQ(en.values.*c.notAssigned, kOld);
-    EXPECT_TRUE(en.page.messages.empty());
+    EXPECT_TRUE(en.page.messages().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, Ec2Failure,
@@ -656,24 +652,24 @@ protected:
 
 TEST_P(Ec2Page, StartsLikeTheWindow)
 {
-    const TextPage& page = en.page;
-    EXPECT_EQ(page.text(gamaf_Edit), num("1,5"));
-    EXPECT_EQ(page.text(beta_Edit), num("1,4"));
-    EXPECT_EQ(page.text(RadioGroup3), "EC");
-    EXPECT_EQ(page.text(ComboBox3), "C12/15");
-    EXPECT_EQ(page.text(fck_Edit), "12");
-    EXPECT_EQ(page.text(ComboBox4), "крайна");
-    EXPECT_EQ(page.text(ComboBox5), "16");
-    EXPECT_EQ(page.text(ComboBox7), "13");
-    EXPECT_EQ(page.text(ComboBox9), "кобилици");
-    EXPECT_EQ(page.text(alphaec_Edit), "45");
-    EXPECT_EQ(page.text(ComboBox10), "14");
-    EXPECT_EQ(page.text(Label97), "<");
-    EXPECT_EQ(page.text(Ved_Edit), "431");
-    EXPECT_EQ(page.text(Sr1_Edit), "12");
-    EXPECT_EQ(page.text(k_Edit), "");
-    EXPECT_EQ(page.items(ComboBox7).size(), 14u);
-    EXPECT_EQ(page.items(ComboBox7).back(), "20");
+    const RecordPage<Ec2Field>& page = en.page;
+    EXPECT_EQ(page.text(Ec2Field::Gamaf), num("1,5"));
+    EXPECT_EQ(page.text(Ec2Field::Beta), num("1,4"));
+    EXPECT_EQ(page.text(Ec2Field::ConcreteFamily), "EC");
+    EXPECT_EQ(page.text(Ec2Field::ConcreteClass), "C12/15");
+    EXPECT_EQ(page.text(Ec2Field::Fck), "12");
+    EXPECT_EQ(page.text(Ec2Field::ColumnPosition), "крайна");
+    EXPECT_EQ(page.text(Ec2Field::TopBarX), "16");
+    EXPECT_EQ(page.text(Ec2Field::SpacingX), "13");
+    EXPECT_EQ(page.text(Ec2Field::ReinforcementKind), "кобилици");
+    EXPECT_EQ(page.text(Ec2Field::BarAngle), "45");
+    EXPECT_EQ(page.text(Ec2Field::BarDiameter), "14");
+    EXPECT_EQ(page.text(Ec2Field::SpacingVerdict), "<");
+    EXPECT_EQ(page.text(Ec2Field::Ved), "431");
+    EXPECT_EQ(page.text(Ec2Field::StirrupSpacing), "12");
+    EXPECT_EQ(page.text(Ec2Field::SizeFactor), "");
+    EXPECT_EQ(page.items(Ec2Field::SpacingX).size(), 14u);
+    EXPECT_EQ(page.items(Ec2Field::SpacingX).back(), "20");
 }
 
 TEST_P(Ec2Page, ClassTableOfBothFamilies)
@@ -690,43 +686,43 @@ TEST_P(Ec2Page, ClassTableOfBothFamilies)
         {1, 4, "30", 30},   {1, 5, "35", 35},
     };
     for (const Row& row : rows) {
-        en.apply(pickIn(RadioGroup3, row.family));
-        en.apply(pickIn(ComboBox3, row.position));
-        SCOPED_TRACE(en.page.text(ComboBox3));
-        EXPECT_EQ(en.page.text(fck_Edit), num(row.fck));
+        en.apply(pickIn(Ec2Field::ConcreteFamily, row.family));
+        en.apply(pickIn(Ec2Field::ConcreteClass, row.position));
+        SCOPED_TRACE(en.page.text(Ec2Field::ConcreteClass));
+        EXPECT_EQ(en.page.text(Ec2Field::Fck), num(row.fck));
         EXPECT_EQ(en.values.fck, row.value);
     }
 }
 
 TEST_P(Ec2Page, FamilySwitchKeepsThePositionAndTheStrength)
 {
-    en.apply(pickIn(ComboBox3, 3)); // C25/30
-    en.apply(pickIn(RadioGroup3, 0));
-    EXPECT_EQ(en.page.items(ComboBox3),
+    en.apply(pickIn(Ec2Field::ConcreteClass, 3)); // C25/30
+    en.apply(pickIn(Ec2Field::ConcreteFamily, 0));
+    EXPECT_EQ(en.page.items(Ec2Field::ConcreteClass),
               (std::vector<std::string>{"B15", "B20", "B25", "B30", "", ""}));
-    EXPECT_EQ(en.page.text(ComboBox3), "B30");
-    EXPECT_EQ(en.page.text(fck_Edit), "25");
+    EXPECT_EQ(en.page.text(Ec2Field::ConcreteClass), "B30");
+    EXPECT_EQ(en.page.text(Ec2Field::Fck), "25");
     EXPECT_EQ(en.values.fck, 25);
 
     // An empty class is no class: nothing changes.
-    en.apply(pickIn(ComboBox3, 4));
-    EXPECT_EQ(en.page.text(fck_Edit), "25");
+    en.apply(pickIn(Ec2Field::ConcreteClass, 4));
+    EXPECT_EQ(en.page.text(Ec2Field::Fck), "25");
     EXPECT_EQ(en.values.fck, 25);
 
-    en.apply(pickIn(RadioGroup3, 1));
-    EXPECT_EQ(en.page.items(ComboBox3), (std::vector<std::string>{"C12/15", "C16/20", "C20/25",
+    en.apply(pickIn(Ec2Field::ConcreteFamily, 1));
+    EXPECT_EQ(en.page.items(Ec2Field::ConcreteClass), (std::vector<std::string>{"C12/15", "C16/20", "C20/25",
                                                                   "C25/30", "C30/37", "C35/45"}));
-    EXPECT_EQ(en.page.text(ComboBox3), "C30/37");
-    EXPECT_EQ(en.page.text(fck_Edit), "25");
+    EXPECT_EQ(en.page.text(Ec2Field::ConcreteClass), "C30/37");
+    EXPECT_EQ(en.page.text(Ec2Field::Fck), "25");
 }
 
 TEST_P(Ec2Page, PositionWritesBeta)
 {
     const std::pair<int, const char*> rows[] = {{0, "1,5"}, {2, "1,15"}, {1, "1,4"}};
     for (const auto& [position, beta] : rows) {
-        en.page.type(beta_Edit, "typed");
-        en.apply(pickIn(ComboBox4, position));
-        EXPECT_EQ(en.page.text(beta_Edit), num(beta)) << position;
+        en.page.type(Ec2Field::Beta, "typed");
+        en.apply(pickIn(Ec2Field::ColumnPosition, position));
+        EXPECT_EQ(en.page.text(Ec2Field::Beta), num(beta)) << position;
     }
 }
 
@@ -734,9 +730,9 @@ TEST_P(Ec2Page, KindWritesTheAngle)
 {
     const std::pair<int, const char*> rows[] = {{1, "90"}, {0, "45"}, {-1, "90"}};
     for (const auto& [position, angle] : rows) {
-        en.page.type(alphaec_Edit, "typed");
-        en.apply(pickIn(ComboBox9, position));
-        EXPECT_EQ(en.page.text(alphaec_Edit), angle) << position;
+        en.page.type(Ec2Field::BarAngle, "typed");
+        en.apply(pickIn(Ec2Field::ReinforcementKind, position));
+        EXPECT_EQ(en.page.text(Ec2Field::BarAngle), angle) << position;
     }
 }
 
@@ -744,25 +740,25 @@ TEST_P(Ec2Page, KindWritesTheAngle)
 // goes back to the window colour at the next check.
 TEST_P(Ec2Page, LaterChecksKeepOrResetTheVerdicts)
 {
-    en.apply({pickIn(ComboBox5, 5), pickIn(ComboBox6, 5), pickIn(ComboBox9, 1),
-              typeIn(Sr1_Edit, "12,5")});
+    en.apply({pickIn(Ec2Field::TopBarX, 5), pickIn(Ec2Field::TopBarY, 5), pickIn(Ec2Field::ReinforcementKind, 1),
+              typeIn(Ec2Field::StirrupSpacing, "12,5")});
     en.calculate();
-    ASSERT_EQ(en.page.text(Label97), kSpacingTooWide);
-    ASSERT_EQ(en.page.color(proverka1ec_Edit), Color::Red);
+    ASSERT_EQ(en.page.text(Ec2Field::SpacingVerdict), kSpacingTooWide);
+    ASSERT_EQ(en.page.color(Ec2Field::ThicknessVerdict), Color::Red);
 
-    en.apply({pickIn(ComboBox9, 0), typeIn(Ved_Edit, "50")});
+    en.apply({pickIn(Ec2Field::ReinforcementKind, 0), typeIn(Ec2Field::Ved, "50")});
     en.calculate();
-    EXPECT_EQ(en.page.text(Label97), kSpacingTooWide);
-    EXPECT_EQ(en.page.text(Sr_Edit), num("24"));
-    EXPECT_EQ(en.page.text(proverka1ec_Edit), kSlabThickEnough);
-    EXPECT_EQ(en.page.color(proverka1ec_Edit), Color::Window);
+    EXPECT_EQ(en.page.text(Ec2Field::SpacingVerdict), kSpacingTooWide);
+    EXPECT_EQ(en.page.text(Ec2Field::Spacing), num("24"));
+    EXPECT_EQ(en.page.text(Ec2Field::ThicknessVerdict), kSlabThickEnough);
+    EXPECT_EQ(en.page.color(Ec2Field::ThicknessVerdict), Color::Window);
 }
 
 TEST_P(Ec2Page, CheckKeepsEveryInputInTheRecord)
 {
-    en.apply({pickIn(ComboBox3, 3), typeIn(c_Edit, "40"), typeIn(c2_Edit, "25"),
-              pickIn(ComboBox4, 0), typeIn(hf1_Edit, "25"), pickIn(ComboBox9, 1),
-              pickIn(ComboBox10, 0)});
+    en.apply({pickIn(Ec2Field::ConcreteClass, 3), typeIn(Ec2Field::ColumnC, "40"), typeIn(Ec2Field::ColumnC2, "25"),
+              pickIn(Ec2Field::ColumnPosition, 0), typeIn(Ec2Field::SlabThickness, "25"), pickIn(Ec2Field::ReinforcementKind, 1),
+              pickIn(Ec2Field::BarDiameter, 0)});
     en.calculate();
     const Ec2Values& v = en.values;
     EXPECT_EQ(v.fck, 25);

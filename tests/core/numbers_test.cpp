@@ -1,6 +1,10 @@
+#include "fpu.h"
 #include "numbers.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
 
 #include <cmath>
 #include <string>
@@ -268,6 +272,17 @@ TEST(PowerOfTen, NearestExtendedValues)
     EXPECT_EQ(powerOfTen(-5000), 0.0L);
 }
 
+TEST(PowerOfTen, ConstantTableMatchesCorrectlyRoundedParse)
+{
+    // The table is compiled from literals; each must be the value strtold,
+    // correctly rounded, gives for the same power.
+    for (int k = -410; k <= 410; ++k) {
+        char text[16];
+        std::snprintf(text, sizeof text, "1e%d", k);
+        ASSERT_EQ(powerOfTen(k), std::strtold(text, nullptr)) << "10^" << k;
+    }
+}
+
 class RecordingSink : public MessageSink {
 public:
     void message(std::string_view text) override { messages.emplace_back(text); }
@@ -368,6 +383,36 @@ TEST(Arithmetic, KeptValueBeyondDoubleRangeOverflows)
     EXPECT_THROW(keepDouble(-1e309L), FloatError);
     EXPECT_EQ(keepDouble(1e-400L), 0.0);
     EXPECT_TRUE(std::isnan(keepDouble(NAN)));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FpuMode, ControlWordOfTheArithmetic)
+{
+    // The program runs in the mode the x86-64 ABI sets up.
+    EXPECT_EQ(fpuModeProblem(fpuControlWord()), "");
+    struct Case {
+        unsigned short word;
+        const char* problem;  // a part of the text, or "" for none
+    };
+    const Case cases[] = {
+        {0x037F, ""},                                  // the ABI's default
+        {0x033F, ""},                                  // exception masks do not matter
+        {0x027F, "does not compute with 64-bit precision (control word 027F)"},  // 53-bit
+        {0x007F, "64-bit precision"},                  // 24-bit
+        {0x077F, "does not round to nearest (control word 077F)"},              // down
+        {0x0F7F, "does not round to nearest"},         // toward zero
+        {0x0E7F, "64-bit precision; the x87 unit does not round to nearest"},
+    };
+    for (const Case& c : cases) {
+        const std::string problem = fpuModeProblem(c.word);
+        if (*c.problem == '\0')
+            EXPECT_EQ(problem, "") << std::hex << c.word;
+        else
+            EXPECT_NE(problem.find(c.problem), std::string::npos) << problem;
+    }
 }
 
 }  // namespace

@@ -1,0 +1,49 @@
+#pragma once
+
+// One builder for the notebook's pages: a page is its layout table, its Tab
+// order and the core's field table; the builder creates the controls, binds
+// the fields (object names, items, starting texts in the start-up form,
+// accessible names) and chains the Tab order.
+
+#include "layout.h"
+
+#include <QList>
+#include <QSize>
+
+#include <span>
+#include <string_view>
+#include <vector>
+
+class QPushButton;
+
+namespace slabpunch::app {
+
+// Every page of the notebook, in page pixels.
+inline constexpr QSize kPageSize(817, 540);
+
+struct PageLayout {
+    std::string_view name; // the page's objectName: "BG", "EN"
+    std::span<const Control> controls;
+    std::span<const std::string_view> tabOrder;
+    std::span<const FieldInfo> fields;
+    // A caption that the window's face draws wider than the face the page was
+    // laid out with moves left, so that it ends two pixels before its field.
+    bool keepCaptionsClear = false;
+};
+
+struct BuiltPage {
+    QWidget* page = nullptr;          // objectName: the layout's name
+    std::vector<QWidget*> fields;     // one widget per field id
+    QPushButton* calculate = nullptr; // the page's default button, "Изчисли"
+    Controls controls;                // every control by objectName
+    QList<QWidget*> tabOrder;         // the page's controls in Tab order
+
+    // A push button of the page by objectName; fails loudly when there is none.
+    QPushButton* button(std::string_view name) const;
+};
+
+// Builds a page as a child of `parent`, every field with its starting text in
+// the form `usesDecimalPoint` picks.
+BuiltPage buildPage(QWidget* parent, const PageLayout& layout, bool usesDecimalPoint);
+
+} // namespace slabpunch::app

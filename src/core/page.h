@@ -1,0 +1,102 @@
+#pragma once
+
+// The description of one page of the window, written once per standard and
+// read by everything that opens the page: the window wires its lists and
+// buttons from it, and a row of texts (the batch tool's CSV row, a sheet's
+// record) is applied through it by RowPage.
+//
+// A description holds the page's fields (object names, record names, starting
+// texts, items), which pick of a list or radio group runs which handler, and
+// the check with its named variants.
+
+#include "fields.h"
+
+#include <optional>
+#include <span>
+#include <string_view>
+
+namespace slabpunch {
+
+// The separators a handler works with.
+struct NumberForms {
+    // The decimal separator in force, for reading and showing numbers.
+    std::string_view separator;
+    // Whether the separator read at start-up is "." (usesDecimalPoint): picks
+    // the full-stop or the comma form of starting and table texts.
+    bool usesDecimalPoint = false;
+};
+
+// A handler's sequence over a page and the page's kept values.
+template <class Id, class Values>
+using PageHandler = void (*)(Page<Id>& page, Values& values, const NumberForms& forms);
+
+// Which handler a pick in a list or radio group runs.
+template <class Id, class Values> struct PickRule {
+    Id field;
+    PageHandler<Id, Values> run; // null: the pick is only read by a check
+    // A radio group reports a pick only when its selection moves; a list
+    // reports every pick, also of the item already selected.
+    bool onlyWhenMoved = false;
+    // A row's cell may name the item by its 0-based position as well as by
+    // its text.
+    bool acceptsPosition = false;
+    // In the window, a pick that moves the selection also runs the page's
+    // default check, as the page's caption tells the user. A row needs no such
+    // rule: it runs its check anyway once every cell is written.
+    bool checksInWindow = false;
+};
+
+// One variant of a page's check: the button that runs it in the window and
+// the name a record gives it.
+template <class Id, class Values> struct CheckVariant {
+    std::string_view name;   // "calculate", "typed-perimeter"
+    std::string_view button; // the window's button, by object name
+    PageHandler<Id, Values> run;
+    // A row that types a non-empty text into this field runs this variant;
+    // none: only by name.
+    std::optional<Id> selectedBy = std::nullopt;
+};
+
+template <class Id, class Values> struct PageDescription {
+    using Field = Id;
+    using KeptValues = Values;
+
+    // The page's name on the batch tool's command line: "bds", "ec2".
+    std::string_view name;
+    // Every field, indexed by Id.
+    std::span<const FieldInfo> fields;
+    // The pick handlers, in page order.
+    std::span<const PickRule<Id, Values>> picks;
+    // The check's variants; the first is the default.
+    std::span<const CheckVariant<Id, Values>> checks;
+
+    const FieldInfo& info(Id field) const { return fields[slot(field)]; }
+
+    const PickRule<Id, Values>* pickOf(Id field) const
+    {
+        for (const auto& rule : picks)
+            if (rule.field == field)
+                return &rule;
+        return nullptr;
+    }
+
+    const CheckVariant<Id, Values>* check(std::string_view variant) const
+    {
+        for (const auto& c : checks)
+            if (c.name == variant)
+                return &c;
+        return nullptr;
+    }
+
+    // The handler of a pick in `field`, run after its selection moved from
+    // `previous` to page.index(field) (or stayed there).
+    void pick(Page<Id>& page, Values& values, const NumberForms& forms, Id field,
+              int previous) const
+    {
+        const PickRule<Id, Values>* rule = pickOf(field);
+        if (rule && rule->run && (!rule->onlyWhenMoved || page.index(field) != previous))
+            rule->run(page, values, forms);
+    }
+};
+
+} // namespace slabpunch

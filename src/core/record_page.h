@@ -1,0 +1,67 @@
+#pragma once
+
+// A page held as a row of texts: the window's page without the window, for
+// the batch tool, the tests and the benchmarks. It starts from the page's
+// starting texts and items, exactly as the window does at program start.
+
+#include "fields.h"
+
+#include <span>
+#include <string>
+#include <vector>
+
+namespace slabpunch {
+
+template <class Id> class RecordPage final : public Page<Id> {
+public:
+    // `fields` indexed by Id; the starting texts in the form `usesDecimalPoint`
+    // picks.
+    RecordPage(std::span<const FieldInfo> fields, bool usesDecimalPoint);
+
+    // Back to the starting texts, items, selections, colours and visibility;
+    // no messages.
+    void reset();
+
+    std::span<const FieldInfo> fields() const { return m_fields; }
+    // The position of `text` among the field's current items, or -1.
+    int findItem(Id field, std::string_view text) const;
+    // The user's actions: a pick that moves the selection (without its
+    // handler) and a typed text.
+    void select(Id field, int position) { m_index[slot(field)] = position; }
+    void type(Id field, std::string_view text) { setText(field, text); }
+
+    // The messages shown since the last reset, joined by " | ".
+    const std::string& messages() const { return m_messages; }
+
+    std::string text(Id field) const override { return textRef(field); }
+    // The same text without a copy, valid until the page changes.
+    const std::string& textRef(Id field) const;
+    int index(Id field) const override { return m_index[slot(field)]; }
+    void setText(Id field, std::string_view text) override { m_texts[slot(field)].assign(text); }
+    void setColor(Id field, Color color) override { m_color[slot(field)] = color; }
+    void setVisible(Id field, bool visible) override { m_visible[slot(field)] = visible ? 1 : 0; }
+    void setItemText(Id field, int position, std::string_view text) override;
+    void message(std::string_view text) override;
+
+    Color color(Id field) const { return m_color[slot(field)]; }
+    bool visible(Id field) const { return m_visible[slot(field)] != 0; }
+    const std::vector<std::string>& items(Id field) const { return m_items[slot(field)]; }
+
+protected:
+    std::string_view peek(Id field, std::string&) const override { return textRef(field); }
+
+private:
+    std::span<const FieldInfo> m_fields;
+    std::vector<std::string> m_startTexts;
+    std::vector<std::vector<std::string>> m_startItems;
+
+    std::vector<std::string> m_texts;
+    std::vector<std::vector<std::string>> m_items;
+    bool m_itemsChanged = false;
+    std::vector<int> m_index;
+    std::vector<Color> m_color;
+    std::vector<char> m_visible;
+    std::string m_messages;
+};
+
+} // namespace slabpunch

@@ -1,0 +1,140 @@
+#include "row_page.h"
+
+#include "bds.h"
+#include "ec2.h"
+
+#include <stdexcept>
+
+namespace slabpunch {
+namespace {
+
+bool isWholeNumber(std::string_view text)
+{
+    if (text.empty() || text.size() > 3)
+        return false;
+    for (char c : text)
+        if (c < '0' || c > '9')
+            return false;
+    return true;
+}
+
+bool isPicked(FieldKind kind)
+{
+    return kind == FieldKind::List || kind == FieldKind::RadioGroup;
+}
+
+} // namespace
+
+int RowPage::fieldNamed(std::string_view name) const
+{
+    const auto all = fields();
+    for (std::size_t i = 0; i < all.size(); ++i)
+        if (!all[i].name.empty() && all[i].name == name)
+            return static_cast<int>(i);
+    return -1;
+}
+
+std::string RowPage::run(const RowCells& cells)
+{
+    start();
+    try {
+        std::string error = apply(cells);
+        if (!error.empty())
+            return error;
+        check(variantFor(cells));
+    } catch (const FloatError& error) {
+        return errorBoxText(error.what());
+    }
+    return {};
+}
+
+template <class Id, class Values>
+RowPageOf<Id, Values>::RowPageOf(const PageDescription<Id, Values>& description,
+                                 std::string_view separator)
+    : m_description(description),
+      m_separator(separator), m_forms{m_separator, usesDecimalPoint(m_separator)},
+      m_page(description.fields, m_forms.usesDecimalPoint)
+{
+}
+
+template <class Id, class Values> void RowPageOf<Id, Values>::start()
+{
+    m_page.reset();
+    m_values = {};
+}
+
+// The position a list cell names: an item's text among the list's current
+// items, or for some lists the item's 0-based position; -1 for anything else.
+template <class Id, class Values>
+int RowPageOf<Id, Values>::cellPosition(Id field, const std::string& cell) const
+{
+    int position = m_page.findItem(field, cell);
+    const PickRule<Id, Values>* rule = m_description.pickOf(field);
+    if (position < 0 && rule && rule->acceptsPosition && isWholeNumber(cell)) {
+        const int asNumber = std::stoi(cell);
+        if (asNumber < static_cast<int>(m_description.info(field).items.size()))
+            position = asNumber;
+    }
+    return position;
+}
+
+template <class Id, class Values> std::string RowPageOf<Id, Values>::apply(const RowCells& cells)
+{
+    const auto fields = m_description.fields;
+    // Each list cell is matched against the list's items as they stand right
+    // before its pick, because a pick can change the items of a list after it
+    // (the concrete family refills the class list).
+    for (std::size_t f = 0; f < fields.size(); ++f) {
+        const std::string* cell = cells[f];
+        if (!cell || !isPicked(fields[f].kind))
+            continue;
+        const auto field = static_cast<Id>(f);
+        const int position = cellPosition(field, *cell);
+        if (position < 0) {
+            start();
+            return "'" + *cell + "' is not an item of " + std::string(fields[f].name);
+        }
+        const int previous = m_page.index(field);
+        m_page.select(field, position);
+        m_description.pick(m_page, m_values, m_forms, field, previous);
+    }
+    for (std::size_t f = 0; f < fields.size(); ++f)
+        if (cells[f] && !isPicked(fields[f].kind))
+            m_page.setText(static_cast<Id>(f), *cells[f]);
+    return {};
+}
+
+template <class Id, class Values>
+std::string_view RowPageOf<Id, Values>::variantFor(const RowCells& cells) const
+{
+    for (const auto& variant : m_description.checks) {
+        if (!variant.selectedBy)
+            continue;
+        const std::string* typed = cells[slot(*variant.selectedBy)];
+        if (typed && !typed->empty())
+            return variant.name;
+    }
+    return m_description.checks.front().name;
+}
+
+template <class Id, class Values> void RowPageOf<Id, Values>::check(std::string_view variant)
+{
+    const CheckVariant<Id, Values>* found = m_description.check(variant);
+    if (!found)
+        throw std::invalid_argument("no check variant '" + std::string(variant) + "'");
+    found->run(m_page, m_values, m_forms);
+}
+
+template class RowPageOf<BdsField, BdsValues>;
+template class RowPageOf<Ec2Field, Ec2Values>;
+
+std::unique_ptr<RowPage> makeRowPage(std::string_view name, std::string_view separator)
+{
+    if (name == bdsPage().name)
+        return std::make_unique<RowPageOf<BdsField, BdsValues>>(bdsPage(), separator);
+    if (name == ec2Page().name)
+        return std::make_unique<RowPageOf<Ec2Field, Ec2Values>>(ec2Page(), separator);
+    return nullptr;
+}
+
+} // namespace slabpunch

@@ -1,0 +1,104 @@
+#pragma once
+
+// A page opened from a row of texts, as every program start of the window
+// would: the batch tool's CSV rows, and any record that names a page's fields.
+//
+//     auto page = makeRowPage("bds", ",");      // or RowPageOf<BdsField, BdsValues>
+//     RowCells cells(page->fields().size());    // by field position, nullptr: no cell
+//     cells[position of "F"] = &text;
+//     std::string error = page->run(cells);     // start, apply, check
+//     page->text(position) ...                  // every field as the window shows it
+//
+// A row is applied in two steps: the cells of the lists and radio groups are
+// picked in page order, each through its pick handler (a radio group's only
+// when its selection moves), then the typed cells are written. The check then
+// runs as its button does; a row that types a variant's selecting field (the
+// perimeter Um on page "BG") runs that variant.
+
+#include "page.h"
+#include "record_page.h"
+
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace slabpunch {
+
+// The cells of one row by field position: nullptr where the row has no cell.
+using RowCells = std::vector<const std::string*>;
+
+class RowPage {
+public:
+    virtual ~RowPage() = default;
+
+    // "bds" or "ec2".
+    virtual std::string_view name() const = 0;
+    virtual std::span<const FieldInfo> fields() const = 0;
+    // The position of the field a record names (FieldInfo::name), or -1.
+    int fieldNamed(std::string_view name) const;
+
+    // A fresh program start: the starting texts and items, no messages, the
+    // kept values of the check at 0.
+    virtual void start() = 0;
+    // The row's list and radio group cells in page order through the pick
+    // handlers, then its typed cells. A list cell that names no item of its
+    // list (by text, or by position where the list accepts one) stops there
+    // and returns "'<cell>' is not an item of <name>", with the page back at
+    // its start; otherwise an empty text. A pick handler's FloatError passes.
+    virtual std::string apply(const RowCells& cells) = 0;
+    // The check variant a row selects: the first whose selecting field has a
+    // non-empty cell, else the default.
+    virtual std::string_view variantFor(const RowCells& cells) const = 0;
+    // Runs a named check variant ("calculate", "typed-perimeter"). Throws
+    // FloatError where the check stops; std::invalid_argument for a name the
+    // page has no variant of.
+    virtual void check(std::string_view variant) = 0;
+
+    // start(), apply() and check(variantFor()): returns what the window's
+    // error box would show (an item error as apply() gives it), or an empty
+    // text.
+    std::string run(const RowCells& cells);
+
+    // A field's text as the window would show it, valid until the page
+    // changes; the messages shown since start(), joined by " | ".
+    virtual const std::string& text(std::size_t field) const = 0;
+    virtual const std::string& messages() const = 0;
+};
+
+// The row page of one standard's description.
+template <class Id, class Values> class RowPageOf final : public RowPage {
+public:
+    RowPageOf(const PageDescription<Id, Values>& description, std::string_view separator);
+
+    std::string_view name() const override { return m_description.name; }
+    std::span<const FieldInfo> fields() const override { return m_description.fields; }
+    void start() override;
+    std::string apply(const RowCells& cells) override;
+    std::string_view variantFor(const RowCells& cells) const override;
+    void check(std::string_view variant) override;
+    const std::string& text(std::size_t field) const override
+    {
+        return m_page.textRef(static_cast<Id>(field));
+    }
+    const std::string& messages() const override { return m_page.messages(); }
+
+    RecordPage<Id>& page() { return m_page; }
+    const Values& values() const { return m_values; }
+
+private:
+    int cellPosition(Id field, const std::string& cell) const;
+
+    const PageDescription<Id, Values>& m_description;
+    std::string m_separator;
+    NumberForms m_forms;
+    RecordPage<Id> m_page;
+    Values m_values{};
+};
+
+// The row page of "bds" or "ec2" with one decimal separator for the
+// start-up form and for reading and showing; null for another name.
+std::unique_ptr<RowPage> makeRowPage(std::string_view name, std::string_view separator);
+
+} // namespace slabpunch

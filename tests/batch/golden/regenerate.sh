@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Rewrites the stored inputs and the expected outputs of the byte-for-byte
+# test from the generator and a built slabpunch-batch. Only for a deliberate
+# change of the output: the test exists to prove that refactors change no byte.
+#     tests/batch/golden/regenerate.sh [BUILD_DIR]
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+batch="${1:-$here/../../../build}/src/batch/slabpunch-batch"
+python3 "$here/generate.py" "$here"
+for page in bds ec2; do
+  for input in input subset; do
+    "$batch" "$page" --decimal-separator , "$here/$page-$input.csv" >"$here/$page-$input.comma.expected"
+    "$batch" "$page" --decimal-separator . "$here/$page-$input.csv" >"$here/$page-$input.point.expected"
+  done
+done

@@ -1,0 +1,155 @@
+#include "bds.h"
+#include "ec2.h"
+#include "row_page.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+using namespace slabpunch;
+
+namespace {
+
+// A row of (record name, text) cells for a page.
+struct Row {
+    explicit Row(const RowPage& page) : cells(page.fields().size(), nullptr), m_page(page) {}
+    Row& set(std::string_view name, std::string text)
+    {
+        const int field = m_page.fieldNamed(name);
+        EXPECT_GE(field, 0) << name;
+        m_texts.push_back(std::make_unique<std::string>(std::move(text)));
+        cells[static_cast<std::size_t>(field)] = m_texts.back().get();
+        return *this;
+    }
+    RowCells cells;
+
+private:
+    const RowPage& m_page;
+    std::vector<std::unique_ptr<std::string>> m_texts;
+};
+
+std::string textOf(const RowPage& page, std::string_view name)
+{
+    return page.text(static_cast<std::size_t>(page.fieldNamed(name)));
+}
+
+TEST(RowPage, NamesTheirPagesAndFields)
+{
+    EXPECT_EQ(makeRowPage("bds", ",")->name(), "bds");
+    EXPECT_EQ(makeRowPage("ec2", ".")->name(), "ec2");
+    EXPECT_EQ(makeRowPage("BDS", ","), nullptr);
+    const auto page = makeRowPage("bds", ",");
+    EXPECT_EQ(page->fieldNamed("concrete"), 0);
+    EXPECT_EQ(page->fieldNamed("Um"), static_cast<int>(slot(BdsField::Perimeter)));
+    EXPECT_EQ(page->fieldNamed("Label6"), -1); // a caption outside the record
+    EXPECT_EQ(page->fieldNamed(""), -1);
+}
+
+TEST(RowPage, TypedPerimeterSelectsItsVariant)
+{
+    const auto page = makeRowPage("bds", ",");
+    Row plain(*page);
+    plain.set("F", "400");
+    EXPECT_EQ(page->variantFor(plain.cells), "calculate");
+    Row typed(*page);
+    typed.set("F", "400").set("Um", "");
+    EXPECT_EQ(page->variantFor(typed.cells), "calculate"); // an empty cell selects nothing
+    typed.set("Um", "150");
+    EXPECT_EQ(page->variantFor(typed.cells), "typed-perimeter");
+
+    // The typed variant keeps the typed perimeter; the default computes it.
+    EXPECT_EQ(page->run(typed.cells), "");
+    EXPECT_EQ(textOf(*page, "Um"), "150");
+    EXPECT_EQ(page->run(plain.cells), "");
+    EXPECT_EQ(textOf(*page, "Um"), "160");
+}
+
+TEST(RowPage, VariantsRunByName)
+{
+    const auto page = makeRowPage("bds", ".");
+    Row row(*page);
+    row.set("Um", "150");
+    page->start();
+    ASSERT_EQ(page->apply(row.cells), "");
+    page->check("calculate"); // by name, whatever the row would select
+    EXPECT_EQ(textOf(*page, "Um"), "160");
+    EXPECT_EQ(textOf(*page, "Fb"), "259.2");
+    EXPECT_THROW(page->check("Изчисли"), std::invalid_argument);
+    EXPECT_THROW(makeRowPage("ec2", ",")->check("typed-perimeter"), std::invalid_argument);
+}
+
+TEST(RowPage, StartForgetsTheLastRow)
+{
+    const auto page = makeRowPage("ec2", ",");
+    Row row(*page);
+    row.set("family", "BG").set("class", "B25").set("hf", "-5");
+    EXPECT_EQ(page->run(row.cells), "");
+    EXPECT_EQ(textOf(*page, "fck"), "14,5");
+    EXPECT_EQ(page->messages(), "sqrt: DOMAIN error | sqrt: DOMAIN error");
+    page->start();
+    EXPECT_EQ(textOf(*page, "family"), "EC");
+    EXPECT_EQ(textOf(*page, "class"), "C12/15"); // the class list refilled
+    EXPECT_EQ(textOf(*page, "fck"), "12");
+    EXPECT_EQ(textOf(*page, "k"), "");
+    EXPECT_EQ(page->messages(), "");
+}
+
+TEST(RowPage, ItemErrorShowsTheStartingPage)
+{
+    const auto page = makeRowPage("bds", ",");
+    Row row(*page);
+    row.set("concrete", "B30").set("steel", "A3").set("F", "400");
+    EXPECT_EQ(page->run(row.cells), "'A3' is not an item of steel");
+    EXPECT_EQ(textOf(*page, "concrete"), "B20");
+    EXPECT_EQ(textOf(*page, "Rbt"), "0,09");
+    EXPECT_EQ(textOf(*page, "F"), "100");
+}
+
+TEST(PageDescription, RadioGroupRunsItsHandlerOnlyWhenItMoves)
+{
+    // The class list of family "BG" ends in two empty items; picking "EC"
+    // again must not refill it, picking "BG" must.
+    RecordPage<Ec2Field> page(ec2Fields(), false);
+    Ec2Values values;
+    const NumberForms forms{",", false};
+    page.setItemText(Ec2Field::ConcreteClass, 0, "marker");
+    const int previous = page.index(Ec2Field::ConcreteFamily);
+    ec2Page().pick(page, values, forms, Ec2Field::ConcreteFamily, previous);
+    EXPECT_EQ(page.items(Ec2Field::ConcreteClass).front(), "marker");
+    page.select(Ec2Field::ConcreteFamily, 0);
+    ec2Page().pick(page, values, forms, Ec2Field::ConcreteFamily, previous);
+    EXPECT_EQ(page.items(Ec2Field::ConcreteClass).front(), "B15");
+    // A list runs its handler on every pick, also of the item selected.
+    page.type(Ec2Field::Beta, "7");
+    const int position = page.index(Ec2Field::ColumnPosition);
+    ec2Page().pick(page, values, forms, Ec2Field::ColumnPosition, position);
+    EXPECT_EQ(page.text(Ec2Field::Beta), "1,4");
+}
+
+TEST(PageDescription, StartingTextsWrittenOnceInTheCommaForm)
+{
+    struct Case {
+        std::string_view name;
+        bool point;
+        std::string_view text;
+    };
+    const Case cases[] = {
+        {"Rbt", false, "0,09"}, {"Rbt", true, "0.09"}, {"Rs", true, "37.5"},
+        {"alpha", true, "1.2"}, {"F", true, "100"},    {"Um", true, ""},
+    };
+    for (const Case& c : cases) {
+        const auto page = makeRowPage("bds", c.point ? "." : ",");
+        EXPECT_EQ(textOf(*page, c.name), c.text) << c.name;
+    }
+    EXPECT_EQ(ec2StartText(Ec2Field::Gamaf, true), "1.5");
+    EXPECT_EQ(ec2StartText(Ec2Field::Beta, false), "1,4");
+    EXPECT_EQ(ec2StartText(Ec2Field::SpacingVerdict, true), "<");
+    EXPECT_EQ(bdsConcreteText(2, true), "0.105");
+    EXPECT_EQ(bdsConcreteText(4, true), "");
+    EXPECT_EQ(bdsSteelText(0, false), "37,5");
+}
+
+} // namespace
