@@ -7,6 +7,7 @@
 #include <fstream>
 #include <istream>
 #include <new>
+#include <optional>
 #include <ostream>
 #include <unordered_map>
 
@@ -92,7 +93,7 @@ bool isUsableSeparator(std::string_view text)
            std::string_view("+-Ee \t\v\f\"\r\n").find(c) == std::string_view::npos && c != '\0';
 }
 
-}  // namespace
+} // namespace
 
 int runBatch(RowPage& page, const Options&, std::istream& in, std::ostream& out,
              std::ostream& errors)
@@ -166,7 +167,7 @@ int runCommandLine(std::span<const std::string_view> arguments, std::string_view
                    std::istream& standardInput, std::ostream& out, std::ostream& errors)
 {
     constexpr std::string_view usage =
-        "usage: slabpunch-batch bds|ec2 [--decimal-separator C] [INPUT]\n";
+        "usage: slabpunch-batch bds|ec2 [--decimal-separator C] [--language en|bg] [INPUT]\n";
     if (arguments.empty()) {
         errors << usage;
         return 2;
@@ -190,6 +191,18 @@ int runCommandLine(std::span<const std::string_view> arguments, std::string_view
             options.separator = std::string(arguments[++i]);
         } else if (argument.starts_with("--decimal-separator=")) {
             options.separator = std::string(argument.substr(20));
+        } else if (argument == "--language" || argument.starts_with("--language=")) {
+            std::string_view code;
+            if (argument != "--language")
+                code = argument.substr(11);
+            else if (i + 1 < arguments.size())
+                code = arguments[++i];
+            const std::optional<Language> language = languageFromCode(code);
+            if (!language) {
+                errors << "slabpunch-batch: --language takes en or bg\n" << usage;
+                return 2;
+            }
+            options.language = *language;
         } else if (!haveInput && (argument == "-" || !argument.starts_with("-"))) {
             input = argument;
             haveInput = true;
@@ -205,7 +218,8 @@ int runCommandLine(std::span<const std::string_view> arguments, std::string_view
         return 2;
     }
 
-    const std::unique_ptr<RowPage> page = makeRowPage(arguments[0], options.separator);
+    const std::unique_ptr<RowPage> page =
+        makeRowPage(arguments[0], options.separator, options.language);
     if (input == "-")
         return runBatch(*page, options, standardInput, out, errors);
     std::ifstream file{std::string(input), std::ios::binary};
@@ -231,4 +245,4 @@ int batchMain(std::span<const std::string_view> arguments, std::string_view loca
     return 2;
 }
 
-}  // namespace slabpunch::batch
+} // namespace slabpunch::batch

@@ -15,6 +15,8 @@ namespace slabpunch::batch {
 
 struct Options {
     std::string separator; // the one decimal separator of the run
+    // The language of the list items and of the texts the checks write.
+    Language language = Language::Bulgarian;
 };
 
 // Processes a whole file. Returns the exit status: 0 when every row was
@@ -26,7 +28,8 @@ int runBatch(RowPage& page, const Options& options, std::istream& in, std::ostre
 // The message and exit status 2 for running out of memory anywhere in a run.
 inline constexpr const char* kOutOfMemory = "slabpunch-batch: out of memory\n";
 
-// The command line: slabpunch-batch bds|ec2 [--decimal-separator C] [INPUT].
+// The command line:
+//   slabpunch-batch bds|ec2 [--decimal-separator C] [--language en|bg] [INPUT].
 // `localeSeparator` is the user's regional separator, used without the option.
 // Exit status 1 when the output could not be written (the system's reason
 // goes to `errors`), 2 for usage errors, unreadable CSV and lack of memory.

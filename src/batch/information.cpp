@@ -9,7 +9,7 @@ namespace slabpunch::batch {
 namespace {
 
 constexpr std::string_view help =
-    "usage: slabpunch-batch bds|ec2 [--decimal-separator C] [INPUT]\n"
+    "usage: slabpunch-batch bds|ec2 [--decimal-separator C] [--language en|bg] [INPUT]\n"
     "       slabpunch-batch --help | --version\n"
     "\n"
     "Checks a floor's columns from a CSV file with the window's arithmetic:\n"
@@ -20,6 +20,9 @@ constexpr std::string_view help =
     "\n"
     "  --decimal-separator C  the decimal separator of the numbers read and\n"
     "                         written (default: the regional settings')\n"
+    "  --language en|bg       the language of the list items read and written\n"
+    "                         and of the verdicts, as the window shows them\n"
+    "                         (default: bg, Bulgarian)\n"
     "  --help                 show this help and exit\n"
     "  --version              show the program's name and version and exit\n"
     "\n"
@@ -33,8 +36,8 @@ std::optional<int> answerInformationOptions(std::span<const std::string_view> ar
 {
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i];
-        if (argument == "--decimal-separator") {
-            ++i; // its value may be any character, even "-"
+        if (argument == "--decimal-separator" || argument == "--language") {
+            ++i; // its value is never an option: a separator may even be "-"
             continue;
         }
         if (argument == "--help" || argument == "-h") {

@@ -33,7 +33,8 @@ TEST_P(BatchInformation, AnswersOrPassesOn)
     }
 }
 
-const std::string usage = "usage: slabpunch-batch bds|ec2 [--decimal-separator C] [INPUT]";
+const std::string usage =
+    "usage: slabpunch-batch bds|ec2 [--decimal-separator C] [--language en|bg] [INPUT]";
 const std::string version = std::string("slabpunch-batch ") + SLABPUNCH_TEST_VERSION;
 
 INSTANTIATE_TEST_SUITE_P(
