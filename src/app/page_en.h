@@ -27,6 +27,6 @@ const PageLayout& enPageLayout();
 
 // Builds the page as a child of `parent`, every field with its starting text
 // in the form `usesDecimalPoint` picks.
-EnPage buildEnPage(QWidget* parent, bool usesDecimalPoint);
+EnPage buildEnPage(QWidget* parent, bool usesDecimalPoint, Language language = Language::Bulgarian);
 
 } // namespace slabpunch::app
