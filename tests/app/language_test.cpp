@@ -131,6 +131,7 @@ private slots:
     void bulgarianWithoutAChoice();
     void choiceRememberedAcrossRestart();
     void switchKeepsInputsAndTranslatesResults();
+    void picturesWithLetteringInEnglish();
     void separatorFollowsTheRegion_data();
     void separatorFollowsTheRegion();
 
@@ -427,6 +428,18 @@ void LanguageTest::switchKeepsInputsAndTranslatesResults()
     QCOMPARE(text(*w, BdsField::BarsVerdict), QStringLiteral("F > Fb необходими са кобилици"));
     QCOMPARE(text(*w, BdsField::WidthCaption), QStringLiteral("Ф="));
     QCOMPARE(text(*w, BdsField::Scheme), QStringLiteral("Кръгла"));
+}
+
+void LanguageTest::picturesWithLetteringInEnglish()
+{
+    applyLanguage(Language::English);
+    QCOMPARE(picturePath(QStringLiteral("splash.svg")), QStringLiteral(":/pictures/en/splash.svg"));
+    QCOMPARE(picturePath(QStringLiteral("schemes_bg.svg")),
+             QStringLiteral(":/pictures/en/schemes_bg.svg"));
+    QCOMPARE(picturePath(QStringLiteral("icon.svg")), QStringLiteral(":/pictures/icon.svg"));
+    applyLanguage(Language::Bulgarian);
+    QCOMPARE(picturePath(QStringLiteral("splash.svg")), QStringLiteral(":/pictures/splash.svg"));
+    QCOMPARE(currentLanguage(), Language::Bulgarian);
 }
 
 void LanguageTest::separatorFollowsTheRegion_data()
