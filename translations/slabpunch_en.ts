@@ -49,6 +49,53 @@
     </message>
 </context>
 <context>
+    <name>Accessibility</name>
+    <message>
+        <source>Нужда от кобилици</source>
+        <translation>Need for bent-up bars</translation>
+    </message>
+    <message>
+        <source>Проверка Fb+Fsw&lt;Fbmax</source>
+        <translation>Check Fb+Fsw&lt;Fbmax</translation>
+    </message>
+    <message>
+        <source>Клас на бетона</source>
+        <translation>Concrete class</translation>
+    </message>
+    <message>
+        <source>Положение на колоната</source>
+        <translation>Column position</translation>
+    </message>
+    <message>
+        <source>Коефициент β</source>
+        <translation>Factor β</translation>
+    </message>
+    <message>
+        <source>Вид на напречната армировка</source>
+        <translation>Kind of shear reinforcement</translation>
+    </message>
+    <message>
+        <source>Ъгъл на кобилиците</source>
+        <translation>Angle of the bent-up bars</translation>
+    </message>
+    <message>
+        <source>Диаметър на напречната армировка</source>
+        <translation>Bar diameter of the shear reinforcement</translation>
+    </message>
+    <message>
+        <source>Папка за автоматичен запис</source>
+        <translation>Folder for automatic saving</translation>
+    </message>
+    <message>
+        <source>Име на файла за автоматичен запис</source>
+        <translation>File name for automatic saving</translation>
+    </message>
+    <message>
+        <source>Обект</source>
+        <translation>Project</translation>
+    </message>
+</context>
+<context>
     <name>BgPage</name>
     <message>
         <source>Бетон</source>

@@ -72,6 +72,13 @@ void applyCaptions(const Controls& controls, std::span<const Control> table, con
         case Kind::List: break;
         }
     }
+    // The second field of a row says what the caption before the first says.
+    for (const Control& c : table) {
+        QWidget* w = controls.value(qs(c.name));
+        const QWidget* first = controls.value(qs(c.forControl));
+        if (w && first && (c.style & SharesCaption))
+            w->setAccessibleDescription(first->accessibleDescription());
+    }
 }
 
 } // namespace slabpunch::app

@@ -399,6 +399,7 @@ void MainWindow::setLanguage(Language language)
     m_bgFields->setLanguage(language);
     m_enFields->setLanguage(language);
     m_about->translate();
+    describeUncaptionedFields(this, true);
 }
 
 void MainWindow::changeEvent(QEvent* event)

@@ -87,6 +87,8 @@ QList<std::pair<QString, QString>> shownTexts(MainWindow& w, const QString& part
         // reader of either finds it.
         if (name == QLatin1String("LanguageList"))
             continue;
+        // What a screen reader says of it.
+        texts.append({name, c->accessibleName() + QLatin1Char(' ') + c->accessibleDescription()});
         if (auto* label = qobject_cast<QLabel*>(c))
             texts.append({name, label->text()});
         else if (auto* button = qobject_cast<QAbstractButton*>(c))
