@@ -426,7 +426,28 @@ void LanguageTest::switchKeepsInputsAndTranslatesResults()
              QStringLiteral("Punching shear design of a reinforced concrete slab"));
     QCOMPARE(control<QPushButton>(*w, "BitBtn2")->text(), QStringLiteral("Exit"));
 
+    // Page "EN": its lists' words and its verdicts, the selections kept.
+    const auto& en = w->enFields();
+    const auto enText = [&](Ec2Field f) { return QString::fromStdString(en.text(f)); };
+    click(control(*w, "BitBtn6"));
+    pick(qobject_cast<QComboBox*>(en.widget(Ec2Field::ReinforcementKind)),
+         QStringLiteral("stirrups"));
+    click(control(*w, "BitBtn7"));
+    QCOMPARE(enText(Ec2Field::ColumnPosition), QStringLiteral("edge"));
+    QCOMPARE(enText(Ec2Field::ThicknessVerdict),
+             QStringLiteral("> the slab is not thick enough !!!"));
+
     pick(control<QComboBox>(*w, "LanguageList"), QStringLiteral("Български"));
+    QCOMPARE(enText(Ec2Field::ColumnPosition), QStringLiteral("крайна"));
+    QCOMPARE(enText(Ec2Field::ReinforcementKind), QStringLiteral("стремена"));
+    QCOMPARE(enText(Ec2Field::ThicknessVerdict),
+             QStringLiteral("> дебелината на плочата не е достатъчна !!!"));
+    QCOMPARE(enText(Ec2Field::U1), QStringLiteral("193,04"));
+    // A check after the switch writes in the new language.
+    click(control(*w, "BitBtn7"));
+    QCOMPARE(enText(Ec2Field::SpacingVerdict), QStringLiteral("< 0,75.d="));
+    QCOMPARE(enText(Ec2Field::ReinforcementVerdict),
+             QStringLiteral("> необходима е напречна армировка по изчисление"));
     QCOMPARE(text(*w, BdsField::BarsVerdict), QStringLiteral("F > Fb необходими са кобилици"));
     QCOMPARE(text(*w, BdsField::WidthCaption), QStringLiteral("Ф="));
     QCOMPARE(text(*w, BdsField::Scheme), QStringLiteral("Кръгла"));
