@@ -155,7 +155,8 @@ MainWindow::MainWindow(Options options)
     m_bgFields->setLanguage(m_language);
     m_enFields->setLanguage(m_language);
     wirePage(*m_bgFields, m_bg, bdsPage(), m_bdsValues);
-    wirePage(*m_enFields, m_en, ec2Page(), m_ec2Values);
+    wirePage(*m_enFields, m_en, ec2Page(), m_ec2Values,
+             [this](bool checkRan) { showEc2NotesAfterCheck(checkRan); });
     const auto separatorInForce = [this] { return m_decimalSeparator; };
     m_bg.upDownB->setSeparatorSource(separatorInForce);
     m_bg.upDownH->setSeparatorSource(separatorInForce);
@@ -247,12 +248,14 @@ bool MainWindow::usesDecimalPoint() const
     return slabpunch::usesDecimalPoint(m_localeDecimalSeparator);
 }
 
-template <class Handler> void MainWindow::guarded(Handler&& handler)
+template <class Handler> bool MainWindow::guarded(Handler&& handler)
 {
     try {
         handler();
+        return true;
     } catch (...) {
         showCurrentException(*m_presenter, this);
+        return false;
     }
 }
 
@@ -263,7 +266,8 @@ NumberForms MainWindow::numberForms() const
 
 template <class Id, class Values>
 void MainWindow::wirePage(QtPage<Id>& fields, const BuiltPage& built,
-                          const PageDescription<Id, Values>& description, Values& values)
+                          const PageDescription<Id, Values>& description, Values& values,
+                          std::function<void(bool)> afterCheck)
 {
     for (const PickRule<Id, Values>& rule : description.picks) {
         const Id field = rule.field;
@@ -277,9 +281,12 @@ void MainWindow::wirePage(QtPage<Id>& fields, const BuiltPage& built,
                 qFatal("a pick that runs the check must be a radio group");
             const auto run = description.checks.front().run;
             connect(group, &RadioGroup::clicked, this,
-                    [this, run, group, &fields, &values](int previous) {
-                        if (group->index() != previous)
-                            guarded([&] { run(fields, values, numberForms()); });
+                    [this, run, group, &fields, &values, afterCheck](int previous) {
+                        if (group->index() == previous)
+                            return;
+                        const bool ran = guarded([&] { run(fields, values, numberForms()); });
+                        if (afterCheck)
+                            afterCheck(ran);
                     });
         }
         if (!rule.run)
@@ -299,10 +306,20 @@ void MainWindow::wirePage(QtPage<Id>& fields, const BuiltPage& built,
     for (const CheckVariant<Id, Values>& variant : description.checks) {
         const auto run = variant.run;
         connect(built.button(variant.button), &QPushButton::clicked, this,
-                [this, run, &fields, &values] {
-                    guarded([&] { run(fields, values, numberForms()); });
+                [this, run, &fields, &values, afterCheck] {
+                    const bool ran = guarded([&] { run(fields, values, numberForms()); });
+                    if (afterCheck)
+                        afterCheck(ran);
                 });
     }
+}
+
+void MainWindow::showEc2NotesAfterCheck(bool checkRan)
+{
+    // A check that stopped showed its error box and leaves no notes, whatever
+    // the fields it wrote before.
+    showEc2Notes(m_en, checkRan ? ec2Notes(ec2NoteTexts(*m_enFields, {}), m_decimalSeparator)
+                                : std::vector<Ec2Note>{});
 }
 
 void MainWindow::selectPage(const QString& page, const QString& prefix)

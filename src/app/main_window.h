@@ -9,6 +9,9 @@
 // its check variant. Every handler runs as "read the page through the field
 // interface, call the core, show any error": an error ends the handler where
 // it arose, the error box shows it, and what the handler wrote before stays.
+// After each check of page "EN" its sign shows the notes where EN 1992-1-1
+// asks more than the classic check, or hides when there are none or the check
+// stopped.
 
 #include "bds.h"
 #include "ec2.h"
@@ -135,12 +138,17 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    // Runs a handler; an error escaping it goes to the error box.
-    template <class Handler> void guarded(Handler&& handler);
-    // Connects every pick and check button of a page to its description.
+    // Runs a handler; an error escaping it goes to the error box. False when
+    // it did.
+    template <class Handler> bool guarded(Handler&& handler);
+    // Connects every pick and check button of a page to its description;
+    // `afterCheck` runs after each check with whether it ran to its end.
     template <class Id, class Values>
     void wirePage(QtPage<Id>& fields, const BuiltPage& built,
-                  const PageDescription<Id, Values>& description, Values& values);
+                  const PageDescription<Id, Values>& description, Values& values,
+                  std::function<void(bool)> afterCheck = {});
+    // The notes of page "EN" after its check: none when the check stopped.
+    void showEc2NotesAfterCheck(bool checkRan);
     NumberForms numberForms() const;
     void buildCommandPanel();
     void chainTabOrder();

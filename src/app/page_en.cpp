@@ -144,6 +144,9 @@ constexpr Control kLayout[] = {
     {Label,      "Label79",         187, 512,   0,   0, QT_TRANSLATE_NOOP("EnPage", "4. Област на задължителна напречна армировка"), "O_Edit", Bold},
     {Edit,       "O_Edit",          551, 507,  61,  21, "",                         {},                 kField},
     {Label,      "Label96",         618, 510,   0,   0, "[cm]"},
+    // Shown only while the last check leaves notes of EN 1992-1-1; in the
+    // free row between the size factor and the second verdict.
+    {Image,      "notes",           613, 287,  24,  24, "",                         {},                 Plain,  "notes.svg"},
     {Button,     "BitBtn7",         678, 486, 125,  43, QT_TRANSLATE_NOOP("EnPage", "Изчисли"),                  {},                 DefaultButton, "btn_calc.svg"},
 };
 
@@ -171,7 +174,18 @@ EnPage buildEnPage(QWidget* parent, bool usesDecimalPoint, Language language)
 {
     EnPage en;
     static_cast<BuiltPage&>(en) = buildPage(parent, enPageLayout(), usesDecimalPoint, language);
+    en.notes = en.controls.value(QStringLiteral("notes"));
+    en.notes->setAccessibleName(QStringLiteral("notes"));
+    en.notes->hide();
     return en;
+}
+
+void showEc2Notes(const EnPage& page, const std::vector<Ec2Note>& notes)
+{
+    const QString lines = QString::fromStdString(joinNotes(notes, "\n"));
+    page.notes->setToolTip(lines);
+    page.notes->setAccessibleDescription(lines);
+    page.notes->setVisible(!notes.empty());
 }
 
 } // namespace slabpunch::app

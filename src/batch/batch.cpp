@@ -1,6 +1,7 @@
 #include "batch.h"
 
 #include "csv.h"
+#include "ec2_notes.h"
 
 #include <cerrno>
 #include <cstring>
@@ -93,9 +94,19 @@ bool isUsableSeparator(std::string_view text)
            std::string_view("+-Ee \t\v\f\"\r\n").find(c) == std::string_view::npos && c != '\0';
 }
 
-} // namespace
+// The notes of a row of page "EN"; none for a row with an error, and none on
+// page "BG" (the command line refuses --notes there).
+std::string notesOf(RowPage& page, const std::string& error, std::string_view separator)
+{
+    auto* ec2 = dynamic_cast<RowPageOf<Ec2Field, Ec2Values>*>(&page);
+    if (!ec2)
+        return {};
+    return joinNotes(ec2Notes(ec2NoteTexts(ec2->page(), error), separator), " | ");
+}
 
-int runBatch(RowPage& page, const Options&, std::istream& in, std::ostream& out,
+}  // namespace
+
+int runBatch(RowPage& page, const Options& options, std::istream& in, std::ostream& out,
              std::ostream& errors)
 {
     try {
@@ -115,11 +126,14 @@ int runBatch(RowPage& page, const Options&, std::istream& in, std::ostream& out,
                 outputCells.emplace_back(field.name);
         outputCells.emplace_back("messages");
         outputCells.emplace_back("error");
+        if (options.notes)
+            outputCells.emplace_back("notes");
 
         std::string buffer;
         appendCsvRow(buffer, outputCells, delimiter);
 
         std::vector<std::string> cells;
+        std::string notes;
         RowCells byField(fields.size(), nullptr);
         while (reader.next(cells)) {
             std::string error;
@@ -140,7 +154,11 @@ int runBatch(RowPage& page, const Options&, std::istream& in, std::ostream& out,
                 if (!fields[f].name.empty())
                     outputCells[cell++] = page.text(f);
             outputCells[cell++] = page.messages();
-            outputCells[cell] = error;
+            outputCells[cell++] = error;
+            if (options.notes) {
+                notes = notesOf(page, error, options.separator);
+                outputCells[cell] = notes;
+            }
             appendCsvRow(buffer, outputCells, delimiter);
             if (buffer.size() > (1u << 16)) {
                 writeOutput(out, buffer);
@@ -167,7 +185,7 @@ int runCommandLine(std::span<const std::string_view> arguments, std::string_view
                    std::istream& standardInput, std::ostream& out, std::ostream& errors)
 {
     constexpr std::string_view usage =
-        "usage: slabpunch-batch bds|ec2 [--decimal-separator C] [--language en|bg] [INPUT]\n";
+        "usage: slabpunch-batch bds|ec2 [--decimal-separator C] [--language en|bg] [--notes] [INPUT]\n";
     if (arguments.empty()) {
         errors << usage;
         return 2;
@@ -203,6 +221,8 @@ int runCommandLine(std::span<const std::string_view> arguments, std::string_view
                 return 2;
             }
             options.language = *language;
+        } else if (argument == "--notes") {
+            options.notes = true;
         } else if (!haveInput && (argument == "-" || !argument.starts_with("-"))) {
             input = argument;
             haveInput = true;
@@ -218,8 +238,12 @@ int runCommandLine(std::span<const std::string_view> arguments, std::string_view
         return 2;
     }
 
-    const std::unique_ptr<RowPage> page =
-        makeRowPage(arguments[0], options.separator, options.language);
+    if (options.notes && arguments[0] != ec2Page().name) {
+        errors << "slabpunch-batch: --notes is only for ec2: page \"BG\" has no notes\n" << usage;
+        return 2;
+    }
+
+    const std::unique_ptr<RowPage> page = makeRowPage(arguments[0], options.separator, options.language);
     if (input == "-")
         return runBatch(*page, options, standardInput, out, errors);
     std::ifstream file{std::string(input), std::ios::binary};

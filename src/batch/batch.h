@@ -17,6 +17,9 @@ struct Options {
     std::string separator; // the one decimal separator of the run
     // The language of the list items and of the texts the checks write.
     Language language = Language::Bulgarian;
+    // A column "notes" after "error": where EN 1992-1-1 asks more than the
+    // classic check of page "EN", joined by " | ". Only for ec2.
+    bool notes = false;
 };
 
 // Processes a whole file. Returns the exit status: 0 when every row was
@@ -29,7 +32,7 @@ int runBatch(RowPage& page, const Options& options, std::istream& in, std::ostre
 inline constexpr const char* kOutOfMemory = "slabpunch-batch: out of memory\n";
 
 // The command line:
-//   slabpunch-batch bds|ec2 [--decimal-separator C] [--language en|bg] [INPUT].
+//   slabpunch-batch bds|ec2 [--decimal-separator C] [--language en|bg] [--notes] [INPUT].
 // `localeSeparator` is the user's regional separator, used without the option.
 // Exit status 1 when the output could not be written (the system's reason
 // goes to `errors`), 2 for usage errors, unreadable CSV and lack of memory.

@@ -9,7 +9,7 @@ namespace slabpunch::batch {
 namespace {
 
 constexpr std::string_view help =
-    "usage: slabpunch-batch bds|ec2 [--decimal-separator C] [--language en|bg] [INPUT]\n"
+    "usage: slabpunch-batch bds|ec2 [--decimal-separator C] [--language en|bg] [--notes] [INPUT]\n"
     "       slabpunch-batch --help | --version\n"
     "\n"
     "Checks a floor's columns from a CSV file with the window's arithmetic:\n"
@@ -23,6 +23,9 @@ constexpr std::string_view help =
     "  --language en|bg       the language of the list items read and written\n"
     "                         and of the verdicts, as the window shows them\n"
     "                         (default: bg, Bulgarian)\n"
+    "  --notes                ec2 only: a last column \"notes\" with what\n"
+    "                         EN 1992-1-1 asks beyond the classic check,\n"
+    "                         joined by \" | \" (empty when none)\n"
     "  --help                 show this help and exit\n"
     "  --version              show the program's name and version and exit\n"
     "\n"
