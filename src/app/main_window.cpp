@@ -417,6 +417,10 @@ void MainWindow::setLanguage(Language language)
     m_enFields->setLanguage(language);
     m_about->translate();
     describeUncaptionedFields(this, true);
+    // Notes on view belong to a check that ran to its end: the same notes,
+    // now in the new language.
+    if (!m_en.notes->isHidden())
+        showEc2NotesAfterCheck(true);
 }
 
 void MainWindow::changeEvent(QEvent* event)

@@ -104,7 +104,7 @@ std::string notesOf(RowPage& page, const std::string& error, std::string_view se
     return joinNotes(ec2Notes(ec2NoteTexts(ec2->page(), error), separator), " | ");
 }
 
-}  // namespace
+} // namespace
 
 int runBatch(RowPage& page, const Options& options, std::istream& in, std::ostream& out,
              std::ostream& errors)
@@ -185,7 +185,8 @@ int runCommandLine(std::span<const std::string_view> arguments, std::string_view
                    std::istream& standardInput, std::ostream& out, std::ostream& errors)
 {
     constexpr std::string_view usage =
-        "usage: slabpunch-batch bds|ec2 [--decimal-separator C] [--language en|bg] [--notes] [INPUT]\n";
+        "usage: slabpunch-batch bds|ec2 [--decimal-separator C] [--language en|bg] [--notes] "
+        "[INPUT]\n";
     if (arguments.empty()) {
         errors << usage;
         return 2;
@@ -243,7 +244,8 @@ int runCommandLine(std::span<const std::string_view> arguments, std::string_view
         return 2;
     }
 
-    const std::unique_ptr<RowPage> page = makeRowPage(arguments[0], options.separator, options.language);
+    const std::unique_ptr<RowPage> page =
+        makeRowPage(arguments[0], options.separator, options.language);
     if (input == "-")
         return runBatch(*page, options, standardInput, out, errors);
     std::ifstream file{std::string(input), std::ios::binary};

@@ -15,11 +15,11 @@ namespace slabpunch::batch {
 
 struct Options {
     std::string separator; // the one decimal separator of the run
-    // The language of the list items and of the texts the checks write.
-    Language language = Language::Bulgarian;
     // A column "notes" after "error": where EN 1992-1-1 asks more than the
     // classic check of page "EN", joined by " | ". Only for ec2.
     bool notes = false;
+    // The language of the list items and of the texts the checks write.
+    Language language = Language::Bulgarian;
 };
 
 // Processes a whole file. Returns the exit status: 0 when every row was

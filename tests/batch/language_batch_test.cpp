@@ -5,6 +5,7 @@
 #include "batch.h"
 #include "check_texts.h"
 #include "csv.h"
+#include "ec2_notes.h"
 #include "row_page.h"
 
 #include <gtest/gtest.h>
@@ -92,7 +93,7 @@ TEST_P(StoredRowsInEnglish, SameNumbersOtherWords)
         ASSERT_GE(columnField.back(), 0) << name;
     }
 
-    int rowsChecked = 0, wordsSeen = 0;
+    int rowsChecked = 0, wordsSeen = 0, notesSeen = 0;
     while (reader.next(cells)) {
         if (cells.size() != header.size())
             continue; // refused before any page opens, in either language
@@ -115,7 +116,25 @@ TEST_P(StoredRowsInEnglish, SameNumbersOtherWords)
             ASSERT_EQ(english->text(f), expected)
                 << "line " << reader.lineNumber() << ", field " << fields[f].objectName;
         }
+        // The notes of EN 1992-1-1 on page "EN": the same notes, in English.
+        auto* bgEc2 = dynamic_cast<RowPageOf<Ec2Field, Ec2Values>*>(bulgarian.get());
+        auto* enEc2 = dynamic_cast<RowPageOf<Ec2Field, Ec2Values>*>(english.get());
+        if (bgEc2 && enEc2) {
+            const auto bgNotes = ec2Notes(ec2NoteTexts(bgEc2->page(), bgError), ",");
+            const auto enNotes = ec2Notes(ec2NoteTexts(enEc2->page(), enError), ",");
+            ASSERT_EQ(enNotes.size(), bgNotes.size()) << "line " << reader.lineNumber();
+            for (std::size_t n = 0; n < enNotes.size(); ++n) {
+                EXPECT_EQ(enNotes[n].tag, bgNotes[n].tag);
+                EXPECT_NE(enNotes[n].text, bgNotes[n].text);
+                for (unsigned char ch : enNotes[n].text + enNotes[n].formula)
+                    ASSERT_FALSE(ch >= 0xD0 && ch <= 0xD3) << enNotes[n].text;
+            }
+            notesSeen += static_cast<int>(enNotes.size());
+        }
         ++rowsChecked;
+    }
+    if (page == "ec2") {
+        EXPECT_GT(notesSeen, 20);
     }
     EXPECT_GT(rowsChecked, 100);
     EXPECT_GT(wordsSeen, 100);
@@ -179,6 +198,22 @@ TEST(BatchLanguage, BulgarianUnlessAsked)
     EXPECT_EQ(bulgarian.status, 0);
     EXPECT_EQ(bulgarian.out, plain.out);
     EXPECT_NE(plain.out.find("необходими са кобилици"), std::string::npos);
+}
+
+TEST(BatchLanguage, Ec2NotesInEnglish)
+{
+    // The page's starting inputs with Ved 50: check 2 needs no shear
+    // reinforcement, yet its arithmetic gives an Asw.
+    const ToolRun run = runTool({"ec2", "--language", "en", "--notes"}, "Ved\n50\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto out = rows(run.out);
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_TRUE(out[0].at("notes").starts_with(
+        "6.4.3(2) Asw: check 2 needs no shear reinforcement, so Asw = "))
+        << out[0].at("notes");
+    const ToolRun bulgarian = runTool({"ec2", "--notes"}, "Ved\n50\n");
+    EXPECT_TRUE(rows(bulgarian.out)[0].at("notes").starts_with(
+        "6.4.3(2) Asw: проверка 2 не изисква напречна армировка"));
 }
 
 TEST(BatchLanguage, UnknownOrMissingLanguageIsAUsageError)
