@@ -133,7 +133,7 @@ std::string notesOf(RowPage& page, const std::string& error, std::string_view se
     return joinNotes(ec2Notes(ec2NoteTexts(ec2->page(), error), separator), " | ");
 }
 
-}  // namespace
+} // namespace
 
 int runBatch(RowPage& page, const Options& options, std::istream& in, std::ostream& out,
              std::ostream& errors)
@@ -282,7 +282,8 @@ int runCommandLine(std::span<const std::string_view> arguments, std::string_view
                    std::istream& standardInput, std::ostream& out, std::ostream& errors)
 {
     constexpr std::string_view usage =
-        "usage: slabpunch-batch bds|ec2 [--decimal-separator C] [--notes] [--report FILE.pdf] "
+        "usage: slabpunch-batch bds|ec2 [--decimal-separator C] [--language en|bg] [--notes] "
+        "[--report FILE.pdf] "
         "[INPUT]\n";
     if (arguments.empty()) {
         errors << usage;
@@ -307,6 +308,18 @@ int runCommandLine(std::span<const std::string_view> arguments, std::string_view
             options.separator = std::string(arguments[++i]);
         } else if (argument.starts_with("--decimal-separator=")) {
             options.separator = std::string(argument.substr(20));
+        } else if (argument == "--language" || argument.starts_with("--language=")) {
+            std::string_view code;
+            if (argument != "--language")
+                code = argument.substr(11);
+            else if (i + 1 < arguments.size())
+                code = arguments[++i];
+            const std::optional<Language> language = languageFromCode(code);
+            if (!language) {
+                errors << "slabpunch-batch: --language takes en or bg\n" << usage;
+                return 2;
+            }
+            options.language = *language;
         } else if (argument == "--notes") {
             options.notes = true;
         } else if (argument == "--report") {
@@ -337,7 +350,8 @@ int runCommandLine(std::span<const std::string_view> arguments, std::string_view
         return 2;
     }
 
-    const std::unique_ptr<RowPage> page = makeRowPage(arguments[0], options.separator);
+    const std::unique_ptr<RowPage> page =
+        makeRowPage(arguments[0], options.separator, options.language);
     if (input == "-")
         return runBatch(*page, options, standardInput, out, errors);
     std::ifstream file{std::string(input), std::ios::binary};
@@ -363,4 +377,4 @@ int batchMain(std::span<const std::string_view> arguments, std::string_view loca
     return 2;
 }
 
-}  // namespace slabpunch::batch
+} // namespace slabpunch::batch
