@@ -428,6 +428,8 @@ int floorSheetsMain(const QStringList& arguments, std::ostream& errors, bool ter
     CollectingPresenter presenter;
     MainWindowOptions windowOptions;
     windowOptions.presenter = &presenter;
+    // A floor file names the list items as the batch tool reads them.
+    windowOptions.language = Language::Bulgarian;
     const QString separator = QString::fromStdString(options.separator);
     windowOptions.systemSeparator = [separator] { return separator; };
     MainWindow window(std::move(windowOptions));

@@ -2,6 +2,7 @@
 
 #include "about.h"
 #include "accessibility.h"
+#include "captions.h"
 #include "messages.h"
 #include "page_report.h"
 #include "page_start.h"
@@ -10,6 +11,7 @@
 #include "report_writer.h"
 #include "section_trace.h"
 #include "sheet.h"
+#include "translation.h"
 #include "widgets.h"
 
 #include <QApplication>
@@ -40,19 +42,22 @@ using enum Kind;
 // right edge, the bottom line under the notebook.
 constexpr Control kLayout[] = {
     // kind     name         x    y    w    h   text                  for          style  picture
-    {TopButton, "BitBtn5",  831,   8, 144,  57, "БДС",                {},          Plain, "flag_bg.svg"},
-    {TopButton, "BitBtn6",  831,  71, 144,  57, "Euro Code 2",        {},          Plain, "flag_eu.svg"},
-    {Label,     "Label1",   839, 148,   0,   0, "Колона",             "ComboBox1"},
-    {Label,     "Label2",   918, 148,   0,   0, "Плоча",              "ComboBox2"},
+    {TopButton, "BitBtn5",  831,   8, 144,  57, QT_TRANSLATE_NOOP("MainWindow", "БДС"),                {},          Plain, "flag_bg.svg"},
+    {TopButton, "BitBtn6",  831,  71, 144,  57, QT_TRANSLATE_NOOP("MainWindow", "Euro Code 2"),        {},          Plain, "flag_eu.svg"},
+    {Label,     "Label1",   839, 148,   0,   0, QT_TRANSLATE_NOOP("MainWindow", "Колона"),             "ComboBox1"},
+    {Label,     "Label2",   918, 148,   0,   0, QT_TRANSLATE_NOOP("MainWindow", "Плоча"),              "ComboBox2"},
     {List,      "ComboBox1",839, 167,  57,  21},
     {List,      "ComboBox2",918, 167,  57,  21},
-    {CheckBox,  "CheckBox1",849, 227, 122,  17, "Автоматичен запис"},
+    {CheckBox,  "CheckBox1",849, 227, 122,  17, QT_TRANSLATE_NOOP("MainWindow", "Автоматичен запис")},
     {Edit,      "Edit1",    852, 250,  97,  21},
     {Edit,      "Edit2",    852, 277,  97,  21},
-    {Button,    "BitBtn1",  831, 304, 144,  37, "Запис",              {},          Plain, "btn_save.svg"},
-    {Button,    "BitBtn9",  831, 378, 144,  41, "Доклад",             {},          Plain, "btn_report.svg"},
-    {Button,    "BitBtn3",  831, 455, 144,  41, "За програмата",      {},          Plain, "btn_home.svg"},
-    {Button,    "BitBtn2",  831, 530, 144,  41, "Изход",              {},          Plain, "btn_exit.svg"},
+    {Button,    "BitBtn1",  831, 304, 144,  37, QT_TRANSLATE_NOOP("MainWindow", "Запис"),              {},          Plain, "btn_save.svg"},
+    // The free band between "Запис" and "За програмата": the report, then the
+    // interface language.
+    {Button,    "BitBtn9",  831, 350, 144,  41, QT_TRANSLATE_NOOP("MainWindow", "Доклад"),             {},          Plain, "btn_report.svg"},
+    {List,      "LanguageList", 852, 417, 97, 21},
+    {Button,    "BitBtn3",  831, 455, 144,  41, QT_TRANSLATE_NOOP("MainWindow", "За програмата"),      {},          Plain, "btn_home.svg"},
+    {Button,    "BitBtn2",  831, 530, 144,  41, QT_TRANSLATE_NOOP("MainWindow", "Изход"),              {},          Plain, "btn_exit.svg"},
     // Bottom line
     {Label,     "Label39",    8, 558, 249,  13, "© 2026 slabpunch"},
     {Edit,      "Edit3",    356, 554, 469,  21},
@@ -61,9 +66,19 @@ constexpr Control kLayout[] = {
 // The command panel's Tab order after the notebook's pages.
 constexpr std::string_view kPanelTabOrder[] = {
     "BitBtn2", "BitBtn3", "CheckBox1", "BitBtn1", "BitBtn9", "Edit1", "Edit2",
-    "ComboBox1", "ComboBox2", "BitBtn5", "BitBtn6", "Edit3",
+    "ComboBox1", "ComboBox2", "BitBtn5", "BitBtn6", "Edit3", "LanguageList",
 };
 // clang-format on
+
+constexpr const char* kTitle =
+    QT_TRANSLATE_NOOP("MainWindow", "Оразмеряване на продънване на стоманобетонна плоча");
+constexpr const char* kExitQuestion = QT_TRANSLATE_NOOP("MainWindow", "Изход?");
+// The starting text of the object field, which the user types after.
+constexpr const char* kObjectStart = QT_TRANSLATE_NOOP("MainWindow", "Обект:");
+
+// The languages of the switch, each named in its own language, so that a
+// reader of either finds it; in the order of Language.
+constexpr const char16_t* kLanguageNames[] = {u"Български", u"English"};
 
 // Slab marks: Cyrillic capitals without Й, each but the last followed by a tab.
 constexpr std::u16string_view kSlabLetters = u"АБВГДЕЖЗИКЛМНОПРСТУФ";
@@ -101,6 +116,7 @@ QString systemDecimalSeparator()
 MainWindow::MainWindow(Options options)
     : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      m_language(options.language.value_or(savedLanguage())),
       m_presenter(options.presenter ? options.presenter : &boxPresenter()),
       m_systemSeparator(options.systemSeparator ? std::move(options.systemSeparator)
                                                 : std::function<QString()>(systemDecimalSeparator)),
@@ -110,6 +126,9 @@ MainWindow::MainWindow(Options options)
       m_reportDialog(options.reportDialog ? std::move(options.reportDialog)
                                           : std::function<QString(QWidget&)>(chooseReportFile))
 {
+    // The language first: every caption is written in it.
+    applyLanguage(m_language);
+
     // The separator in force from program start.
     m_decimalSeparator = firstCharacter(m_systemSeparator()).toStdString();
     // The separator for the starting texts, read once while the window is
@@ -119,15 +138,15 @@ MainWindow::MainWindow(Options options)
 
     // Form1 from its design: every control with its design-time properties.
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Оразмеряване на продънване на стоманобетонна плоча"));
+    setWindowTitle(translated("MainWindow", kTitle));
     setWindowIcon(programIcon());
     setFixedSize(kClientSize);
 
     m_notebook = new QStackedWidget(this);
     m_notebook->setObjectName(QStringLiteral("Notebook1"));
     m_notebook->setGeometry(QRect(QPoint(8, 8), kPageSize));
-    m_bg = buildBgPage(m_notebook, point);
-    m_en = buildEnPage(m_notebook, point);
+    m_bg = buildBgPage(m_notebook, point, m_language);
+    m_en = buildEnPage(m_notebook, point, m_language);
     m_notebook->addWidget(m_bg.page);
     m_notebook->addWidget(m_en.page);
     m_notebook->setCurrentWidget(m_bg.page);
@@ -145,6 +164,8 @@ MainWindow::MainWindow(Options options)
     };
     m_bgFields = std::make_unique<QtPage<BdsField>>(m_bg.fields, showMessage);
     m_enFields = std::make_unique<QtPage<Ec2Field>>(m_en.fields, showMessage);
+    m_bgFields->setLanguage(m_language);
+    m_enFields->setLanguage(m_language);
     wirePage(*m_bgFields, m_bg, bdsPage(), m_bdsValues);
     wirePage(*m_enFields, m_en, ec2Page(), m_ec2Values,
              [this](bool checkRan) { showEc2NotesAfterCheck(checkRan); });
@@ -182,6 +203,7 @@ void MainWindow::prepareToShow()
 void MainWindow::buildCommandPanel()
 {
     m_panel = buildControls(this, kLayout);
+    applyCaptions(m_panel, kLayout, "MainWindow");
     const auto panel = [this](const char* name) { return m_panel.value(QLatin1String(name)); };
 
     auto* columns = static_cast<QComboBox*>(panel("ComboBox1"));
@@ -202,12 +224,17 @@ void MainWindow::buildCommandPanel()
     // root of the system drive, or a "c:\" that Linux lacks, is not).
     static_cast<QLineEdit*>(panel("Edit1"))->setText(startingSheetFolder());
     static_cast<QLineEdit*>(panel("Edit2"))->setText(QStringLiteral("BDS-А-K1.jpg"));
-    static_cast<QLineEdit*>(panel("Edit3"))->setText(QStringLiteral("Обект:"));
+    static_cast<QLineEdit*>(panel("Edit3"))->setText(translated("MainWindow", kObjectStart));
+
+    auto* languages = static_cast<QComboBox*>(panel("LanguageList"));
+    for (const char16_t* name : kLanguageNames)
+        languages->addItem(QString::fromUtf16(name));
+    languages->setCurrentIndex(static_cast<int>(m_language));
 
     // Names shared with the sheet module and UI automation.
     const std::pair<const char*, const char*> names[] = {
         {"ComboBox1", "column"}, {"ComboBox2", "slab"}, {"Edit1", "folder"},
-        {"Edit2", "fileName"},   {"Edit3", "object"},
+        {"Edit2", "fileName"},   {"Edit3", "object"},   {"LanguageList", "language"},
     };
     for (auto [control, name] : names)
         panel(control)->setAccessibleName(QLatin1String(name));
@@ -226,6 +253,7 @@ void MainWindow::buildCommandPanel()
     connect(print, &QShortcut::activated, this, &MainWindow::onReport);
     connect(columns, &QComboBox::activated, this, &MainWindow::onSheetNameChange);
     connect(slabs, &QComboBox::activated, this, &MainWindow::onSheetNameChange);
+    connect(languages, &QComboBox::activated, this, &MainWindow::onLanguagePick);
 }
 
 void MainWindow::chainTabOrder()
@@ -347,7 +375,7 @@ void MainWindow::onExit()
 {
     guarded([&] {
         if (m_presenter->confirm(messageParent(this), QString::fromUtf16(kConfirmCaption),
-                                 QStringLiteral("Изход?")))
+                                 translated("MainWindow", kExitQuestion)))
             close();
     });
 }
@@ -459,6 +487,43 @@ void MainWindow::onSheetNameChange()
         static_cast<QLineEdit*>(m_panel.value(QStringLiteral("Edit2")))
             ->setText(sheetFileName(m_filePrefix, list("ComboBox2"), list("ComboBox1")));
     });
+}
+
+void MainWindow::onLanguagePick(int position)
+{
+    guarded([&] {
+        const Language chosen = position == 1 ? Language::English : Language::Bulgarian;
+        saveLanguage(chosen);
+        setLanguage(chosen);
+    });
+}
+
+void MainWindow::setLanguage(Language language)
+{
+    if (language == m_language)
+        return;
+    // The object field keeps what the user typed; its bare starting word
+    // changes language.
+    auto* object = static_cast<QLineEdit*>(m_panel.value(QStringLiteral("Edit3")));
+    const bool objectUntouched = object->text() == translated("MainWindow", kObjectStart);
+    m_language = language;
+    applyLanguage(language);
+    setWindowTitle(translated("MainWindow", kTitle));
+    applyCaptions(m_panel, kLayout, "MainWindow");
+    if (objectUntouched)
+        object->setText(translated("MainWindow", kObjectStart));
+    static_cast<QComboBox*>(m_panel.value(QStringLiteral("LanguageList")))
+        ->setCurrentIndex(static_cast<int>(language));
+    translatePage(m_bg, bgPageLayout(), language);
+    translatePage(m_en, enPageLayout(), language);
+    m_bgFields->setLanguage(language);
+    m_enFields->setLanguage(language);
+    m_about->translate();
+    describeUncaptionedFields(this, true);
+    // Notes on view belong to a check that ran to its end: the same notes,
+    // now in the new language.
+    if (!m_en.notes->isHidden())
+        showEc2NotesAfterCheck(true);
 }
 
 void MainWindow::changeEvent(QEvent* event)

@@ -25,6 +25,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -51,6 +52,9 @@ struct MainWindowOptions {
     // the call: read when the window is built and again at each locale
     // change. Null: systemDecimalSeparator().
     std::function<QString()> systemSeparator;
+    // The interface language; none: the one saved by the window's switch
+    // (Bulgarian until the user chooses), never the system's locale.
+    std::optional<Language> language;
     // The save dialog of "Запис" when automatic saving is off: the chosen
     // file's full name, or an empty text when cancelled. Null: SaveDialog1,
     // modal to the window.
@@ -92,6 +96,14 @@ public:
     // system's locale changes.
     const std::string& decimalSeparator() const { return m_decimalSeparator; }
     bool usesDecimalPoint() const;
+
+    // The language of every text of the window and of the pages' list items
+    // and verdicts.
+    Language language() const { return m_language; }
+    // Shows the window in another language at once: captions, list words and
+    // the texts the checks wrote; inputs, numbers and typed texts stay, and so
+    // does every control's place. Not saved: see onLanguagePick.
+    void setLanguage(Language language);
 
     QStackedWidget* notebook() const { return m_notebook; }
     const BgPage& bgPage() const { return m_bg; }
@@ -158,6 +170,9 @@ public slots:
     // beside the sheet, under the sheet's name with ".pdf", or through the
     // report's save dialog when "Автоматичен запис" is off.
     void onReport();
+    // The language switch of the command panel: the picked language, shown
+    // at once and saved for the next start.
+    void onLanguagePick(int position);
     // Ctrl+O: the open dialog, then openSheet.
     void onOpen();
 
@@ -196,6 +211,7 @@ private:
     applyRecord(QtPage<Id>& fields, const PageDescription<Id, Values>& description, Values& values,
                 const SheetRecord& record);
 
+    Language m_language;
     MessagePresenter* m_presenter;
     std::function<QString()> m_systemSeparator;
     std::function<QString(QWidget&)> m_openDialog;

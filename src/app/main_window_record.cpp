@@ -162,7 +162,7 @@ MainWindow::applyRecord(QtPage<Id>& fields, const PageDescription<Id, Values>& d
     // item of its list (as the items stand after the picks before it) refuses
     // the record before anything on the window changes.
     {
-        RowPageOf<Id, Values> dryRun(description, m_decimalSeparator);
+        RowPageOf<Id, Values> dryRun(description, m_decimalSeparator, m_language);
         dryRun.start();
         std::string error;
         try {

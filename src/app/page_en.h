@@ -33,7 +33,7 @@ const PageLayout& enPageLayout();
 
 // Builds the page as a child of `parent`, every field with its starting text
 // in the form `usesDecimalPoint` picks.
-EnPage buildEnPage(QWidget* parent, bool usesDecimalPoint);
+EnPage buildEnPage(QWidget* parent, bool usesDecimalPoint, Language language = Language::Bulgarian);
 
 // Shows the sign with `notes` (tooltip and accessible description the notes
 // joined by a line break), or hides it when there are none.

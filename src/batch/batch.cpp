@@ -461,8 +461,8 @@ int runCommandLine(std::span<const std::string_view> arguments, std::string_view
                    std::istream& standardInput, std::ostream& out, std::ostream& errors)
 {
     constexpr std::string_view usage =
-        "usage: slabpunch-batch bds|ec2 [--decimal-separator C] [--notes] [--report FILE.pdf] "
-        "[INPUT ...]\n";
+        "usage: slabpunch-batch bds|ec2 [--decimal-separator C] [--language en|bg] [--notes] "
+        "[--report FILE.pdf] [INPUT ...]\n";
     if (arguments.empty()) {
         errors << usage;
         return 2;
@@ -485,6 +485,30 @@ int runCommandLine(std::span<const std::string_view> arguments, std::string_view
             options.separator = std::string(arguments[++i]);
         } else if (argument.starts_with("--decimal-separator=")) {
             options.separator = std::string(argument.substr(20));
+        } else if (argument == "--language" || argument.starts_with("--language=")) {
+            std::string_view code;
+            if (argument != "--language")
+                code = argument.substr(11);
+            else if (i + 1 < arguments.size())
+                code = arguments[++i];
+            const std::optional<Language> language = languageFromCode(code);
+            if (!language) {
+                errors << "slabpunch-batch: --language takes en or bg\n" << usage;
+                return 2;
+            }
+            options.language = *language;
+        } else if (argument == "--language" || argument.starts_with("--language=")) {
+            std::string_view code;
+            if (argument != "--language")
+                code = argument.substr(11);
+            else if (i + 1 < arguments.size())
+                code = arguments[++i];
+            const std::optional<Language> language = languageFromCode(code);
+            if (!language) {
+                errors << "slabpunch-batch: --language takes en or bg\n" << usage;
+                return 2;
+            }
+            options.language = *language;
         } else if (argument == "--notes") {
             options.notes = true;
         } else if (argument == "--report") {
@@ -521,7 +545,8 @@ int runCommandLine(std::span<const std::string_view> arguments, std::string_view
         return 2;
     }
 
-    const std::unique_ptr<RowPage> page = makeRowPage(arguments[0], options.separator);
+    const std::unique_ptr<RowPage> page =
+        makeRowPage(arguments[0], options.separator, options.language);
     std::vector<Input> inputs(names.size());
     for (std::size_t i = 0; i < names.size(); ++i) {
         Input& input = inputs[i];
@@ -555,4 +580,4 @@ int batchMain(std::span<const std::string_view> arguments, std::string_view loca
     return 2;
 }
 
-}  // namespace slabpunch::batch
+} // namespace slabpunch::batch

@@ -21,6 +21,8 @@ struct Options {
     // The floor report's file; empty: none. With it the input may also name
     // its rows in the columns "slab" and "column".
     std::string report = {};
+    // The language of the list items and of the texts the checks write.
+    Language language = Language::Bulgarian;
 };
 
 // Processes a whole file. Returns the exit status: 0 when every row was
@@ -39,8 +41,9 @@ inline constexpr const char* kOutOfMemory = "slabpunch-batch: out of memory\n";
 bool wantsReport(std::span<const std::string_view> arguments);
 
 // The command line:
-// slabpunch-batch bds|ec2 [--decimal-separator C] [--notes] [--report FILE.pdf]
-// [INPUT ...], each INPUT a CSV file or a result sheet (one row from its record).
+//   slabpunch-batch bds|ec2 [--decimal-separator C] [--language en|bg] [--notes]
+//                   [--report FILE.pdf] [INPUT ...],
+// each INPUT a CSV file or a result sheet (one row from its record).
 // `localeSeparator` is the user's regional separator, used without the option.
 // Exit status 1 when the output or the report could not be written (the
 // system's reason goes to `errors`), 2 for usage errors, unreadable CSV and

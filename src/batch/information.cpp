@@ -9,8 +9,8 @@ namespace slabpunch::batch {
 namespace {
 
 constexpr std::string_view help =
-    "usage: slabpunch-batch bds|ec2 [--decimal-separator C] [--notes] [--report FILE.pdf]\n"
-    "                           [INPUT ...]\n"
+    "usage: slabpunch-batch bds|ec2 [--decimal-separator C] [--language en|bg] [--notes]\n"
+    "                           [--report FILE.pdf] [INPUT ...]\n"
     "       slabpunch-batch --help | --version\n"
     "\n"
     "Checks a floor's columns from a CSV file with the window's arithmetic:\n"
@@ -25,6 +25,9 @@ constexpr std::string_view help =
     "\n"
     "  --decimal-separator C  the decimal separator of the numbers read and\n"
     "                         written (default: the regional settings')\n"
+    "  --language en|bg       the language of the list items read and written\n"
+    "                         and of the verdicts, as the window shows them\n"
+    "                         (default: bg, Bulgarian)\n"
     "  --notes                ec2 only: a last column \"notes\" with what\n"
     "                         EN 1992-1-1 asks beyond the classic check,\n"
     "                         joined by \" | \" (empty when none)\n"
@@ -45,8 +48,9 @@ std::optional<int> answerInformationOptions(std::span<const std::string_view> ar
 {
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i];
-        if (argument == "--decimal-separator" || argument == "--report") {
-            ++i; // its value may be any text, even "-"
+        if (argument == "--decimal-separator" || argument == "--language" ||
+            argument == "--report") {
+            ++i; // its value is never an option: a separator may even be "-"
             continue;
         }
         if (argument == "--help" || argument == "-h") {

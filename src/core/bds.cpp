@@ -1,6 +1,7 @@
 #include "bds.h"
 
 #include "check_trace.h"
+#include "check_texts.h"
 
 #include <algorithm>
 
@@ -14,6 +15,8 @@ constexpr std::string_view kSteelItems[] = {"AIII", "S500"};
 constexpr std::string_view kAngleItems[] = {"45", "60", "90"};
 constexpr std::string_view kSchemeItems[] = {"Вътрешна", "Крайна дълга", "Крайна къса", "Ъглова",
                                              "Кръгла"};
+constexpr std::string_view kEnglishSchemeItems[] = {"Internal", "Edge, long", "Edge, short",
+                                                    "Corner", "Round"};
 constexpr std::string_view kDiameterItems[] = {"10", "12", "14", "16", "18",
                                                "20", "22", "25", "32"};
 
@@ -28,7 +31,7 @@ constexpr FieldInfo kFields[] = {
     editField("h_Edit",           "h",        "25"),
     editField("F_Edit",           "F",        "100"),
     editField("hf_Edit",          "hf",       "18"),
-    radioField("RadioGroup2",     "scheme",   kSchemeItems,   0),
+    radioField("RadioGroup2",     "scheme",   kSchemeItems,   0, kEnglishSchemeItems),
     listField("angle_ComboBox",   "angle",    kAngleItems,    0),
     editField("Asw_in_Edit",      "Asw_in",   "0"),
     editField("Um_Edit",          "Um"),
@@ -131,17 +134,18 @@ void checkAndWrite(Page<BdsField>& page, BdsValues& v, std::string_view separato
     const BdsVerdicts verdicts = bdsVerdicts(v);
     if (trace)
         traceBdsVerdicts(*trace, v, verdicts, separator);
+    const BdsTexts& texts = bdsTexts(page.language());
     if (!verdicts.barsNeeded) {
-        page.setText(BarsVerdict, kNoBarsNeeded);
+        page.setText(BarsVerdict, texts.noBarsNeeded);
     } else {
-        page.setText(BarsVerdict, kBarsNeeded);
+        page.setText(BarsVerdict, texts.barsNeeded);
         v.d = page.read(BarDiameter, separator);
         bdsBarCount(v);
         showBars(page, v, separator);
         if (trace)
             traceBdsBarCount(*trace, v, separator);
     }
-    page.setText(LimitVerdict, verdicts.withinLimit ? kWithinLimit : kLimitExceeded);
+    page.setText(LimitVerdict, verdicts.withinLimit ? texts.withinLimit : texts.limitExceeded);
 }
 
 } // namespace
@@ -248,7 +252,8 @@ void bdsCalculate(Page<BdsField>& page, BdsValues& v, std::string_view separator
     if (TraceSink* const trace = page.trace())
         traceBdsPerimeter(*trace, v, scheme, separator);
     const bool round = scheme == static_cast<int>(BdsScheme::Round);
-    page.setText(WidthCaption, round ? "Ф=" : "b=");
+    const BdsTexts& texts = bdsTexts(page.language());
+    page.setText(WidthCaption, round ? texts.diameterCaption : texts.sideCaption);
     page.setVisible(LengthCaption, !round);
     page.setVisible(LengthUnit, !round);
     page.setVisible(ColumnH, !round);

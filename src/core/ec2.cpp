@@ -1,6 +1,7 @@
 #include "ec2.h"
 
 #include "check_trace.h"
+#include "check_texts.h"
 
 #include <array>
 #include <bit>
@@ -17,11 +18,14 @@ constexpr std::string_view kBgClassItems[] = {"B15", "B20", "B25", "B30", "", ""
 constexpr std::string_view kEcClassItems[] = {"C12/15", "C16/20", "C20/25",
                                               "C25/30", "C30/37", "C35/45"};
 constexpr std::string_view kPositionItems[] = {"ъглова", "крайна", "вътрешна"};
+constexpr std::string_view kEnglishPositionItems[] = {"corner", "edge", "internal"};
 constexpr std::string_view kDiameterItems[] = {"10", "12", "14", "16", "18",
                                                "20", "22", "25", "32"};
 constexpr std::string_view kSpacingItems[] = {"7",  "8",  "9",  "10", "11", "12", "13",
                                               "14", "15", "16", "17", "18", "19", "20"};
 constexpr std::string_view kKindItems[] = {"кобилици", "стремена"};
+// "bent-up bars" would not fit the list's 77 pixels.
+constexpr std::string_view kEnglishKindItems[] = {"bent bars", "stirrups"};
 
 // clang-format off
 constexpr FieldInfo kFields[] = {
@@ -32,7 +36,7 @@ constexpr FieldInfo kFields[] = {
     editField("fcd_Edit", "fcd"),
     editField("c_Edit", "c", "30"),
     editField("c2_Edit", "c2", "30"),
-    listField("ComboBox4", "position", kPositionItems, 1),
+    listField("ComboBox4", "position", kPositionItems, 1, kEnglishPositionItems),
     editField("beta_Edit", "beta", "1,4"),
     editField("uo_Edit", "uo"),
     editField("u1_Edit", "u1"),
@@ -54,7 +58,7 @@ constexpr FieldInfo kFields[] = {
     editField("ved1_Edit", "ved"),
     editField("vrdct_Edit", "vrdct"),
     editField("proverka2ec_Edit", "verdict2"),
-    listField("ComboBox9", "kind", kKindItems, 0),
+    listField("ComboBox9", "kind", kKindItems, 0, kEnglishKindItems),
     editField("alphaec_Edit", "alpha", "45"),
     editField("Sr1_Edit", "Sr1", "12"),
     editField("Sr_Edit", "Sr"),
@@ -156,17 +160,19 @@ std::span<const std::string_view> ec2ClassItems(int family)
     }
 }
 
-std::optional<Ec2Position> ec2Position(std::string_view text)
+std::optional<Ec2Position> ec2Position(std::string_view text, Language language)
 {
-    for (std::size_t i = 0; i < std::size(kPositionItems); ++i)
-        if (text == kPositionItems[i])
+    const std::span<const std::string_view> items =
+        itemsIn(kFields[slot(ColumnPosition)], language);
+    for (std::size_t i = 0; i < items.size(); ++i)
+        if (text == items[i])
             return static_cast<Ec2Position>(i);
     return std::nullopt;
 }
 
-std::optional<double> ec2PositionBeta(std::string_view position)
+std::optional<double> ec2PositionBeta(std::string_view position, Language language)
 {
-    const std::optional<Ec2Position> found = ec2Position(position);
+    const std::optional<Ec2Position> found = ec2Position(position, language);
     if (!found)
         return std::nullopt;
     return kPositionBeta[static_cast<std::size_t>(*found)];
@@ -333,7 +339,8 @@ void ec2ClassChange(Page<Ec2Field>& page, Ec2Values& v, std::string_view separat
 
 void ec2PositionChange(Page<Ec2Field>& page, std::string_view separator)
 {
-    if (const std::optional<double> beta = ec2PositionBeta(page.text(ColumnPosition)))
+    if (const std::optional<double> beta =
+            ec2PositionBeta(page.text(ColumnPosition), page.language()))
         page.show(Beta, *beta, separator);
 }
 
@@ -351,6 +358,8 @@ void ec2FamilyChange(Page<Ec2Field>& page)
 
 void ec2Calculate(Page<Ec2Field>& page, Ec2Values& v, std::string_view separator)
 {
+    const Ec2Texts& texts = ec2Texts(page.language());
+
     // 1. Reset.
     page.setText(EffectiveDepth, "0");
     page.setText(U0, "0");
@@ -383,7 +392,8 @@ void ec2Calculate(Page<Ec2Field>& page, Ec2Values& v, std::string_view separator
     v.a = page.read(Cover, separator);
 
     // 5, 6. Effective depth and perimeters.
-    const std::optional<Ec2Position> position = ec2Position(page.text(ColumnPosition));
+    const std::optional<Ec2Position> position =
+        ec2Position(page.text(ColumnPosition), page.language());
     ec2EffectiveDepth(v);
     ec2Perimeters(v, position);
     page.show(EffectiveDepth, v.d, separator);
@@ -405,10 +415,10 @@ void ec2Calculate(Page<Ec2Field>& page, Ec2Values& v, std::string_view separator
     ec2MaximumResistance(v);
     page.show(VRdmax, v.VRdmax, separator);
     if (ec2SlabTooThin(v)) {
-        page.setText(ThicknessVerdict, kSlabTooThin);
+        page.setText(ThicknessVerdict, texts.slabTooThin);
         page.setColor(ThicknessVerdict, Color::Red);
     } else {
-        page.setText(ThicknessVerdict, kSlabThickEnough);
+        page.setText(ThicknessVerdict, texts.slabThickEnough);
         page.setColor(ThicknessVerdict, Color::Window);
     }
     if (trace)
@@ -425,8 +435,8 @@ void ec2Calculate(Page<Ec2Field>& page, Ec2Values& v, std::string_view separator
         traceEc2ControlStress(*trace, v, separator);
     ec2ConcreteResistance(v);
     page.show(Vrdct, v.vrdct, separator);
-    page.setText(ReinforcementVerdict,
-                 ec2ReinforcementNeeded(v) ? kReinforcementNeeded : kNoReinforcementNeeded);
+    page.setText(ReinforcementVerdict, ec2ReinforcementNeeded(v) ? texts.reinforcementNeeded
+                                                                 : texts.noReinforcementNeeded);
     if (trace)
         traceEc2ConcreteResistance(*trace, v, separator);
 
@@ -437,7 +447,8 @@ void ec2Calculate(Page<Ec2Field>& page, Ec2Values& v, std::string_view separator
         v.Sr1 = page.read(StirrupSpacing, separator);
     ec2Spacing(v, bentUpBars);
     if (!bentUpBars)
-        page.setText(SpacingVerdict, ec2SpacingTooWide(v) ? kSpacingTooWide : kSpacingWithinLimit);
+        page.setText(SpacingVerdict,
+                     ec2SpacingTooWide(v) ? texts.spacingTooWide : texts.spacingWithinLimit);
     page.show(Spacing, v.Sr, separator);
     ec2SpacingLimit(v);
     page.show(SpacingLimit, v.d75, separator);

@@ -1,5 +1,7 @@
 #include "ec2_notes.h"
 
+#include "check_texts.h"
+
 #include <cmath>
 #include <string>
 #include <utility>
@@ -103,6 +105,7 @@ Ec2NoteTexts ec2NoteTexts(const Page<Ec2Field>& page, std::string error)
     t.verdict1 = page.text(Ec2Field::ThicknessVerdict);
     t.verdict2 = page.text(Ec2Field::ReinforcementVerdict);
     t.error = std::move(error);
+    t.language = page.language();
     return t;
 }
 
@@ -110,10 +113,12 @@ std::optional<Ec2CodeCheck> ec2CodeCheck(const Ec2NoteTexts& page, std::string_v
 {
     if (!page.error.empty())
         return std::nullopt;
-    const std::optional<Ec2Position> position = ec2Position(page.position);
-    const std::optional<bool> thick = verdict(page.verdict1, kSlabThickEnough, kSlabTooThin);
+    const std::optional<Ec2Position> position = ec2Position(page.position, page.language);
+    const Ec2Texts& texts = ec2Texts(page.language);
+    const std::optional<bool> thick =
+        verdict(page.verdict1, texts.slabThickEnough, texts.slabTooThin);
     const std::optional<bool> needed =
-        verdict(page.verdict2, kReinforcementNeeded, kNoReinforcementNeeded);
+        verdict(page.verdict2, texts.reinforcementNeeded, texts.noReinforcementNeeded);
     if (!position || !thick || !needed)
         return std::nullopt;
 
@@ -190,16 +195,25 @@ std::vector<Ec2Note> ec2Notes(const Ec2NoteTexts& page, std::string_view separat
                               std::string formula) {
         notes.push_back({tag, std::string(tag) + ": " + sentence, std::move(formula)});
     };
-    const std::optional<Ec2Position> position = ec2Position(page.position);
+    const std::optional<Ec2Position> position = ec2Position(page.position, page.language);
+    // The sentences in the page's language; the formulas are the code's own.
+    const bool english = page.language == Language::English;
 
     if (v.slabThickEnough && v.u0 > 0 && v.vEd0 > v.vRdMax) {
         const std::string u0 = u0Formula(v, *position, w) + " = " + w(v.u0) + " cm";
         add(kNoteVRdMax,
-            "с u0 = " + w(v.u0) + " cm по EN 1992-1-1 напрежението при колоната vEd,0 = " +
-                w(v.vEd0) + " MPa надвишава vRd,max = " + w.constant(kVRdMaxFactor) +
-                "·ν·fcd = " + w(v.vRdMax) + " MPa (ν = " + w(v.nu) +
-                ", препоръчителната стойност; използване " + w(v.vEd0 / v.vRdMax) +
-                "), така че по кодекса дебелината на плочата не е достатъчна.",
+            english ? "with u0 = " + w(v.u0) +
+                          " cm, by EN 1992-1-1 the stress at the column vEd,0 = " + w(v.vEd0) +
+                          " MPa exceeds vRd,max = " + w.constant(kVRdMaxFactor) +
+                          "·ν·fcd = " + w(v.vRdMax) + " MPa (ν = " + w(v.nu) +
+                          ", the recommended value; utilisation " + w(v.vEd0 / v.vRdMax) +
+                          "), so by the code the slab is not thick enough."
+                    : "с u0 = " + w(v.u0) +
+                          " cm по EN 1992-1-1 напрежението при колоната vEd,0 = " + w(v.vEd0) +
+                          " MPa надвишава vRd,max = " + w.constant(kVRdMaxFactor) +
+                          "·ν·fcd = " + w(v.vRdMax) + " MPa (ν = " + w(v.nu) +
+                          ", препоръчителната стойност; използване " + w(v.vEd0 / v.vRdMax) +
+                          "), така че по кодекса дебелината на плочата не е достатъчна.",
             "vEd,0 = β·VEd/(u0·d) = " + w(v.beta) + "·" + w(v.Ved) + "/(" + w(v.u0) + "·" + w(v.d) +
                 ")·10 = " + w(v.vEd0) + " MPa > vRd,max = " + w.constant(kVRdMaxFactor) +
                 "·ν·fcd = " + w.constant(kVRdMaxFactor) + "·" + w(v.nu) + "·" + w(v.fcd) + " = " +
@@ -209,22 +223,33 @@ std::vector<Ec2Note> ec2Notes(const Ec2NoteTexts& page, std::string_view separat
 
     if (v.ro > kRhoLMaxPercent) {
         add(kNoteRhoL,
-            "ρ = " + w(v.ro) + " % е над 2 %, а EN 1992-1-1 взема ρl най-много " +
-                w.constant(0.02L) +
-                ", така че vRd,c по кодекса е изчислено с ρl = " + w.constant(0.02L) + ".",
+            english ? "ρ = " + w(v.ro) + " % is above 2 %, and EN 1992-1-1 takes ρl at most " +
+                          w.constant(0.02L) +
+                          ", so vRd,c by the code is computed with ρl = " + w.constant(0.02L) + "."
+                    : "ρ = " + w(v.ro) + " % е над 2 %, а EN 1992-1-1 взема ρl най-много " +
+                          w.constant(0.02L) + ", така че vRd,c по кодекса е изчислено с ρl = " +
+                          w.constant(0.02L) + ".",
             "ρl = min(ρ/100; " + w.constant(0.02L) + ") = min(" + w(v.ro) + "/100; " +
                 w.constant(0.02L) + ") = " + w.constant(0.02L));
     }
 
     if (v.codeNeedsReinforcement != v.reinforcementNeeded) {
         const std::string conclusion =
-            v.codeNeedsReinforcement
-                ? " MPa, така че напречна армировка е необходима, обратно на проверка 2."
-                : " MPa, така че напречна армировка не е необходима, обратно на проверка 2.";
+            english ? (v.codeNeedsReinforcement
+                           ? " MPa, so punching shear reinforcement is needed, contrary to check 2."
+                           : " MPa, so no punching shear reinforcement is needed, contrary to "
+                             "check 2.")
+                    : (v.codeNeedsReinforcement
+                           ? " MPa, така че напречна армировка е необходима, обратно на проверка 2."
+                           : " MPa, така че напречна армировка не е необходима, обратно на "
+                             "проверка 2.");
+        const std::string exceeds = english
+                                        ? (v.codeNeedsReinforcement ? "exceeds" : "does not exceed")
+                                        : (v.codeNeedsReinforcement ? "надвишава" : "не надвишава");
         add(kNoteVRdc,
-            "по EN 1992-1-1 незакръгленото vEd = " + w(v.vEd) + " MPa при u1 " +
-                (v.codeNeedsReinforcement ? "надвишава" : "не надвишава") +
-                " vRd,c = " + w(v.vRdc) + conclusion,
+            (english ? "by EN 1992-1-1 the unrounded vEd = " + w(v.vEd) + " MPa at u1 "
+                     : "по EN 1992-1-1 незакръгленото vEd = " + w(v.vEd) + " MPa при u1 ") +
+                exceeds + " vRd,c = " + w(v.vRdc) + conclusion,
             controlFormula(v, w) + "; vRd,c = max(CRd,c·k·(100·ρl·fck)^(1/3); vmin) = max(" +
                 w(v.CRdc) + "·" + w(v.k) + "·(" + w(v.rhoL * 100) + "·" + w(v.fck) + ")^(1/3); " +
                 w(v.vMin) + ") = max(" + w(v.vRdcFormula) + "; " + w(v.vMin) +
@@ -236,19 +261,28 @@ std::vector<Ec2Note> ec2Notes(const Ec2NoteTexts& page, std::string_view separat
 
     if (!v.reinforcementNeeded) {
         add(kNoteAsw,
-            "проверка 2 не изисква напречна армировка, затова Asw = " + w(v.Asw) +
-                " cm², броят и избраната армировка по-долу са само аритметика на "
-                "класическата формула, а не изискване на EN 1992-1-1.",
+            english ? "check 2 needs no shear reinforcement, so Asw = " + w(v.Asw) +
+                          " cm², the number of bars and the chosen reinforcement below are only "
+                          "arithmetic of the classic formula, not a requirement of EN 1992-1-1."
+                    : "проверка 2 не изисква напречна армировка, затова Asw = " + w(v.Asw) +
+                          " cm², броят и избраната армировка по-долу са само аритметика на "
+                          "класическата формула, а не изискване на EN 1992-1-1.",
             controlFormula(v, w) + "; Asw = " + w(v.Asw) +
-                " cm² е аритметика на класическата формула");
+                (english ? " cm² is arithmetic of the classic formula"
+                         : " cm² е аритметика на класическата формула"));
     }
 
     if (v.fydeff > v.fywd) {
         add(kNoteFywdEf,
-            "fyd,eff = " + w(v.fydeff) + " MPa е над fywd = 500/" + w.constant(kGammaS) + " = " +
-                w(v.fywd) + " MPa (B500, γs = " + w.constant(kGammaS) +
-                "), а EN 1992-1-1 ограничава fywd,ef до fywd, така че с " + w(v.fywd) +
-                " MPa Asw = " + w(v.AswCapped) + " cm² вместо " + w(v.Asw) + " cm².",
+            english
+                ? "fyd,eff = " + w(v.fydeff) + " MPa is above fywd = 500/" + w.constant(kGammaS) +
+                      " = " + w(v.fywd) + " MPa (B500, γs = " + w.constant(kGammaS) +
+                      "), and EN 1992-1-1 limits fywd,ef to fywd, so with " + w(v.fywd) +
+                      " MPa Asw = " + w(v.AswCapped) + " cm² instead of " + w(v.Asw) + " cm²."
+                : "fyd,eff = " + w(v.fydeff) + " MPa е над fywd = 500/" + w.constant(kGammaS) +
+                      " = " + w(v.fywd) + " MPa (B500, γs = " + w.constant(kGammaS) +
+                      "), а EN 1992-1-1 ограничава fywd,ef до fywd, така че с " + w(v.fywd) +
+                      " MPa Asw = " + w(v.AswCapped) + " cm² вместо " + w(v.Asw) + " cm².",
             "fywd,ef = min(250 + " + w.constant(0.25L) + "·d; fywd) = min(" + w(v.fydeff) +
                 "; 500/" + w.constant(kGammaS) + ") = " + w(v.fywd) + " MPa; Asw = " + w(v.Asw) +
                 "·" + w(v.fydeff) + "/" + w(v.fywd) + " = " + w(v.AswCapped) + " cm²");

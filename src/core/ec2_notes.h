@@ -38,6 +38,9 @@ struct Ec2NoteTexts {
     // What the error box showed when the check stopped; empty when it ran to
     // its end.
     std::string error;
+    // The page's language: of the position's and the verdicts' texts above,
+    // and of the notes' sentences.
+    Language language = Language::Bulgarian;
 };
 
 // The texts of page "EN" as `page` shows them, with what the error box
@@ -46,7 +49,8 @@ struct Ec2NoteTexts {
 // reader, so they agree on what a note sees.
 Ec2NoteTexts ec2NoteTexts(const Page<Ec2Field>& page, std::string error);
 
-// One note: its tag, the whole line ("<tag>: <one Bulgarian sentence>") and
+// One note: its tag, the whole line ("<tag>: <one sentence in the page's
+// language>") and
 // the code's formula with the page's values put in, for the report.
 struct Ec2Note {
     std::string_view tag;

@@ -73,7 +73,8 @@ public:
 // The row page of one standard's description.
 template <class Id, class Values> class RowPageOf final : public RowPage {
 public:
-    RowPageOf(const PageDescription<Id, Values>& description, std::string_view separator);
+    RowPageOf(const PageDescription<Id, Values>& description, std::string_view separator,
+              Language language = Language::Bulgarian);
 
     std::string_view name() const override { return m_description.name; }
     std::span<const FieldInfo> fields() const override { return m_description.fields; }
@@ -104,7 +105,9 @@ private:
 };
 
 // The row page of "bds" or "ec2" with one decimal separator for the
-// start-up form and for reading and showing; null for another name.
-std::unique_ptr<RowPage> makeRowPage(std::string_view name, std::string_view separator);
+// start-up form and for reading and showing, its list items and the texts its
+// check writes in `language`; null for another name.
+std::unique_ptr<RowPage> makeRowPage(std::string_view name, std::string_view separator,
+                                     Language language = Language::Bulgarian);
 
 } // namespace slabpunch

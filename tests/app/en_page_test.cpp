@@ -551,7 +551,7 @@ void EnPageTest::tabOrder()
         "d75_Edit", "fy_Edit", "RadioGroup3_1", "BitBtn7",
         // the command panel
         "BitBtn2", "BitBtn3", "CheckBox1", "BitBtn1", "BitBtn9", "Edit1", "Edit2", "ComboBox1",
-        "ComboBox2", "BitBtn5", "BitBtn6", "Edit3",
+        "ComboBox2", "BitBtn5", "BitBtn6", "Edit3", "LanguageList",
     };
     QCOMPARE(visited, expected);
 }

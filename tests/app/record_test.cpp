@@ -36,6 +36,7 @@ std::unique_ptr<MainWindow> makeRecordWindow(MessagePresenter* presenter, const 
     options.presenter = presenter;
     options.systemSeparator = [separator] { return separator; };
     options.openDialog = std::move(openDialog);
+    options.language = Language::Bulgarian;
     auto window = std::make_unique<MainWindow>(std::move(options));
     window->show();
     if (!QTest::qWaitForWindowExposed(window.get()))

@@ -703,7 +703,7 @@ void WindowTest::tabOrder()
         "Fbmax_Edit", "Fb_Edit", "Asmin_Edit", "proverka1_Edit", "proverka2_Edit", "br_Edit",
         "d_ComboBox", "Asusv_Edit", "BitBtn4", "RadioGroup2_0", "Memo1", "BitBtn8", "BitBtn2",
         "BitBtn3", "CheckBox1", "BitBtn1", "BitBtn9", "Edit1", "Edit2", "ComboBox1", "ComboBox2",
-        "BitBtn5", "BitBtn6", "Edit3",
+        "BitBtn5", "BitBtn6", "Edit3", "LanguageList",
     };
     QCOMPARE(visited, expected);
 }
@@ -751,7 +751,7 @@ void WindowTest::noControlsOverlap()
     for (QWidget* c : w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (!c->isWindow())
             onWindow << c;
-    QCOMPARE(onWindow.size(), 16);  // the notebook, the panel and the bottom line
+    QCOMPARE(onWindow.size(), 17);  // the notebook, the panel and the bottom line
     const QString clash = pairwise(onWindow);
     QVERIFY2(clash.isEmpty(), qPrintable(clash));
 }
