@@ -12,7 +12,8 @@ namespace slabpunch::app {
 namespace {
 
 constexpr std::string_view usage =
-    "usage: slabpunch [--help] [--version] [--language en|bg] [FILE]\n";
+    "usage: slabpunch [--help] [--version] [--language en|bg] [FILE]\n"
+    "       slabpunch --sheets FLOOR.csv --folder DIR [--page bds|ec2] [--decimal-separator C]\n";
 
 constexpr std::string_view help =
     "\n"
@@ -27,7 +28,14 @@ constexpr std::string_view help =
     "             without it, the one last chosen in the window (Bulgarian\n"
     "             until then), whatever the system's language\n"
     "\n"
-    "FILE is accepted for the desktop's \"Open with\" and is not read yet.\n"
+    "FILE is a result sheet (a JPEG file saved by \"Запис\"): the window opens\n"
+    "the page it records and checks it again. Ctrl+O and a file dropped on the\n"
+    "window open a sheet too.\n"
+    "\n"
+    "  --sheets FLOOR.csv  write the sheet of every row of a floor file, without a\n"
+    "                      window, into --folder DIR under the automatic names;\n"
+    "                      --page bds|ec2 for a file without a page column,\n"
+    "                      --decimal-separator C as slabpunch-batch takes it\n"
     "Qt's own options (-platform NAME, -style NAME, ...) are accepted too.\n"
     "slabpunch-batch checks a whole floor from a CSV file.\n";
 
@@ -68,6 +76,30 @@ std::optional<int> answerInformationOptions(int argc, const char* const* argv, s
         }
     }
     return std::nullopt;
+}
+
+bool asksForSheets(int argc, const char* const* argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument == "--")
+            break;
+        if (argument == "--sheets" || argument.starts_with("--sheets="))
+            return true;
+    }
+    return false;
+}
+
+QString fileArgument(const QStringList& arguments)
+{
+    bool optionsEnded = false;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        if (!optionsEnded && arguments[i] == QLatin1String("--"))
+            optionsEnded = true;
+        else if (optionsEnded || !arguments[i].startsWith(QLatin1Char('-')))
+            return arguments[i];
+    }
+    return {};
 }
 
 std::optional<int> checkArguments(const QStringList& arguments, std::ostream& errors)

@@ -2,12 +2,14 @@
 
 // The window program's command line:
 //   slabpunch [--help] [--version] [--language en|bg] [FILE]
+//   slabpunch --sheets FLOOR.csv --folder DIR [--page bds|ec2] [--decimal-separator C]
 // --help and --version are answered before any window or connection to a
 // display exists; anything else is looked at after Qt has taken its own
 // options (-platform, -style, ...).
 
 #include "language.h"
 
+#include <QString>
 #include <QtCore/qcontainerfwd.h>
 
 #include <iosfwd>
@@ -24,6 +26,13 @@ std::optional<int> answerInformationOptions(int argc, const char* const* argv, s
 // than one FILE, is a usage error: the message goes to `errors` and the exit
 // status 2 comes back.
 std::optional<int> checkArguments(const QStringList& arguments, std::ostream& errors);
+
+// Whether the command line asks for a floor's sheets (--sheets): the program
+// then runs without a window, on Qt's offscreen platform.
+bool asksForSheets(int argc, const char* const* argv);
+
+// The FILE of arguments that checkArguments accepted; empty when none.
+QString fileArgument(const QStringList& arguments);
 
 // The window's language for this run, from "--language en|bg" (or
 // "--language=en"), the last one given; nullopt without one. The arguments

@@ -12,9 +12,11 @@
 // "--language" for this run, else the one last chosen in the window
 // (Bulgarian until then), never the system's. --help and --version are answered
 // before anything else, with no display; an option Qt does not take is a
-// usage error (exit code 2).
+// usage error (exit code 2). FILE names a sheet to open; --sheets writes a
+// floor's sheets without a window (floor_sheets.h).
 
 #include "command_line.h"
+#include "floor_sheets.h"
 #include "fpu.h"
 #include "main_window.h"
 #include "messages.h"
@@ -25,6 +27,10 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <QTimer>
+
+#include <cstdio>
+#include <unistd.h>
 
 #include <iostream>
 #include <memory>
@@ -34,6 +40,14 @@ int main(int argc, char** argv)
     slabpunch::requireFpuMode("slabpunch");
     if (const auto status = slabpunch::app::answerInformationOptions(argc, argv, std::cout))
         return *status;
+    if (slabpunch::app::asksForSheets(argc, argv)) {
+        // A floor's sheets are drawn without a display, whatever the session has.
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        QApplication application(argc, argv);
+        slabpunch::app::prepareApplication();
+        return slabpunch::app::floorSheetsMain(QCoreApplication::arguments().mid(1), std::cerr,
+                                               isatty(fileno(stderr)) != 0);
+    }
     QApplication application(argc, argv);
     if (const auto status =
             slabpunch::app::checkArguments(QCoreApplication::arguments(), std::cerr))
@@ -61,6 +75,9 @@ int main(int argc, char** argv)
         window->show();
         if (splash)
             splash->raise();
+        // A sheet named on the command line opens once the window is up.
+        if (const QString file = fileArgument(QCoreApplication::arguments()); !file.isEmpty())
+            QTimer::singleShot(0, window.get(), [&window, file] { window->openSheet(file); });
         QApplication::exec();
     } catch (...) {
         delete splash.data();

@@ -5,6 +5,7 @@
 #include "captions.h"
 #include "messages.h"
 #include "page_report.h"
+#include "page_start.h"
 #include "qt_page.h"
 #include "report_file.h"
 #include "report_writer.h"
@@ -119,6 +120,7 @@ MainWindow::MainWindow(Options options)
       m_presenter(options.presenter ? options.presenter : &boxPresenter()),
       m_systemSeparator(options.systemSeparator ? std::move(options.systemSeparator)
                                                 : std::function<QString()>(systemDecimalSeparator)),
+      m_openDialog(std::move(options.openDialog)),
       m_saveDialog(options.saveDialog ? std::move(options.saveDialog)
                                       : std::function<QString(QWidget&)>(chooseSheetFile)),
       m_reportDialog(options.reportDialog ? std::move(options.reportDialog)
@@ -175,6 +177,10 @@ MainWindow::MainWindow(Options options)
 
     // The About dialog, hidden until asked for; it serves every showing.
     m_about = new AboutForm(this);
+
+    // Sheets open from Ctrl+O and from files dropped on the window, each page
+    // from its start.
+    prepareSheetOpening();
 
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
@@ -378,7 +384,7 @@ void MainWindow::onSave()
 {
     guarded([&] {
         // The picture first, so the save dialog is never part of it.
-        m_sheet.capture(*this);
+        m_sheet.capture(*this, encodeRecord(pageRecord()));
         const auto text = [this](const char* name) {
             return static_cast<QLineEdit*>(m_panel.value(QLatin1String(name)))->text();
         };
@@ -397,7 +403,14 @@ void MainWindow::noteCheck(const PageDescription<Id, Values>& description, std::
 {
     if (&description == static_cast<const void*>(&bdsPage()))
         m_lastBdsCheck = variant;
+    // The variant wrote the results, also when it stops at an error: the
+    // sheet's record names it.
+    lastCheck(description.name) = variant;
 }
+
+// Opening a sheet (main_window_record.cpp) notes the check it runs too.
+template void MainWindow::noteCheck(const PageDescription<BdsField, BdsValues>&, std::string_view);
+template void MainWindow::noteCheck(const PageDescription<Ec2Field, Ec2Values>&, std::string_view);
 
 void MainWindow::onReport()
 {

@@ -17,6 +17,7 @@
 #include "ec2.h"
 #include "page_bg.h"
 #include "page_en.h"
+#include "record.h"
 #include "sheet.h"
 
 #include <QString>
@@ -26,6 +27,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 class QStackedWidget;
 
@@ -33,6 +36,7 @@ namespace slabpunch::app {
 
 class AboutForm;
 class MessagePresenter;
+class PageStart;
 template <class Id> class QtPage;
 
 // The user's decimal separator as the system reports it now: the first
@@ -55,6 +59,10 @@ struct MainWindowOptions {
     // file's full name, or an empty text when cancelled. Null: SaveDialog1,
     // modal to the window.
     std::function<QString(QWidget& window)> saveDialog;
+    // The open dialog of Ctrl+O: the chosen sheet's full name, or an empty
+    // text when cancelled. Null: a file dialog for "*.jpg", modal to the
+    // window.
+    std::function<QString(QWidget& window)> openDialog;
     // The report's save dialog of "Доклад", alike. Null: SaveDialog2.
     std::function<QString(QWidget& window)> reportDialog;
 };
@@ -112,6 +120,33 @@ public:
     // Page "EN" through the field interface of the checks.
     QtPage<Ec2Field>& enFields() const { return *m_enFields; }
 
+    // The record of the page shown, as "Запис" writes it into the sheet: the
+    // texts of the page's named fields, the check that last ran on it, the
+    // separator in force, the marks of the command panel and the object line.
+    SheetRecord pageRecord() const;
+
+    // Opens a sheet: reads its record and opens it (openRecord). A file that
+    // is no sheet with a record, or whose record is damaged or newer, shows
+    // the error box with the file's name and the reason and changes nothing.
+    // After the check, a message box names the fields whose new text differs
+    // from the recorded one. False when the sheet could not be opened.
+    bool openSheet(const QString& path);
+
+    // Opens a record, its texts in the separator in force: shows its page as
+    // the page button does, selects the recorded column and slab as a pick
+    // does, writes the object line, puts the page back to its start, applies
+    // the list picks in page order through their handlers, writes the other
+    // texts and runs the recorded check as its button does (an error of the
+    // check goes to the error box). Returns the fields whose text differs
+    // from the recorded one after the check: "name: recorded -> now". Throws
+    // RecordError, before anything changes, for a list text that is no item
+    // of its list.
+    std::vector<std::string> openRecord(const SheetRecord& record);
+
+    // The page named "bds" or "ec2" as at program start: texts, items,
+    // selections, colours, visibility and the check's kept values.
+    void startPage(std::string_view page);
+
 public slots:
     // Page switch: selects the page, sets filePrefix, writes the standard's
     // default sheet name into Edit2.
@@ -138,12 +173,17 @@ public slots:
     // The language switch of the command panel: the picked language, shown
     // at once and saved for the next start.
     void onLanguagePick(int position);
+    // Ctrl+O: the open dialog, then openSheet.
+    void onOpen();
 
 protected:
     void changeEvent(QEvent* event) override;
     // Enter presses the focused push button, or else the "Изчисли" of the
     // page shown.
     void keyPressEvent(QKeyEvent* event) override;
+    // A sheet file dropped on the window opens.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     // Runs a handler; an error escaping it goes to the error box. False when
@@ -161,13 +201,20 @@ private:
     // Remembers the check variant a page last ran.
     template <class Id, class Values>
     void noteCheck(const PageDescription<Id, Values>& description, std::string_view variant);
+    std::string& lastCheck(std::string_view page);
+    void prepareSheetOpening();
     void buildCommandPanel();
     void chainTabOrder();
     void selectPage(const QString& page, const QString& prefix);
+    template <class Id, class Values>
+    std::vector<std::string>
+    applyRecord(QtPage<Id>& fields, const PageDescription<Id, Values>& description, Values& values,
+                const SheetRecord& record);
 
     Language m_language;
     MessagePresenter* m_presenter;
     std::function<QString()> m_systemSeparator;
+    std::function<QString(QWidget&)> m_openDialog;
     std::function<QString(QWidget&)> m_saveDialog;
     std::function<QString(QWidget&)> m_reportDialog;
     std::string m_localeDecimalSeparator;
@@ -186,6 +233,12 @@ private:
     Ec2Values m_ec2Values;
     AboutForm* m_about = nullptr;
     SheetWriter m_sheet;
+    // The check variant that last ran on each page ("" when none has): the
+    // record says which check wrote the results.
+    std::string m_bdsCheck;
+    std::string m_ec2Check;
+    std::unique_ptr<PageStart> m_bgStart;
+    std::unique_ptr<PageStart> m_enStart;
 };
 
 } // namespace slabpunch::app

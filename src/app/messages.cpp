@@ -25,6 +25,13 @@ bool BoxPresenter::confirm(QWidget* parent, const QString& caption, const QStrin
     return box.exec() == QMessageBox::Yes;
 }
 
+void BoxPresenter::information(QWidget* parent, const QString& caption, const QString& text)
+{
+    QMessageBox box(QMessageBox::Information, caption, text, QMessageBox::Ok, parent);
+    box.setObjectName(QStringLiteral("InformationBox"));
+    box.exec();
+}
+
 MessagePresenter& boxPresenter()
 {
     static BoxPresenter presenter;

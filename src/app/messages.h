@@ -20,6 +20,8 @@ public:
     virtual void error(QWidget* parent, const QString& caption, const QString& text) = 0;
     // A confirmation box with Yes and No, Yes the default; true on Yes.
     virtual bool confirm(QWidget* parent, const QString& caption, const QString& text) = 0;
+    // An information box: information icon, one OK button.
+    virtual void information(QWidget* parent, const QString& caption, const QString& text) = 0;
 };
 
 // Real message boxes, modal to `parent`, with the toolkit's own button texts.
@@ -27,6 +29,7 @@ class BoxPresenter final : public MessagePresenter {
 public:
     void error(QWidget* parent, const QString& caption, const QString& text) override;
     bool confirm(QWidget* parent, const QString& caption, const QString& text) override;
+    void information(QWidget* parent, const QString& caption, const QString& text) override;
 };
 
 // The presenter used when a window is given none.

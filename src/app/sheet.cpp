@@ -19,6 +19,7 @@
 #include <cstdlib>
 #include <new>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include <jerror.h>
@@ -237,7 +238,7 @@ struct SheetJpeg::Encoder {
     // an error into `message`. Holds nothing that needs destroying, since
     // libjpeg leaves it by longjmp.
     bool run(const unsigned char* rows, std::ptrdiff_t stride, int width, int height,
-             bool fourBytes);
+             bool fourBytes, std::string_view comment);
 
     static Encoder& of(j_common_ptr info) { return *static_cast<Encoder*>(info->client_data); }
     static Encoder& of(j_compress_ptr info) { return *static_cast<Encoder*>(info->client_data); }
@@ -299,7 +300,7 @@ bool SheetJpeg::Encoder::create()
 }
 
 bool SheetJpeg::Encoder::run(const unsigned char* rows, std::ptrdiff_t stride, int width,
-                             int height, bool fourBytes)
+                             int height, bool fourBytes, std::string_view comment)
 {
     if (setjmp(failure)) {
         jpeg_abort_compress(&info);
@@ -329,6 +330,11 @@ bool SheetJpeg::Encoder::run(const unsigned char* rows, std::ptrdiff_t stride, i
     unsigned long outSize = capacity;
     jpeg_mem_dest(&info, &out, &outSize);
     jpeg_start_compress(&info, TRUE);
+    // The record of the page: one comment segment between the JFIF header
+    // and the tables; nothing else of the file changes.
+    if (!comment.empty())
+        jpeg_write_marker(&info, JPEG_COM, reinterpret_cast<const JOCTET*>(comment.data()),
+                          static_cast<unsigned int>(comment.size()));
     JSAMPROW batch[kRowsPerCall];
     while (info.next_scanline < info.image_height) {
         const JDIMENSION first = info.next_scanline;
@@ -366,8 +372,11 @@ SheetJpeg::SheetJpeg() : m_encoder(std::make_unique<Encoder>()) {}
 
 SheetJpeg::~SheetJpeg() = default;
 
-void SheetJpeg::compress(const QImage& picture)
+void SheetJpeg::compress(const QImage& picture, std::string_view comment)
 {
+    if (comment.size() > kMaxComment)
+        throw std::logic_error("a sheet's comment of " + std::to_string(comment.size()) +
+                               " bytes does not fit in one JPEG marker");
     Encoder& encoder = *m_encoder;
     encoder.size = 0;
     const bool fourBytes =
@@ -384,7 +393,7 @@ void SheetJpeg::compress(const QImage& picture)
     encoder.rgbRows.resize(std::size_t(kRowsPerCall) * picture.width() * 3);
 #endif
     if (!encoder.run(picture.constBits(), picture.bytesPerLine(), picture.width(), picture.height(),
-                     fourBytes))
+                     fourBytes, comment))
         throw std::runtime_error(encoder.message);
 }
 
@@ -395,7 +404,11 @@ std::span<const unsigned char> SheetJpeg::data() const
 
 void SheetJpeg::saveToFile(const QString& path) const
 {
-    const std::span<const unsigned char> bytes = data();
+    saveSheetFile(path, data());
+}
+
+void saveSheetFile(const QString& path, std::span<const unsigned char> bytes)
+{
     const auto size = static_cast<qint64>(bytes.size());
     QSaveFile file(path);
     // A folder the user may write files in but not create them (rare) is
@@ -462,7 +475,7 @@ QRect sheetRectangle(const QRect& frameGeometry, const QRect& clientGeometry)
             frameGeometry.width() + kExtraSize, frameGeometry.height() + kExtraSize};
 }
 
-SheetSource SheetWriter::capture(QWidget& window)
+SheetSource SheetWriter::capture(QWidget& window, std::string_view record)
 {
     // Paint what is still waiting to be painted (the text just typed, the
     // button just released), so the sheet shows the window as the user left it.
@@ -477,7 +490,7 @@ SheetSource SheetWriter::capture(QWidget& window)
         picture = drawWindow(window, rectangle, client);
     }
     m_bitmap = std::move(picture);
-    m_jpeg.compress(m_bitmap);
+    m_jpeg.compress(m_bitmap, record);
     return source;
 }
 

@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <memory>
 #include <span>
+#include <string_view>
 
 class QRect;
 class QWidget;
@@ -38,7 +39,14 @@ public:
     // Format_ARGB32 with the fourth byte ignored (the same file). Throws
     // std::runtime_error when libjpeg refuses it (a picture larger than 65500
     // pixels across, no memory); the earlier data is then gone.
-    void compress(const QImage& picture);
+    //
+    // A non-empty `comment` goes into one COM segment, written right after
+    // jpeg_start_compress (after the JFIF header, before the tables): the
+    // file without that segment is byte for byte the file compressed without
+    // it. A comment longer than kMaxComment is a fault of the program:
+    // std::logic_error.
+    void compress(const QImage& picture, std::string_view comment = {});
+    static constexpr std::size_t kMaxComment = 65533;
 
     std::span<const unsigned char> data() const;
     bool isEmpty() const { return data().empty(); }
@@ -55,6 +63,10 @@ private:
     std::unique_ptr<Encoder> m_encoder;
 };
 
+// Writes `bytes` to `path` as SheetJpeg::saveToFile does: through a temporary
+// file that then replaces the file of that name; throws std::runtime_error
+// "Cannot create file "<absolute path>". <reason>".
+void saveSheetFile(const QString& path, std::span<const unsigned char> bytes);
 
 // The automatic file name: prefix, the slab text with every trailing
 // character of code 32 or less removed (the tab after the list's letters),
@@ -99,7 +111,8 @@ public:
     // (Wayland, no display) or gives back nothing but black, the window draws
     // itself into a picture of the same size instead, so the sheet is never
     // blank.
-    SheetSource capture(QWidget& window);
+    // `record` goes into the JPEG as its comment (SheetJpeg::compress).
+    SheetSource capture(QWidget& window, std::string_view record = {});
 
     // 32-bit pixels, as the screen gives them: QImage::Format_RGB32.
     QImage& bitmap() { return m_bitmap; }

@@ -5,14 +5,19 @@
 #include "floor_report.h"
 #include "page_report.h"
 #include "section_trace.h"
+#include "jpeg_comments.h"
+#include "record.h"
 
 #include <QDate>
 #include <QStringList>
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
 #include <istream>
+#include <iterator>
 #include <new>
 #include <optional>
 #include <ostream>
@@ -65,35 +70,83 @@ void flushOutput(std::ostream& out)
         throw OutputError(errno != 0 ? std::strerror(errno) : "write error");
 }
 
-// The columns that name a report's rows, not fields of the page.
-constexpr std::size_t kSlabColumn = static_cast<std::size_t>(-1);
-constexpr std::size_t kColumnColumn = static_cast<std::size_t>(-2);
+// The columns a floor file may hold besides the page's fields: the marks,
+// passed through to the output, and the check.
+enum class Extra { Slab, Column, Object, Check };
+constexpr std::string_view kExtraNames[] = {"slab", "column", "object", "check"};
+constexpr std::size_t kNoField = static_cast<std::size_t>(-1);
+
+// Where each header column goes: a field's position, or one of the extra
+// columns.
+struct Columns {
+    std::vector<std::size_t> field;                                // kNoField for an extra column
+    std::array<int, std::size(kExtraNames)> extra{-1, -1, -1, -1}; // column of each, or -1
+
+    bool hasMarks() const { return extra[0] >= 0 || extra[1] >= 0 || extra[2] >= 0; }
+};
 
 // Maps each header column to its field; an unknown name is a usage error.
-// With a report the rows' names "slab" and "column" are known too.
-std::vector<std::size_t> columnFields(const RowPage& page, const std::vector<std::string>& header,
-                                      bool report)
+Columns columnFields(const RowPage& page, const std::vector<std::string>& header)
 {
     std::unordered_map<std::string_view, std::size_t> byName;
     const auto fields = page.fields();
     for (std::size_t i = 0; i < fields.size(); ++i)
         if (!fields[i].name.empty())
             byName.emplace(fields[i].name, i);
-    if (report) {
-        byName.emplace("slab", kSlabColumn);
-        byName.emplace("column", kColumnColumn);
-    }
-    std::vector<std::size_t> columns;
-    for (const std::string& name : header) {
+    Columns columns;
+    for (std::size_t c = 0; c < header.size(); ++c) {
+        const std::string& name = header[c];
+        for (std::size_t other = 0; other < c; ++other)
+            if (header[other] == name)
+                throw CsvError("line 1: column " + quoted(name) + " appears twice");
+        const auto extra = std::find(std::begin(kExtraNames), std::end(kExtraNames), name);
+        if (extra != std::end(kExtraNames)) {
+            columns.extra[static_cast<std::size_t>(extra - std::begin(kExtraNames))] =
+                static_cast<int>(c);
+            columns.field.push_back(kNoField);
+            continue;
+        }
         const auto found = byName.find(name);
         if (found == byName.end())
             throw UsageError("unknown column " + quoted(name));
-        for (std::size_t taken : columns)
-            if (taken == found->second)
-                throw CsvError("line 1: column " + quoted(name) + " appears twice");
-        columns.push_back(found->second);
+        columns.field.push_back(found->second);
     }
     return columns;
+}
+
+// One input of a run: a CSV file, or a sheet (a file that begins with the
+// JPEG start marker) that gives one row from its record.
+struct Input {
+    std::string name; // as given on the command line; "-" for standard input
+    std::unique_ptr<std::ifstream> file;
+    std::istream* stream = nullptr;
+    bool sheet = false;
+    std::vector<unsigned char> bytes; // a sheet's whole file
+    std::unique_ptr<CsvReader> reader;
+    Columns columns;
+};
+
+// Reads enough of an input to know what it is: a sheet whole, a CSV file's
+// header.
+void openInput(Input& input, const RowPage& page)
+{
+    std::istream& in = *input.stream;
+    const int first = in.peek();
+    if (first == 0xFF) {
+        // 0xFF begins no UTF-8 text: a sheet, or no CSV file at all.
+        const std::string all{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        if (all.size() < 2 || static_cast<unsigned char>(all[1]) != 0xD8)
+            throw CsvError("line 1: invalid UTF-8");
+        input.sheet = true;
+        input.bytes.assign(all.begin(), all.end());
+        return;
+    }
+    in.clear();
+    input.reader = std::make_unique<CsvReader>(in);
+    std::vector<std::string> header;
+    if (!input.reader->readHeader(header))
+        throw CsvError("the file holds no header line");
+    input.columns = columnFields(page, header);
 }
 
 // A decimal separator is one UTF-8 character that cannot be read as part of
@@ -109,6 +162,10 @@ bool isUsableSeparator(std::string_view text)
     return !(c >= '0' && c <= '9') &&
            std::string_view("+-Ee \t\v\f\"\r\n").find(c) == std::string_view::npos && c != '\0';
 }
+
+} // namespace
+
+namespace {
 
 // A row's name in the report: its slab and column when the input has them,
 // else its number.
@@ -133,23 +190,105 @@ std::string notesOf(RowPage& page, const std::string& error, std::string_view se
     return joinNotes(ec2Notes(ec2NoteTexts(ec2->page(), error), separator), " | ");
 }
 
-} // namespace
-
-int runBatch(RowPage& page, const Options& options, std::istream& in, std::ostream& out,
-             std::ostream& errors)
+// What the window's error box would show for a check that stops, or a check
+// name the page has none of.
+std::string runCheck(RowPage& page, std::string_view variant)
 {
     try {
-        CsvReader reader(in);
-        std::vector<std::string> header;
-        if (!reader.readHeader(header))
-            throw CsvError("the file holds no header line");
-        const bool wantReport = !options.report.empty();
-        const std::vector<std::size_t> columns = columnFields(page, header, wantReport);
-        const char delimiter = reader.delimiter();
+        page.check(variant);
+    } catch (const FloatError& error) {
+        return errorBoxText(error.what());
+    } catch (const std::invalid_argument&) {
+        return "'" + std::string(variant) + "' is not a check of page " + std::string(page.name());
+    }
+    return {};
+}
+
+// A sheet's row: its record opened on the page, the texts converted to the
+// run's separator, the recorded check run (none when none ran). Sets the
+// marks; returns the row's error.
+std::string sheetRow(RowPage& page, const Options& options, const Input& input,
+                     std::array<std::string, 3>& marks, SheetRecord& record, RowCells& cells)
+{
+    page.start();
+    std::fill(cells.begin(), cells.end(), nullptr);
+    try {
+        record = readSheetRecord(input.bytes);
+    } catch (const RecordError& error) {
+        return input.name + ": " + error.what();
+    }
+    marks = {record.slab, record.column, record.object};
+    if (record.page != page.name())
+        return input.name + ": a sheet of page " + record.page + ", not " +
+               std::string(page.name());
+    convertRecord(record, options.separator);
+    for (std::size_t f = 0; f < record.texts.size() && f < cells.size(); ++f)
+        if (record.texts[f])
+            cells[f] = &*record.texts[f];
+    try {
+        if (std::string error = page.apply(cells); !error.empty())
+            return error;
+    } catch (const FloatError& error) {
+        return errorBoxText(error.what());
+    }
+    if (record.check == RecordCheck::None)
+        return {};
+    return runCheck(page, recordCheckName(record.check));
+}
+
+// A CSV row: a `check` cell decides the check, and the typed perimeter is
+// then read only for its own check; without one the rule of RowPage holds.
+std::string csvRow(RowPage& page, const Columns& columns, const std::vector<std::string>& cells,
+                   RowCells& byField)
+{
+    std::fill(byField.begin(), byField.end(), nullptr);
+    for (std::size_t c = 0; c < columns.field.size(); ++c)
+        if (columns.field[c] != kNoField)
+            byField[columns.field[c]] = &cells[c];
+    const int checkColumn = columns.extra[static_cast<std::size_t>(Extra::Check)];
+    if (checkColumn < 0 || cells[static_cast<std::size_t>(checkColumn)].empty())
+        return page.run(byField);
+    const std::string& variant = cells[static_cast<std::size_t>(checkColumn)];
+    if (variant != "typed-perimeter")
+        if (const int um = page.fieldNamed("Um"); um >= 0)
+            byField[static_cast<std::size_t>(um)] = nullptr;
+    page.start();
+    try {
+        if (std::string error = page.apply(byField); !error.empty())
+            return error;
+    } catch (const FloatError& error) {
+        return errorBoxText(error.what());
+    }
+    return runCheck(page, variant);
+}
+
+// The whole run over its inputs; the exit status.
+int runInputs(RowPage& page, const Options& options, std::span<Input> inputs, std::ostream& out,
+              std::ostream& errors)
+{
+    // With several inputs a message names the one it is about.
+    const auto about = [&](const Input& input) {
+        return inputs.size() > 1 ? input.name + ": " : std::string();
+    };
+    const Input* current = nullptr;
+    try {
+        bool marks = false;
+        std::optional<char> delimiter;
+        for (Input& input : inputs) {
+            current = &input;
+            openInput(input, page);
+            marks = marks || input.sheet || input.columns.hasMarks();
+            if (!input.sheet && !delimiter)
+                delimiter = input.reader->delimiter();
+        }
+        current = nullptr;
+        const char outputDelimiter = delimiter.value_or(';');
+        const auto fields = page.fields();
+
         std::unique_ptr<report::RowReport> rowReport;
         std::unique_ptr<report::FloorReport> floor;
         QString date, program;
-        if (wantReport) {
+        if (!options.report.empty()) {
             rowReport = report::makeRowReport(page);
             if (rowReport)
                 floor = std::make_unique<report::FloorReport>(rowReport->layout());
@@ -158,7 +297,6 @@ int runBatch(RowPage& page, const Options& options, std::istream& in, std::ostre
         }
         long long row = 0;
         std::string reportFailure;
-        const auto fields = page.fields();
 
         // The output row points into the page's texts: nothing is copied
         // between the check and the CSV text.
@@ -166,47 +304,37 @@ int runBatch(RowPage& page, const Options& options, std::istream& in, std::ostre
         for (const FieldInfo& field : fields)
             if (!field.name.empty())
                 outputCells.emplace_back(field.name);
+        if (marks)
+            outputCells.insert(outputCells.end(), {"slab", "column", "object"});
         outputCells.emplace_back("messages");
         outputCells.emplace_back("error");
         if (options.notes)
             outputCells.emplace_back("notes");
 
         std::string buffer;
-        appendCsvRow(buffer, outputCells, delimiter);
+        appendCsvRow(buffer, outputCells, outputDelimiter);
+        std::string notes;
 
         std::vector<std::string> cells;
-        std::string notes;
         RowCells byField(fields.size(), nullptr);
-        while (reader.next(cells)) {
+        std::array<std::string, 3> rowMarks;
+        bool haveSlab = false, haveColumn = false;
+        // The row's steps, when a report is written.
+        report::Section section;
+        std::optional<report::SectionTrace> trace;
+        const auto beginRow = [&] {
             ++row;
-            std::string error;
-            // The row's steps, when a report is written.
-            report::Section section;
-            std::optional<report::SectionTrace> trace;
+            section = report::Section();
+            trace.reset();
             if (floor)
                 trace.emplace(section);
             page.setTrace(trace ? &*trace : nullptr);
-            const std::string* slab = nullptr;
-            const std::string* column = nullptr;
-            if (cells.size() != columns.size()) {
-                page.start();
-                error = "the row on line " + std::to_string(reader.lineNumber()) + " has " +
-                        std::to_string(cells.size()) + " cells, the header " +
-                        std::to_string(columns.size());
-            } else {
-                std::fill(byField.begin(), byField.end(), nullptr);
-                for (std::size_t c = 0; c < columns.size(); ++c) {
-                    if (columns[c] == kSlabColumn)
-                        slab = &cells[c];
-                    else if (columns[c] == kColumnColumn)
-                        column = &cells[c];
-                    else
-                        byField[columns[c]] = &cells[c];
-                }
-                error = page.run(byField);
-            }
+        };
+        const auto emitRow = [&](const std::string& error) {
             page.setTrace(nullptr);
             if (floor) {
+                const std::string* slab = haveSlab ? &rowMarks[0] : nullptr;
+                const std::string* column = haveColumn ? &rowMarks[1] : nullptr;
                 report::SummaryLine line;
                 rowReport->row(section, line, rowName(slab, column, row), byField,
                                QString::fromStdString(error), options.separator);
@@ -225,23 +353,61 @@ int runBatch(RowPage& page, const Options& options, std::istream& in, std::ostre
                     floor.reset();
                 }
             }
-
             std::size_t cell = 0;
             for (std::size_t f = 0; f < fields.size(); ++f)
                 if (!fields[f].name.empty())
                     outputCells[cell++] = page.text(f);
+            if (marks)
+                for (const std::string& mark : rowMarks)
+                    outputCells[cell++] = mark;
             outputCells[cell++] = page.messages();
             outputCells[cell++] = error;
             if (options.notes) {
                 notes = notesOf(page, error, options.separator);
                 outputCells[cell] = notes;
             }
-            appendCsvRow(buffer, outputCells, delimiter);
+            appendCsvRow(buffer, outputCells, outputDelimiter);
             if (buffer.size() > (1u << 16)) {
                 writeOutput(out, buffer);
                 buffer.clear();
             }
+        };
+
+        for (Input& input : inputs) {
+            current = &input;
+            if (input.sheet) {
+                rowMarks = {};
+                beginRow();
+                SheetRecord record;
+                const std::string error =
+                    sheetRow(page, options, input, rowMarks, record, byField);
+                haveSlab = haveColumn = !rowMarks[0].empty();
+                emitRow(error);
+                continue;
+            }
+            const Columns& columns = input.columns;
+            haveSlab = columns.extra[static_cast<std::size_t>(Extra::Slab)] >= 0;
+            haveColumn = columns.extra[static_cast<std::size_t>(Extra::Column)] >= 0;
+            while (input.reader->next(cells)) {
+                std::string error;
+                rowMarks = {};
+                beginRow();
+                if (cells.size() != columns.field.size()) {
+                    std::fill(byField.begin(), byField.end(), nullptr);
+                    page.start();
+                    error = "the row on line " + std::to_string(input.reader->lineNumber()) +
+                            " has " + std::to_string(cells.size()) + " cells, the header " +
+                            std::to_string(columns.field.size());
+                } else {
+                    for (std::size_t m = 0; m < rowMarks.size(); ++m)
+                        if (columns.extra[m] >= 0)
+                            rowMarks[m] = cells[static_cast<std::size_t>(columns.extra[m])];
+                    error = csvRow(page, columns, cells, byField);
+                }
+                emitRow(error);
+            }
         }
+        current = nullptr;
         writeOutput(out, buffer);
         flushOutput(out);
         if (!reportFailure.empty()) {
@@ -261,11 +427,24 @@ int runBatch(RowPage& page, const Options& options, std::istream& in, std::ostre
         errors << "slabpunch-batch: cannot write the output: " << error.what() << '\n';
         return 1;
     } catch (const CsvError& error) {
-        errors << "slabpunch-batch: not a readable CSV file: " << error.what() << '\n';
+        errors << "slabpunch-batch: " << (current ? about(*current) : std::string())
+               << "not a readable CSV file: " << error.what() << '\n';
     } catch (const UsageError& error) {
-        errors << "slabpunch-batch: " << error.what() << '\n';
+        errors << "slabpunch-batch: " << (current ? about(*current) : std::string()) << error.what()
+               << '\n';
     }
     return 2;
+}
+
+} // namespace
+
+int runBatch(RowPage& page, const Options& options, std::istream& in, std::ostream& out,
+             std::ostream& errors)
+{
+    Input input;
+    input.name = "-";
+    input.stream = &in;
+    return runInputs(page, options, std::span(&input, 1), out, errors);
 }
 
 bool wantsReport(std::span<const std::string_view> arguments)
@@ -283,8 +462,7 @@ int runCommandLine(std::span<const std::string_view> arguments, std::string_view
 {
     constexpr std::string_view usage =
         "usage: slabpunch-batch bds|ec2 [--decimal-separator C] [--language en|bg] [--notes] "
-        "[--report FILE.pdf] "
-        "[INPUT]\n";
+        "[--report FILE.pdf] [INPUT ...]\n";
     if (arguments.empty()) {
         errors << usage;
         return 2;
@@ -296,8 +474,7 @@ int runCommandLine(std::span<const std::string_view> arguments, std::string_view
 
     Options options;
     options.separator = localeSeparator.empty() ? std::string(".") : std::string(localeSeparator);
-    std::string_view input = "-";
-    bool haveInput = false;
+    std::vector<std::string_view> names;
     for (std::size_t i = 1; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i];
         if (argument == "--decimal-separator") {
@@ -320,6 +497,18 @@ int runCommandLine(std::span<const std::string_view> arguments, std::string_view
                 return 2;
             }
             options.language = *language;
+        } else if (argument == "--language" || argument.starts_with("--language=")) {
+            std::string_view code;
+            if (argument != "--language")
+                code = argument.substr(11);
+            else if (i + 1 < arguments.size())
+                code = arguments[++i];
+            const std::optional<Language> language = languageFromCode(code);
+            if (!language) {
+                errors << "slabpunch-batch: --language takes en or bg\n" << usage;
+                return 2;
+            }
+            options.language = *language;
         } else if (argument == "--notes") {
             options.notes = true;
         } else if (argument == "--report") {
@@ -330,9 +519,8 @@ int runCommandLine(std::span<const std::string_view> arguments, std::string_view
             options.report = std::string(arguments[++i]);
         } else if (argument.starts_with("--report=") && argument.size() > 9) {
             options.report = std::string(argument.substr(9));
-        } else if (!haveInput && (argument == "-" || !argument.starts_with("-"))) {
-            input = argument;
-            haveInput = true;
+        } else if (argument == "-" || !argument.starts_with("-")) {
+            names.push_back(argument);
         } else {
             errors << "slabpunch-batch: unexpected argument " << quoted(argument) << '\n' << usage;
             return 2;
@@ -350,16 +538,31 @@ int runCommandLine(std::span<const std::string_view> arguments, std::string_view
         return 2;
     }
 
-    const std::unique_ptr<RowPage> page =
-        makeRowPage(arguments[0], options.separator, options.language);
-    if (input == "-")
-        return runBatch(*page, options, standardInput, out, errors);
-    std::ifstream file{std::string(input), std::ios::binary};
-    if (!file) {
-        errors << "slabpunch-batch: cannot open " << quoted(input) << '\n';
+    if (names.empty())
+        names.push_back("-");
+    if (std::count(names.begin(), names.end(), "-") > 1) {
+        errors << "slabpunch-batch: standard input can be read once\n" << usage;
         return 2;
     }
-    return runBatch(*page, options, file, out, errors);
+
+    const std::unique_ptr<RowPage> page =
+        makeRowPage(arguments[0], options.separator, options.language);
+    std::vector<Input> inputs(names.size());
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        Input& input = inputs[i];
+        input.name = std::string(names[i]);
+        if (names[i] == "-") {
+            input.stream = &standardInput;
+            continue;
+        }
+        input.file = std::make_unique<std::ifstream>(input.name, std::ios::binary);
+        if (!*input.file) {
+            errors << "slabpunch-batch: cannot open " << quoted(names[i]) << '\n';
+            return 2;
+        }
+        input.stream = input.file.get();
+    }
+    return runInputs(*page, options, inputs, out, errors);
 }
 
 } // namespace

@@ -42,7 +42,8 @@ bool wantsReport(std::span<const std::string_view> arguments);
 
 // The command line:
 //   slabpunch-batch bds|ec2 [--decimal-separator C] [--language en|bg] [--notes]
-//                   [--report FILE.pdf] [INPUT].
+//                   [--report FILE.pdf] [INPUT ...],
+// each INPUT a CSV file or a result sheet (one row from its record).
 // `localeSeparator` is the user's regional separator, used without the option.
 // Exit status 1 when the output or the report could not be written (the
 // system's reason goes to `errors`), 2 for usage errors, unreadable CSV and

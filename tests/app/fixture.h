@@ -33,7 +33,7 @@ namespace slabpunch::app::test {
 class RecordingPresenter final : public MessagePresenter {
 public:
     struct Box {
-        QString kind; // "error" or "confirm"
+        QString kind; // "error", "confirm" or "information"
         QString caption;
         QString text;
     };
@@ -46,6 +46,10 @@ public:
     {
         boxes.append({QStringLiteral("confirm"), caption, text});
         return answer;
+    }
+    void information(QWidget*, const QString& caption, const QString& text) override
+    {
+        boxes.append({QStringLiteral("information"), caption, text});
     }
 
     QList<Box> boxes;

@@ -285,9 +285,10 @@ TEST(Ec2Batch, BadItemAfterAPickShowsTheStartingPage)
 
 TEST(Ec2Batch, UnknownColumnIsAUsageError)
 {
-    const Output out = run("ec2", "column;Ved\nK1;431\n", ",");
+    // "column" is a mark passed through; a name that is neither is refused.
+    const Output out = run("ec2", "pier;Ved\nK1;431\n", ",");
     EXPECT_EQ(out.status, 2);
-    EXPECT_EQ(out.errors, "slabpunch-batch: unknown column 'column'\n");
+    EXPECT_EQ(out.errors, "slabpunch-batch: unknown column 'pier'\n");
 }
 
 // --notes: one more column after "error" with the page's notes joined by

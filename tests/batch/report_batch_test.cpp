@@ -99,11 +99,8 @@ TEST_F(BatchReport, Ec2FloorHasItsSummaryThenEachRowsPageTexts)
     const BatchRun withReport = batch({"ec2", "--report", pdf, "-"}, input);
     ASSERT_EQ(withReport.status, 0) << withReport.err;
     EXPECT_EQ(withReport.err, "");
-    // The CSV is the one without a report, less the naming columns.
-    const BatchRun plain = batch({"ec2", "-"}, "position;Ved;kind;Sr1;gamaf\n"
-                                               "крайна;431;кобилици;12;1,5\n"
-                                               "вътрешна;50;стремена;12;1,5\n"
-                                               "ъглова;431;кобилици;12;0\n");
+    // The CSV is the one without a report (the marks passed through).
+    const BatchRun plain = batch({"ec2", "-"}, input);
     EXPECT_EQ(withReport.out, plain.out);
 
     const QString text = pdfFlatText(q(pdf));
@@ -223,11 +220,17 @@ TEST_F(BatchReport, BdsRowsWithoutNamesAreNumbered)
         << text.toStdString();
 }
 
-TEST_F(BatchReport, NamingColumnsNeedAReport)
+TEST_F(BatchReport, NamingColumnsPassThroughWithoutAReport)
 {
+    // The marks are columns of every floor file: without a report they go
+    // to the output after the page's fields.
     const BatchRun run = batch({"bds", "-"}, "slab;F\nА;100\n");
-    EXPECT_EQ(run.status, 2);
-    EXPECT_EQ(run.err, "slabpunch-batch: unknown column 'slab'\n");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    const auto rows = csvRows(run.out);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_NE(run.out.find(";slab;column;object;messages;error\n"), std::string::npos);
+    EXPECT_NE(run.out.find(";А;;;;\n"), std::string::npos);
 }
 
 TEST_F(BatchReport, AReportThatCannotBeWrittenIsStatusOneAfterTheCsv)

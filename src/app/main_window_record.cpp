@@ -1,0 +1,316 @@
+// The sheet's record in the window: what "Запис" writes into the sheet, and
+// opening a sheet again (a file named on the command line, Ctrl+O, a file
+// dropped on the window).
+
+#include "main_window.h"
+
+#include "jpeg_comments.h"
+#include "messages.h"
+#include "page_start.h"
+#include "qt_page.h"
+#include "row_page.h"
+#include "widgets.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QKeySequence>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QShortcut>
+#include <QStackedWidget>
+
+#include <stdexcept>
+#include <type_traits>
+
+namespace slabpunch::app {
+namespace {
+
+bool isPicked(FieldKind kind)
+{
+    return kind == FieldKind::List || kind == FieldKind::RadioGroup;
+}
+
+QString fromUtf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The record's texts as the cells of a row, by field position.
+RowCells rowCells(const SheetRecord& record)
+{
+    RowCells cells(record.texts.size(), nullptr);
+    for (std::size_t i = 0; i < record.texts.size(); ++i)
+        if (record.texts[i])
+            cells[i] = &*record.texts[i];
+    return cells;
+}
+
+// The position a cell names in a list or radio group of the window, as the
+// batch tool reads it: an item's text, or where the list accepts one, the
+// item's 0-based position.
+int windowPosition(const QWidget* w, const std::string& cell, bool acceptsPosition)
+{
+    const QString text = fromUtf8(cell);
+    int count = 0;
+    if (auto* list = qobject_cast<const QComboBox*>(w)) {
+        count = list->count();
+        for (int i = 0; i < count; ++i)
+            if (list->itemText(i) == text)
+                return i;
+    } else if (auto* group = qobject_cast<const RadioGroup*>(w)) {
+        count = group->count();
+        for (int i = 0; i < count; ++i)
+            if (group->itemText(i) == text)
+                return i;
+    }
+    bool whole = false;
+    const int position = text.size() <= 3 ? text.toInt(&whole) : -1;
+    if (acceptsPosition && whole && position >= 0 && position < count && text.front().isDigit())
+        return position;
+    return -1;
+}
+
+void selectPosition(QWidget* w, int position)
+{
+    if (auto* list = qobject_cast<QComboBox*>(w))
+        list->setCurrentIndex(position);
+    else if (auto* group = qobject_cast<RadioGroup*>(w))
+        group->setIndex(position);
+}
+
+std::string capitalised(std::string text)
+{
+    if (!text.empty() && text[0] >= 'a' && text[0] <= 'z')
+        text[0] = static_cast<char>(text[0] - 'a' + 'A');
+    return text;
+}
+
+} // namespace
+
+std::string& MainWindow::lastCheck(std::string_view page)
+{
+    return page == ec2Page().name ? m_ec2Check : m_bdsCheck;
+}
+
+void MainWindow::prepareSheetOpening()
+{
+    m_bgStart = std::make_unique<PageStart>(m_bg.fields);
+    m_enStart = std::make_unique<PageStart>(m_en.fields);
+    auto* open = new QShortcut(QKeySequence::Open, this);
+    connect(open, &QShortcut::activated, this, &MainWindow::onOpen);
+    setAcceptDrops(true);
+}
+
+SheetRecord MainWindow::pageRecord() const
+{
+    SheetRecord record;
+    const bool en = m_notebook->currentWidget() == m_en.page;
+    record.page = std::string(en ? ec2Page().name : bdsPage().name);
+    const std::string& check = en ? m_ec2Check : m_bdsCheck;
+    record.check = recordCheckOf(check).value_or(RecordCheck::None);
+    record.separator = m_decimalSeparator;
+    const auto text = [this](const char* name) {
+        QWidget* w = m_panel.value(QLatin1String(name));
+        if (auto* list = qobject_cast<QComboBox*>(w))
+            return list->currentText();
+        return static_cast<QLineEdit*>(w)->text();
+    };
+    QString slab = text("ComboBox2");
+    while (!slab.isEmpty() && slab.back().unicode() <= 32)
+        slab.chop(1);
+    record.slab = slab.toStdString();
+    record.column = text("ComboBox1").toStdString();
+    record.object = text("Edit3").toStdString();
+    const auto fields = en ? ec2Fields() : bdsFields();
+    const std::vector<QWidget*>& widgets = en ? m_en.fields : m_bg.fields;
+    record.texts.resize(fields.size());
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        if (!fields[i].name.empty())
+            record.texts[i] = widget_field::text(widgets[i]);
+    return record;
+}
+
+void MainWindow::startPage(std::string_view page)
+{
+    if (page == ec2Page().name) {
+        m_enStart->restore();
+        m_ec2Values = {};
+        m_ec2Check.clear();
+        showEc2NotesAfterCheck(false); // no check has run: no notes
+    } else {
+        m_bgStart->restore();
+        m_bdsValues = {};
+        m_bdsCheck.clear();
+        m_lastBdsCheck = bdsPage().checks.front().name;
+    }
+}
+
+template <class Id, class Values>
+std::vector<std::string>
+MainWindow::applyRecord(QtPage<Id>& fields, const PageDescription<Id, Values>& description,
+                        Values& values, const SheetRecord& record)
+{
+    const auto infos = description.fields;
+    const RowCells cells = rowCells(record);
+
+    // The picks first on a page without the window: a list text that is no
+    // item of its list (as the items stand after the picks before it) refuses
+    // the record before anything on the window changes.
+    {
+        RowPageOf<Id, Values> dryRun(description, m_decimalSeparator, m_language);
+        dryRun.start();
+        std::string error;
+        try {
+            error = dryRun.apply(cells);
+        } catch (const FloatError&) {
+            // A pick handler's error shows when the window runs it.
+        }
+        if (!error.empty())
+            throw RecordError(RecordFault::BadText, error);
+    }
+
+    // The page as its button shows it, then the marks as the lists' picks
+    // name the sheet, then the object line.
+    if (record.page == ec2Page().name)
+        onEc2Page();
+    else
+        onBdsPage();
+    const auto list = [this](const char* name) {
+        return static_cast<QComboBox*>(m_panel.value(QLatin1String(name)));
+    };
+    for (int i = 0; i < list("ComboBox1")->count(); ++i)
+        if (list("ComboBox1")->itemText(i) == fromUtf8(record.column))
+            list("ComboBox1")->setCurrentIndex(i);
+    for (int i = 0; i < list("ComboBox2")->count(); ++i)
+        if (list("ComboBox2")->itemText(i).trimmed() == fromUtf8(record.slab))
+            list("ComboBox2")->setCurrentIndex(i);
+    onSheetNameChange();
+    static_cast<QLineEdit*>(m_panel.value(QStringLiteral("Edit3")))
+        ->setText(fromUtf8(record.object));
+
+    // The page from its start, as every row of the batch tool starts.
+    startPage(description.name);
+    const NumberForms forms = numberForms();
+    // As a handler of the window runs: an error ends it and shows in the
+    // error box, and opening goes on.
+    const auto showingErrors = [this](auto&& handler) {
+        try {
+            handler();
+            return true;
+        } catch (...) {
+            showCurrentException(*m_presenter, this);
+            return false;
+        }
+    };
+    for (std::size_t f = 0; f < infos.size(); ++f) {
+        if (!cells[f] || !isPicked(infos[f].kind))
+            continue;
+        const auto field = static_cast<Id>(f);
+        const PickRule<Id, Values>* rule = description.pickOf(field);
+        const int position =
+            windowPosition(fields.widget(field), *cells[f], rule && rule->acceptsPosition);
+        const int previous = fields.index(field);
+        selectPosition(fields.widget(field), position);
+        showingErrors([&] { description.pick(fields, values, forms, field, previous); });
+    }
+    for (std::size_t f = 0; f < infos.size(); ++f)
+        if (cells[f] && !isPicked(infos[f].kind))
+            fields.setText(static_cast<Id>(f), *cells[f]);
+
+    if (record.check == RecordCheck::None)
+        return {};
+    const CheckVariant<Id, Values>* variant = description.check(recordCheckName(record.check));
+    if (!variant)
+        throw RecordError(RecordFault::BadText, "'" + std::string(recordCheckName(record.check)) +
+                                                    "' is not a check of page " + record.page);
+    noteCheck(description, variant->name);
+    const bool ran = showingErrors([&] { variant->run(fields, values, numberForms()); });
+    if constexpr (std::is_same_v<Id, Ec2Field>)
+        showEc2NotesAfterCheck(ran);
+
+    // The check rewrote what it computes; every other field still holds its
+    // recorded text, so a difference is a field this check writes.
+    std::vector<std::string> differing;
+    for (std::size_t f = 0; f < infos.size(); ++f) {
+        if (!cells[f] || infos[f].name.empty())
+            continue;
+        const std::string now = fields.text(static_cast<Id>(f));
+        if (now != *cells[f])
+            differing.push_back(std::string(infos[f].name) + ": " + *cells[f] + " -> " + now);
+    }
+    return differing;
+}
+
+std::vector<std::string> MainWindow::openRecord(const SheetRecord& record)
+{
+    if (record.page == ec2Page().name)
+        return applyRecord(*m_enFields, ec2Page(), m_ec2Values, record);
+    if (record.page == bdsPage().name)
+        return applyRecord(*m_bgFields, bdsPage(), m_bdsValues, record);
+    throw RecordError(RecordFault::BadText, "'" + record.page + "' is not a page of the record");
+}
+
+bool MainWindow::openSheet(const QString& path)
+{
+    const QString shown = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+    std::vector<std::string> differing;
+    try {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            throw RecordError(RecordFault::NotARecord, file.errorString().toStdString());
+        const QByteArray bytes = file.readAll();
+        SheetRecord record = readSheetRecord(std::span(
+            reinterpret_cast<const unsigned char*>(bytes.constData()), std::size_t(bytes.size())));
+        // A sheet made under another separator opens in the one in force.
+        convertRecord(record, m_decimalSeparator);
+        differing = openRecord(record);
+    } catch (const RecordError& error) {
+        m_presenter->error(messageParent(this), applicationTitle(),
+                           QStringLiteral("Cannot open sheet \"%1\". %2")
+                                   .arg(shown, fromUtf8(capitalised(error.what()))) +
+                               QLatin1Char('.'));
+        return false;
+    }
+    if (!differing.empty()) {
+        QString text = QStringLiteral("Преизчислените полета се различават от записаните в \"%1\":")
+                           .arg(QFileInfo(path).fileName());
+        for (const std::string& line : differing)
+            text += QLatin1Char('\n') + fromUtf8(line);
+        m_presenter->information(messageParent(this), applicationTitle(), text);
+    }
+    return true;
+}
+
+void MainWindow::onOpen()
+{
+    QString path;
+    if (m_openDialog)
+        path = m_openDialog(*this);
+    else
+        path = QFileDialog::getOpenFileName(this, {}, {}, QStringLiteral("jpg (*.jpg)"));
+    if (!path.isEmpty())
+        openSheet(path);
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event)
+{
+    const QMimeData* mime = event->mimeData();
+    if (mime->hasUrls() && !mime->urls().isEmpty() && mime->urls().front().isLocalFile())
+        event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* event)
+{
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.isEmpty() || !urls.front().isLocalFile())
+        return;
+    event->acceptProposedAction();
+    openSheet(urls.front().toLocalFile());
+}
+
+} // namespace slabpunch::app

@@ -1,0 +1,60 @@
+#include "page_start.h"
+
+#include "qt_page.h"
+#include "widgets.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace slabpunch::app {
+
+PageStart::PageStart(std::span<QWidget* const> fields)
+{
+    m_fields.reserve(fields.size());
+    for (QWidget* w : fields) {
+        Field field{w, {}, {}, -1, w->palette(), w->isHidden()};
+        if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+            field.text = edit->text();
+        } else if (auto* label = qobject_cast<QLabel*>(w)) {
+            field.text = label->text();
+        } else if (auto* list = qobject_cast<QComboBox*>(w)) {
+            for (int i = 0; i < list->count(); ++i)
+                field.items << list->itemText(i);
+            field.index = list->currentIndex();
+        } else if (auto* group = qobject_cast<RadioGroup*>(w)) {
+            for (int i = 0; i < group->count(); ++i)
+                field.items << group->itemText(i);
+            field.index = group->index();
+        }
+        m_fields.push_back(std::move(field));
+    }
+}
+
+void PageStart::restore() const
+{
+    for (const Field& field : m_fields) {
+        QWidget* w = field.widget;
+        if (qobject_cast<QLineEdit*>(w) || qobject_cast<QLabel*>(w)) {
+            // As a handler writes it: a label takes its caption's size again.
+            const QByteArray text = field.text.toUtf8();
+            widget_field::setText(w, std::string_view(text.constData(), std::size_t(text.size())));
+        } else if (auto* list = qobject_cast<QComboBox*>(w)) {
+            for (int i = 0; i < list->count() && i < field.items.size(); ++i)
+                if (list->itemText(i) != field.items[i])
+                    list->setItemText(i, field.items[i]);
+            list->setCurrentIndex(field.index);
+        } else if (auto* group = qobject_cast<RadioGroup*>(w)) {
+            for (int i = 0; i < group->count() && i < field.items.size(); ++i)
+                if (group->itemText(i) != field.items[i])
+                    group->setItemText(i, field.items[i]);
+            group->setIndex(field.index);
+        }
+        if (w->palette() != field.palette)
+            w->setPalette(field.palette);
+        if (w->isHidden() != field.hidden)
+            w->setHidden(field.hidden);
+    }
+}
+
+} // namespace slabpunch::app

@@ -1,0 +1,127 @@
+#pragma once
+
+// The record a result sheet carries: the page's texts as the window showed
+// them when the sheet was written, so that the sheet can be opened again,
+// re-checked and written anew.
+//
+// The record is a text of three lines: "slabpunch record 1", then a CSV header
+// and one row with ';' as delimiter, in the batch tool's quoting (a cell
+// holding ';', '"', CR or LF is quoted, its quotes doubled). The header names
+// the page's fields in page order, then `page`, `check`, `decimal-separator`,
+// `slab`, `column` and `object`.
+//
+//   slabpunch record 1
+//   concrete;steel;Rbt;...;Asusv;page;check;decimal-separator;slab;column;object
+//   B20;AIII;0,09;...;10,78;bds;calculate;,;В;K8;Обект: жилищна сграда
+
+#include "fields.h"
+
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace slabpunch {
+
+inline constexpr std::string_view kRecordTitle = "slabpunch record";
+inline constexpr int kRecordVersion = 1;
+// The payload of one JPEG comment segment: its length field counts itself.
+inline constexpr std::size_t kMaxRecordSize = 65533;
+
+// Which check wrote the page's results.
+enum class RecordCheck {
+    None,           // no check ran
+    Calculate,      // "Изчисли"
+    TypedPerimeter, // page "BG", the button beside Um: the perimeter as typed
+};
+
+// "", "calculate", "typed-perimeter".
+std::string_view recordCheckName(RecordCheck check);
+// The check of a name; none for any other text.
+std::optional<RecordCheck> recordCheckOf(std::string_view name);
+
+// The field table of a record page name, "bds" or "ec2"; empty for any other.
+std::span<const FieldInfo> recordPageFields(std::string_view page);
+
+// The slab marks of the command panel, the Cyrillic capitals "А" .. "Ф"
+// without "Й", in list order (without the tab the list puts after them).
+std::span<const std::string_view> slabMarks();
+// "K1" .. "K100": the column marks of the command panel.
+bool isColumnMark(std::string_view text);
+
+struct SheetRecord {
+    std::string page; // "bds" or "ec2"
+    RecordCheck check = RecordCheck::None;
+    std::string separator; // the decimal separator the texts were written with
+    std::string slab;      // a slab mark, without its tab
+    std::string column;    // a column mark
+    std::string object;    // the text of Edit3
+    // The texts of the page's fields by FieldId; none where the record has no
+    // column for the field (fields without a batch name never have one).
+    std::vector<std::optional<std::string>> texts;
+};
+
+// The record's text. Every named field of the page gets its column, an absent
+// text an empty cell. A page name without a field table, or a text longer
+// than kMaxRecordSize, throws std::logic_error: the program built a record it
+// cannot write, whatever the user typed (a page's record is a few hundred bytes
+// and the object line is one edit).
+std::string encodeRecord(const SheetRecord& record);
+
+enum class RecordFault {
+    NotARecord,   // no record at all: the text does not begin with the title
+    NewerVersion, // a version this program does not know
+    CutOff,       // the text ends before the record does
+    UnknownField, // a header name that is no field of the page
+    BadText,      // a value its field cannot hold (a page, check, mark or list text)
+    Malformed,    // not the record's layout: a line that is not CSV, a cell too many
+};
+
+class RecordError : public std::runtime_error {
+public:
+    RecordError(RecordFault fault, const std::string& reason)
+        : std::runtime_error(reason), m_fault(fault)
+    {
+    }
+    RecordFault fault() const { return m_fault; }
+
+private:
+    RecordFault m_fault;
+};
+
+// Reads a record's text. Throws RecordError with the reason, one line, as the
+// error box shows it after the file's name:
+//   ""                                   NotARecord   "the file holds no slabpunch record"
+//   "slabpunch record 2\n..."            NewerVersion "the record is of version 2, newer than this
+//   program's 1" title and header only                CutOff       "the record is cut off" a header
+//   name "Rbtt" on page "bds"   UnknownField "the record names an unknown field 'Rbtt'" page "xyz"
+//   BadText      "'xyz' is not a page of the record" a row of 40 cells under 46 names     Malformed
+//   "the record's row has 40 cells, its header 46"
+// A record without `slab`, `column` or `object` takes the window's starting
+// marks "А" and "K1" and the object "Обект:"; one without `check` ran none.
+// The list texts of the page fields are not judged here: which items a list
+// holds can depend on an earlier pick, so they are judged as the picks run.
+SheetRecord decodeRecord(std::string_view text);
+
+// The text of a field written under the decimal separator `from`, as it reads
+// under `to`. Edits hold numbers, or texts the check joined from numbers, so
+// every occurrence of `from` becomes `to`; the verdicts hold no separator. A
+// list or radio group text changes only when it is a number under `from` (its
+// items are names and whole numbers). A label is a fixed text ("< 0,75.d=")
+// and never changes.
+//   (Edit, "0,09", ",", ".")           -> "0.09"
+//   (Edit, "7 N 14 / 24,6 cm", ",", ".") -> "7 N 14 / 24.6 cm"
+//   (List, "C12/15", ",", ".")         -> "C12/15"
+//   (Label, "< 0,75.d=", ",", ".")     -> "< 0,75.d="
+std::string convertRecordedText(FieldKind kind, std::string_view text, std::string_view from,
+                                std::string_view to);
+
+// Every page text of `record` converted from its separator to `to`; the
+// record then names `to` as its separator. The object line is free text and
+// stays as typed.
+void convertRecord(SheetRecord& record, std::string_view to);
+
+} // namespace slabpunch

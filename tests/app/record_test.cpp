@@ -1,0 +1,584 @@
+// The sheet's record: "Запис" writes the page into the JPEG, a sheet opens
+// again in a fresh window with every text, a damaged sheet changes nothing,
+// and --sheets writes a floor's sheets with their records.
+
+#include "fixture.h"
+
+#include "batch.h"
+#include "csv.h"
+#include "floor_sheets.h"
+#include "jpeg_comments.h"
+#include "record.h"
+#include "sheet.h"
+#include "widgets.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QMimeData>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <QtTest>
+
+#include <sstream>
+
+using namespace slabpunch;
+using namespace slabpunch::app;
+using namespace slabpunch::app::test;
+
+namespace {
+
+std::unique_ptr<MainWindow> makeRecordWindow(MessagePresenter* presenter, const QString& separator,
+                                             std::function<QString(QWidget&)> openDialog = {})
+{
+    MainWindowOptions options;
+    options.presenter = presenter;
+    options.systemSeparator = [separator] { return separator; };
+    options.openDialog = std::move(openDialog);
+    options.language = Language::Bulgarian;
+    auto window = std::make_unique<MainWindow>(std::move(options));
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window.get()))
+        qWarning("the window was not exposed");
+    return window;
+}
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+std::span<const unsigned char> bytesOf(const QByteArray& data)
+{
+    return {reinterpret_cast<const unsigned char*>(data.constData()), std::size_t(data.size())};
+}
+
+// Everything a sheet shows of the window's state, as texts: both pages'
+// fields (with selections, colours and visibility) and the command panel.
+QStringList windowState(const MainWindow& w)
+{
+    QStringList state;
+    const auto add = [&](const std::vector<QWidget*>& fields) {
+        for (QWidget* f : fields) {
+            state << QString::fromStdString(widget_field::text(f)) +
+                         QStringLiteral("|%1|%2|%3")
+                             .arg(widget_field::index(f))
+                             .arg(f->palette().color(QPalette::Base).name())
+                             .arg(f->isHidden());
+        }
+    };
+    add(w.bgPage().fields);
+    add(w.enPage().fields);
+    for (const char* name : {"Edit1", "Edit2", "Edit3"})
+        state << control<QLineEdit>(w, name)->text();
+    for (const char* name : {"ComboBox1", "ComboBox2"})
+        state << control<QComboBox>(w, name)->currentText();
+    state << w.notebook()->currentWidget()->objectName() << w.filePrefix();
+    return state;
+}
+
+// "Запис" into `folder` under the automatic name; the file's path.
+QString save(MainWindow& w, const QString& folder)
+{
+    control<QLineEdit>(w, "Edit1")->setText(folder + QLatin1Char('/'));
+    click(control<QWidget>(w, "BitBtn1"));
+    return folder + QLatin1Char('/') + control<QLineEdit>(w, "Edit2")->text();
+}
+
+// The named fields' texts of the page a record names.
+std::map<std::string, std::string> pageTexts(const MainWindow& w, const std::string& page)
+{
+    const auto fields = recordPageFields(page);
+    const auto& widgets = page == "ec2" ? w.enPage().fields : w.bgPage().fields;
+    std::map<std::string, std::string> texts;
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        if (!fields[i].name.empty())
+            texts[std::string(fields[i].name)] = widget_field::text(widgets[i]);
+    return texts;
+}
+
+QString enText(const MainWindow& w, Ec2Field id)
+{
+    return QString::fromStdString(w.enFields().text(id));
+}
+
+void pickIn(QComboBox* box, const char* item)
+{
+    pick(box, QString::fromUtf8(item));
+}
+
+} // namespace
+
+class RecordTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { QVERIFY(m_folder.isValid()); }
+
+    // The file without its comment segment is the file written without a
+    // record, byte for byte; the segment stands right after the JFIF header.
+    void withoutTheSegmentTheSameFile()
+    {
+        RecordingPresenter presenter;
+        auto w = makeRecordWindow(&presenter, QStringLiteral(","));
+        const QImage picture = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        SheetJpeg plain;
+        plain.compress(picture);
+        SheetJpeg withRecord;
+        const std::string record = encodeRecord(w->pageRecord());
+        withRecord.compress(picture, record);
+
+        const auto comments = jpegComments(withRecord.data());
+        QCOMPARE(comments.size(), std::size_t(1));
+        QCOMPARE(comments[0].text, std::string_view(record));
+        QCOMPARE(comments[0].offset, std::size_t(20)); // SOI, then the 18 bytes of JFIF
+        std::vector<unsigned char> stripped(withRecord.data().begin(), withRecord.data().end());
+        stripped.erase(stripped.begin() + std::ptrdiff_t(comments[0].offset),
+                       stripped.begin() + std::ptrdiff_t(comments[0].offset + comments[0].size));
+        const std::vector<unsigned char> expected(plain.data().begin(), plain.data().end());
+        QVERIFY(stripped == expected);
+        QVERIFY(jpegComments(plain.data()).empty());
+
+        // One byte beyond a marker's room is the program's fault.
+        QVERIFY_THROWS_EXCEPTION(std::logic_error,
+                                 plain.compress(picture, std::string(65534, 'x')));
+    }
+
+    // A page filled and saved opens in a fresh window with every text back,
+    // on both pages, under both separators, after a check that stopped at
+    // an error, and with a typed perimeter.
+    void roundTrip_data()
+    {
+        QTest::addColumn<QString>("separator");
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("variant");
+        for (const char* separator : {",", "."}) {
+            for (const char* variant : {"calculate", "typed", "error", "none"}) {
+                QTest::addRow("bds %s %s", separator, variant) << separator << "bds" << variant;
+            }
+            for (const char* variant : {"calculate", "error", "none"})
+                QTest::addRow("ec2 %s %s", separator, variant) << separator << "ec2" << variant;
+        }
+    }
+    void roundTrip()
+    {
+        QFETCH(QString, separator);
+        QFETCH(QString, page);
+        QFETCH(QString, variant);
+        RecordingPresenter presenter;
+        auto w = makeRecordWindow(&presenter, separator);
+        const QString s = separator;
+        if (page == "bds") {
+            pickIn(list(*w, BdsField::ConcreteClass), "B25");
+            pickIn(list(*w, BdsField::BarDiameter), "16");
+            typeInto(edit(*w, BdsField::Load), variant == "error" ? "4x0" : "420" + s + "5");
+            typeInto(edit(*w, BdsField::SlabThickness), "20");
+            typeInto(edit(*w, BdsField::Alpha), "1" + s + "1");
+            if (variant == "typed") {
+                typeInto(edit(*w, BdsField::Perimeter), "210" + s + "5");
+                click(w->bgPage().typedPerimeter);
+            } else if (variant != "none") {
+                click(w->bgPage().calculate);
+            }
+        } else {
+            click(control<QWidget>(*w, "BitBtn6"));
+            auto* family = qobject_cast<slabpunch::app::RadioGroup*>(
+                w->enFields().widget(Ec2Field::ConcreteFamily));
+            click(family->button(0)); // "BG": the class list offers B15 .. B30
+            pickIn(qobject_cast<QComboBox*>(w->enFields().widget(Ec2Field::ConcreteClass)), "B25");
+            pickIn(qobject_cast<QComboBox*>(w->enFields().widget(Ec2Field::ColumnPosition)),
+                   "вътрешна");
+            pickIn(qobject_cast<QComboBox*>(w->enFields().widget(Ec2Field::ReinforcementKind)),
+                   "стремена");
+            typeInto(qobject_cast<QLineEdit*>(w->enFields().widget(Ec2Field::StirrupSpacing)),
+                     "11" + s + "5");
+            typeInto(qobject_cast<QLineEdit*>(w->enFields().widget(Ec2Field::Ved)),
+                     variant == "error" ? "abc" : "512" + s + "5");
+            if (variant != "none")
+                click(w->enPage().calculate);
+        }
+        pick(control<QComboBox>(*w, "ComboBox2"), QStringLiteral("Ж\t"));
+        pick(control<QComboBox>(*w, "ComboBox1"), QStringLiteral("K42"));
+        // Typed as an input method gives it: keyClicks takes Latin-1 only.
+        control<QLineEdit>(*w, "Edit3")->setText(QStringLiteral("Обект: блок 3; \"Изток\""));
+        const qsizetype errorsBefore = presenter.boxes.size();
+        QCOMPARE(errorsBefore, qsizetype(variant == "error" ? 1 : 0));
+        const QStringList before = windowState(*w);
+        const auto texts = pageTexts(*w, page.toStdString());
+        const QString path = save(*w, m_folder.path());
+        QCOMPARE(presenter.boxes.size(), errorsBefore); // saved without a box
+        QVERIFY(QFile::exists(path));
+
+        // The record as rdjpgcom would print it names this page and check.
+        const SheetRecord record = readSheetRecord(bytesOf(readAll(path)));
+        QCOMPARE(QString::fromStdString(record.page), page);
+        const char* expectedCheck = variant == "typed"  ? "typed-perimeter"
+                                    : variant == "none" ? ""
+                                                        : "calculate";
+        QCOMPARE(recordCheckName(record.check), std::string_view(expectedCheck));
+
+        RecordingPresenter again;
+        auto fresh = makeRecordWindow(&again, separator);
+        QVERIFY(fresh->openSheet(path));
+        QCOMPARE(pageTexts(*fresh, page.toStdString()), texts);
+        // Nothing differs, so no box but the check's own error.
+        QCOMPARE(again.boxes.size(), qsizetype(variant == "error" ? 1 : 0));
+        if (variant == "error")
+            QCOMPARE(again.boxes.front().text, presenter.boxes.front().text);
+        // The window as it was saved, except the folder and the other page.
+        QStringList after = windowState(*fresh);
+        const qsizetype pageFields =
+            qsizetype(w->bgPage().fields.size() + w->enPage().fields.size());
+        QCOMPARE(after.mid(pageFields + 1), before.mid(pageFields + 1));
+        const auto own = page == "bds"
+                             ? std::pair(qsizetype(0), qsizetype(w->bgPage().fields.size()))
+                             : std::pair(qsizetype(w->bgPage().fields.size()),
+                                         qsizetype(w->enPage().fields.size()));
+        QCOMPARE(after.mid(own.first, own.second), before.mid(own.first, own.second));
+        // The sign of EN 1992-1-1's notes follows the check as after its button.
+        QCOMPARE(fresh->enPage().notes->isHidden(), w->enPage().notes->isHidden());
+        QCOMPARE(fresh->enPage().notes->toolTip(), w->enPage().notes->toolTip());
+    }
+
+    // A sheet made under "," opens right under "." and back.
+    void otherSeparator()
+    {
+        RecordingPresenter presenter;
+        auto w = makeRecordWindow(&presenter, QStringLiteral(","));
+        typeInto(edit(*w, BdsField::Load), QStringLiteral("420,5"));
+        click(w->bgPage().calculate);
+        const QString path = save(*w, m_folder.path());
+        const auto comma = pageTexts(*w, "bds");
+
+        auto point = makeRecordWindow(&presenter, QStringLiteral("."));
+        QVERIFY(point->openSheet(path));
+        QCOMPARE(presenter.boxes.size(), qsizetype(0));
+        const auto opened = pageTexts(*point, "bds");
+        QCOMPARE(opened.at("F"), std::string("420.5"));
+        QCOMPARE(opened.at("Rbt"), std::string("0.09"));
+        for (const auto& [name, text] : comma) {
+            std::string converted = text;
+            std::replace(converted.begin(), converted.end(), ',', '.');
+            QCOMPARE(opened.at(name), converted);
+        }
+        // Saved again under "." and opened under ",": the first texts.
+        const QString pointFolder = m_folder.filePath(QStringLiteral("point"));
+        QVERIFY(QDir().mkpath(pointFolder));
+        const QString back = save(*point, pointFolder);
+        auto commaAgain = makeRecordWindow(&presenter, QStringLiteral(","));
+        QVERIFY(commaAgain->openSheet(back));
+        QCOMPARE(pageTexts(*commaAgain, "bds"), comma);
+    }
+
+    // A file that is no sheet with a record, a newer record or a damaged one
+    // shows the error box with the file's name and the reason, and the page
+    // stays as it was.
+    void refusedFiles_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("reason");
+        RecordingPresenter presenter;
+        auto w = makeRecordWindow(&presenter, QStringLiteral(","));
+        const QImage picture = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const auto jpeg = [&](const std::string& comment) {
+            SheetJpeg sheet;
+            sheet.compress(picture, comment);
+            return QByteArray(reinterpret_cast<const char*>(sheet.data().data()),
+                              qsizetype(sheet.data().size()));
+        };
+        const std::string good = encodeRecord(w->pageRecord());
+        const auto replaced = [&](std::string text, const std::string& from,
+                                  const std::string& to) {
+            text.replace(text.find(from), from.size(), to);
+            return text;
+        };
+        QTest::addRow("foreign JPEG") << jpeg({}) << "The file holds no slabpunch record";
+        QTest::addRow("other comment")
+            << jpeg("Created with GIMP") << "The file holds no slabpunch record";
+        QTest::addRow("CSV file") << QByteArray("F;b\n1;2\n") << "The file is not a JPEG image";
+        QTest::addRow("cut JPEG") << jpeg(good).left(400) << "The JPEG file is cut off";
+        QTest::addRow("cut record")
+            << jpeg(good.substr(0, good.size() - 12)) << "The record is cut off";
+        QTest::addRow("newer version") << jpeg(replaced(good, "record 1", "record 2"))
+                                       << "The record is of version 2, newer than this program's 1";
+        QTest::addRow("unknown field") << jpeg(replaced(good, ";Rbt;", ";Rbtt;"))
+                                       << "The record names an unknown field 'Rbtt'";
+        QTest::addRow("no item") << jpeg(replaced(good, "B20;", "B99;"))
+                                 << "'B99' is not an item of concrete";
+        QTest::addRow("no slab") << jpeg(replaced(good, ";А;K1;", ";Й;K1;"))
+                                 << "'Й' is not an item of slab";
+    }
+    void refusedFiles()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, reason);
+        const QString path = m_folder.filePath(QStringLiteral("bad.jpg"));
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(content);
+        }
+        RecordingPresenter presenter;
+        auto w = makeRecordWindow(&presenter, QStringLiteral(","));
+        typeInto(edit(*w, BdsField::Load), QStringLiteral("333"));
+        click(w->bgPage().calculate);
+        click(control<QWidget>(*w, "BitBtn6"));
+        const QStringList before = windowState(*w);
+        QVERIFY(!w->openSheet(path));
+        QCOMPARE(presenter.boxes.size(), qsizetype(1));
+        QCOMPARE(presenter.boxes.front().kind, QStringLiteral("error"));
+        QCOMPARE(presenter.boxes.front().text, QStringLiteral("Cannot open sheet \"%1\". %2.")
+                                                   .arg(QDir::toNativeSeparators(path), reason));
+        QCOMPARE(windowState(*w), before);
+    }
+
+    // A list text is judged against the items as the picks before it leave
+    // them: the class "C25/30" is no item once the family "BG" is picked.
+    void listItemsAfterEarlierPicks()
+    {
+        RecordingPresenter presenter;
+        auto w = makeRecordWindow(&presenter, QStringLiteral(","));
+        SheetRecord record = [&] {
+            click(control<QWidget>(*w, "BitBtn6"));
+            return w->pageRecord();
+        }();
+        click(control<QWidget>(*w, "BitBtn5"));
+        record.texts[slot(Ec2Field::ConcreteFamily)] = "BG";
+        record.texts[slot(Ec2Field::ConcreteClass)] = "C25/30";
+        const QStringList before = windowState(*w);
+        QVERIFY_THROWS_EXCEPTION(RecordError, w->openRecord(record));
+        QCOMPARE(windowState(*w), before);
+        record.texts[slot(Ec2Field::ConcreteClass)] = "B30";
+        record.check = RecordCheck::Calculate;
+        QVERIFY(w->openRecord(record).size() > 0); // results were empty in the record
+        QCOMPARE(enText(*w, Ec2Field::Fck), QStringLiteral("17"));
+        QCOMPARE(w->notebook()->currentWidget(), w->enPage().page);
+        QCOMPARE(w->filePrefix(), QStringLiteral("EC2-"));
+    }
+
+    // A sheet edited by hand: after the check a box names the fields whose
+    // recorded text differs, and the page shows the new results.
+    void differingFieldsNamed()
+    {
+        RecordingPresenter presenter;
+        auto w = makeRecordWindow(&presenter, QStringLiteral(","));
+        click(w->bgPage().calculate);
+        SheetRecord record = w->pageRecord();
+        const std::string fb = *record.texts[slot(BdsField::Fb)];
+        record.texts[slot(BdsField::Fb)] = "1";
+        record.texts[slot(BdsField::BarsVerdict)] = "?";
+        const QImage picture = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        SheetJpeg sheet;
+        sheet.compress(picture, encodeRecord(record));
+        const QString path = m_folder.filePath(QStringLiteral("edited.jpg"));
+        sheet.saveToFile(path);
+
+        auto fresh = makeRecordWindow(&presenter, QStringLiteral(","));
+        QVERIFY(fresh->openSheet(path));
+        QCOMPARE(presenter.boxes.size(), qsizetype(1));
+        QCOMPARE(presenter.boxes.front().kind, QStringLiteral("information"));
+        const QStringList lines = presenter.boxes.front().text.split(QLatin1Char('\n'));
+        QCOMPARE(lines.size(), qsizetype(3));
+        QCOMPARE(lines[1], QString::fromStdString("Fb: 1 -> " + fb));
+        QVERIFY(lines[2].startsWith(QStringLiteral("verdict1: ? -> ")));
+        QCOMPARE(text(*fresh, BdsField::Fb), QString::fromStdString(fb));
+    }
+
+    // The recorded check runs: a typed perimeter stays typed, a computed one
+    // is computed again from the scheme.
+    void theRecordedCheckRuns()
+    {
+        RecordingPresenter presenter;
+        auto w = makeRecordWindow(&presenter, QStringLiteral(","));
+        click(w->bgPage().calculate);
+        SheetRecord record = w->pageRecord();
+        const std::string computed = *record.texts[slot(BdsField::Perimeter)];
+        record.texts[slot(BdsField::Perimeter)] = "300";
+        record.check = RecordCheck::TypedPerimeter;
+        w->openRecord(record);
+        QCOMPARE(text(*w, BdsField::Perimeter), QStringLiteral("300"));
+        record.check = RecordCheck::Calculate;
+        w->openRecord(record);
+        QCOMPARE(text(*w, BdsField::Perimeter), QString::fromStdString(computed));
+        // The next "Запис" records the check that ran last.
+        QCOMPARE(w->pageRecord().check, RecordCheck::Calculate);
+    }
+
+    // Ctrl+O asks for a file; a dropped file opens.
+    void openDialogAndDrop()
+    {
+        RecordingPresenter presenter;
+        auto w = makeRecordWindow(&presenter, QStringLiteral(","));
+        typeInto(edit(*w, BdsField::Load), QStringLiteral("250"));
+        const QString path = save(*w, m_folder.path());
+
+        QString asked;
+        auto opener = makeRecordWindow(&presenter, QStringLiteral(","), [&](QWidget&) {
+            asked = QStringLiteral("asked");
+            return path;
+        });
+        QTest::keyClick(opener.get(), Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(asked, QStringLiteral("asked"));
+        QCOMPARE(text(*opener, BdsField::Load), QStringLiteral("250"));
+
+        auto dropped = makeRecordWindow(&presenter, QStringLiteral(","));
+        QMimeData mime;
+        mime.setUrls({QUrl::fromLocalFile(path)});
+        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &mime, Qt::LeftButton,
+                              Qt::NoModifier);
+        QCoreApplication::sendEvent(dropped.get(), &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(dropped.get(), &drop);
+        QCOMPARE(text(*dropped, BdsField::Load), QStringLiteral("250"));
+        QCOMPARE(presenter.boxes.size(), qsizetype(0));
+    }
+
+    // --sheets on the example floors (marks added by a test floor): the files
+    // named by the rule, each record equal to its row and to the batch tool's
+    // output for it.
+    void floorSheets_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("separator");
+        for (const char* page : {"bds", "ec2"})
+            for (const char* separator : {",", "."})
+                QTest::addRow("%s %s", page, separator) << page << separator;
+    }
+    void floorSheets()
+    {
+        QFETCH(QString, page);
+        QFETCH(QString, separator);
+        // The example floor with marks: slab Б, columns K1.. in order; under
+        // "." its numbers are written with ".".
+        QByteArray floor =
+            readAll(QStringLiteral(SLABPUNCH_EXAMPLES_DIR "/%1-floor.csv").arg(page));
+        QVERIFY(!floor.isEmpty());
+        QList<QByteArray> lines = floor.trimmed().split('\n');
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            if (separator == ".")
+                lines[i].replace(',', '.');
+            lines[i] += i == 0 ? QByteArray(";slab;column;object")
+                               : QByteArray(";Б;K") + QByteArray::number(i) + ";Обект: етаж 1";
+        }
+        const QString floorPath = m_folder.filePath(QStringLiteral("floor.csv"));
+        {
+            QFile file(floorPath);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(lines.join('\n') + '\n');
+        }
+        const QString out = m_folder.filePath(QStringLiteral("sheets %1 %2").arg(page, separator));
+        std::ostringstream errors;
+        const int status = floorSheetsMain({"--sheets", floorPath, "--folder", out, "--page", page,
+                                            "--decimal-separator", separator},
+                                           errors, false);
+        QCOMPARE(status, 0);
+
+        // The batch tool's rows of the same floor.
+        std::ostringstream batchOut, batchErrors;
+        std::istringstream none;
+        const std::string pageName = page.toStdString();
+        const std::string separatorText = separator.toStdString();
+        const std::string floorName = floorPath.toStdString();
+        const std::vector<std::string_view> arguments{pageName, "--decimal-separator",
+                                                      separatorText, floorName};
+        QCOMPARE(batch::batchMain(arguments, ".", none, batchOut, batchErrors), 0);
+        std::istringstream batchText(batchOut.str());
+        batch::CsvReader reader(batchText);
+        std::vector<std::string> header, cells;
+        QVERIFY(reader.readHeader(header));
+
+        const QString prefix = page == "bds" ? QStringLiteral("BDS-") : QStringLiteral("EC2-");
+        QStringList expectedFiles;
+        for (qsizetype row = 1; row < lines.size(); ++row) {
+            QVERIFY(reader.next(cells));
+            const QString name = prefix + QStringLiteral("Б-K%1.jpg").arg(row);
+            expectedFiles << name;
+            const SheetRecord record = readSheetRecord(bytesOf(readAll(QDir(out).filePath(name))));
+            QCOMPARE(record.slab, std::string("Б"));
+            QCOMPARE(record.column, "K" + std::to_string(row));
+            QCOMPARE(record.object, std::string("Обект: етаж 1"));
+            QCOMPARE(record.separator, separatorText);
+            const auto fields = recordPageFields(pageName);
+            for (std::size_t c = 0; c < header.size(); ++c) {
+                const auto field =
+                    std::find_if(fields.begin(), fields.end(),
+                                 [&](const FieldInfo& f) { return f.name == header[c]; });
+                if (field == fields.end())
+                    continue;
+                QCOMPARE(record.texts[std::size_t(field - fields.begin())].value_or("?"), cells[c]);
+            }
+        }
+        expectedFiles.sort();
+        QStringList written = QDir(out).entryList(QDir::Files, QDir::Name);
+        QCOMPARE(written, expectedFiles);
+        QVERIFY(QString::fromStdString(errors.str())
+                    .contains(QStringLiteral("%1/%1 sheets written").arg(lines.size() - 1)));
+    }
+
+    // Exit statuses, a duplicate row and a row that cannot be opened.
+    void floorSheetsStatuses()
+    {
+        const QString floorPath = m_folder.filePath(QStringLiteral("floor.csv"));
+        const auto run = [&](const QByteArray& floor, QStringList arguments, std::string& errors) {
+            QFile file(floorPath);
+            if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+                return -1;
+            file.write(floor);
+            file.close();
+            std::ostringstream stream;
+            const int status = floorSheetsMain(arguments, stream, false);
+            errors = stream.str();
+            return status;
+        };
+        const QString out = m_folder.filePath(QStringLiteral("out"));
+        std::string errors;
+        const QStringList basic{"--sheets", floorPath, "--folder", out, "--decimal-separator", ","};
+
+        // The later of two rows with the same sheet wins; a check error still
+        // gets its sheet.
+        QCOMPARE(run("page;column;F\nbds;K3;100\nbds;K3;abc\nec2;K3;\n", basic, errors), 0);
+        QVERIFY(errors.find("warning: rows 1 and 2 both give BDS-А-K3.jpg; row 2 wins") !=
+                std::string::npos);
+        QVERIFY(errors.find("row 2 (line 3): 'abc' is not a valid floating point value.") !=
+                std::string::npos);
+        QCOMPARE(QDir(out).entryList(QDir::Files, QDir::Name),
+                 QStringList({"BDS-А-K3.jpg", "EC2-А-K3.jpg"}));
+        const SheetRecord kept =
+            readSheetRecord(bytesOf(readAll(QDir(out).filePath(QStringLiteral("BDS-А-K3.jpg")))));
+        QCOMPARE(kept.texts[slot(BdsField::Load)].value_or(""), std::string("abc"));
+
+        // A row that cannot be opened: no sheet, status 1.
+        QCOMPARE(run("page;concrete;slab\nbds;B99;А\nbds;B20;Й\nxyz;B20;А\n", basic, errors), 1);
+        QVERIFY(errors.find("row 1 (line 2): 'B99' is not an item of concrete") !=
+                std::string::npos);
+        QVERIFY(errors.find("row 2 (line 3): 'Й' is not an item of slab") != std::string::npos);
+        QVERIFY(errors.find("row 3 (line 4): 'xyz' is not a page") != std::string::npos);
+
+        // A folder that cannot be written: status 1.
+        QStringList intoFile = basic;
+        intoFile[3] = floorPath + QStringLiteral("/sub");
+        QCOMPARE(run("page;F\nbds;100\n", intoFile, errors), 1);
+        QVERIFY(errors.find("Cannot create file") != std::string::npos);
+
+        // Usage errors and unreadable floors: status 2.
+        QCOMPARE(run("F\n100\n", basic, errors), 2); // no page column, no --page
+        QCOMPARE(run("page;Fx\nbds;1\n", basic, errors), 2);
+        QVERIFY(errors.find("unknown column 'Fx'") != std::string::npos);
+        QCOMPARE(run("page\nbds\n", {"--sheets", floorPath}, errors), 2);
+        QCOMPARE(run("page\nbds\n", basic + QStringList{"--page", "xyz"}, errors), 2);
+        QCOMPARE(run("page\nbds\n", {"--sheets", m_folder.filePath("none.csv"), "--folder", out},
+                     errors),
+                 2);
+    }
+
+private:
+    QTemporaryDir m_folder;
+};
+
+SLABPUNCH_APP_TEST_MAIN(RecordTest)
+#include "record_test.moc"

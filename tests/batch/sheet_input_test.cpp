@@ -1,0 +1,269 @@
+// The batch tool reading result sheets among its inputs, and the optional
+// columns slab, column, object and check.
+
+#include "batch.h"
+#include "csv.h"
+#include "record.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+using namespace slabpunch;
+using namespace slabpunch::batch;
+
+namespace {
+
+using Row = std::map<std::string, std::string>;
+
+struct ToolRun {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+ToolRun runTool(std::vector<std::string> arguments, const std::string& input = {})
+{
+    std::vector<std::string_view> views(arguments.begin(), arguments.end());
+    std::istringstream in(input);
+    std::ostringstream out, err;
+    const int status = batchMain(views, ".", in, out, err);
+    return {status, out.str(), err.str()};
+}
+
+std::vector<std::string> headerOf(const std::string& csv)
+{
+    std::istringstream in(csv);
+    CsvReader reader(in);
+    std::vector<std::string> header;
+    reader.readHeader(header);
+    return header;
+}
+
+std::vector<Row> rowsOf(const std::string& csv)
+{
+    std::istringstream in(csv);
+    CsvReader reader(in);
+    std::vector<std::string> header, cells;
+    EXPECT_TRUE(reader.readHeader(header));
+    std::vector<Row> result;
+    while (reader.next(cells)) {
+        Row row;
+        for (std::size_t i = 0; i < header.size() && i < cells.size(); ++i)
+            row[header[i]] = cells[i];
+        result.push_back(row);
+    }
+    return result;
+}
+
+// A file that holds the record as a sheet does: a JPEG whose header carries
+// the record as a comment (the batch tool reads nothing else of a sheet).
+std::string sheetBytes(const std::string& record)
+{
+    std::string file = "\xFF\xD8";
+    file += "\xFF\xE0";
+    file += std::string("\x00\x10JFIF\x00\x01\x01\x00\x00\x01\x00\x01\x00\x00", 16);
+    file += "\xFF\xFE";
+    file += static_cast<char>((record.size() + 2) >> 8);
+    file += static_cast<char>((record.size() + 2) & 0xFF);
+    file += record;
+    file += "\xFF\xD9";
+    return file;
+}
+
+class SheetInput : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_folder = std::filesystem::temp_directory_path() /
+                   ("slabpunch-sheet-input-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(m_folder);
+    }
+    void TearDown() override { std::filesystem::remove_all(m_folder); }
+
+    std::string write(const std::string& name, const std::string& bytes)
+    {
+        const auto path = m_folder / name;
+        std::ofstream(path, std::ios::binary) << bytes;
+        return path.string();
+    }
+
+    // The record of a batch output row, as the window writes it.
+    static SheetRecord recordOf(const std::string& page, const Row& row, RecordCheck check,
+                                const std::string& separator)
+    {
+        SheetRecord record;
+        record.page = page;
+        record.check = check;
+        record.separator = separator;
+        record.slab = "В";
+        record.column = "K8";
+        record.object = "Обект: тест; \"A\"";
+        const auto fields = recordPageFields(page);
+        record.texts.resize(fields.size());
+        for (std::size_t f = 0; f < fields.size(); ++f)
+            if (!fields[f].name.empty())
+                record.texts[f] = row.at(std::string(fields[f].name));
+        return record;
+    }
+
+    std::filesystem::path m_folder;
+};
+
+std::string readFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Every example row: its sheet, read by the batch tool, gives the row the
+// CSV row gave, under both separators; the sheet's row carries its marks.
+TEST_F(SheetInput, ASheetGivesTheRowOfItsCsvRow)
+{
+    for (const std::string page : {"bds", "ec2"}) {
+        const std::string floor = SLABPUNCH_EXAMPLES_DIR "/" + page + "-floor.csv";
+        const std::vector<Row> inputs = rowsOf(readFile(floor));
+        for (const std::string separator : {",", "."}) {
+            SCOPED_TRACE(page + " " + separator);
+            const ToolRun csv = runTool({page, "--decimal-separator", separator, floor});
+            ASSERT_EQ(csv.status, 0) << csv.err;
+            const std::vector<Row> rows = rowsOf(csv.out);
+            ASSERT_EQ(rows.size(), inputs.size());
+            for (std::size_t r = 0; r < rows.size(); ++r) {
+                SCOPED_TRACE(r);
+                const bool typed = inputs[r].count("Um") && !inputs[r].at("Um").empty();
+                const SheetRecord record = recordOf(
+                    page, rows[r], typed ? RecordCheck::TypedPerimeter : RecordCheck::Calculate,
+                    separator);
+                const std::string sheet = write("row.jpg", sheetBytes(encodeRecord(record)));
+                const ToolRun again = runTool({page, "--decimal-separator", separator, sheet});
+                ASSERT_EQ(again.status, 0) << again.err;
+                const std::vector<Row> back = rowsOf(again.out);
+                ASSERT_EQ(back.size(), 1u);
+                Row expected = rows[r];
+                expected["slab"] = "В";
+                expected["column"] = "K8";
+                expected["object"] = "Обект: тест; \"A\"";
+                EXPECT_EQ(back[0], expected);
+            }
+        }
+    }
+}
+
+// A sheet made under "," opens under "." with its numbers converted, and
+// gives the row the same CSV row gives under ".".
+TEST_F(SheetInput, ASheetOfTheOtherSeparator)
+{
+    const ToolRun comma =
+        runTool({"bds", "--decimal-separator", ",", "-"}, "concrete;Rbt;F;hf\nB25;0,11;350,5;20\n");
+    ASSERT_EQ(comma.status, 0) << comma.err;
+    const ToolRun point =
+        runTool({"bds", "--decimal-separator", ".", "-"}, "concrete;Rbt;F;hf\nB25;0.11;350.5;20\n");
+    const SheetRecord record =
+        recordOf("bds", rowsOf(comma.out).at(0), RecordCheck::Calculate, ",");
+    const std::string sheet = write("comma.jpg", sheetBytes(encodeRecord(record)));
+    const ToolRun back = runTool({"bds", "--decimal-separator", ".", sheet});
+    ASSERT_EQ(back.status, 0) << back.err;
+    Row expected = rowsOf(point.out).at(0);
+    expected["slab"] = "В";
+    expected["column"] = "K8";
+    expected["object"] = "Обект: тест; \"A\"";
+    EXPECT_EQ(rowsOf(back.out).at(0), expected);
+    EXPECT_EQ(expected.at("F"), "350.5");
+}
+
+// Several inputs: one header, every input's rows in order; a sheet of the
+// other page and a JPEG without a record are their rows' errors, naming the
+// file, and the run goes on.
+TEST_F(SheetInput, SeveralInputsInOrder)
+{
+    const ToolRun ec2 = runTool({"ec2", "-"}, "Ved\n431\n");
+    const std::string otherPage =
+        write("en.jpg", sheetBytes(encodeRecord(
+                            recordOf("ec2", rowsOf(ec2.out).at(0), RecordCheck::Calculate, "."))));
+    const std::string foreign = write("photo.jpg", sheetBytes("Created with GIMP"));
+    const std::string first = write("first.csv", "F;slab;column\n100;Б;K2\n");
+    const ToolRun run = runTool({"bds", first, otherPage, "-", foreign}, "hf;F\n20;150\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    const std::vector<std::string> header = headerOf(run.out);
+    const std::vector<std::string> tail(header.end() - 5, header.end());
+    EXPECT_EQ(tail, (std::vector<std::string>{"slab", "column", "object", "messages", "error"}));
+    EXPECT_EQ(header.at(header.size() - 6), "Asusv");
+    const std::vector<Row> rows = rowsOf(run.out);
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(rows[0].at("F"), "100");
+    EXPECT_EQ(rows[0].at("slab"), "Б");
+    EXPECT_EQ(rows[0].at("column"), "K2");
+    EXPECT_EQ(rows[0].at("error"), "");
+    EXPECT_NE(rows[0].at("Fb"), "");
+    EXPECT_EQ(rows[1].at("error"), otherPage + ": a sheet of page ec2, not bds");
+    EXPECT_EQ(rows[1].at("F"), "100"); // the starting page
+    EXPECT_EQ(rows[1].at("Fb"), "");
+    EXPECT_EQ(rows[2].at("F"), "150");
+    EXPECT_EQ(rows[2].at("slab"), "");
+    EXPECT_EQ(rows[3].at("error"), foreign + ": the file holds no slabpunch record");
+}
+
+// Without marks in any input the output is as it always was.
+TEST_F(SheetInput, NoMarksNoMarkColumns)
+{
+    const ToolRun run = runTool({"bds", "-"}, "F\n100\n");
+    const std::vector<std::string> header = headerOf(run.out);
+    EXPECT_EQ(header.at(header.size() - 3), "Asusv");
+    EXPECT_EQ(std::count(header.begin(), header.end(), "slab"), 0);
+}
+
+// The check column decides the check; without it a typed Um selects the
+// typed perimeter, as before.
+TEST_F(SheetInput, TheCheckColumn)
+{
+    const ToolRun run = runTool({"bds", "-"}, "Um;check\n"
+                                              "300;calculate\n"
+                                              "300;typed-perimeter\n"
+                                              "300;\n"
+                                              ";typed-perimeter\n"
+                                              "300;Изчисли\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::vector<Row> rows = rowsOf(run.out);
+    ASSERT_EQ(rows.size(), 5u);
+    const ToolRun scheme = runTool({"bds", "-"}, "F\n100\n");
+    const std::string computed = rowsOf(scheme.out).at(0).at("Um");
+    EXPECT_EQ(rows[0].at("Um"), computed); // Um not read for "Изчисли"
+    EXPECT_EQ(rows[0].at("Fb"), rowsOf(scheme.out).at(0).at("Fb"));
+    EXPECT_EQ(rows[1].at("Um"), "300");
+    EXPECT_NE(rows[1].at("Fb"), rows[0].at("Fb"));
+    EXPECT_EQ(rows[2].at("Fb"), rows[1].at("Fb")); // empty cell: the Um rule
+    EXPECT_EQ(rows[3].at("Fb"), "");               // the typed check of an empty Um does nothing
+    EXPECT_EQ(rows[4].at("error"), "'Изчисли' is not a check of page bds");
+    const std::vector<std::string> header = headerOf(run.out);
+    EXPECT_EQ(std::count(header.begin(), header.end(), "check"), 0);
+}
+
+TEST_F(SheetInput, StandardInputOnce)
+{
+    const ToolRun run = runTool({"bds", "-", "-"}, "F\n100\n");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err.substr(0, run.err.find('\n')),
+              "slabpunch-batch: standard input can be read once");
+}
+
+TEST_F(SheetInput, AFaultNamesItsInputAmongSeveral)
+{
+    const std::string good = write("good.csv", "F\n100\n");
+    const std::string bad = write("bad.csv", "Fx\n100\n");
+    const ToolRun run = runTool({"bds", good, bad});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, "slabpunch-batch: " + bad + ": unknown column 'Fx'\n");
+}
+
+} // namespace

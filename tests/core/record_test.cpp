@@ -1,0 +1,382 @@
+#include "record.h"
+
+#include "bds.h"
+#include "ec2.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace slabpunch;
+
+namespace {
+
+// A page "BG" after a check under the comma separator, as the window shows it.
+SheetRecord bdsRecord()
+{
+    SheetRecord record;
+    record.page = "bds";
+    record.check = RecordCheck::Calculate;
+    record.separator = ",";
+    record.slab = "В";
+    record.column = "K8";
+    record.object = "Обект: жилищна сграда; бл. \"Изток\", вх. 2";
+    record.texts.resize(slot(BdsField::Count));
+    const std::pair<BdsField, const char*> texts[] = {
+        {BdsField::ConcreteClass, "B25"},
+        {BdsField::SteelClass, "AIII"},
+        {BdsField::Rbt, "0,105"},
+        {BdsField::Rs, "37,5"},
+        {BdsField::Alpha, "1,2"},
+        {BdsField::ColumnB, "25"},
+        {BdsField::ColumnH, "25"},
+        {BdsField::Load, "350"},
+        {BdsField::SlabThickness, "18"},
+        {BdsField::Scheme, "Ъглова"},
+        {BdsField::BarAngle, "45"},
+        {BdsField::ProvidedAsw, "0"},
+        {BdsField::Perimeter, "80"},
+        {BdsField::Fb, "131,04"},
+        {BdsField::AlphaFb, "131,04"},
+        {BdsField::Fbmax, "222,77"},
+        {BdsField::RequiredAsw, "10,59"},
+        {BdsField::Asmin, "2,63"},
+        {BdsField::BarsVerdict, kBarsNeeded.data()},
+        {BdsField::LimitVerdict, kWithinLimit.data()},
+        {BdsField::BarDiameter, "14"},
+        {BdsField::BarCount, "7"},
+        {BdsField::BarArea, "10,78"},
+    };
+    for (const auto& [field, text] : texts)
+        record.texts[slot(field)] = text;
+    return record;
+}
+
+SheetRecord ec2Record()
+{
+    SheetRecord record;
+    record.page = "ec2";
+    record.check = RecordCheck::None;
+    record.separator = ".";
+    record.slab = "Ф";
+    record.column = "K100";
+    record.object = "";
+    record.texts.resize(slot(Ec2Field::Count));
+    const auto fields = ec2Fields();
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        record.texts[i] = std::string(ec2StartText(static_cast<Ec2Field>(i), true));
+    record.texts[slot(Ec2Field::ConcreteFamily)] = "EC";
+    record.texts[slot(Ec2Field::ConcreteClass)] = "C12/15";
+    record.texts[slot(Ec2Field::ColumnPosition)] = "крайна";
+    record.texts[slot(Ec2Field::TopBarX)] = record.texts[slot(Ec2Field::TopBarY)] = "16";
+    record.texts[slot(Ec2Field::SpacingX)] = record.texts[slot(Ec2Field::SpacingY)] = "13";
+    record.texts[slot(Ec2Field::ReinforcementKind)] = "кобилици";
+    record.texts[slot(Ec2Field::BarDiameter)] = "14";
+    record.texts[slot(Ec2Field::ChosenBars)] = "15 N 14 / 24.6 cm";
+    record.texts[slot(Ec2Field::SpacingVerdict)] = std::string(kSpacingWithinLimit);
+    return record;
+}
+
+void expectSame(const SheetRecord& a, const SheetRecord& b)
+{
+    EXPECT_EQ(a.page, b.page);
+    EXPECT_EQ(a.check, b.check);
+    EXPECT_EQ(a.separator, b.separator);
+    EXPECT_EQ(a.slab, b.slab);
+    EXPECT_EQ(a.column, b.column);
+    EXPECT_EQ(a.object, b.object);
+    ASSERT_EQ(a.texts.size(), b.texts.size());
+    const auto fields = recordPageFields(a.page);
+    for (std::size_t i = 0; i < a.texts.size(); ++i)
+        EXPECT_EQ(a.texts[i], b.texts[i]) << fields[i].objectName;
+}
+
+TEST(Record, TitleHeaderAndOneRow)
+{
+    const std::string text = encodeRecord(bdsRecord());
+    const std::string expected =
+        "slabpunch record 1\n"
+        "concrete;steel;Rbt;Rs;alpha;b;h;F;hf;scheme;angle;Asw_in;Um;Fb;aFb;Fbmax;Asw;Asmin;"
+        "verdict1;verdict2;d;br;Asusv;page;check;decimal-separator;slab;column;object\n"
+        "B25;AIII;0,105;37,5;1,2;25;25;350;18;Ъглова;45;0;80;131,04;131,04;222,77;10,59;2,63;"
+        "F > Fb необходими са кобилици;Fb+Fsw<Fbmax;14;7;10,78;bds;calculate;,;В;K8;"
+        "\"Обект: жилищна сграда; бл. \"\"Изток\"\", вх. 2\"\n";
+    EXPECT_EQ(text, expected);
+}
+
+TEST(Record, RoundTripsBothPages)
+{
+    for (const SheetRecord& record : {bdsRecord(), ec2Record()}) {
+        SCOPED_TRACE(record.page);
+        expectSame(decodeRecord(encodeRecord(record)), record);
+    }
+}
+
+TEST(Record, RoundTripsAwkwardTexts)
+{
+    // Texts a user can type into an edit: the delimiter, quotes, line ends,
+    // blanks, a leading byte-order mark, nothing at all.
+    const char* texts[] = {"",
+                           " ",
+                           ";",
+                           "\"",
+                           "\"\"",
+                           "a;b\nc",
+                           "x\r\ny",
+                           "\xEF\xBB\xBF"
+                           "1",
+                           "'abc'",
+                           "Ф=25;"};
+    for (const char* typed : texts) {
+        SheetRecord record = bdsRecord();
+        record.texts[slot(BdsField::Load)] = typed;
+        record.texts[slot(BdsField::Perimeter)] = typed;
+        record.object = typed;
+        record.check = RecordCheck::TypedPerimeter;
+        SCOPED_TRACE(typed);
+        expectSame(decodeRecord(encodeRecord(record)), record);
+    }
+}
+
+TEST(Record, SeparatorsThatNeedQuotes)
+{
+    for (const char* separator : {";", "\"", ",", ".", "٫"}) {
+        SheetRecord record = ec2Record();
+        record.separator = separator;
+        SCOPED_TRACE(separator);
+        expectSame(decodeRecord(encodeRecord(record)), record);
+    }
+}
+
+TEST(Record, CheckNames)
+{
+    EXPECT_EQ(recordCheckName(RecordCheck::None), "");
+    EXPECT_EQ(recordCheckName(RecordCheck::Calculate), "calculate");
+    EXPECT_EQ(recordCheckName(RecordCheck::TypedPerimeter), "typed-perimeter");
+    EXPECT_EQ(recordCheckOf("typed-perimeter"), RecordCheck::TypedPerimeter);
+    EXPECT_EQ(recordCheckOf(""), RecordCheck::None);
+    EXPECT_EQ(recordCheckOf("Calculate"), std::nullopt);
+}
+
+TEST(Record, Marks)
+{
+    ASSERT_EQ(slabMarks().size(), 20u);
+    EXPECT_EQ(slabMarks().front(), "А");
+    EXPECT_EQ(slabMarks()[9], "К"); // no Й between И and К
+    EXPECT_EQ(slabMarks().back(), "Ф");
+    for (const char* mark : {"K1", "K9", "K10", "K99", "K100"})
+        EXPECT_TRUE(isColumnMark(mark)) << mark;
+    for (const char* mark :
+         {"", "K", "K0", "K01", "K101", "K1000", "k1", "К1", "K1 ", "K+1", "K-1"})
+        EXPECT_FALSE(isColumnMark(mark)) << mark;
+}
+
+TEST(Record, AbsentMarksAndCheckTakeTheStartingOnes)
+{
+    const SheetRecord record = decodeRecord("slabpunch record 1\nF;page;decimal-separator\n"
+                                            "120;bds;,\n");
+    EXPECT_EQ(record.slab, "А");
+    EXPECT_EQ(record.column, "K1");
+    EXPECT_EQ(record.object, "Обект:");
+    EXPECT_EQ(record.check, RecordCheck::None);
+    EXPECT_EQ(record.texts[slot(BdsField::Load)], "120");
+    EXPECT_EQ(record.texts[slot(BdsField::Rbt)], std::nullopt);
+}
+
+TEST(Record, CrLfLineEndsRead)
+{
+    const SheetRecord record = decodeRecord("slabpunch record 1\r\nVed;page;decimal-separator\r\n"
+                                            "120;ec2;.\r\n");
+    EXPECT_EQ(record.page, "ec2");
+    EXPECT_EQ(record.separator, ".");
+    EXPECT_EQ(record.texts[slot(Ec2Field::Ved)], "120");
+}
+
+TEST(Record, EveryCutIsReportedAsCutOff)
+{
+    // A record cut at any byte: inside the title it is no record, anywhere
+    // after it (inside a quote, inside a two-byte letter, before the last
+    // line end) it is cut off.
+    const std::string text = encodeRecord(bdsRecord());
+    const std::size_t title = std::string("slabpunch record ").size();
+    for (std::size_t length = 0; length < text.size(); ++length) {
+        SCOPED_TRACE(length);
+        try {
+            decodeRecord(std::string_view(text).substr(0, length));
+            ADD_FAILURE() << "read without error";
+        } catch (const RecordError& error) {
+            EXPECT_EQ(error.fault(),
+                      length < title ? RecordFault::NotARecord : RecordFault::CutOff);
+            if (length >= title) {
+                EXPECT_STREQ(error.what(), "the record is cut off");
+            }
+        }
+    }
+}
+
+struct BadCase {
+    const char* name;
+    std::string text;
+    RecordFault fault;
+    const char* reason;
+};
+
+std::string withRow(const char* header, const char* row)
+{
+    return std::string("slabpunch record 1\n") + header + "\n" + row + "\n";
+}
+
+TEST(Record, DamagedRecords)
+{
+    const BadCase cases[] = {
+        {"empty", "", RecordFault::NotARecord, "the file holds no slabpunch record"},
+        {"other comment", "Created with GIMP", RecordFault::NotARecord,
+         "the file holds no slabpunch record"},
+        {"title without blank", "slabpunch record1\n", RecordFault::NotARecord,
+         "the file holds no slabpunch record"},
+        {"newer version", "slabpunch record 2\nwhatever a later program writes\n",
+         RecordFault::NewerVersion, "the record is of version 2, newer than this program's 1"},
+        {"huge version", "slabpunch record 99999999999\n", RecordFault::NewerVersion,
+         "the record is of version 99999999999, newer than this program's 1"},
+        {"version zero", "slabpunch record 0\n", RecordFault::Malformed,
+         "the record's version '0' is not a number"},
+        {"version not a number", "slabpunch record one\n", RecordFault::Malformed,
+         "the record's version 'one' is not a number"},
+        {"unknown field", withRow("F;Rbtt;page;decimal-separator", "1;2;bds;,"),
+         RecordFault::UnknownField, "the record names an unknown field 'Rbtt'"},
+        {"field of the other page", withRow("fck;page;decimal-separator", "12;bds;,"),
+         RecordFault::UnknownField, "the record names an unknown field 'fck'"},
+        {"unnamed control", withRow("Label6;page;decimal-separator", "Ф=;bds;,"),
+         RecordFault::UnknownField, "the record names an unknown field 'Label6'"},
+        {"unknown page", withRow("page;decimal-separator", "xyz;,"), RecordFault::BadText,
+         "'xyz' is not a page of the record"},
+        {"no page", withRow("F;decimal-separator", "1;,"), RecordFault::Malformed,
+         "the record names no page"},
+        {"unknown check", withRow("page;check;decimal-separator", "bds;Изчисли;,"),
+         RecordFault::BadText, "'Изчисли' is not a check of page bds"},
+        {"typed perimeter on page EN",
+         withRow("page;check;decimal-separator", "ec2;typed-perimeter;."), RecordFault::BadText,
+         "'typed-perimeter' is not a check of page ec2"},
+        {"no separator", withRow("page", "bds"), RecordFault::Malformed,
+         "the record names no decimal separator"},
+        {"empty separator", withRow("page;decimal-separator", "bds;"), RecordFault::BadText,
+         "'' is not a decimal separator"},
+        {"two-character separator", withRow("page;decimal-separator", "bds;,,"),
+         RecordFault::BadText, "',,' is not a decimal separator"},
+        {"slab with its tab", withRow("page;decimal-separator;slab", "bds;,;А\t"),
+         RecordFault::BadText, "'А\t' is not an item of slab"},
+        {"slab Й", withRow("page;decimal-separator;slab", "bds;,;Й"), RecordFault::BadText,
+         "'Й' is not an item of slab"},
+        {"Latin A for a slab", withRow("page;decimal-separator;slab", "bds;,;A"),
+         RecordFault::BadText, "'A' is not an item of slab"},
+        {"column K101", withRow("page;decimal-separator;column", "bds;,;K101"),
+         RecordFault::BadText, "'K101' is not an item of column"},
+        {"two rows", withRow("page;decimal-separator", "bds;,") + "ec2;.\n", RecordFault::Malformed,
+         "the record holds more than one row"},
+        {"a cell short", withRow("F;page;decimal-separator", "bds;,"), RecordFault::Malformed,
+         "the record's row has 2 cells, its header 3"},
+        {"a name twice", withRow("F;F;page;decimal-separator", "1;2;bds;,"), RecordFault::Malformed,
+         "the record names 'F' twice"},
+        {"text after a quote", withRow("F;page;decimal-separator", "\"1\"2;bds;,"),
+         RecordFault::Malformed, "the record's line 3 is not readable: text after a closing quote"},
+        {"quote inside a cell", withRow("F;page;decimal-separator", "1\"2;bds;,"),
+         RecordFault::Malformed,
+         "the record's line 3 is not readable: double quote inside an unquoted cell"},
+        {"bare carriage return", "slabpunch record 1\npage;decimal-separator\rx\nbds;,\n",
+         RecordFault::Malformed,
+         "the record's line 2 is not readable: carriage return without a line feed"},
+        {"not UTF-8", withRow("F;page;decimal-separator", "\xC0\x80;bds;,"), RecordFault::Malformed,
+         "the record is not UTF-8 text"},
+    };
+    for (const BadCase& bad : cases) {
+        SCOPED_TRACE(bad.name);
+        try {
+            decodeRecord(bad.text);
+            ADD_FAILURE() << "read without error";
+        } catch (const RecordError& error) {
+            EXPECT_EQ(error.fault(), bad.fault);
+            EXPECT_STREQ(error.what(), bad.reason);
+        }
+    }
+}
+
+TEST(Record, EncodingRefusesWhatItCannotWrite)
+{
+    SheetRecord record = bdsRecord();
+    record.page = "xyz";
+    EXPECT_THROW(encodeRecord(record), std::logic_error);
+
+    // The record fills one comment segment exactly, and not a byte more.
+    record = bdsRecord();
+    record.object.clear();
+    const std::size_t base = encodeRecord(record).size();
+    record.object.assign(kMaxRecordSize - base, 'x');
+    EXPECT_EQ(encodeRecord(record).size(), kMaxRecordSize);
+    record.object += 'x';
+    EXPECT_THROW(encodeRecord(record), std::logic_error);
+}
+
+struct ConvertCase {
+    FieldKind kind;
+    const char* text;
+    const char* from;
+    const char* to;
+    const char* expected;
+};
+
+TEST(Record, SeparatorConversion)
+{
+    const ConvertCase cases[] = {
+        {FieldKind::Edit, "0,09", ",", ".", "0.09"},
+        {FieldKind::Edit, "0.09", ".", ",", "0,09"},
+        {FieldKind::Edit, "1,5E-2", ",", ".", "1.5E-2"},
+        {FieldKind::Edit, "37.5", ",", ".", "37.5"}, // was no number under ","; stays as typed
+        {FieldKind::Edit, "1,2,3", ",", ".", "1.2.3"},
+        {FieldKind::Edit, "15 N 14 / 24,6 cm", ",", ".", "15 N 14 / 24.6 cm"},
+        {FieldKind::Edit, kBarsNeeded.data(), ",", ".", kBarsNeeded.data()},
+        {FieldKind::Edit, "0,09", ",", ",", "0,09"},
+        {FieldKind::Edit, "0٫09", "٫", ".", "0.09"},
+        {FieldKind::Edit, "0,09", ",", "٫", "0٫09"},
+        {FieldKind::Edit, "", ",", ".", ""},
+        {FieldKind::Label, "< 0,75.d=", ",", ".", "< 0,75.d="},
+        {FieldKind::Label, "< 0,75.d=", ".", ",", "< 0,75.d="},
+        {FieldKind::List, "C12/15", ",", ".", "C12/15"},
+        {FieldKind::List, "14", ",", ".", "14"},
+        {FieldKind::List, "2,5", ",", ".", "2.5"},
+        {FieldKind::List, "a,b", ",", ".", "a,b"},
+        {FieldKind::RadioGroup, "Крайна дълга", ",", ".", "Крайна дълга"},
+    };
+    for (const ConvertCase& c : cases)
+        EXPECT_EQ(convertRecordedText(c.kind, c.text, c.from, c.to), c.expected)
+            << c.text << " " << c.from << " -> " << c.to;
+}
+
+TEST(Record, ConvertingARecordLeavesTheObjectAndLabels)
+{
+    SheetRecord record = bdsRecord();
+    record.object = "Обект: 1,5 етажа";
+    convertRecord(record, ".");
+    EXPECT_EQ(record.separator, ".");
+    EXPECT_EQ(record.texts[slot(BdsField::Rbt)], "0.105");
+    EXPECT_EQ(record.texts[slot(BdsField::BarArea)], "10.78");
+    EXPECT_EQ(record.texts[slot(BdsField::Scheme)], "Ъглова");
+    EXPECT_EQ(record.object, "Обект: 1,5 етажа");
+
+    SheetRecord en = ec2Record();
+    en.separator = ",";
+    en.texts[slot(Ec2Field::Gamaf)] = "1,5";
+    convertRecord(en, ".");
+    EXPECT_EQ(en.texts[slot(Ec2Field::Gamaf)], "1.5");
+    EXPECT_EQ(en.texts[slot(Ec2Field::SpacingVerdict)], "< 0,75.d=");
+
+    // And back: the starting record again.
+    convertRecord(record, ",");
+    expectSame(record, [] {
+        SheetRecord original = bdsRecord();
+        original.object = "Обект: 1,5 етажа";
+        return original;
+    }());
+}
+
+} // namespace
