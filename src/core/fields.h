@@ -105,7 +105,8 @@ public:
     }
     void show(Id field, double value, std::string_view separator)
     {
-        setText(field, showNumber(value, separator));
+        char text[kNumberTextSize];
+        setText(field, writeNumber(value, separator, text));
     }
 
 protected:

@@ -53,18 +53,6 @@ long long roundToWhole(Ext x)
     return whole;
 }
 
-void appendDigits(std::string& out, std::uint64_t value)
-{
-    char buffer[24];
-    int n = 0;
-    do {
-        buffer[n++] = static_cast<char>('0' + value % 10);
-        value /= 10;
-    } while (value != 0);
-    while (n > 0)
-        out += buffer[--n];
-}
-
 }  // namespace
 
 void fail(std::string_view message) { throw FloatError(std::string(message)); }
@@ -156,6 +144,12 @@ double readField(std::string_view text, std::string_view separator)
 
 std::string showNumber(double x, std::string_view separator)
 {
+    char text[kNumberTextSize];
+    return std::string(writeNumber(x, separator, text));
+}
+
+std::string_view writeNumber(double x, std::string_view separator, char* out)
+{
     if (std::isnan(x))
         return "NAN";
     if (std::isinf(x))
@@ -166,16 +160,16 @@ std::string showNumber(double x, std::string_view separator)
     // A whole number below 1e15 is its own 18-digit form followed by zeros:
     // n * 10^(17-E) is exact in the 64-bit significand. Written directly.
     if (std::fabs(x) < 1e15 && x == std::trunc(x)) {
-        char buffer[24];
-        char* end = buffer + sizeof buffer;
+        char* const last = out + 24;
+        char* begin = last;
         auto n = static_cast<std::uint64_t>(std::fabs(x));
         do {
-            *--end = static_cast<char>('0' + n % 10);
+            *--begin = static_cast<char>('0' + n % 10);
             n /= 10;
         } while (n != 0);
         if (x < 0)
-            *--end = '-';
-        return std::string(end, buffer + sizeof buffer);
+            *--begin = '-';
+        return {begin, static_cast<std::size_t>(last - begin)};
     }
 
     const Ext magnitude = std::fabs(static_cast<Ext>(x));
@@ -248,10 +242,9 @@ std::string showNumber(double x, std::string_view separator)
 
     const int pointPosition = exponent + 1;  // whole digits; <= 0 below 1
 
-    // Assembled in a local buffer: at most a sign, 15 digits, 15 padding zeros
-    // or "0" + 3 zeros, the separator (up to 4 bytes) and "E-324".
-    char buffer[64];
-    char* end = buffer;
+    // At most a sign, 15 digits, 15 padding zeros or "0" + 3 zeros, the
+    // separator (up to 4 bytes) and "E-324": within kNumberTextSize.
+    char* end = out;
     // A byte loop: the parts are a few bytes long, too short for a memcpy call.
     auto put = [&end](std::string_view part) {
         for (const char c : part)
@@ -285,11 +278,16 @@ std::string showNumber(double x, std::string_view separator)
         *end++ = 'E';
         if (exponent < 0)
             *end++ = '-';
-        std::string power;
-        appendDigits(power, static_cast<std::uint64_t>(exponent < 0 ? -exponent : exponent));
-        put(power);
+        char power[8];
+        char* first = power + sizeof power;
+        auto n = static_cast<unsigned>(exponent < 0 ? -exponent : exponent);
+        do {
+            *--first = static_cast<char>('0' + n % 10);
+            n /= 10;
+        } while (n != 0);
+        put({first, static_cast<std::size_t>(power + sizeof power - first)});
     }
-    return std::string(buffer, end);
+    return {out, static_cast<std::size_t>(end - out)};
 }
 
 Ext roundTo(Ext x, int digits)

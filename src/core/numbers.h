@@ -90,6 +90,11 @@ double readField(std::string_view text, std::string_view separator);
 //   (-0.0, ".")                -> "0"      (NaN, ".")      -> "NAN"
 std::string showNumber(double x, std::string_view separator);
 
+// The same text written into `out`, which holds at least kNumberTextSize
+// bytes; returns a view of it. For callers that copy the text on at once.
+inline constexpr std::size_t kNumberTextSize = 64;
+std::string_view writeNumber(double x, std::string_view separator, char* out);
+
 // x rounded to 2 (digits = -2) or 3 (digits = -3) decimals: x * 10^n, rounded
 // to a whole number ties to even, times the extended value nearest 10^-n.
 // The rounding acts on the binary value:
