@@ -252,7 +252,7 @@ void MainWindow::wirePage(QtPage<Id>& fields, const BuiltPage& built,
             connect(group, &RadioGroup::clicked, this,
                     [this, run, group, &fields, &values](int previous) {
                         if (group->index() != previous)
-                            guarded([&] { run(fields, values, numberForms()); });
+                            guarded([&] { run(fields, values, numberForms()).raise(); });
                     });
         }
         if (!rule.run)
@@ -273,7 +273,7 @@ void MainWindow::wirePage(QtPage<Id>& fields, const BuiltPage& built,
         const auto run = variant.run;
         connect(built.button(variant.button), &QPushButton::clicked, this,
                 [this, run, &fields, &values] {
-                    guarded([&] { run(fields, values, numberForms()); });
+                    guarded([&] { run(fields, values, numberForms()).raise(); });
                 });
     }
 }

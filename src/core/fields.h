@@ -103,6 +103,13 @@ public:
         std::string scratch;
         return readField(peek(field, scratch), separator);
     }
+    // The same, returning the fault instead of throwing; `value` is written
+    // only when the field holds a number.
+    FloatStatus read(Id field, std::string_view separator, double& value) const
+    {
+        std::string scratch;
+        return readField(peek(field, scratch), separator, value);
+    }
     void show(Id field, double value, std::string_view separator)
     {
         char text[kNumberTextSize];

@@ -14,14 +14,19 @@ namespace slabpunch {
 namespace {
 
 
-[[noreturn]] void notANumber(std::string_view text)
+FloatStatus notANumber(std::string_view text)
 {
     std::string message;
     message.reserve(text.size() + 40);
     message += '\'';
     message += text;
     message += "' is not a valid floating point value";
-    throw FloatError(message);
+    return FloatStatus::fault(std::move(message));
+}
+
+FloatStatus overflow()
+{
+    return FloatStatus::fault(std::string(kOverflow));
 }
 
 // The table covers every power the number texts of doubles need; beyond it
@@ -74,6 +79,13 @@ Ext powerOfTen(int k)
 
 Ext readNumber(std::string_view text, std::string_view separator)
 {
+    Ext value = 0;
+    readNumber(text, separator, value).raise();
+    return value;
+}
+
+FloatStatus readNumber(std::string_view text, std::string_view separator, Ext& result)
+{
     const std::size_t size = text.size();
     std::size_t i = 0;
     while (i < size && text[i] == ' ')
@@ -101,7 +113,7 @@ Ext readNumber(std::string_view text, std::string_view separator)
         takeDigits(true);
     }
     if (!anyMantissa)
-        notANumber(text);
+        return notANumber(text);
 
     int exponent = 0;
     if (i < size && (text[i] == 'E' || text[i] == 'e')) {
@@ -117,10 +129,10 @@ Ext readNumber(std::string_view text, std::string_view separator)
     while (i < size && text[i] == ' ')
         ++i;
     if (i != size)
-        notANumber(text);
+        return notANumber(text);
 
     if (std::isinf(value))
-        fail(kOverflow);
+        return overflow();
     // Tens of thousands of fraction digits would overflow the int count; such
     // a quotient is zero anyway.
     const long k = static_cast<long>(fractionDigits) - exponent;
@@ -129,17 +141,32 @@ Ext readNumber(std::string_view text, std::string_view separator)
     } else if (k < 0) {
         const Ext scale = powerOfTen(static_cast<int>(-k));
         if (std::isinf(scale))
-            fail(kOverflow);
+            return overflow();
         value *= scale;
         if (std::isinf(value))
-            fail(kOverflow);
+            return overflow();
     }
-    return negative ? -value : value;
+    result = negative ? -value : value;
+    return {};
 }
 
 double readField(std::string_view text, std::string_view separator)
 {
-    return keepDouble(readNumber(text, separator));
+    double value = 0;
+    readField(text, separator, value).raise();
+    return value;
+}
+
+FloatStatus readField(std::string_view text, std::string_view separator, double& value)
+{
+    Ext read = 0;
+    if (FloatStatus status = readNumber(text, separator, read); status.failed())
+        return status;
+    const double kept = static_cast<double>(read);
+    if (__builtin_isinf(kept))
+        return overflow();
+    value = kept;
+    return {};
 }
 
 std::string showNumber(double x, std::string_view separator)

@@ -41,7 +41,8 @@ std::string RowPage::run(const RowCells& cells)
         std::string error = apply(cells);
         if (!error.empty())
             return error;
-        check(variantFor(cells));
+        if (const FloatStatus status = tryCheck(variantFor(cells)); status.failed())
+            return errorBoxText(status.message());
     } catch (const FloatError& error) {
         return errorBoxText(error.what());
     }
@@ -96,7 +97,7 @@ template <class Id, class Values> std::string RowPageOf<Id, Values>::apply(const
         }
         const int previous = m_page.index(field);
         m_page.select(field, position);
-        m_description.pick(m_page, m_values, m_forms, field, previous);
+        m_description.tryPick(m_page, m_values, m_forms, field, previous).raise();
     }
     for (std::size_t f = 0; f < fields.size(); ++f)
         if (cells[f] && !isPicked(fields[f].kind))
@@ -117,12 +118,13 @@ std::string_view RowPageOf<Id, Values>::variantFor(const RowCells& cells) const
     return m_description.checks.front().name;
 }
 
-template <class Id, class Values> void RowPageOf<Id, Values>::check(std::string_view variant)
+template <class Id, class Values>
+FloatStatus RowPageOf<Id, Values>::tryCheck(std::string_view variant)
 {
     const CheckVariant<Id, Values>* found = m_description.check(variant);
     if (!found)
         throw std::invalid_argument("no check variant '" + std::string(variant) + "'");
-    found->run(m_page, m_values, m_forms);
+    return found->run(m_page, m_values, m_forms);
 }
 
 template class RowPageOf<BdsField, BdsValues>;

@@ -54,7 +54,10 @@ public:
     // Runs a named check variant ("calculate", "typed-perimeter"). Throws
     // FloatError where the check stops; std::invalid_argument for a name the
     // page has no variant of.
-    virtual void check(std::string_view variant) = 0;
+    void check(std::string_view variant) { tryCheck(variant).raise(); }
+    // The same, returning a field's fault instead of throwing it (an
+    // arithmetic fault inside a formula still throws FloatError).
+    virtual FloatStatus tryCheck(std::string_view variant) = 0;
 
     // start(), apply() and check(variantFor()): returns what the window's
     // error box would show (an item error as apply() gives it), or an empty
@@ -77,7 +80,7 @@ public:
     void start() override;
     std::string apply(const RowCells& cells) override;
     std::string_view variantFor(const RowCells& cells) const override;
-    void check(std::string_view variant) override;
+    FloatStatus tryCheck(std::string_view variant) override;
     const std::string& text(std::size_t field) const override
     {
         return m_page.textRef(static_cast<Id>(field));
