@@ -94,12 +94,26 @@ FloatStatus readNumber(std::string_view text, std::string_view separator, Ext& r
     if (i < size && (text[i] == '+' || text[i] == '-'))
         negative = text[i++] == '-';
 
+    // The digits form value * 10 + digit in extended, step by step. Every step
+    // is exact while the value stays below 2^64, which 19 digits always do:
+    // those are gathered in an integer (cheaper than the x87's dependent
+    // multiply-adds) and the extended steps take over from the 20th digit.
     Ext value = 0;
+    std::uint64_t leading = 0;
+    int digitCount = 0;
     bool anyMantissa = false;
     int fractionDigits = 0;
     auto takeDigits = [&](bool fraction) {
         while (i < size && text[i] >= '0' && text[i] <= '9') {
-            value = value * 10 + (text[i] - '0');
+            const int digit = text[i] - '0';
+            if (digitCount < 19) {
+                leading = leading * 10 + static_cast<unsigned>(digit);
+            } else {
+                if (digitCount == 19)
+                    value = static_cast<Ext>(leading);
+                value = value * 10 + digit;
+            }
+            ++digitCount;
             if (fraction)
                 ++fractionDigits;
             anyMantissa = true;
@@ -114,6 +128,8 @@ FloatStatus readNumber(std::string_view text, std::string_view separator, Ext& r
     }
     if (!anyMantissa)
         return notANumber(text);
+    if (digitCount <= 19)
+        value = static_cast<Ext>(leading);
 
     int exponent = 0;
     if (i < size && (text[i] == 'E' || text[i] == 'e')) {
