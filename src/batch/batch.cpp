@@ -92,7 +92,7 @@ bool isUsableSeparator(std::string_view text)
            std::string_view("+-Ee \t\v\f\"\r\n").find(c) == std::string_view::npos && c != '\0';
 }
 
-}  // namespace
+} // namespace
 
 int runBatch(RowPage& page, const Options&, std::istream& in, std::ostream& out,
              std::ostream& errors)
@@ -118,8 +118,8 @@ int runBatch(RowPage& page, const Options&, std::istream& in, std::ostream& out,
         std::string buffer;
         appendCsvRow(buffer, outputCells, delimiter);
 
-        std::vector<std::string> cells;
-        RowCells byField(fields.size(), nullptr);
+        std::vector<std::string_view> cells;
+        RowViews byField(fields.size());
         while (reader.next(cells)) {
             std::string error;
             if (cells.size() != columns.size()) {
@@ -128,9 +128,9 @@ int runBatch(RowPage& page, const Options&, std::istream& in, std::ostream& out,
                         std::to_string(cells.size()) + " cells, the header " +
                         std::to_string(columns.size());
             } else {
-                std::fill(byField.begin(), byField.end(), nullptr);
+                std::fill(byField.begin(), byField.end(), std::nullopt);
                 for (std::size_t c = 0; c < columns.size(); ++c)
-                    byField[columns[c]] = &cells[c];
+                    byField[columns[c]] = cells[c];
                 error = page.run(byField);
             }
 
@@ -231,4 +231,4 @@ int batchMain(std::span<const std::string_view> arguments, std::string_view loca
     return 2;
 }
 
-}  // namespace slabpunch::batch
+} // namespace slabpunch::batch

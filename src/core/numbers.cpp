@@ -2,17 +2,16 @@
 
 #include "rounded_math.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <algorithm>
 
 namespace slabpunch {
 namespace {
-
 
 FloatStatus notANumber(std::string_view text)
 {
@@ -58,9 +57,12 @@ long long roundToWhole(Ext x)
     return whole;
 }
 
-}  // namespace
+} // namespace
 
-void fail(std::string_view message) { throw FloatError(std::string(message)); }
+void fail(std::string_view message)
+{
+    throw FloatError(std::string(message));
+}
 
 std::string errorBoxText(std::string_view message)
 {
@@ -123,7 +125,7 @@ FloatStatus readNumber(std::string_view text, std::string_view separator, Ext& r
     takeDigits(false);
     if (!separator.empty() && text.substr(i).starts_with(separator)) {
         i += separator.size();
-        anyMantissa = true;  // a lone separator counts as a number
+        anyMantissa = true; // a lone separator counts as a number
         takeDigits(true);
     }
     if (!anyMantissa)
@@ -223,7 +225,7 @@ std::string_view writeNumber(double x, std::string_view separator, char* out)
     // floor((e - 1) log10 2) is the exponent or one below it, since the
     // magnitude lies in [2^(e-1), 2^e).
     int binaryExponent = static_cast<int>(std::bit_cast<std::uint64_t>(x) >> 52 & 0x7FF) - 1022;
-    if (binaryExponent == -1022)  // subnormal: frexp normalises it
+    if (binaryExponent == -1022) // subnormal: frexp normalises it
         std::frexp(x, &binaryExponent);
     int exponent = static_cast<int>(std::floor((binaryExponent - 1) * 0.30102999566398120));
     if (magnitude >= powerOfTen(exponent + 1))
@@ -283,7 +285,7 @@ std::string_view writeNumber(double x, std::string_view separator, char* out)
         --length;
     const std::string_view digits(digitBuffer, length);
 
-    const int pointPosition = exponent + 1;  // whole digits; <= 0 below 1
+    const int pointPosition = exponent + 1; // whole digits; <= 0 below 1
 
     // At most a sign, 15 digits, 15 padding zeros or "0" + 3 zeros, the
     // separator (up to 4 bytes) and "E-324": within kNumberTextSize.
@@ -342,7 +344,10 @@ Ext roundTo(Ext x, int digits)
     return std::rint(scaled) * (three ? 0.001L : 0.01L);
 }
 
-bool usesDecimalPoint(std::string_view localeSeparator) { return localeSeparator == "."; }
+bool usesDecimalPoint(std::string_view localeSeparator)
+{
+    return localeSeparator == ".";
+}
 
 Ext sine(double radians)
 {
@@ -375,7 +380,10 @@ Ext squareRoot(double x, MessageSink& messages)
     return std::sqrt(static_cast<Ext>(x));
 }
 
-Ext ceiling(double x) { return std::ceil(static_cast<Ext>(x)); }
+Ext ceiling(double x)
+{
+    return std::ceil(static_cast<Ext>(x));
+}
 
 Ext power(double base, double exponent)
 {
@@ -405,4 +413,4 @@ Ext power(double base, double exponent)
     return checked(result);
 }
 
-}  // namespace slabpunch
+} // namespace slabpunch
