@@ -31,7 +31,9 @@ void requireUsableDelimiter(char delimiter)
 
 // Whether a cell holds the delimiter, a double quote, CR or LF: eight bytes
 // at a time, each tested for the four values with the zero-byte trick (a
-// byte of w ^ broadcast(c) is zero exactly where w holds c).
+// byte of w ^ broadcast(c) is zero exactly where w holds c). A cell's last
+// bytes, and a cell shorter than eight bytes (most of them: numbers), fill a
+// word with overlapping loads, so every byte of the word is one of the cell's.
 bool hasSpecialByte(std::string_view cell, char delimiter)
 {
     constexpr std::uint64_t ones = 0x0101010101010101ULL;
@@ -40,19 +42,32 @@ bool hasSpecialByte(std::string_view cell, char delimiter)
     const std::uint64_t d = broadcast(delimiter), q = broadcast('"'), r = broadcast('\r'),
                         n = broadcast('\n');
     const auto hasZeroByte = [](std::uint64_t v) { return ((v - ones) & ~v & highs) != 0; };
-    std::size_t i = 0;
-    for (; i + 8 <= cell.size(); i += 8) {
-        std::uint64_t w;
-        std::memcpy(&w, cell.data() + i, 8);
-        if (hasZeroByte(w ^ d) || hasZeroByte(w ^ q) || hasZeroByte(w ^ r) || hasZeroByte(w ^ n))
-            return true;
+    const auto special = [&](std::uint64_t w) {
+        return hasZeroByte(w ^ d) || hasZeroByte(w ^ q) || hasZeroByte(w ^ r) || hasZeroByte(w ^ n);
+    };
+    const char* p = cell.data();
+    const std::size_t size = cell.size();
+    std::uint64_t w;
+    if (size >= 8) {
+        for (std::size_t i = 0; i + 8 <= size; i += 8) {
+            std::memcpy(&w, p + i, 8);
+            if (special(w))
+                return true;
+        }
+        std::memcpy(&w, p + size - 8, 8);
+        return special(w);
     }
-    for (; i < cell.size(); ++i) {
-        const char c = cell[i];
-        if (c == delimiter || c == '"' || c == '\r' || c == '\n')
-            return true;
+    if (size >= 4) {
+        std::uint32_t first, last;
+        std::memcpy(&first, p, 4);
+        std::memcpy(&last, p + size - 4, 4);
+        return special(first | std::uint64_t{last} << 32);
     }
-    return false;
+    if (size == 0)
+        return false;
+    const auto byte = [](char c) { return std::uint64_t{static_cast<unsigned char>(c)}; };
+    return special(broadcast(p[0]) ^ (byte(p[0]) ^ byte(p[size / 2])) << 8 ^
+                   (byte(p[0]) ^ byte(p[size - 1])) << 16);
 }
 
 bool startsWithBom(std::string_view text)

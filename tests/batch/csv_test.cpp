@@ -465,6 +465,32 @@ TEST(AppendCsvRowTest, QuotesWhatNeedsIt)
     }
 }
 
+// The test for a byte that needs quotes reads a cell a word at a time: a
+// special byte is found at every position of cells of every length around the
+// word's size, and a cell without one is left bare.
+TEST(AppendCsvRowTest, FindsASpecialByteAtEveryPosition)
+{
+    for (std::size_t length = 1; length <= 19; ++length) {
+        const std::string plain(length, 'x');
+        std::string out;
+        appendCsvRow(out, std::vector<std::string>{plain, "y"}, ';');
+        EXPECT_EQ(out, plain + ";y\n") << "length " << length;
+        for (std::size_t at = 0; at < length; ++at) {
+            for (const char special : {';', '"', '\r', '\n'}) {
+                std::string cell = plain;
+                cell[at] = special;
+                std::string quotedCell = "\"" + cell + "\"";
+                if (special == '"')
+                    quotedCell.insert(at + 1, 1, '"');
+                out.clear();
+                appendCsvRow(out, std::vector<std::string>{cell, "y"}, ';');
+                EXPECT_EQ(out, quotedCell + ";y\n")
+                    << "length " << length << ", byte " << int(special) << " at " << at;
+            }
+        }
+    }
+}
+
 // Records that only read back right if the writer quotes them; the first one
 // opens the file, where a reader drops a byte-order mark.
 // clang-format off
