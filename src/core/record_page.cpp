@@ -57,10 +57,19 @@ template <class Id> void RecordPage<Id>::reset()
 
 template <class Id> int RecordPage<Id>::findItem(Id field, std::string_view text) const
 {
+    // Items are a few bytes long ("16", "C25/30"): a byte loop beats a
+    // memcmp call for each item of the same length.
     const auto& items = m_items[slot(field)];
-    for (std::size_t i = 0; i < items.size(); ++i)
-        if (items[i] == text)
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const std::string& item = items[i];
+        if (item.size() != text.size())
+            continue;
+        std::size_t at = 0;
+        while (at < text.size() && item[at] == text[at])
+            ++at;
+        if (at == text.size())
             return static_cast<int>(i);
+    }
     return -1;
 }
 
