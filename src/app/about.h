@@ -20,6 +20,9 @@ public:
     // The dialog's controls, one row each, in client pixels (663 x 238).
     static std::span<const Control> layout();
 
+    // The title and captions anew in the interface language.
+    void translate();
+
 public slots:
     // "Затвори": closes the dialog; a modal showing returns.
     void onClose();
@@ -27,6 +30,9 @@ public slots:
 protected:
     // Escape does not close the dialog: it has no cancel button.
     void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    Controls m_controls;
 };
 
-}  // namespace slabpunch::app
+} // namespace slabpunch::app

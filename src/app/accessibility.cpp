@@ -1,5 +1,7 @@
 #include "accessibility.h"
 
+#include "captions.h"
+
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
 #include <QComboBox>
@@ -94,10 +96,7 @@ public:
         return s;
     }
 
-    QStringList actionNames() const override
-    {
-        return {showMenuAction(), pressAction()};
-    }
+    QStringList actionNames() const override { return {showMenuAction(), pressAction()}; }
     void doAction(const QString& action) override
     {
         if (action != showMenuAction() && action != pressAction())
@@ -158,35 +157,38 @@ struct Description {
 
 constexpr Description kDescriptions[] = {
     // Page "BG": its results have no stage headings.
-    {"proverka1_Edit", {}, "Нужда от кобилици"},
-    {"proverka2_Edit", {}, "Проверка Fb+Fsw<Fbmax"},
+    {"proverka1_Edit", {}, QT_TRANSLATE_NOOP("Accessibility", "Нужда от кобилици")},
+    {"proverka2_Edit", {}, QT_TRANSLATE_NOOP("Accessibility", "Проверка Fb+Fsw<Fbmax")},
     // Page "EN"
-    {"ComboBox3", {}, "Клас на бетона"},
-    {"ComboBox4", {}, "Положение на колоната"},
-    {"beta_Edit", {}, "Коефициент β"},
-    {"ComboBox9", {}, "Вид на напречната армировка"},
-    {"alphaec_Edit", {}, "Ъгъл на кобилиците"},
-    {"ComboBox10", {}, "Диаметър на напречната армировка"},
+    {"ComboBox3", {}, QT_TRANSLATE_NOOP("Accessibility", "Клас на бетона")},
+    {"ComboBox4", {}, QT_TRANSLATE_NOOP("Accessibility", "Положение на колоната")},
+    {"beta_Edit", {}, QT_TRANSLATE_NOOP("Accessibility", "Коефициент β")},
+    {"ComboBox9", {}, QT_TRANSLATE_NOOP("Accessibility", "Вид на напречната армировка")},
+    {"alphaec_Edit", {}, QT_TRANSLATE_NOOP("Accessibility", "Ъгъл на кобилиците")},
+    {"ComboBox10", {}, QT_TRANSLATE_NOOP("Accessibility", "Диаметър на напречната армировка")},
     {"proverka1ec_Edit", "Label59", {}},
     {"proverka2ec_Edit", "Label61", {}},
     {"Label97", "Label61", {}},
     // The command panel and the bottom line
-    {"Edit1", {}, "Папка за автоматичен запис"},
-    {"Edit2", {}, "Име на файла за автоматичен запис"},
-    {"Edit3", {}, "Обект"},
+    {"Edit1", {}, QT_TRANSLATE_NOOP("Accessibility", "Папка за автоматичен запис")},
+    {"Edit2", {}, QT_TRANSLATE_NOOP("Accessibility", "Име на файла за автоматичен запис")},
+    {"Edit3", {}, QT_TRANSLATE_NOOP("Accessibility", "Обект")},
 };
 
-}  // namespace
+} // namespace
 
-void installListAccessibility() { QAccessible::installFactory(fieldFactory); }
+void installListAccessibility()
+{
+    QAccessible::installFactory(fieldFactory);
+}
 
-void describeUncaptionedFields(QWidget* window)
+void describeUncaptionedFields(QWidget* window, bool anew)
 {
     const auto qs = [](std::string_view text) {
         return QString::fromUtf8(text.data(), qsizetype(text.size()));
     };
     for (const Description& d : kDescriptions) {
-        QString words = qs(d.words);
+        QString words = d.words.empty() ? QString() : translated("Accessibility", d.words);
         if (!d.heading.empty()) {
             const auto* heading = window->findChild<QLabel*>(qs(d.heading));
             if (!heading)
@@ -194,9 +196,9 @@ void describeUncaptionedFields(QWidget* window)
             words = heading->text();
         }
         for (QWidget* field : window->findChildren<QWidget*>(qs(d.field)))
-            if (field->accessibleDescription().isEmpty())
+            if (anew || field->accessibleDescription().isEmpty())
                 field->setAccessibleDescription(words);
     }
 }
 
-}  // namespace slabpunch::app
+} // namespace slabpunch::app

@@ -20,8 +20,10 @@ void installListAccessibility();
 
 // Gives the fields of `window` that have no caption of their own an
 // accessible description: a verdict its stage's heading, any other field a
-// few words of what it holds. A field with a caption is described by the
-// caption (see buildControls) and left as it is.
-void describeUncaptionedFields(QWidget* window);
+// few words of what it holds, in the interface language. A field with a
+// caption is described by the caption (see buildControls) and left as it
+// is; `anew` (after a change of language) writes over the descriptions this
+// gave before.
+void describeUncaptionedFields(QWidget* window, bool anew = false);
 
-}  // namespace slabpunch::app
+} // namespace slabpunch::app

@@ -11,7 +11,8 @@ namespace slabpunch::app {
 
 namespace {
 
-constexpr std::string_view usage = "usage: slabpunch [--help] [--version] [FILE]\n";
+constexpr std::string_view usage =
+    "usage: slabpunch [--help] [--version] [--language en|bg] [FILE]\n";
 
 constexpr std::string_view help =
     "\n"
@@ -21,10 +22,33 @@ constexpr std::string_view help =
     "\n"
     "  --help     show this help and exit\n"
     "  --version  show the program's name and version and exit\n"
+    "  --language en|bg\n"
+    "             the window's language for this run: English or Bulgarian;\n"
+    "             without it, the one last chosen in the window (Bulgarian\n"
+    "             until then), whatever the system's language\n"
     "\n"
     "FILE is accepted for the desktop's \"Open with\" and is not read yet.\n"
     "Qt's own options (-platform NAME, -style NAME, ...) are accepted too.\n"
     "slabpunch-batch checks a whole floor from a CSV file.\n";
+
+constexpr std::string_view languageName = "--language";
+
+// The code of a "--language" option at `i` and how many arguments it takes; 0
+// when the argument is no such option. A missing code is an empty text.
+int languageCode(const QStringList& arguments, qsizetype i, QString& code)
+{
+    const QString& argument = arguments[i];
+    const QLatin1String name(languageName.data(), qsizetype(languageName.size()));
+    if (argument == name) {
+        code = i + 1 < arguments.size() ? arguments[i + 1] : QString();
+        return i + 1 < arguments.size() ? 2 : 1;
+    }
+    if (argument.startsWith(name + QLatin1Char('='))) {
+        code = argument.mid(name.size() + 1);
+        return 1;
+    }
+    return 0;
+}
 
 } // namespace
 
@@ -52,8 +76,15 @@ std::optional<int> checkArguments(const QStringList& arguments, std::ostream& er
     bool optionsEnded = false;
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         const QString& argument = arguments[i];
+        QString code;
         if (!optionsEnded && argument == QLatin1String("--")) {
             optionsEnded = true;
+        } else if (const int taken = optionsEnded ? 0 : languageCode(arguments, i, code)) {
+            if (!languageFromCode(code.toStdString())) {
+                errors << "slabpunch: --language takes en or bg\n" << usage;
+                return 2;
+            }
+            i += taken - 1;
         } else if (!optionsEnded && argument.startsWith(QLatin1Char('-'))) {
             errors << "slabpunch: unknown option '" << argument.toStdString() << "'\n" << usage;
             return 2;
@@ -63,6 +94,22 @@ std::optional<int> checkArguments(const QStringList& arguments, std::ostream& er
         }
     }
     return std::nullopt;
+}
+
+std::optional<Language> languageOption(const QStringList& arguments)
+{
+    std::optional<Language> language;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        if (arguments[i] == QLatin1String("--"))
+            break;
+        QString code;
+        if (const int taken = languageCode(arguments, i, code)) {
+            if (const auto named = languageFromCode(code.toStdString()))
+                language = named;
+            i += taken - 1;
+        }
+    }
+    return language;
 }
 
 } // namespace slabpunch::app

@@ -1,5 +1,6 @@
 #include "layout.h"
 
+#include "translation.h"
 #include "widgets.h"
 
 #include <QAbstractButton>
@@ -207,7 +208,7 @@ QPixmap picture(std::string_view file, QSize size)
 {
     if (file.empty())
         return {};
-    QSvgRenderer renderer(QStringLiteral(":/pictures/") + qs(file));
+    QSvgRenderer renderer(picturePath(qs(file)));
     if (!renderer.isValid())
         return {};
     if (size.isEmpty())
@@ -290,7 +291,7 @@ Controls buildControls(QWidget* parent, std::span<const Control> table)
 }
 
 std::vector<QWidget*> bindFields(const Controls& controls, std::span<const FieldInfo> fields,
-                                 bool usesDecimalPoint)
+                                 bool usesDecimalPoint, Language language)
 {
     const auto itemTexts = [](std::span<const std::string_view> items) {
         QStringList texts;
@@ -320,13 +321,13 @@ std::vector<QWidget*> bindFields(const Controls& controls, std::span<const Field
             break;
         case FieldKind::List: {
             auto* list = control.operator()<QComboBox>(w, info);
-            list->addItems(itemTexts(info.items));
+            list->addItems(itemTexts(itemsIn(info, language)));
             list->setCurrentIndex(info.startIndex);
             break;
         }
         case FieldKind::RadioGroup: {
             auto* group = control.operator()<RadioGroup>(w, info);
-            group->setItems(itemTexts(info.items));
+            group->setItems(itemTexts(itemsIn(info, language)));
             group->setIndex(info.startIndex);
             break;
         }

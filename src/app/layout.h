@@ -87,11 +87,12 @@ Controls buildControls(QWidget* parent, std::span<const Control> table);
 
 // The widgets of a check's fields, one per entry of `fields` in its order,
 // taken from `controls` by object name and given the field's accessible name,
-// items, selection and starting text in the form `usesDecimalPoint` picks. A
+// items (in `language`), selection and starting text in the form
+// `usesDecimalPoint` picks. A
 // field without a control of its kind is a fault of the tables: the program
 // stops with a message naming it.
 std::vector<QWidget*> bindFields(const Controls& controls, std::span<const FieldInfo> fields,
-                                 bool usesDecimalPoint);
+                                 bool usesDecimalPoint, Language language = Language::Bulgarian);
 
 // The controls named in `order`, a radio group expanded into its buttons: the
 // order in which the Tab key visits them.
@@ -102,7 +103,8 @@ QList<QWidget*> tabChain(const Controls& controls, std::span<const std::string_v
 QFont styledFont(const QFont& base, unsigned style);
 
 // A picture of the program's resources rendered at a size in pixels (an
-// empty size: the size it was drawn for); an empty pixmap when the file is
+// empty size: the size it was drawn for), in the interface language's version
+// where it has lettering (picturePath); an empty pixmap when the file is
 // missing or unreadable.
 QPixmap picture(std::string_view file, QSize size = {});
 

@@ -8,7 +8,9 @@
 // prefix and creates the hidden About dialog), shows, and the event loop runs
 // until it closes.
 // An error escaping start-up is shown in the error box; the program then ends
-// like a normal run, with exit code 0. --help and --version are answered
+// like a normal run, with exit code 0. The window's language is the one of
+// "--language" for this run, else the one last chosen in the window
+// (Bulgarian until then), never the system's. --help and --version are answered
 // before anything else, with no display; an option Qt does not take is a
 // usage error (exit code 2).
 
@@ -19,6 +21,7 @@
 #include "slabpunch_version.h"
 #include "splash.h"
 #include "startup.h"
+#include "translation.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -40,6 +43,10 @@ int main(int argc, char** argv)
     QPointer<Splash> splash;
     try {
         prepareApplication();
+        // The language before the first picture: the splash has lettering.
+        MainWindowOptions options;
+        options.language = languageOption(QCoreApplication::arguments()).value_or(savedLanguage());
+        applyLanguage(*options.language);
         splash = new Splash();
         // The splash closes by its own timer and never keeps the program alive.
         splash->setAttribute(Qt::WA_QuitOnClose, false);
@@ -47,7 +54,7 @@ int main(int argc, char** argv)
         // Its second on the screen counts from the end of the fade-in.
         splash->closeLater();
         // Building the window holds the event loop, so it waits for the fade.
-        auto window = std::make_unique<MainWindow>();
+        auto window = std::make_unique<MainWindow>(std::move(options));
         QApplication::setWindowIcon(window->windowIcon());
         window->prepareToShow();
 

@@ -2,14 +2,21 @@
 
 #include "about.h"
 #include "accessibility.h"
+#include "captions.h"
 #include "messages.h"
+#include "page_report.h"
 #include "qt_page.h"
+#include "report_file.h"
+#include "report_writer.h"
+#include "section_trace.h"
 #include "sheet.h"
+#include "translation.h"
 #include "widgets.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDate>
 #include <QEvent>
 #include <QImage>
 #include <QKeyEvent>
@@ -19,6 +26,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -33,18 +41,22 @@ using enum Kind;
 // right edge, the bottom line under the notebook.
 constexpr Control kLayout[] = {
     // kind     name         x    y    w    h   text                  for          style  picture
-    {TopButton, "BitBtn5",  831,   8, 144,  57, "БДС",                {},          Plain, "flag_bg.svg"},
-    {TopButton, "BitBtn6",  831,  71, 144,  57, "Euro Code 2",        {},          Plain, "flag_eu.svg"},
-    {Label,     "Label1",   839, 148,   0,   0, "Колона",             "ComboBox1"},
-    {Label,     "Label2",   918, 148,   0,   0, "Плоча",              "ComboBox2"},
+    {TopButton, "BitBtn5",  831,   8, 144,  57, QT_TRANSLATE_NOOP("MainWindow", "БДС"),                {},          Plain, "flag_bg.svg"},
+    {TopButton, "BitBtn6",  831,  71, 144,  57, QT_TRANSLATE_NOOP("MainWindow", "Euro Code 2"),        {},          Plain, "flag_eu.svg"},
+    {Label,     "Label1",   839, 148,   0,   0, QT_TRANSLATE_NOOP("MainWindow", "Колона"),             "ComboBox1"},
+    {Label,     "Label2",   918, 148,   0,   0, QT_TRANSLATE_NOOP("MainWindow", "Плоча"),              "ComboBox2"},
     {List,      "ComboBox1",839, 167,  57,  21},
     {List,      "ComboBox2",918, 167,  57,  21},
-    {CheckBox,  "CheckBox1",849, 227, 122,  17, "Автоматичен запис"},
+    {CheckBox,  "CheckBox1",849, 227, 122,  17, QT_TRANSLATE_NOOP("MainWindow", "Автоматичен запис")},
     {Edit,      "Edit1",    852, 250,  97,  21},
     {Edit,      "Edit2",    852, 277,  97,  21},
-    {Button,    "BitBtn1",  831, 304, 144,  37, "Запис",              {},          Plain, "btn_save.svg"},
-    {Button,    "BitBtn3",  831, 455, 144,  41, "За програмата",      {},          Plain, "btn_home.svg"},
-    {Button,    "BitBtn2",  831, 530, 144,  41, "Изход",              {},          Plain, "btn_exit.svg"},
+    {Button,    "BitBtn1",  831, 304, 144,  37, QT_TRANSLATE_NOOP("MainWindow", "Запис"),              {},          Plain, "btn_save.svg"},
+    // The free band between "Запис" and "За програмата": the report, then the
+    // interface language.
+    {Button,    "BitBtn9",  831, 350, 144,  41, QT_TRANSLATE_NOOP("MainWindow", "Доклад"),             {},          Plain, "btn_report.svg"},
+    {List,      "LanguageList", 852, 417, 97, 21},
+    {Button,    "BitBtn3",  831, 455, 144,  41, QT_TRANSLATE_NOOP("MainWindow", "За програмата"),      {},          Plain, "btn_home.svg"},
+    {Button,    "BitBtn2",  831, 530, 144,  41, QT_TRANSLATE_NOOP("MainWindow", "Изход"),              {},          Plain, "btn_exit.svg"},
     // Bottom line
     {Label,     "Label39",    8, 558, 249,  13, "© 2026 slabpunch"},
     {Edit,      "Edit3",    356, 554, 469,  21},
@@ -52,10 +64,20 @@ constexpr Control kLayout[] = {
 
 // The command panel's Tab order after the notebook's pages.
 constexpr std::string_view kPanelTabOrder[] = {
-    "BitBtn2", "BitBtn3", "CheckBox1", "BitBtn1", "Edit1", "Edit2",
-    "ComboBox1", "ComboBox2", "BitBtn5", "BitBtn6", "Edit3",
+    "BitBtn2", "BitBtn3", "CheckBox1", "BitBtn1", "BitBtn9", "Edit1", "Edit2",
+    "ComboBox1", "ComboBox2", "BitBtn5", "BitBtn6", "Edit3", "LanguageList",
 };
 // clang-format on
+
+constexpr const char* kTitle =
+    QT_TRANSLATE_NOOP("MainWindow", "Оразмеряване на продънване на стоманобетонна плоча");
+constexpr const char* kExitQuestion = QT_TRANSLATE_NOOP("MainWindow", "Изход?");
+// The starting text of the object field, which the user types after.
+constexpr const char* kObjectStart = QT_TRANSLATE_NOOP("MainWindow", "Обект:");
+
+// The languages of the switch, each named in its own language, so that a
+// reader of either finds it; in the order of Language.
+constexpr const char16_t* kLanguageNames[] = {u"Български", u"English"};
 
 // Slab marks: Cyrillic capitals without Й, each but the last followed by a tab.
 constexpr std::u16string_view kSlabLetters = u"АБВГДЕЖЗИКЛМНОПРСТУФ";
@@ -93,12 +115,18 @@ QString systemDecimalSeparator()
 MainWindow::MainWindow(Options options)
     : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      m_language(options.language.value_or(savedLanguage())),
       m_presenter(options.presenter ? options.presenter : &boxPresenter()),
       m_systemSeparator(options.systemSeparator ? std::move(options.systemSeparator)
                                                 : std::function<QString()>(systemDecimalSeparator)),
       m_saveDialog(options.saveDialog ? std::move(options.saveDialog)
-                                      : std::function<QString(QWidget&)>(chooseSheetFile))
+                                      : std::function<QString(QWidget&)>(chooseSheetFile)),
+      m_reportDialog(options.reportDialog ? std::move(options.reportDialog)
+                                          : std::function<QString(QWidget&)>(chooseReportFile))
 {
+    // The language first: every caption is written in it.
+    applyLanguage(m_language);
+
     // The separator in force from program start.
     m_decimalSeparator = firstCharacter(m_systemSeparator()).toStdString();
     // The separator for the starting texts, read once while the window is
@@ -108,15 +136,15 @@ MainWindow::MainWindow(Options options)
 
     // Form1 from its design: every control with its design-time properties.
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Оразмеряване на продънване на стоманобетонна плоча"));
+    setWindowTitle(translated("MainWindow", kTitle));
     setWindowIcon(programIcon());
     setFixedSize(kClientSize);
 
     m_notebook = new QStackedWidget(this);
     m_notebook->setObjectName(QStringLiteral("Notebook1"));
     m_notebook->setGeometry(QRect(QPoint(8, 8), kPageSize));
-    m_bg = buildBgPage(m_notebook, point);
-    m_en = buildEnPage(m_notebook, point);
+    m_bg = buildBgPage(m_notebook, point, m_language);
+    m_en = buildEnPage(m_notebook, point, m_language);
     m_notebook->addWidget(m_bg.page);
     m_notebook->addWidget(m_en.page);
     m_notebook->setCurrentWidget(m_bg.page);
@@ -134,8 +162,11 @@ MainWindow::MainWindow(Options options)
     };
     m_bgFields = std::make_unique<QtPage<BdsField>>(m_bg.fields, showMessage);
     m_enFields = std::make_unique<QtPage<Ec2Field>>(m_en.fields, showMessage);
+    m_bgFields->setLanguage(m_language);
+    m_enFields->setLanguage(m_language);
     wirePage(*m_bgFields, m_bg, bdsPage(), m_bdsValues);
-    wirePage(*m_enFields, m_en, ec2Page(), m_ec2Values);
+    wirePage(*m_enFields, m_en, ec2Page(), m_ec2Values,
+             [this](bool checkRan) { showEc2NotesAfterCheck(checkRan); });
     const auto separatorInForce = [this] { return m_decimalSeparator; };
     m_bg.upDownB->setSeparatorSource(separatorInForce);
     m_bg.upDownH->setSeparatorSource(separatorInForce);
@@ -166,6 +197,7 @@ void MainWindow::prepareToShow()
 void MainWindow::buildCommandPanel()
 {
     m_panel = buildControls(this, kLayout);
+    applyCaptions(m_panel, kLayout, "MainWindow");
     const auto panel = [this](const char* name) { return m_panel.value(QLatin1String(name)); };
 
     auto* columns = static_cast<QComboBox*>(panel("ComboBox1"));
@@ -186,12 +218,17 @@ void MainWindow::buildCommandPanel()
     // root of the system drive, or a "c:\" that Linux lacks, is not).
     static_cast<QLineEdit*>(panel("Edit1"))->setText(startingSheetFolder());
     static_cast<QLineEdit*>(panel("Edit2"))->setText(QStringLiteral("BDS-А-K1.jpg"));
-    static_cast<QLineEdit*>(panel("Edit3"))->setText(QStringLiteral("Обект:"));
+    static_cast<QLineEdit*>(panel("Edit3"))->setText(translated("MainWindow", kObjectStart));
+
+    auto* languages = static_cast<QComboBox*>(panel("LanguageList"));
+    for (const char16_t* name : kLanguageNames)
+        languages->addItem(QString::fromUtf16(name));
+    languages->setCurrentIndex(static_cast<int>(m_language));
 
     // Names shared with the sheet module and UI automation.
     const std::pair<const char*, const char*> names[] = {
         {"ComboBox1", "column"}, {"ComboBox2", "slab"}, {"Edit1", "folder"},
-        {"Edit2", "fileName"},   {"Edit3", "object"},
+        {"Edit2", "fileName"},   {"Edit3", "object"},   {"LanguageList", "language"},
     };
     for (auto [control, name] : names)
         panel(control)->setAccessibleName(QLatin1String(name));
@@ -204,8 +241,13 @@ void MainWindow::buildCommandPanel()
     connect(button("BitBtn3"), &QAbstractButton::clicked, this, &MainWindow::onAbout);
     connect(button("BitBtn2"), &QAbstractButton::clicked, this, &MainWindow::onExit);
     connect(button("BitBtn1"), &QAbstractButton::clicked, this, &MainWindow::onSave);
+    connect(button("BitBtn9"), &QAbstractButton::clicked, this, &MainWindow::onReport);
+    auto* print = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_P), this);
+    print->setObjectName(QStringLiteral("ReportShortcut"));
+    connect(print, &QShortcut::activated, this, &MainWindow::onReport);
     connect(columns, &QComboBox::activated, this, &MainWindow::onSheetNameChange);
     connect(slabs, &QComboBox::activated, this, &MainWindow::onSheetNameChange);
+    connect(languages, &QComboBox::activated, this, &MainWindow::onLanguagePick);
 }
 
 void MainWindow::chainTabOrder()
@@ -220,12 +262,14 @@ bool MainWindow::usesDecimalPoint() const
     return slabpunch::usesDecimalPoint(m_localeDecimalSeparator);
 }
 
-template <class Handler> void MainWindow::guarded(Handler&& handler)
+template <class Handler> bool MainWindow::guarded(Handler&& handler)
 {
     try {
         handler();
+        return true;
     } catch (...) {
         showCurrentException(*m_presenter, this);
+        return false;
     }
 }
 
@@ -236,7 +280,8 @@ NumberForms MainWindow::numberForms() const
 
 template <class Id, class Values>
 void MainWindow::wirePage(QtPage<Id>& fields, const BuiltPage& built,
-                          const PageDescription<Id, Values>& description, Values& values)
+                          const PageDescription<Id, Values>& description, Values& values,
+                          std::function<void(bool)> afterCheck)
 {
     for (const PickRule<Id, Values>& rule : description.picks) {
         const Id field = rule.field;
@@ -250,9 +295,14 @@ void MainWindow::wirePage(QtPage<Id>& fields, const BuiltPage& built,
                 qFatal("a pick that runs the check must be a radio group");
             const auto run = description.checks.front().run;
             connect(group, &RadioGroup::clicked, this,
-                    [this, run, group, &fields, &values](int previous) {
-                        if (group->index() != previous)
+                    [this, run, group, &fields, &values, &description, afterCheck](int previous) {
+                        if (group->index() == previous)
+                            return;
+                        noteCheck(description, description.checks.front().name);
+                        const bool ran =
                             guarded([&] { run(fields, values, numberForms()).raise(); });
+                        if (afterCheck)
+                            afterCheck(ran);
                     });
         }
         if (!rule.run)
@@ -271,11 +321,23 @@ void MainWindow::wirePage(QtPage<Id>& fields, const BuiltPage& built,
     }
     for (const CheckVariant<Id, Values>& variant : description.checks) {
         const auto run = variant.run;
+        const std::string_view name = variant.name;
         connect(built.button(variant.button), &QPushButton::clicked, this,
-                [this, run, &fields, &values] {
-                    guarded([&] { run(fields, values, numberForms()).raise(); });
+                [this, run, name, &fields, &values, &description, afterCheck] {
+                    noteCheck(description, name);
+                    const bool ran = guarded([&] { run(fields, values, numberForms()).raise(); });
+                    if (afterCheck)
+                        afterCheck(ran);
                 });
     }
+}
+
+void MainWindow::showEc2NotesAfterCheck(bool checkRan)
+{
+    // A check that stopped showed its error box and leaves no notes, whatever
+    // the fields it wrote before.
+    showEc2Notes(m_en, checkRan ? ec2Notes(ec2NoteTexts(*m_enFields, {}), m_decimalSeparator)
+                                : std::vector<Ec2Note>{});
 }
 
 void MainWindow::selectPage(const QString& page, const QString& prefix)
@@ -308,7 +370,7 @@ void MainWindow::onExit()
 {
     guarded([&] {
         if (m_presenter->confirm(messageParent(this), QString::fromUtf16(kConfirmCaption),
-                                 QStringLiteral("Изход?")))
+                                 translated("MainWindow", kExitQuestion)))
             close();
     });
 }
@@ -331,6 +393,82 @@ void MainWindow::onSave()
     });
 }
 
+template <class Id, class Values>
+void MainWindow::noteCheck(const PageDescription<Id, Values>& description, std::string_view variant)
+{
+    if (&description == static_cast<const void*>(&bdsPage()))
+        m_lastBdsCheck = variant;
+}
+
+void MainWindow::onReport()
+{
+    guarded([&] {
+        const auto text = [this](const char* name) {
+            return static_cast<QLineEdit*>(m_panel.value(QLatin1String(name)))->text();
+        };
+        const auto list = [this](const char* name) {
+            return static_cast<QComboBox*>(m_panel.value(QLatin1String(name)))->currentText();
+        };
+        const bool en = m_notebook->currentWidget() == m_en.page;
+
+        // The check, as its button runs it, with a listener for its steps.
+        report::Section steps;
+        report::SectionTrace trace(steps);
+        std::exception_ptr failure;
+        QString error;
+        try {
+            if (en) {
+                m_enFields->setTrace(&trace);
+                ec2Page().checks.front().run(*m_enFields, m_ec2Values, numberForms()).raise();
+            } else {
+                m_bgFields->setTrace(&trace);
+                bdsPage()
+                    .check(m_lastBdsCheck)
+                    ->run(*m_bgFields, m_bdsValues, numberForms())
+                    .raise();
+            }
+        } catch (const std::exception& e) {
+            error = QString::fromStdString(errorBoxText(e.what()));
+            failure = std::current_exception();
+        }
+        m_enFields->setTrace(nullptr);
+        m_bgFields->setTrace(nullptr);
+        // The notes' sign of page "EN" follows the check, as after "Изчисли".
+        if (en)
+            showEc2NotesAfterCheck(!failure);
+
+        QString slab = list("ComboBox2");
+        while (!slab.isEmpty() && slab.back().unicode() <= 32)
+            slab.chop(1);
+        const report::ReportHeading heading{
+            text("Edit3"), slab, list("ComboBox1"),
+            QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")),
+            report::programNameAndVersion()};
+        const bool typed = m_lastBdsCheck == "typed-perimeter";
+        report::Section section = en ? report::ec2ReportSection(*m_enFields, heading)
+                                     : report::bdsReportSection(*m_bgFields, typed, heading);
+        section.stages = std::move(steps.stages);
+        section.error = error;
+        if (en)
+            report::finishEc2Section(section, *m_enFields, m_decimalSeparator);
+        else
+            report::finishBdsSection(section, *m_bgFields, m_bdsValues);
+
+        // Beside the sheet, under its name with ".pdf", or where the dialog
+        // points.
+        QString path;
+        if (static_cast<QCheckBox*>(m_panel.value(QStringLiteral("CheckBox1")))->isChecked())
+            path = sheetPath(text("Edit1"), reportFileName(text("Edit2")));
+        else
+            path = m_reportDialog(*this);
+        if (!path.isEmpty())
+            report::writeReport(path, section);
+        // The check's own error box, as "Изчисли" shows it.
+        if (failure)
+            std::rethrow_exception(failure);
+    });
+}
+
 void MainWindow::onSheetNameChange()
 {
     guarded([&] {
@@ -340,6 +478,43 @@ void MainWindow::onSheetNameChange()
         static_cast<QLineEdit*>(m_panel.value(QStringLiteral("Edit2")))
             ->setText(sheetFileName(m_filePrefix, list("ComboBox2"), list("ComboBox1")));
     });
+}
+
+void MainWindow::onLanguagePick(int position)
+{
+    guarded([&] {
+        const Language chosen = position == 1 ? Language::English : Language::Bulgarian;
+        saveLanguage(chosen);
+        setLanguage(chosen);
+    });
+}
+
+void MainWindow::setLanguage(Language language)
+{
+    if (language == m_language)
+        return;
+    // The object field keeps what the user typed; its bare starting word
+    // changes language.
+    auto* object = static_cast<QLineEdit*>(m_panel.value(QStringLiteral("Edit3")));
+    const bool objectUntouched = object->text() == translated("MainWindow", kObjectStart);
+    m_language = language;
+    applyLanguage(language);
+    setWindowTitle(translated("MainWindow", kTitle));
+    applyCaptions(m_panel, kLayout, "MainWindow");
+    if (objectUntouched)
+        object->setText(translated("MainWindow", kObjectStart));
+    static_cast<QComboBox*>(m_panel.value(QStringLiteral("LanguageList")))
+        ->setCurrentIndex(static_cast<int>(language));
+    translatePage(m_bg, bgPageLayout(), language);
+    translatePage(m_en, enPageLayout(), language);
+    m_bgFields->setLanguage(language);
+    m_enFields->setLanguage(language);
+    m_about->translate();
+    describeUncaptionedFields(this, true);
+    // Notes on view belong to a check that ran to its end: the same notes,
+    // now in the new language.
+    if (!m_en.notes->isHidden())
+        showEc2NotesAfterCheck(true);
 }
 
 void MainWindow::changeEvent(QEvent* event)

@@ -9,6 +9,9 @@
 // its check variant. Every handler runs as "read the page through the field
 // interface, call the core, show any error": an error ends the handler where
 // it arose, the error box shows it, and what the handler wrote before stays.
+// After each check of page "EN" its sign shows the notes where EN 1992-1-1
+// asks more than the classic check, or hides when there are none or the check
+// stopped.
 
 #include "bds.h"
 #include "ec2.h"
@@ -21,6 +24,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 class QStackedWidget;
@@ -44,10 +48,15 @@ struct MainWindowOptions {
     // the call: read when the window is built and again at each locale
     // change. Null: systemDecimalSeparator().
     std::function<QString()> systemSeparator;
+    // The interface language; none: the one saved by the window's switch
+    // (Bulgarian until the user chooses), never the system's locale.
+    std::optional<Language> language;
     // The save dialog of "Запис" when automatic saving is off: the chosen
     // file's full name, or an empty text when cancelled. Null: SaveDialog1,
     // modal to the window.
     std::function<QString(QWidget& window)> saveDialog;
+    // The report's save dialog of "Доклад", alike. Null: SaveDialog2.
+    std::function<QString(QWidget& window)> reportDialog;
 };
 
 class MainWindow : public QWidget {
@@ -79,6 +88,14 @@ public:
     // system's locale changes.
     const std::string& decimalSeparator() const { return m_decimalSeparator; }
     bool usesDecimalPoint() const;
+
+    // The language of every text of the window and of the pages' list items
+    // and verdicts.
+    Language language() const { return m_language; }
+    // Shows the window in another language at once: captions, list words and
+    // the texts the checks wrote; inputs, numbers and typed texts stay, and so
+    // does every control's place. Not saved: see onLanguagePick.
+    void setLanguage(Language language);
 
     QStackedWidget* notebook() const { return m_notebook; }
     const BgPage& bgPage() const { return m_bg; }
@@ -112,6 +129,15 @@ public slots:
     // letter and the column mark.
     void onSave();
     void onSheetNameChange();
+    // "Доклад" and Ctrl+P: the check of the page shown runs as its "Изчисли"
+    // runs it (on page "BG" the check with a typed perimeter when that was
+    // the last one), and its calculation report is written as a PDF file
+    // beside the sheet, under the sheet's name with ".pdf", or through the
+    // report's save dialog when "Автоматичен запис" is off.
+    void onReport();
+    // The language switch of the command panel: the picked language, shown
+    // at once and saved for the next start.
+    void onLanguagePick(int position);
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -120,20 +146,30 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    // Runs a handler; an error escaping it goes to the error box.
-    template <class Handler> void guarded(Handler&& handler);
-    // Connects every pick and check button of a page to its description.
+    // Runs a handler; an error escaping it goes to the error box. False when
+    // it did.
+    template <class Handler> bool guarded(Handler&& handler);
+    // Connects every pick and check button of a page to its description;
+    // `afterCheck` runs after each check with whether it ran to its end.
     template <class Id, class Values>
     void wirePage(QtPage<Id>& fields, const BuiltPage& built,
-                  const PageDescription<Id, Values>& description, Values& values);
+                  const PageDescription<Id, Values>& description, Values& values,
+                  std::function<void(bool)> afterCheck = {});
+    // The notes of page "EN" after its check: none when the check stopped.
+    void showEc2NotesAfterCheck(bool checkRan);
     NumberForms numberForms() const;
+    // Remembers the check variant a page last ran.
+    template <class Id, class Values>
+    void noteCheck(const PageDescription<Id, Values>& description, std::string_view variant);
     void buildCommandPanel();
     void chainTabOrder();
     void selectPage(const QString& page, const QString& prefix);
 
+    Language m_language;
     MessagePresenter* m_presenter;
     std::function<QString()> m_systemSeparator;
     std::function<QString(QWidget&)> m_saveDialog;
+    std::function<QString(QWidget&)> m_reportDialog;
     std::string m_localeDecimalSeparator;
     std::string m_decimalSeparator;
     QString m_filePrefix;
@@ -144,6 +180,8 @@ private:
     Controls m_panel;
     std::unique_ptr<QtPage<BdsField>> m_bgFields;
     BdsValues m_bdsValues;
+    // The variant of the last check of page "BG": the report runs it again.
+    std::string_view m_lastBdsCheck = "calculate";
     std::unique_ptr<QtPage<Ec2Field>> m_enFields;
     Ec2Values m_ec2Values;
     AboutForm* m_about = nullptr;

@@ -28,9 +28,9 @@ using enum Kind;
 constexpr Control kLayout[] = {
     // kind      name                 x    y    w    h   text                       for                 style
     // Materials
-    {Label,      "Label5",           24,  21,   0,   0, "Бетон",                    "Beton_ComboBox"},
+    {Label,      "Label5",           24,  21,   0,   0, QT_TRANSLATE_NOOP("BgPage", "Бетон"),                    "Beton_ComboBox"},
     {List,       "Beton_ComboBox",   24,  40,  73,  21},
-    {Label,      "Label4",           24,  70,   0,   0, "Стомана",                  "Stomana_ComboBox"},
+    {Label,      "Label4",           24,  70,   0,   0, QT_TRANSLATE_NOOP("BgPage", "Стомана"),                  "Stomana_ComboBox"},
     {List,       "Stomana_ComboBox", 24,  89,  73,  21},
     {Label,      "Label7",          114,  43,   0,   0, "Rbt=",                     "Rbt_Edit"},
     {Edit,       "Rbt_Edit",        145,  40,  57,  21, "",                         {},                 kField | NoTab},
@@ -41,36 +41,36 @@ constexpr Control kLayout[] = {
     // Column and slab
     {Label,      "Label3",           16, 163,   0,   0, "alpha=",                   "alpha_Edit"},
     {Edit,       "alpha_Edit",       56, 160,  41,  21, "0,8/1/1,2",                {},                 kInput},
-    {Label,      "Label46",         125, 141,   0,   0, "размер на колоната"},
+    {Label,      "Label46",         125, 141,   0,   0, QT_TRANSLATE_NOOP("BgPage", "размер на колоната")},
     {Label,      "Label6",          125, 164,   0,   0, "b=",                       "b_Edit"},
-    {Edit,       "b_Edit",          145, 160,  40,  21, "ширина/диаметър",          {},                 kInput},
+    {Edit,       "b_Edit",          145, 160,  40,  21, QT_TRANSLATE_NOOP("BgPage", "ширина/диаметър"),          {},                 kInput},
     {Arrows,     "UpDown1",         185, 160,  16,  21, "",                         "b_Edit"},
     {Label,      "Label14",         208, 164,   0,   0, "[cm]"},
     {Label,      "Label9",          125, 191,   0,   0, "h=",                       "h_Edit"},
-    {Edit,       "h_Edit",          145, 187,  40,  21, "дължина",                  {},                 kInput},
+    {Edit,       "h_Edit",          145, 187,  40,  21, QT_TRANSLATE_NOOP("BgPage", "дължина"),                  {},                 kInput},
     {Arrows,     "UpDown2",         185, 187,  16,  21, "",                         "h_Edit"},
     {Label,      "Label15",         208, 190,   0,   0, "[cm]"},
     {Label,      "Label12",         125, 257,   0,   0, "F=",                       "F_Edit",           RightAlign},
     {Edit,       "F_Edit",          145, 254,  57,  21, "",                         {},                 kInput},
     {Label,      "Label13",         208, 257,   0,   0, "kN"},
-    {Label,      "Label101",        119, 277,   0,   0, " Продънваща сила"},
+    {Label,      "Label101",        119, 277,   0,   0, QT_TRANSLATE_NOOP("BgPage", " Продънваща сила")},
     {Label,      "Label20",         261, 258,   0,   0, "hf=",                      "hf_Edit"},
     {Edit,       "hf_Edit",         285, 254,  57,  21, "",                         {},                 kInput},
     {Label,      "Label21",         348, 257,   0,   0, "[cm]"},
-    {Label,      "Label100",        260, 277,   0,   0, "дебелина на плочата"},
+    {Label,      "Label100",        260, 277,   0,   0, QT_TRANSLATE_NOOP("BgPage", "дебелина на плочата")},
     // Schemes
     {Image,      "Image1",          266,  21, 521, 102, "",                         {},                 Plain,  "schemes_bg.svg"},
-    {Radios,     "RadioGroup2",     261, 129, 526,  52, "Избор на схема",           {},                 Bold},
+    {Radios,     "RadioGroup2",     261, 129, 526,  52, QT_TRANSLATE_NOOP("BgPage", "Избор на схема"),           {},                 Bold},
     {Label,      "Label16",         406, 217,   0,   0, "α=",                       "angle_ComboBox"},
     {List,       "angle_ComboBox",  426, 214,  57,  21},
-    {Label,      "Label17",         489, 217,   0,   0, "[gradus]"},
+    {Label,      "Label17",         489, 217,   0,   0, QT_TRANSLATE_NOOP("BgPage", "[gradus]")},
     {Label,      "Label22",         549, 217,   0,   0, "Asw=",                     "Asw_in_Edit"},
     {Edit,       "Asw_in_Edit",     578, 214,  59,  21, "",                         {},                 kInput},
     {Label,      "Label23",         643, 217,   0,   0, "[cm2]"},
     {Label,      "Label18",         695, 217,   0,   0, "Um=",                      "Um_Edit"},
     {Edit,       "Um_Edit",         724, 214,  47,  21, "",                         {},                 kField},
     {Label,      "Label19",         777, 217,   0,   0, "[cm]"},
-    {Button,     "BitBtn4",         695, 241, 103,  48, "при ръчно въведен периметър Um", {},           Wrap},
+    {Button,     "BitBtn4",         695, 241, 103,  48, QT_TRANSLATE_NOOP("BgPage", "при ръчно въведен периметър Um"), {},           Wrap},
     {Bevel,      "Bevel2",            0, 296, 817,   7},
     // Results
     {Label,      "Label30",          64, 320,   0,   0, "Fb=α*ho*Um*Rbt=",          "Fb_Edit"},
@@ -90,15 +90,15 @@ constexpr Control kLayout[] = {
     {Label,      "Label34",         235, 460,   0,   0, "[cm2]"},
     {Edit,       "proverka1_Edit",  329, 317, 217,  21, "",                         {},                 kField},
     {Edit,       "proverka2_Edit",  329, 344, 217,  21, "",                         {},                 kField},
-    {Label,      "Label38",         329, 394,   0,   0, "брой",                     "br_Edit"},
+    {Label,      "Label38",         329, 394,   0,   0, QT_TRANSLATE_NOOP("BgPage", "брой"),                     "br_Edit"},
     {Edit,       "br_Edit",         329, 413,  57,  21, "",                         {},                 kField},
-    {Label,      "Label35",         410, 394,   0,   0, "диаметър",                 "d_ComboBox"},
+    {Label,      "Label35",         410, 394,   0,   0, QT_TRANSLATE_NOOP("BgPage", "диаметър"),                 "d_ComboBox"},
     {List,       "d_ComboBox",      410, 413,  57,  21},
-    {Label,      "Label36",         489, 394,   0,   0, "As usv",                   "Asusv_Edit"},
+    {Label,      "Label36",         489, 394,   0,   0, QT_TRANSLATE_NOOP("BgPage", "As usv"),                   "Asusv_Edit"},
     {Edit,       "Asusv_Edit",      489, 413,  57,  21, "",                         {},                 kField},
     {Label,      "Label37",         552, 416,   0,   0, "[cm2]"},
-    {Button,     "BitBtn8",         643, 376, 125,  43, "Изчисли",                  {},                 DefaultButton, "btn_calc.svg"},
-    {Label,      "Label32",         329, 457,   0,   0, "При избор на схема изчислението е автоматично."},
+    {Button,     "BitBtn8",         643, 376, 125,  43, QT_TRANSLATE_NOOP("BgPage", "Изчисли"),                  {},                 DefaultButton, "btn_calc.svg"},
+    {Label,      "Label32",         329, 457,   0,   0, QT_TRANSLATE_NOOP("BgPage", "При избор на схема изчислението е автоматично.")},
     {Memo,       "Memo1",            24, 491, 778,  38, kFormulas},
     {Image,      "Image3",          793,   1,  24,  14, "",                         {},                 Plain,  "flag_bg.svg"},
 };
@@ -115,14 +115,14 @@ constexpr std::string_view kTabOrder[] = {
 
 const PageLayout& bgPageLayout()
 {
-    static const PageLayout layout{"BG", kLayout, kTabOrder, bdsFields()};
+    static const PageLayout layout{"BG", kLayout, kTabOrder, bdsFields(), false, "BgPage"};
     return layout;
 }
 
-BgPage buildBgPage(QWidget* parent, bool usesDecimalPoint)
+BgPage buildBgPage(QWidget* parent, bool usesDecimalPoint, Language language)
 {
     BgPage bg;
-    static_cast<BuiltPage&>(bg) = buildPage(parent, bgPageLayout(), usesDecimalPoint);
+    static_cast<BuiltPage&>(bg) = buildPage(parent, bgPageLayout(), usesDecimalPoint, language);
     bg.typedPerimeter = bg.button("BitBtn4");
     bg.upDownB = qobject_cast<UpDown*>(bg.controls.value(QStringLiteral("UpDown1")));
     bg.upDownH = qobject_cast<UpDown*>(bg.controls.value(QStringLiteral("UpDown2")));

@@ -31,6 +31,6 @@ const PageLayout& bgPageLayout();
 
 // Builds the page as a child of `parent`, every field with its starting text
 // in the form `usesDecimalPoint` picks.
-BgPage buildBgPage(QWidget* parent, bool usesDecimalPoint);
+BgPage buildBgPage(QWidget* parent, bool usesDecimalPoint, Language language = Language::Bulgarian);
 
 } // namespace slabpunch::app

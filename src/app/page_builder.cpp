@@ -1,5 +1,8 @@
 #include "page_builder.h"
 
+#include "captions.h"
+#include "check_texts.h"
+#include "qt_page.h"
 #include "widgets.h"
 
 #include <QLabel>
@@ -37,14 +40,16 @@ QPushButton* BuiltPage::button(std::string_view name) const
     return found;
 }
 
-BuiltPage buildPage(QWidget* parent, const PageLayout& layout, bool usesDecimalPoint)
+BuiltPage buildPage(QWidget* parent, const PageLayout& layout, bool usesDecimalPoint,
+                    Language language)
 {
     BuiltPage built;
     built.page = new QWidget(parent);
     built.page->setObjectName(qs(layout.name));
     built.page->resize(kPageSize);
     built.controls = buildControls(built.page, layout.controls);
-    built.fields = bindFields(built.controls, layout.fields, usesDecimalPoint);
+    applyCaptions(built.controls, layout.controls, layout.translationContext);
+    built.fields = bindFields(built.controls, layout.fields, usesDecimalPoint, language);
     if (layout.keepCaptionsClear)
         keepCaptionsClear(built.controls);
     for (const Control& c : layout.controls)
@@ -52,6 +57,34 @@ BuiltPage buildPage(QWidget* parent, const PageLayout& layout, bool usesDecimalP
             built.calculate = built.button(c.name);
     built.tabOrder = tabChain(built.controls, layout.tabOrder);
     return built;
+}
+
+void translatePage(const BuiltPage& built, const PageLayout& layout, Language to)
+{
+    const QSet<const QWidget*> fields(built.fields.begin(), built.fields.end());
+    applyCaptions(built.controls, layout.controls, layout.translationContext, fields);
+    for (std::size_t i = 0; i < layout.fields.size(); ++i) {
+        const FieldInfo& info = layout.fields[i];
+        QWidget* w = built.fields[i];
+        switch (info.kind) {
+        case FieldKind::List:
+        case FieldKind::RadioGroup: {
+            const std::span<const std::string_view> items = itemsIn(info, to);
+            if (info.englishItems.empty())
+                break;
+            for (std::size_t position = 0; position < items.size(); ++position)
+                widget_field::setItemText(w, static_cast<int>(position), items[position]);
+            break;
+        }
+        case FieldKind::Edit:
+        case FieldKind::Label:
+            if (const auto twin = checkTextIn(widget_field::text(w), to))
+                widget_field::setText(w, *twin);
+            break;
+        }
+    }
+    if (layout.keepCaptionsClear)
+        keepCaptionsClear(built.controls);
 }
 
 } // namespace slabpunch::app

@@ -29,6 +29,8 @@ struct PageLayout {
     // A caption that the window's face draws wider than the face the page was
     // laid out with moves left, so that it ends two pixels before its field.
     bool keepCaptionsClear = false;
+    // The Qt Linguist context of the table's captions: "BgPage", "EnPage".
+    const char* translationContext = "";
 };
 
 struct BuiltPage {
@@ -43,7 +45,15 @@ struct BuiltPage {
 };
 
 // Builds a page as a child of `parent`, every field with its starting text in
-// the form `usesDecimalPoint` picks.
-BuiltPage buildPage(QWidget* parent, const PageLayout& layout, bool usesDecimalPoint);
+// the form `usesDecimalPoint` picks, the captions in the interface language
+// and the lists' items in `language`.
+BuiltPage buildPage(QWidget* parent, const PageLayout& layout, bool usesDecimalPoint,
+                    Language language);
+
+// A built page shown in another language: the captions anew in the interface
+// language (each at its table place), the word items of the lists in `to`
+// (the selections stay), and every text a check wrote as its twin in `to`
+// (check_texts.h). Inputs, numbers and texts the user typed stay.
+void translatePage(const BuiltPage& built, const PageLayout& layout, Language to);
 
 } // namespace slabpunch::app

@@ -25,7 +25,7 @@ using enum Kind;
 constexpr Control kLayout[] = {
     // kind      name                 x    y    w    h   text                       for                 style
     // Concrete
-    {Radios,     "RadioGroup3",       8,   9,  48,  70, "Бетон",                    {},                 OneColumn},
+    {Radios,     "RadioGroup3",       8,   9,  48,  70, QT_TRANSLATE_NOOP("EnPage", "Бетон"),                    {},                 OneColumn},
     {List,       "ComboBox3",        62,  36,  99,  21},
     {Label,      "Label41",          34,  85,   0,   0, "fck=",                     "fck_Edit"},
     {Edit,       "fck_Edit",         74,  82,  41,  21, "",                         {},                 kField},
@@ -64,10 +64,10 @@ constexpr Control kLayout[] = {
     {Edit,       "dd_Edit",          62, 383,  53,  21, "",                         {},                 kField},
     {Label,      "Label87",         121, 387,   0,   0, "[cm]"},
     // Top reinforcement: diameters, spacings and ratios in x and y
-    {Label,      "Label53",          52, 410,   0,   0, "Горна армировка"},
+    {Label,      "Label53",          52, 410,   0,   0, QT_TRANSLATE_NOOP("EnPage", "Горна армировка")},
     {Label,      "Label56",          58, 433,   0,   0, "x"},
     {Label,      "Label57",         118, 433,   0,   0, "y"},
-    {Label,      "Label55",          14, 456,   0,   0, "Ф",                        "ComboBox5"},
+    {Label,      "Label55",          14, 456,   0,   0, QT_TRANSLATE_NOOP("EnPage", "Ф"),                        "ComboBox5"},
     {List,       "ComboBox5",        37, 452,  48,  21},
     {List,       "ComboBox6",        91, 452,  48,  21, "",                         "ComboBox5",        SharesCaption},
     {Label,      "Label88",         145, 456,   0,   0, "[mm]"},
@@ -83,7 +83,7 @@ constexpr Control kLayout[] = {
     {Image,      "Image2",          190,   9, 582, 144, "",                         {},                 Unscaled, "perimeters_en.svg"},
     {Image,      "Image4",          793,   0,  24,  16, "",                         {},                 Plain,  "flag_eu.svg"},
     // 1. Punching stress at the column face against VRd,max
-    {Label,      "Label59",         190, 182,   0,   0, "1. Проверка за достатъчност на сечението", {}, Bold},
+    {Label,      "Label59",         190, 182,   0,   0, QT_TRANSLATE_NOOP("EnPage", "1. Проверка за достатъчност на сечението"), {}, Bold},
     {Label,      "Label60",         198, 209,   0,   0, "Ved max=",                 "Vedmax_Edit"},
     {Edit,       "Vedmax_Edit",     250, 206,  48,  21, "",                         {},                 kField},
     {Edit,       "proverka1ec_Edit",312, 206, 325,  21, "",                         {},                 kField},
@@ -91,7 +91,7 @@ constexpr Control kLayout[] = {
     {Edit,       "Vedmax1_Edit",    692, 206,  47,  21, "",                         {},                 kField},
     {Label,      "Label92",         745, 209,   0,   0, "[kN/cm2]"},
     // 2. The basic control perimeter at 2d, and the shear reinforcement
-    {Label,      "Label61",         190, 233,   0,   0, "2. Напрежение в базовото критично сечение на разстояние 2d от колоната", {}, Bold},
+    {Label,      "Label61",         190, 233,   0,   0, QT_TRANSLATE_NOOP("EnPage", "2. Напрежение в базовото критично сечение на разстояние 2d от колоната"), {}, Bold},
     {Label,      "Label62",         214, 262,   0,   0, "k=",                       "k_Edit"},
     {Edit,       "k_Edit",          233, 259,  48,  21, "",                         {},                 kField},
     {Label,      "Label63",         287, 263,   0,   0, "<=",                       "k1_Edit"},
@@ -108,8 +108,8 @@ constexpr Control kLayout[] = {
     {Label,      "Label66",         650, 317,   0,   0, "Vrd,ct=",                  "vrdct_Edit"},
     {Edit,       "vrdct_Edit",      692, 314,  44,  21, "",                         {},                 kField},
     {Label,      "Label93",         745, 318,   0,   0, "[kN/cm2]"},
-    {Label,      "Label102",        456, 336, 230,  26, "Sr-радиално разстояние м/у периметрите на разположение на напречната армировка", {}, Wrap},
-    {Label,      "Label68",         187, 349,   0,   0, "Напречна армировка"},
+    {Label,      "Label102",        456, 336, 230,  26, QT_TRANSLATE_NOOP("EnPage", "Sr-радиално разстояние м/у периметрите на разположение на напречната армировка"), {}, Wrap},
+    {Label,      "Label68",         187, 349,   0,   0, QT_TRANSLATE_NOOP("EnPage", "Напречна армировка")},
     {List,       "ComboBox9",       198, 368,  77,  21},
     {Label,      "Label69",         350, 372,   0,   0, "Sr=",                      "Sr_Edit"},
     {Edit,       "Sr_Edit",         374, 368,  54,  21, "",                         {},                 kField},
@@ -123,17 +123,17 @@ constexpr Control kLayout[] = {
     {Label,      "Label97",         678, 371,  61,  13, "",                         "d75_Edit",         FixedSize},
     {Edit,       "d75_Edit",        745, 368,  54,  21, "",                         {},                 kField},
     {Edit,       "alphaec_Edit",    198, 395,  49,  21, "",                         {},                 kField},
-    {Label,      "Label67",         253, 398,   0,   0, "[gradus]"},
-    {Label,      "Label40",         688, 411,   0,   0, "Избрана армировка",        "izbran_Edit"},
-    {Label,      "Label73",         198, 434,   0,   0, "Необходима напречна армировка", "Aswec_Edit"},
+    {Label,      "Label67",         253, 398,   0,   0, QT_TRANSLATE_NOOP("EnPage", "[gradus]")},
+    {Label,      "Label40",         688, 411,   0,   0, QT_TRANSLATE_NOOP("EnPage", "Избрана армировка"),        "izbran_Edit"},
+    {Label,      "Label73",         198, 434,   0,   0, QT_TRANSLATE_NOOP("EnPage", "Необходима напречна армировка"), "Aswec_Edit"},
     {Edit,       "Aswec_Edit",      374, 430,  54,  21, "",                         {},                 kField},
     {Label,      "Label74",         434, 434,   0,   0, "[cm2]"},
-    {Label,      "Label75",         470, 434,   0,   0, "брой",                     "brec_Edit"},
+    {Label,      "Label75",         470, 434,   0,   0, QT_TRANSLATE_NOOP("EnPage", "брой"),                     "brec_Edit"},
     {Edit,       "brec_Edit",       500, 430,  62,  21, "",                         {},                 kField},
     {List,       "ComboBox10",      584, 430,  50,  21},
     {Edit,       "izbran_Edit",     688, 430, 100,  21, "",                         {},                 kField},
     // 3. The outer perimeter that needs no shear reinforcement
-    {Label,      "Label76",         189, 463,   0,   0, "3. Най-външно сечение за което не е необходима армировка", {}, Bold},
+    {Label,      "Label76",         189, 463,   0,   0, QT_TRANSLATE_NOOP("EnPage", "3. Най-външно сечение за което не е необходима армировка"), {}, Bold},
     {Label,      "Label77",         255, 489,   0,   0, "Uout=",                    "Uout_Edit"},
     {Edit,       "Uout_Edit",       292, 485,  61,  21, "",                         {},                 kField},
     {Label,      "Label94",         359, 489,   0,   0, "[cm]"},
@@ -141,10 +141,13 @@ constexpr Control kLayout[] = {
     {Edit,       "R_Edit",          434, 485,  52,  21, "",                         {},                 kField},
     {Label,      "Label95",         492, 489,   0,   0, "[cm]"},
     // 4. The zone that needs shear reinforcement
-    {Label,      "Label79",         187, 512,   0,   0, "4. Област на задължителна напречна армировка", "O_Edit", Bold},
+    {Label,      "Label79",         187, 512,   0,   0, QT_TRANSLATE_NOOP("EnPage", "4. Област на задължителна напречна армировка"), "O_Edit", Bold},
     {Edit,       "O_Edit",          551, 507,  61,  21, "",                         {},                 kField},
     {Label,      "Label96",         618, 510,   0,   0, "[cm]"},
-    {Button,     "BitBtn7",         678, 486, 125,  43, "Изчисли",                  {},                 DefaultButton, "btn_calc.svg"},
+    // Shown only while the last check leaves notes of EN 1992-1-1; in the
+    // free row between the size factor and the second verdict.
+    {Image,      "notes",           613, 287,  24,  24, "",                         {},                 Plain,  "notes.svg"},
+    {Button,     "BitBtn7",         678, 486, 125,  43, QT_TRANSLATE_NOOP("EnPage", "Изчисли"),                  {},                 DefaultButton, "btn_calc.svg"},
 };
 
 constexpr std::string_view kTabOrder[] = {
@@ -163,15 +166,26 @@ constexpr std::string_view kTabOrder[] = {
 const PageLayout& enPageLayout()
 {
     static const PageLayout layout{"EN", kLayout, kTabOrder, ec2Fields(),
-                                   /*keepCaptionsClear=*/true};
+                                   /*keepCaptionsClear=*/true, "EnPage"};
     return layout;
 }
 
-EnPage buildEnPage(QWidget* parent, bool usesDecimalPoint)
+EnPage buildEnPage(QWidget* parent, bool usesDecimalPoint, Language language)
 {
     EnPage en;
-    static_cast<BuiltPage&>(en) = buildPage(parent, enPageLayout(), usesDecimalPoint);
+    static_cast<BuiltPage&>(en) = buildPage(parent, enPageLayout(), usesDecimalPoint, language);
+    en.notes = en.controls.value(QStringLiteral("notes"));
+    en.notes->setAccessibleName(QStringLiteral("notes"));
+    en.notes->hide();
     return en;
+}
+
+void showEc2Notes(const EnPage& page, const std::vector<Ec2Note>& notes)
+{
+    const QString lines = QString::fromStdString(joinNotes(notes, "\n"));
+    page.notes->setToolTip(lines);
+    page.notes->setAccessibleDescription(lines);
+    page.notes->setVisible(!notes.empty());
 }
 
 } // namespace slabpunch::app

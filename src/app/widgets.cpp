@@ -28,6 +28,15 @@ void Picture::resizeEvent(QResizeEvent* event)
         m_pixmap = QPixmap();
 }
 
+void Picture::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        m_pixmap = QPixmap();
+        update();
+    }
+    QWidget::changeEvent(event);
+}
+
 void Picture::drawNow()
 {
     if (m_pixmap.isNull())

@@ -38,6 +38,8 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    // A picture with lettering has a twin in each language: drawn anew.
+    void changeEvent(QEvent* event) override;
 
 private:
     QString m_file;

@@ -1,12 +1,20 @@
 #include "batch.h"
 
 #include "csv.h"
+#include "ec2_notes.h"
+#include "floor_report.h"
+#include "page_report.h"
+#include "section_trace.h"
+
+#include <QDate>
+#include <QStringList>
 
 #include <cerrno>
 #include <cstring>
 #include <fstream>
 #include <istream>
 #include <new>
+#include <optional>
 #include <ostream>
 #include <unordered_map>
 
@@ -57,14 +65,24 @@ void flushOutput(std::ostream& out)
         throw OutputError(errno != 0 ? std::strerror(errno) : "write error");
 }
 
+// The columns that name a report's rows, not fields of the page.
+constexpr std::size_t kSlabColumn = static_cast<std::size_t>(-1);
+constexpr std::size_t kColumnColumn = static_cast<std::size_t>(-2);
+
 // Maps each header column to its field; an unknown name is a usage error.
-std::vector<std::size_t> columnFields(const RowPage& page, const std::vector<std::string>& header)
+// With a report the rows' names "slab" and "column" are known too.
+std::vector<std::size_t> columnFields(const RowPage& page, const std::vector<std::string>& header,
+                                      bool report)
 {
     std::unordered_map<std::string_view, std::size_t> byName;
     const auto fields = page.fields();
     for (std::size_t i = 0; i < fields.size(); ++i)
         if (!fields[i].name.empty())
             byName.emplace(fields[i].name, i);
+    if (report) {
+        byName.emplace("slab", kSlabColumn);
+        byName.emplace("column", kColumnColumn);
+    }
     std::vector<std::size_t> columns;
     for (const std::string& name : header) {
         const auto found = byName.find(name);
@@ -92,9 +110,33 @@ bool isUsableSeparator(std::string_view text)
            std::string_view("+-Ee \t\v\f\"\r\n").find(c) == std::string_view::npos && c != '\0';
 }
 
+// A row's name in the report: its slab and column when the input has them,
+// else its number.
+QString rowName(std::optional<std::string_view> slab, std::optional<std::string_view> column,
+                long long row)
+{
+    QStringList parts;
+    for (const std::optional<std::string_view>& cell : {slab, column})
+        if (cell && !cell->empty())
+            parts << QString::fromUtf8(cell->data(), static_cast<qsizetype>(cell->size()));
+    if (parts.isEmpty())
+        return QStringLiteral("ред %1").arg(row);
+    return parts.join(QLatin1Char('-'));
+}
+
+// The notes of a row of page "EN"; none for a row with an error, and none on
+// page "BG" (the command line refuses --notes there).
+std::string notesOf(RowPage& page, const std::string& error, std::string_view separator)
+{
+    auto* ec2 = dynamic_cast<RowPageOf<Ec2Field, Ec2Values>*>(&page);
+    if (!ec2)
+        return {};
+    return joinNotes(ec2Notes(ec2NoteTexts(ec2->page(), error), separator), " | ");
+}
+
 } // namespace
 
-int runBatch(RowPage& page, const Options&, std::istream& in, std::ostream& out,
+int runBatch(RowPage& page, const Options& options, std::istream& in, std::ostream& out,
              std::ostream& errors)
 {
     try {
@@ -102,8 +144,21 @@ int runBatch(RowPage& page, const Options&, std::istream& in, std::ostream& out,
         std::vector<std::string> header;
         if (!reader.readHeader(header))
             throw CsvError("the file holds no header line");
-        const std::vector<std::size_t> columns = columnFields(page, header);
+        const bool wantReport = !options.report.empty();
+        const std::vector<std::size_t> columns = columnFields(page, header, wantReport);
         const char delimiter = reader.delimiter();
+        std::unique_ptr<report::RowReport> rowReport;
+        std::unique_ptr<report::FloorReport> floor;
+        QString date, program;
+        if (wantReport) {
+            rowReport = report::makeRowReport(page);
+            if (rowReport)
+                floor = std::make_unique<report::FloorReport>(rowReport->layout());
+            date = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
+            program = report::programNameAndVersion();
+        }
+        long long row = 0;
+        std::string reportFailure;
         const auto fields = page.fields();
 
         // The output row points into the page's texts: nothing is copied
@@ -114,14 +169,26 @@ int runBatch(RowPage& page, const Options&, std::istream& in, std::ostream& out,
                 outputCells.emplace_back(field.name);
         outputCells.emplace_back("messages");
         outputCells.emplace_back("error");
+        if (options.notes)
+            outputCells.emplace_back("notes");
 
         std::string buffer;
         appendCsvRow(buffer, outputCells, delimiter);
 
         std::vector<std::string_view> cells;
+        std::string notes;
         RowViews byField(fields.size());
         while (reader.next(cells)) {
+            ++row;
             std::string error;
+            // The row's steps, when a report is written.
+            report::Section section;
+            std::optional<report::SectionTrace> trace;
+            if (floor)
+                trace.emplace(section);
+            page.setTrace(trace ? &*trace : nullptr);
+            std::optional<std::string_view> slab;
+            std::optional<std::string_view> column;
             if (cells.size() != columns.size()) {
                 page.start();
                 error = "the row on line " + std::to_string(reader.lineNumber()) + " has " +
@@ -129,9 +196,39 @@ int runBatch(RowPage& page, const Options&, std::istream& in, std::ostream& out,
                         std::to_string(columns.size());
             } else {
                 std::fill(byField.begin(), byField.end(), std::nullopt);
-                for (std::size_t c = 0; c < columns.size(); ++c)
-                    byField[columns[c]] = cells[c];
+                for (std::size_t c = 0; c < columns.size(); ++c) {
+                    if (columns[c] == kSlabColumn)
+                        slab = cells[c];
+                    else if (columns[c] == kColumnColumn)
+                        column = cells[c];
+                    else
+                        byField[columns[c]] = cells[c];
+                }
                 error = page.run(byField);
+            }
+            page.setTrace(nullptr);
+            if (floor) {
+                report::SummaryLine line;
+                rowReport->row(section, line, rowName(slab, column, row), byField,
+                               QString::fromStdString(error), options.separator);
+                section.slab =
+                    slab ? QString::fromUtf8(slab->data(), static_cast<qsizetype>(slab->size()))
+                         : QString();
+                section.column = column ? QString::fromUtf8(column->data(),
+                                                            static_cast<qsizetype>(column->size()))
+                                        : QString();
+                if (!slab && !column)
+                    section.row = QString::number(row);
+                section.date = date;
+                section.program = program;
+                try {
+                    floor->add(line, section);
+                } catch (const std::runtime_error& failure) {
+                    // No room for the rows' spool: the CSV goes on, the
+                    // report's failure is told after it.
+                    reportFailure = failure.what();
+                    floor.reset();
+                }
             }
 
             std::size_t cell = 0;
@@ -139,7 +236,11 @@ int runBatch(RowPage& page, const Options&, std::istream& in, std::ostream& out,
                 if (!fields[f].name.empty())
                     outputCells[cell++] = page.text(f);
             outputCells[cell++] = page.messages();
-            outputCells[cell] = error;
+            outputCells[cell++] = error;
+            if (options.notes) {
+                notes = notesOf(page, error, options.separator);
+                outputCells[cell] = notes;
+            }
             appendCsvRow(buffer, outputCells, delimiter);
             if (buffer.size() > (1u << 16)) {
                 writeOutput(out, buffer);
@@ -148,6 +249,18 @@ int runBatch(RowPage& page, const Options&, std::istream& in, std::ostream& out,
         }
         writeOutput(out, buffer);
         flushOutput(out);
+        if (!reportFailure.empty()) {
+            errors << "slabpunch-batch: " << reportFailure << '\n';
+            return 1;
+        }
+        if (floor) {
+            try {
+                floor->write(QString::fromStdString(options.report), rowReport->layout().title);
+            } catch (const std::exception& failure) {
+                errors << "slabpunch-batch: " << failure.what() << '\n';
+                return 1;
+            }
+        }
         return 0;
     } catch (const OutputError& error) {
         errors << "slabpunch-batch: cannot write the output: " << error.what() << '\n';
@@ -160,13 +273,23 @@ int runBatch(RowPage& page, const Options&, std::istream& in, std::ostream& out,
     return 2;
 }
 
+bool wantsReport(std::span<const std::string_view> arguments)
+{
+    for (std::string_view argument : arguments)
+        if (argument == "--report" || argument.starts_with("--report="))
+            return true;
+    return false;
+}
+
 namespace {
 
 int runCommandLine(std::span<const std::string_view> arguments, std::string_view localeSeparator,
                    std::istream& standardInput, std::ostream& out, std::ostream& errors)
 {
     constexpr std::string_view usage =
-        "usage: slabpunch-batch bds|ec2 [--decimal-separator C] [INPUT]\n";
+        "usage: slabpunch-batch bds|ec2 [--decimal-separator C] [--language en|bg] [--notes] "
+        "[--report FILE.pdf] "
+        "[INPUT]\n";
     if (arguments.empty()) {
         errors << usage;
         return 2;
@@ -190,6 +313,28 @@ int runCommandLine(std::span<const std::string_view> arguments, std::string_view
             options.separator = std::string(arguments[++i]);
         } else if (argument.starts_with("--decimal-separator=")) {
             options.separator = std::string(argument.substr(20));
+        } else if (argument == "--language" || argument.starts_with("--language=")) {
+            std::string_view code;
+            if (argument != "--language")
+                code = argument.substr(11);
+            else if (i + 1 < arguments.size())
+                code = arguments[++i];
+            const std::optional<Language> language = languageFromCode(code);
+            if (!language) {
+                errors << "slabpunch-batch: --language takes en or bg\n" << usage;
+                return 2;
+            }
+            options.language = *language;
+        } else if (argument == "--notes") {
+            options.notes = true;
+        } else if (argument == "--report") {
+            if (i + 1 == arguments.size() || arguments[i + 1].empty()) {
+                errors << "slabpunch-batch: --report needs a file name\n" << usage;
+                return 2;
+            }
+            options.report = std::string(arguments[++i]);
+        } else if (argument.starts_with("--report=") && argument.size() > 9) {
+            options.report = std::string(argument.substr(9));
         } else if (!haveInput && (argument == "-" || !argument.starts_with("-"))) {
             input = argument;
             haveInput = true;
@@ -205,7 +350,13 @@ int runCommandLine(std::span<const std::string_view> arguments, std::string_view
         return 2;
     }
 
-    const std::unique_ptr<RowPage> page = makeRowPage(arguments[0], options.separator);
+    if (options.notes && arguments[0] != ec2Page().name) {
+        errors << "slabpunch-batch: --notes is only for ec2: page \"BG\" has no notes\n" << usage;
+        return 2;
+    }
+
+    const std::unique_ptr<RowPage> page =
+        makeRowPage(arguments[0], options.separator, options.language);
     if (input == "-")
         return runBatch(*page, options, standardInput, out, errors);
     std::ifstream file{std::string(input), std::ios::binary};

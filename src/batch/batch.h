@@ -15,21 +15,38 @@ namespace slabpunch::batch {
 
 struct Options {
     std::string separator; // the one decimal separator of the run
+    // A column "notes" after "error": where EN 1992-1-1 asks more than the
+    // classic check of page "EN", joined by " | ". Only for ec2.
+    bool notes = false;
+    // The floor report's file; empty: none. With it the input may also name
+    // its rows in the columns "slab" and "column".
+    std::string report = {};
+    // The language of the list items and of the texts the checks write.
+    Language language = Language::Bulgarian;
 };
 
 // Processes a whole file. Returns the exit status: 0 when every row was
-// processed, 1 when writing `out` failed, 2 for a file that is not readable
-// CSV or names an unknown column (the reason goes to `errors` as one line).
+// processed, 1 when writing `out` failed or the report cannot be written
+// (after the CSV is complete), 2 for a file that is not readable CSV or names
+// an unknown column (the reason goes to `errors` as one line). Writing a
+// report needs a QGuiApplication.
 int runBatch(RowPage& page, const Options& options, std::istream& in, std::ostream& out,
              std::ostream& errors);
 
 // The message and exit status 2 for running out of memory anywhere in a run.
 inline constexpr const char* kOutOfMemory = "slabpunch-batch: out of memory\n";
 
-// The command line: slabpunch-batch bds|ec2 [--decimal-separator C] [INPUT].
+// Whether the arguments ask for a report (the program then needs Qt's GUI
+// layer, on the offscreen platform).
+bool wantsReport(std::span<const std::string_view> arguments);
+
+// The command line:
+//   slabpunch-batch bds|ec2 [--decimal-separator C] [--language en|bg] [--notes]
+//                   [--report FILE.pdf] [INPUT].
 // `localeSeparator` is the user's regional separator, used without the option.
-// Exit status 1 when the output could not be written (the system's reason
-// goes to `errors`), 2 for usage errors, unreadable CSV and lack of memory.
+// Exit status 1 when the output or the report could not be written (the
+// system's reason goes to `errors`), 2 for usage errors, unreadable CSV and
+// lack of memory.
 int batchMain(std::span<const std::string_view> arguments, std::string_view localeSeparator,
               std::istream& standardInput, std::ostream& out, std::ostream& errors);
 

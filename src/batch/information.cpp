@@ -9,7 +9,8 @@ namespace slabpunch::batch {
 namespace {
 
 constexpr std::string_view help =
-    "usage: slabpunch-batch bds|ec2 [--decimal-separator C] [INPUT]\n"
+    "usage: slabpunch-batch bds|ec2 [--decimal-separator C] [--language en|bg] [--notes]\n"
+    "                           [--report FILE.pdf] [INPUT]\n"
     "       slabpunch-batch --help | --version\n"
     "\n"
     "Checks a floor's columns from a CSV file with the window's arithmetic:\n"
@@ -20,11 +21,21 @@ constexpr std::string_view help =
     "\n"
     "  --decimal-separator C  the decimal separator of the numbers read and\n"
     "                         written (default: the regional settings')\n"
+    "  --language en|bg       the language of the list items read and written\n"
+    "                         and of the verdicts, as the window shows them\n"
+    "                         (default: bg, Bulgarian)\n"
+    "  --notes                ec2 only: a last column \"notes\" with what\n"
+    "                         EN 1992-1-1 asks beyond the classic check,\n"
+    "                         joined by \" | \" (empty when none)\n"
+    "  --report FILE.pdf      also write the floor's calculation report: a summary\n"
+    "                         table, then every row's steps (the input may name\n"
+    "                         its rows in the columns \"slab\" and \"column\")\n"
     "  --help                 show this help and exit\n"
     "  --version              show the program's name and version and exit\n"
     "\n"
-    "Exit status: 0 when every row was processed, 2 for a usage error or a file\n"
-    "that is not readable CSV.\n";
+    "Exit status: 0 when every row was processed, 1 when the output or the\n"
+    "report could not be written, 2 for a usage error or a file that is not\n"
+    "readable CSV.\n";
 
 } // namespace
 
@@ -33,8 +44,9 @@ std::optional<int> answerInformationOptions(std::span<const std::string_view> ar
 {
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i];
-        if (argument == "--decimal-separator") {
-            ++i; // its value may be any character, even "-"
+        if (argument == "--decimal-separator" || argument == "--language" ||
+            argument == "--report") {
+            ++i; // its value is never an option: a separator may even be "-"
             continue;
         }
         if (argument == "--help" || argument == "-h") {

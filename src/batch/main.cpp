@@ -2,8 +2,11 @@
 #include "information.h"
 #include "fpu.h"
 
+#include <QGuiApplication>
+
 #include <clocale>
 #include <iostream>
+#include <memory>
 #include <new>
 #include <stdexcept>
 #include <string>
@@ -35,8 +38,20 @@ int main(int argc, char** argv)
         std::vector<std::string_view> arguments(argv + 1, argv + argc);
         if (const auto status = slabpunch::batch::answerInformationOptions(arguments, std::cout))
             return *status;
-        return slabpunch::batch::batchMain(arguments, regionalSeparator(), std::cin, std::cout,
-                                           std::cerr);
+        const std::string separator = regionalSeparator();
+        // Qt's GUI layer only for a report, on the platform that needs no
+        // display.
+        std::unique_ptr<QGuiApplication> application;
+        if (slabpunch::batch::wantsReport(arguments)) {
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+            // Standard error carries the tool's own one-line messages only.
+            qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+            application = std::make_unique<QGuiApplication>(argc, argv);
+            // Qt sets the C locale from the environment; the batch tool reads
+            // and writes numbers by its own rules.
+            std::setlocale(LC_NUMERIC, "C");
+        }
+        return slabpunch::batch::batchMain(arguments, separator, std::cin, std::cout, std::cerr);
     } catch (const std::bad_alloc&) {
     } catch (const std::length_error&) {
     }

@@ -1,5 +1,8 @@
 #include "bds.h"
 
+#include "check_trace.h"
+#include "check_texts.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -13,6 +16,8 @@ constexpr std::string_view kSteelItems[] = {"AIII", "S500"};
 constexpr std::string_view kAngleItems[] = {"45", "60", "90"};
 constexpr std::string_view kSchemeItems[] = {"Вътрешна", "Крайна дълга", "Крайна къса", "Ъглова",
                                              "Кръгла"};
+constexpr std::string_view kEnglishSchemeItems[] = {"Internal", "Edge, long", "Edge, short",
+                                                    "Corner", "Round"};
 constexpr std::string_view kDiameterItems[] = {"10", "12", "14", "16", "18",
                                                "20", "22", "25", "32"};
 
@@ -27,7 +32,7 @@ constexpr FieldInfo kFields[] = {
     editField("h_Edit",           "h",        "25"),
     editField("F_Edit",           "F",        "100"),
     editField("hf_Edit",          "hf",       "18"),
-    radioField("RadioGroup2",     "scheme",   kSchemeItems,   0),
+    radioField("RadioGroup2",     "scheme",   kSchemeItems,   0, kEnglishSchemeItems),
     listField("angle_ComboBox",   "angle",    kAngleItems,    0),
     editField("Asw_in_Edit",      "Asw_in",   "0"),
     editField("Um_Edit",          "Um"),
@@ -120,21 +125,31 @@ FloatStatus checkAndWrite(Page<BdsField>& page, BdsValues& v, std::string_view s
     page.show(Fbmax, v.Fbmax, separator);
     page.show(AlphaFb, v.aFb, separator);
     page.show(Fb, v.Fb, separator);
+    TraceSink* const trace = page.trace();
+    if (trace)
+        traceBdsResistances(*trace, v, separator);
 
     bdsMinimumArea(v);
     page.show(Asmin, v.Asmin, separator);
+    if (trace)
+        traceBdsMinimumArea(*trace, v, separator);
 
     const BdsVerdicts verdicts = bdsVerdicts(v);
+    if (trace)
+        traceBdsVerdicts(*trace, v, verdicts, separator);
+    const BdsTexts& texts = bdsTexts(page.language());
     if (!verdicts.barsNeeded) {
-        page.setText(BarsVerdict, kNoBarsNeeded);
+        page.setText(BarsVerdict, texts.noBarsNeeded);
     } else {
-        page.setText(BarsVerdict, kBarsNeeded);
+        page.setText(BarsVerdict, texts.barsNeeded);
         if (FloatStatus status = page.read(BarDiameter, separator, v.d); status.failed())
             return status;
         bdsBarCount(v);
         showBars(page, v, separator);
+        if (trace)
+            traceBdsBarCount(*trace, v, separator);
     }
-    page.setText(LimitVerdict, verdicts.withinLimit ? kWithinLimit : kLimitExceeded);
+    page.setText(LimitVerdict, verdicts.withinLimit ? texts.withinLimit : texts.limitExceeded);
     return {};
 }
 
@@ -148,8 +163,11 @@ FloatStatus calculate(Page<BdsField>& page, BdsValues& v, std::string_view separ
     const int scheme = page.index(Scheme);
     v.Um = keepDouble(bdsPerimeter(scheme, v.b, v.h, v.ho));
     page.show(Perimeter, v.Um, separator);
+    if (TraceSink* const trace = page.trace())
+        traceBdsPerimeter(*trace, v, scheme, separator);
     const bool round = scheme == static_cast<int>(BdsScheme::Round);
-    page.setText(WidthCaption, round ? "Ф=" : "b=");
+    const BdsTexts& texts = bdsTexts(page.language());
+    page.setText(WidthCaption, round ? texts.diameterCaption : texts.sideCaption);
     page.setVisible(LengthCaption, !round);
     page.setVisible(LengthUnit, !round);
     page.setVisible(ColumnH, !round);
@@ -166,6 +184,8 @@ FloatStatus calculateTypedPerimeter(Page<BdsField>& page, BdsValues& v, std::str
     if (FloatStatus status = page.read(Perimeter, separator, v.Um); status.failed())
         return status;
     page.setColor(Perimeter, Color::MoneyGreen);
+    if (TraceSink* const trace = page.trace())
+        traceBdsTypedPerimeter(*trace, v, separator);
     return checkAndWrite(page, v, separator);
 }
 

@@ -1,5 +1,8 @@
 #include "ec2.h"
 
+#include "check_trace.h"
+#include "check_texts.h"
+
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -15,11 +18,14 @@ constexpr std::string_view kBgClassItems[] = {"B15", "B20", "B25", "B30", "", ""
 constexpr std::string_view kEcClassItems[] = {"C12/15", "C16/20", "C20/25",
                                               "C25/30", "C30/37", "C35/45"};
 constexpr std::string_view kPositionItems[] = {"ъглова", "крайна", "вътрешна"};
+constexpr std::string_view kEnglishPositionItems[] = {"corner", "edge", "internal"};
 constexpr std::string_view kDiameterItems[] = {"10", "12", "14", "16", "18",
                                                "20", "22", "25", "32"};
 constexpr std::string_view kSpacingItems[] = {"7",  "8",  "9",  "10", "11", "12", "13",
                                               "14", "15", "16", "17", "18", "19", "20"};
 constexpr std::string_view kKindItems[] = {"кобилици", "стремена"};
+// "bent-up bars" would not fit the list's 77 pixels.
+constexpr std::string_view kEnglishKindItems[] = {"bent bars", "stirrups"};
 
 // clang-format off
 constexpr FieldInfo kFields[] = {
@@ -30,7 +36,7 @@ constexpr FieldInfo kFields[] = {
     editField("fcd_Edit", "fcd"),
     editField("c_Edit", "c", "30"),
     editField("c2_Edit", "c2", "30"),
-    listField("ComboBox4", "position", kPositionItems, 1),
+    listField("ComboBox4", "position", kPositionItems, 1, kEnglishPositionItems),
     editField("beta_Edit", "beta", "1,4"),
     editField("uo_Edit", "uo"),
     editField("u1_Edit", "u1"),
@@ -52,7 +58,7 @@ constexpr FieldInfo kFields[] = {
     editField("ved1_Edit", "ved"),
     editField("vrdct_Edit", "vrdct"),
     editField("proverka2ec_Edit", "verdict2"),
-    listField("ComboBox9", "kind", kKindItems, 0),
+    listField("ComboBox9", "kind", kKindItems, 0, kEnglishKindItems),
     editField("alphaec_Edit", "alpha", "45"),
     editField("Sr1_Edit", "Sr1", "12"),
     editField("Sr_Edit", "Sr"),
@@ -154,17 +160,19 @@ std::span<const std::string_view> ec2ClassItems(int family)
     }
 }
 
-std::optional<Ec2Position> ec2Position(std::string_view text)
+std::optional<Ec2Position> ec2Position(std::string_view text, Language language)
 {
-    for (std::size_t i = 0; i < std::size(kPositionItems); ++i)
-        if (text == kPositionItems[i])
+    const std::span<const std::string_view> items =
+        itemsIn(kFields[slot(ColumnPosition)], language);
+    for (std::size_t i = 0; i < items.size(); ++i)
+        if (text == items[i])
             return static_cast<Ec2Position>(i);
     return std::nullopt;
 }
 
-std::optional<double> ec2PositionBeta(std::string_view position)
+std::optional<double> ec2PositionBeta(std::string_view position, Language language)
 {
-    const std::optional<Ec2Position> found = ec2Position(position);
+    const std::optional<Ec2Position> found = ec2Position(position, language);
     if (!found)
         return std::nullopt;
     return kPositionBeta[static_cast<std::size_t>(*found)];
@@ -331,7 +339,8 @@ void ec2ClassChange(Page<Ec2Field>& page, Ec2Values& v, std::string_view separat
 
 void ec2PositionChange(Page<Ec2Field>& page, std::string_view separator)
 {
-    if (const std::optional<double> beta = ec2PositionBeta(page.text(ColumnPosition)))
+    if (const std::optional<double> beta =
+            ec2PositionBeta(page.text(ColumnPosition), page.language()))
         page.show(Beta, *beta, separator);
 }
 
@@ -358,6 +367,7 @@ FloatStatus calculate(Page<Ec2Field>& page, Ec2Values& v, std::string_view separ
         status = page.read(field, separator, value);
         return !status.failed();
     };
+    const Ec2Texts& texts = ec2Texts(page.language());
 
     // 1. Reset.
     page.setText(EffectiveDepth, "0");
@@ -367,6 +377,7 @@ FloatStatus calculate(Page<Ec2Field>& page, Ec2Values& v, std::string_view separ
     v.uo = 0;
     v.u1 = 0;
     page.setColor(ThicknessVerdict, Color::Window);
+    TraceSink* const trace = page.trace();
 
     // 2, 3. Concrete.
     applyClassTable(page, v, separator);
@@ -374,6 +385,8 @@ FloatStatus calculate(Page<Ec2Field>& page, Ec2Values& v, std::string_view separ
         return status;
     ec2DesignStrength(v);
     page.show(Fcd, v.fcd, separator);
+    if (trace)
+        traceEc2Concrete(*trace, v, separator);
 
     // 4. The other inputs, in their fixed order.
     if (!read(Beta, v.beta) || !read(ColumnC, v.c) || !read(ColumnC2, v.c2) || !read(Ved, v.Ved) ||
@@ -382,17 +395,22 @@ FloatStatus calculate(Page<Ec2Field>& page, Ec2Values& v, std::string_view separ
         return status;
 
     // 5, 6. Effective depth and perimeters.
-    const std::optional<Ec2Position> position = ec2Position(page.text(ColumnPosition));
+    const std::optional<Ec2Position> position =
+        ec2Position(page.text(ColumnPosition), page.language());
     ec2EffectiveDepth(v);
     ec2Perimeters(v, position);
     page.show(EffectiveDepth, v.d, separator);
     page.show(U0, v.uo, separator);
     page.show(U1, v.u1, separator);
+    if (trace)
+        traceEc2Geometry(*trace, v, position, separator);
 
     // 7. Ratios of the top reinforcement.
     ec2Ratios(v);
     page.show(RatioX, v.rox, separator);
     page.show(RatioY, v.roy, separator);
+    if (trace)
+        traceEc2Ratios(*trace, v, separator);
 
     // 8. Stage 1: is the slab thick enough at the column face?
     ec2PunchingStress(v);
@@ -400,12 +418,14 @@ FloatStatus calculate(Page<Ec2Field>& page, Ec2Values& v, std::string_view separ
     ec2MaximumResistance(v);
     page.show(VRdmax, v.VRdmax, separator);
     if (ec2SlabTooThin(v)) {
-        page.setText(ThicknessVerdict, kSlabTooThin);
+        page.setText(ThicknessVerdict, texts.slabTooThin);
         page.setColor(ThicknessVerdict, Color::Red);
     } else {
-        page.setText(ThicknessVerdict, kSlabThickEnough);
+        page.setText(ThicknessVerdict, texts.slabThickEnough);
         page.setColor(ThicknessVerdict, Color::Window);
     }
+    if (trace)
+        traceEc2Stage1(*trace, v, separator);
 
     // 9. Stage 2: the basic control perimeter at 2d.
     ec2SizeFactor(v, page);
@@ -414,10 +434,14 @@ FloatStatus calculate(Page<Ec2Field>& page, Ec2Values& v, std::string_view separ
     page.show(Ratio, v.ro, separator);
     ec2ControlStress(v);
     page.show(ControlStress, v.ved, separator);
+    if (trace)
+        traceEc2ControlStress(*trace, v, separator);
     ec2ConcreteResistance(v);
     page.show(Vrdct, v.vrdct, separator);
-    page.setText(ReinforcementVerdict,
-                 ec2ReinforcementNeeded(v) ? kReinforcementNeeded : kNoReinforcementNeeded);
+    page.setText(ReinforcementVerdict, ec2ReinforcementNeeded(v) ? texts.reinforcementNeeded
+                                                                 : texts.noReinforcementNeeded);
+    if (trace)
+        traceEc2ConcreteResistance(*trace, v, separator);
 
     // 10. Shear reinforcement, whatever stage 2 found.
     if (!read(BarAngle, v.alpha))
@@ -427,18 +451,25 @@ FloatStatus calculate(Page<Ec2Field>& page, Ec2Values& v, std::string_view separ
         return status;
     ec2Spacing(v, bentUpBars);
     if (!bentUpBars)
-        page.setText(SpacingVerdict, ec2SpacingTooWide(v) ? kSpacingTooWide : kSpacingWithinLimit);
+        page.setText(SpacingVerdict,
+                     ec2SpacingTooWide(v) ? texts.spacingTooWide : texts.spacingWithinLimit);
     page.show(Spacing, v.Sr, separator);
     ec2SpacingLimit(v);
     page.show(SpacingLimit, v.d75, separator);
     ec2SteelStrength(v);
     page.show(Fydeff, v.fydeff, separator);
+    if (trace)
+        traceEc2Spacing(*trace, v, bentUpBars, separator);
     ec2ShearArea(v);
     page.show(Asw, v.Asw, separator);
+    if (trace)
+        traceEc2ShearArea(*trace, v, separator);
     if (!read(BarDiameter, v.phisw))
         return status;
     ec2BarCount(v);
     page.show(BarCount, v.br, separator);
+    if (trace)
+        traceEc2BarCount(*trace, v, separator);
 
     // The chosen reinforcement joins the texts as the fields now show them.
     std::string chosen = page.text(BarCount);
@@ -452,12 +483,18 @@ FloatStatus calculate(Page<Ec2Field>& page, Ec2Values& v, std::string_view separ
     // 11. Stage 3: the outer perimeter that needs no reinforcement.
     ec2OuterPerimeter(v);
     page.show(Uout, v.Uout, separator);
+    if (trace)
+        traceEc2OuterPerimeter(*trace, v, separator);
     ec2OuterDistance(v, position);
     page.show(OuterDistance, v.R, separator);
+    if (trace)
+        traceEc2OuterDistance(*trace, v, position, separator);
 
     // 12. Stage 4: the zone that needs shear reinforcement.
     ec2ReinforcedZone(v);
     page.show(ReinforcedZone, v.O, separator);
+    if (trace)
+        traceEc2Stage4(*trace, v, separator);
     return {};
 }
 

@@ -93,10 +93,12 @@ std::span<const Ec2ClassRow> ec2ClassTable();
 //   0 -> "B15", "B20", "B25", "B30", "", ""
 std::span<const std::string_view> ec2ClassItems(int family);
 
-// The factor beta of a column position text, compared exactly; no value for a
-// text that is no position.
+// The factor beta of a column position text of the list in `language`,
+// compared exactly; no value for a text that is no position.
 //   "ъглова" -> 1.5   "крайна" -> 1.4   "вътрешна" -> 1.15   "Ъглова" -> none
-std::optional<double> ec2PositionBeta(std::string_view position);
+//   ("internal", English) -> 1.15   ("internal", Bulgarian) -> none
+std::optional<double> ec2PositionBeta(std::string_view position,
+                                      Language language = Language::Bulgarian);
 
 // The angle text of a shear reinforcement kind position.
 //   0 -> "45"   1 -> "90"   -1 -> "90"
@@ -124,8 +126,10 @@ struct Ec2Values {
 // The column positions of the list, in its order.
 enum class Ec2Position { Corner = 0, Edge = 1, Internal = 2 };
 
-// The position of a list text, compared exactly; none for any other text.
-std::optional<Ec2Position> ec2Position(std::string_view text);
+// The position of a text of the list in `language`, compared exactly; none
+// for any other text.   ("крайна") -> Edge   ("edge", English) -> Edge
+std::optional<Ec2Position> ec2Position(std::string_view text,
+                                       Language language = Language::Bulgarian);
 
 // The formulas, one kept value each (or a pair the page writes together),
 // in the order of the check. Each is evaluated in extended precision from the

@@ -5,7 +5,9 @@
 // texts. A sequence reads and writes only through it, so both run the same
 // steps.
 
+#include "language.h"
 #include "numbers.h"
+#include "trace.h"
 
 #include <cstddef>
 #include <span>
@@ -34,6 +36,10 @@ struct FieldInfo {
     std::string_view startText;
     std::span<const std::string_view> items{}; // lists and radio groups
     int startIndex = -1;
+    // The items in English, for a list whose items are words ("кобилици");
+    // empty where the items read the same in every language (classes,
+    // numbers).
+    std::span<const std::string_view> englishItems{};
 };
 
 // Builders for the pages' field tables.
@@ -44,15 +50,24 @@ constexpr FieldInfo editField(std::string_view objectName, std::string_view name
 }
 
 constexpr FieldInfo listField(std::string_view objectName, std::string_view name,
-                              std::span<const std::string_view> items, int start)
+                              std::span<const std::string_view> items, int start,
+                              std::span<const std::string_view> englishItems = {})
 {
-    return {objectName, name, FieldKind::List, {}, items, start};
+    return {objectName, name, FieldKind::List, {}, items, start, englishItems};
 }
 
 constexpr FieldInfo radioField(std::string_view objectName, std::string_view name,
-                               std::span<const std::string_view> items, int start)
+                               std::span<const std::string_view> items, int start,
+                               std::span<const std::string_view> englishItems = {})
 {
-    return {objectName, name, FieldKind::RadioGroup, {}, items, start};
+    return {objectName, name, FieldKind::RadioGroup, {}, items, start, englishItems};
+}
+
+// A list's or radio group's items as a page in `language` shows them.
+constexpr std::span<const std::string_view> itemsIn(const FieldInfo& field, Language language)
+{
+    return language == Language::English && !field.englishItems.empty() ? field.englishItems
+                                                                        : field.items;
 }
 
 constexpr FieldInfo labelField(std::string_view objectName, std::string_view start)
@@ -116,6 +131,17 @@ public:
         setText(field, writeNumber(value, separator, text));
     }
 
+    // The listener of a check's steps, beside the message sink the page is:
+    // a check hands it each step as it computes it. None unless a report
+    // asks for one, and then a check builds no text.
+    TraceSink* trace() const { return m_trace; }
+    void setTrace(TraceSink* trace) { m_trace = trace; }
+
+    // The language of the page's list items and of the texts the sequences
+    // write into it (verdicts, captions); Bulgarian unless set.
+    Language language() const { return m_language; }
+    void setLanguage(Language language) { m_language = language; }
+
 protected:
     // The field's text, for a page that can lend it without a copy; the view
     // lives until the page changes. The default copies into `scratch`.
@@ -124,6 +150,10 @@ protected:
         scratch = text(field);
         return scratch;
     }
+
+private:
+    TraceSink* m_trace = nullptr;
+    Language m_language = Language::Bulgarian;
 };
 
 } // namespace slabpunch

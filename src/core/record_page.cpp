@@ -18,14 +18,17 @@ std::string numberForm(std::string_view commaForm, bool usesDecimalPoint)
 }
 
 template <class Id>
-RecordPage<Id>::RecordPage(std::span<const FieldInfo> fields, bool usesDecimalPoint)
+RecordPage<Id>::RecordPage(std::span<const FieldInfo> fields, bool usesDecimalPoint,
+                           Language language)
     : m_fields(fields)
 {
+    this->setLanguage(language);
     m_startTexts.reserve(fields.size());
     m_startItems.reserve(fields.size());
     for (const FieldInfo& field : fields) {
         m_startTexts.push_back(startText(field, usesDecimalPoint));
-        m_startItems.emplace_back(field.items.begin(), field.items.end());
+        const std::span<const std::string_view> items = itemsIn(field, language);
+        m_startItems.emplace_back(items.begin(), items.end());
         m_startIndex.push_back(field.startIndex);
     }
     m_texts = m_startTexts;

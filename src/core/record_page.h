@@ -16,8 +16,9 @@ namespace slabpunch {
 template <class Id> class RecordPage final : public Page<Id> {
 public:
     // `fields` indexed by Id; the starting texts in the form `usesDecimalPoint`
-    // picks.
-    RecordPage(std::span<const FieldInfo> fields, bool usesDecimalPoint);
+    // picks, the items and the texts the checks write in `language`.
+    RecordPage(std::span<const FieldInfo> fields, bool usesDecimalPoint,
+               Language language = Language::Bulgarian);
 
     // Back to the starting texts, items, selections, colours and visibility;
     // no messages. Only the texts and items changed since the last reset are

@@ -60,10 +60,10 @@ std::string RowPage::run(const RowViews& cells)
 
 template <class Id, class Values>
 RowPageOf<Id, Values>::RowPageOf(const PageDescription<Id, Values>& description,
-                                 std::string_view separator)
+                                 std::string_view separator, Language language)
     : m_description(description),
       m_separator(separator), m_forms{m_separator, usesDecimalPoint(m_separator)},
-      m_page(description.fields, m_forms.usesDecimalPoint)
+      m_page(description.fields, m_forms.usesDecimalPoint, language)
 {
 }
 
@@ -145,12 +145,13 @@ FloatStatus RowPageOf<Id, Values>::tryCheck(std::string_view variant)
 template class RowPageOf<BdsField, BdsValues>;
 template class RowPageOf<Ec2Field, Ec2Values>;
 
-std::unique_ptr<RowPage> makeRowPage(std::string_view name, std::string_view separator)
+std::unique_ptr<RowPage> makeRowPage(std::string_view name, std::string_view separator,
+                                     Language language)
 {
     if (name == bdsPage().name)
-        return std::make_unique<RowPageOf<BdsField, BdsValues>>(bdsPage(), separator);
+        return std::make_unique<RowPageOf<BdsField, BdsValues>>(bdsPage(), separator, language);
     if (name == ec2Page().name)
-        return std::make_unique<RowPageOf<Ec2Field, Ec2Values>>(ec2Page(), separator);
+        return std::make_unique<RowPageOf<Ec2Field, Ec2Values>>(ec2Page(), separator, language);
     return nullptr;
 }
 

@@ -76,6 +76,9 @@ public:
     virtual const std::string& text(std::size_t field) const = 0;
     virtual const std::string& messages() const = 0;
 
+    // The listener of the checks' steps (Page::setTrace); null: none.
+    virtual void setTrace(TraceSink* trace) = 0;
+
 private:
     static RowViews views(const RowCells& cells);
 };
@@ -83,7 +86,8 @@ private:
 // The row page of one standard's description.
 template <class Id, class Values> class RowPageOf final : public RowPage {
 public:
-    RowPageOf(const PageDescription<Id, Values>& description, std::string_view separator);
+    RowPageOf(const PageDescription<Id, Values>& description, std::string_view separator,
+              Language language = Language::Bulgarian);
 
     std::string_view name() const override { return m_description.name; }
     std::span<const FieldInfo> fields() const override { return m_description.fields; }
@@ -99,7 +103,10 @@ public:
     }
     const std::string& messages() const override { return m_page.messages(); }
 
+    void setTrace(TraceSink* trace) override { m_page.setTrace(trace); }
+
     RecordPage<Id>& page() { return m_page; }
+    const RecordPage<Id>& page() const { return m_page; }
     const Values& values() const { return m_values; }
 
 private:
@@ -113,7 +120,9 @@ private:
 };
 
 // The row page of "bds" or "ec2" with one decimal separator for the
-// start-up form and for reading and showing; null for another name.
-std::unique_ptr<RowPage> makeRowPage(std::string_view name, std::string_view separator);
+// start-up form and for reading and showing, its list items and the texts its
+// check writes in `language`; null for another name.
+std::unique_ptr<RowPage> makeRowPage(std::string_view name, std::string_view separator,
+                                     Language language = Language::Bulgarian);
 
 } // namespace slabpunch

@@ -2,11 +2,12 @@
 // separators, the Eurocode 2 check typed and clicked through the page, the
 // verdict colour, the spacing verdict, the family, class, position and kind
 // picks, errors, Enter, Tab order, geometry, the perimeters picture and the
-// accessible names.
+// accessible names, and the sign of the notes of EN 1992-1-1.
 
 #include "fixture.h"
 
 #include "ec2.h"
+#include "ec2_notes.h"
 #include "layout.h"
 #include "page_en.h"
 #include "widgets.h"
@@ -76,6 +77,22 @@ QStringList results(const MainWindow& w)
     return texts;
 }
 
+// The sign of the notes of EN 1992-1-1 near the verdicts.
+QWidget* signOf(const MainWindow& w)
+{
+    return control(*w.enPage().page, "notes");
+}
+
+// The heavy top bars (Ф32 at 7 cm both ways) under Ved 174: four notes.
+void typeHeavyBars(MainWindow& w)
+{
+    pick(list(w, Ec2Field::TopBarX), QStringLiteral("32"));
+    pick(list(w, Ec2Field::TopBarY), QStringLiteral("32"));
+    pick(list(w, Ec2Field::SpacingX), QStringLiteral("7"));
+    pick(list(w, Ec2Field::SpacingY), QStringLiteral("7"));
+    typeInto(edit(w, Ec2Field::Ved), QStringLiteral("174"));
+}
+
 // A window showing page "EN".
 std::unique_ptr<MainWindow> enWindow(MessagePresenter* presenter, const QString& separator)
 {
@@ -115,6 +132,11 @@ private slots:
     void perimetersUnscaled();
     void accessibleNames_data();
     void accessibleNames();
+    void notesSign_data() { addSeparatorRows(); }
+    void notesSign();
+    void notesSignAfterError_data();
+    void notesSignAfterError();
+    void notesSignInTheSheet();
 
 private:
     RecordingPresenter m_boxes;
@@ -528,8 +550,8 @@ void EnPageTest::tabOrder()
         "Aswec_Edit", "brec_Edit", "ComboBox10", "izbran_Edit", "Uout_Edit", "R_Edit", "O_Edit",
         "d75_Edit", "fy_Edit", "RadioGroup3_1", "BitBtn7",
         // the command panel
-        "BitBtn2", "BitBtn3", "CheckBox1", "BitBtn1", "Edit1", "Edit2", "ComboBox1", "ComboBox2",
-        "BitBtn5", "BitBtn6", "Edit3",
+        "BitBtn2", "BitBtn3", "CheckBox1", "BitBtn1", "BitBtn9", "Edit1", "Edit2", "ComboBox1",
+        "ComboBox2", "BitBtn5", "BitBtn6", "Edit3", "LanguageList",
     };
     QCOMPARE(visited, expected);
 }
@@ -708,6 +730,142 @@ void EnPageTest::accessibleNames()
     if (!name.isEmpty())
         QCOMPARE(a->text(QAccessible::Name), name);
     QCOMPARE(a->text(QAccessible::Description), description);
+}
+
+void EnPageTest::notesSign()
+{
+    QFETCH(QString, separator);
+    const auto w = enWindow(&m_boxes, separator);
+    QWidget* sign = signOf(*w);
+    QCOMPARE(sign->accessibleName(), QStringLiteral("notes"));
+    QCOMPARE(sign->parentWidget(), w->enPage().page);
+    // Hidden at start, and after a check that leaves no notes.
+    QVERIFY(!sign->isVisible());
+    click(w->enPage().calculate);
+    QCOMPARE(text(*w, Ec2Field::ThicknessVerdict), kTooThin);
+    QVERIFY(!sign->isVisible());
+    QCOMPARE(sign->toolTip(), QString());
+
+    struct Case {
+        const char* name;
+        std::function<void(MainWindow&)> type;
+        QStringList tags;
+    };
+    const Case cases[] = {
+        {"light load",
+         [](MainWindow& m) { typeInto(edit(m, Ec2Field::Ved), QStringLiteral("50")); },
+         {"6.4.3(2) Asw"}},
+        {"starting load again",
+         [](MainWindow& m) { typeInto(edit(m, Ec2Field::Ved), QStringLiteral("431")); },
+         {}},
+        {"heavy bars",
+         typeHeavyBars,
+         {"6.4.5(3) vRd,max", "6.4.4(1) ρl", "6.4.4(1) vRd,c", "6.4.3(2) Asw"}},
+    };
+    for (const Case& c : cases) {
+        c.type(*w);
+        click(w->enPage().calculate);
+        const QStringList lines =
+            sign->toolTip().isEmpty() ? QStringList() : sign->toolTip().split(QLatin1Char('\n'));
+        QCOMPARE(lines.size(), c.tags.size());
+        for (qsizetype i = 0; i < lines.size(); ++i)
+            QVERIFY2(lines[i].startsWith(c.tags[i] + QStringLiteral(": ")), qPrintable(lines[i]));
+        QVERIFY2(sign->isVisible() == !c.tags.isEmpty(), c.name);
+        QCOMPARE(sign->accessibleDescription(), sign->toolTip());
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(sign);
+        QVERIFY(a);
+        QCOMPARE(a->text(QAccessible::Name), QStringLiteral("notes"));
+        QCOMPARE(a->text(QAccessible::Description), sign->toolTip());
+    }
+    // The values in the notes are written with the separator in use.
+    QVERIFY2(sign->toolTip().startsWith(QStringLiteral("6.4.5(3) vRd,max: с u0 = ") +
+                                        num("74.4", separator) + QStringLiteral(" cm ")),
+             qPrintable(sign->toolTip()));
+    QVERIFY(m_boxes.boxes.isEmpty());
+}
+
+void EnPageTest::notesSignAfterError_data()
+{
+    QTest::addColumn<QString>("object");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("freshVerdicts"); // stopped after both verdicts
+    // Stopped at fcd, with d and u1 reset to 0.
+    QTest::addRow("gamaf zero") << "gamaf_Edit"
+                                << "0"
+                                << "Floating point division by zero." << false;
+    // Stopped at the shear reinforcement: the stages 1 and 2 are this
+    // check's, Asw is the check's before.
+    QTest::addRow("letters in the angle") << "alphaec_Edit"
+                                          << "x"
+                                          << "'x' is not a valid floating point value." << true;
+}
+
+void EnPageTest::notesSignAfterError()
+{
+    QFETCH(QString, object);
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    QFETCH(bool, freshVerdicts);
+    const auto w = enWindow(&m_boxes, QStringLiteral(","));
+    QWidget* sign = signOf(*w);
+    typeHeavyBars(*w);
+    click(w->enPage().calculate);
+    QVERIFY(sign->isVisible());
+    QCOMPARE(sign->toolTip().count(QLatin1Char('\n')), 3);
+
+    typeInto(control<QLineEdit>(*w->enPage().page, object.toLatin1().constData()), typed);
+    click(w->enPage().calculate);
+    QCOMPARE(m_boxes.boxes.size(), 1);
+    QCOMPARE(m_boxes.boxes[0].text, message);
+    QCOMPARE(text(*w, Ec2Field::Ratio), QStringLiteral("7,76")); // above 2 %
+    // The page's texts alone, without the error, would still give notes when
+    // the check stopped after its verdicts: the error box alone hides the sign.
+    QCOMPARE(ec2Notes(ec2NoteTexts(w->enFields(), {}), ",").empty(), !freshVerdicts);
+    QVERIFY(!sign->isVisible());
+    QCOMPARE(sign->toolTip(), QString());
+    QCOMPARE(sign->accessibleDescription(), QString());
+
+    // Mended, the same check shows the sign again.
+    typeInto(control<QLineEdit>(*w->enPage().page, object.toLatin1().constData()),
+             object == QLatin1String("gamaf_Edit") ? QStringLiteral("1,5") : QStringLiteral("45"));
+    click(w->enPage().calculate);
+    QVERIFY(sign->isVisible());
+    QCOMPARE(sign->toolTip().count(QLatin1Char('\n')), 3);
+    QCOMPARE(m_boxes.boxes.size(), 1);
+}
+
+void EnPageTest::notesSignInTheSheet()
+{
+    // The sign is part of the window, so the saved sheet shows it: the sheet
+    // with the sign differs from the one without in the sign's square alone,
+    // and there in its amber.
+    const auto w = enWindow(&m_boxes, QStringLiteral(","));
+    QWidget* sign = signOf(*w);
+    typeHeavyBars(*w);
+    click(w->enPage().calculate);
+    QVERIFY(sign->isVisible());
+    w->sheet().capture(*w);
+    const QImage shown = w->sheet().bitmap();
+    sign->hide();
+    w->sheet().capture(*w);
+    const QImage hidden = w->sheet().bitmap();
+    QCOMPARE(shown.size(), hidden.size());
+    QRect changed;
+    int amber = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x) {
+            const QRgb p = shown.pixel(x, y);
+            if (p == hidden.pixel(x, y))
+                continue;
+            changed |= QRect(x, y, 1, 1);
+            if (qRed(p) > 200 && qGreen(p) > 140 && qGreen(p) < 210 && qBlue(p) < 80)
+                ++amber;
+        }
+    QVERIFY(!changed.isEmpty());
+    QVERIFY2(changed.width() <= sign->width() && changed.height() <= sign->height(),
+             qPrintable(QStringLiteral("%1 x %2").arg(changed.width()).arg(changed.height())));
+    QVERIFY2(amber > 100, qPrintable(QString::number(amber)));
 }
 
 SLABPUNCH_APP_TEST_MAIN(EnPageTest)

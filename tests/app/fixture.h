@@ -14,10 +14,13 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QSettings>
 #include <QStackedWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -30,7 +33,7 @@ namespace slabpunch::app::test {
 class RecordingPresenter final : public MessagePresenter {
 public:
     struct Box {
-        QString kind;  // "error" or "confirm"
+        QString kind; // "error" or "confirm"
         QString caption;
         QString text;
     };
@@ -69,8 +72,7 @@ inline std::unique_ptr<MainWindow> makeWindow(MessagePresenter* presenter, const
     return makeWindow(presenter, std::make_shared<QString>(separator));
 }
 
-template <class T = QWidget>
-T* control(const QWidget& window, const char* name)
+template <class T = QWidget> T* control(const QWidget& window, const char* name)
 {
     T* w = window.findChild<T*>(QLatin1String(name));
     if (!w)
@@ -78,7 +80,10 @@ T* control(const QWidget& window, const char* name)
     return w;
 }
 
-inline QWidget* field(const MainWindow& window, BdsField id) { return window.bgFields().widget(id); }
+inline QWidget* field(const MainWindow& window, BdsField id)
+{
+    return window.bgFields().widget(id);
+}
 inline QLineEdit* edit(const MainWindow& window, BdsField id)
 {
     return qobject_cast<QLineEdit*>(field(window, id));
@@ -100,7 +105,10 @@ inline void typeInto(QLineEdit* e, const QString& text)
     QTest::keyClicks(e, text);
 }
 
-inline void click(QWidget* button) { QTest::mouseClick(button, Qt::LeftButton); }
+inline void click(QWidget* button)
+{
+    QTest::mouseClick(button, Qt::LeftButton);
+}
 
 // Picks an item of a drop-down list through its pop-up list, with the
 // keyboard: one pick, one `activated`, even when the item is already shown.
@@ -154,17 +162,25 @@ inline void prepareTestEnvironment()
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("SLABPUNCH_SPLASH", "instant");
+    // The user's settings (the window's language) in a folder of this run
+    // only: a test never reads or changes the settings of the person running
+    // it, and two tests running at once never share them.
+    static QTemporaryDir settings;
+    if (!settings.isValid())
+        qFatal("no temporary folder for the settings");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(settings.path()));
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
 }
 
-}  // namespace slabpunch::app::test
+} // namespace slabpunch::app::test
 
-#define SLABPUNCH_APP_TEST_MAIN(TestObject)                       \
-    int main(int argc, char** argv)                               \
-    {                                                             \
-        slabpunch::app::test::prepareTestEnvironment();           \
-        QApplication app(argc, argv);                             \
-        slabpunch::app::prepareApplication();                     \
-        TestObject tc;                                            \
-        QTEST_SET_MAIN_SOURCE_PATH                                \
-        return QTest::qExec(&tc, argc, argv);                     \
+#define SLABPUNCH_APP_TEST_MAIN(TestObject)                                                        \
+    int main(int argc, char** argv)                                                                \
+    {                                                                                              \
+        slabpunch::app::test::prepareTestEnvironment();                                            \
+        QApplication app(argc, argv);                                                              \
+        slabpunch::app::prepareApplication();                                                      \
+        TestObject tc;                                                                             \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                 \
+        return QTest::qExec(&tc, argc, argv);                                                      \
     }

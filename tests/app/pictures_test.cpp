@@ -33,7 +33,7 @@ void PicturesTest::everyListedPictureLoads()
         QVERIFY2(!renderer.defaultSize().isEmpty(), qPrintable(path));
         ++count;
     }
-    QVERIFY(count >= 12);
+    QVERIFY(count >= 13);
 }
 
 void PicturesTest::picture_data()
@@ -47,6 +47,9 @@ void PicturesTest::picture_data()
         {"logo.svg", {195, 122}},          {"splash.svg", {402, 223}},
         {"btn_save.svg", {32, 32}},        {"btn_home.svg", {24, 24}},
         {"btn_exit.svg", {24, 24}},        {"btn_calc.svg", {32, 32}},
+        {"notes.svg", {24, 24}},
+        // The English twins of the pictures with lettering.
+        {"en/schemes_bg.svg", {551, 102}}, {"en/splash.svg", {402, 223}},
     };
     for (const auto& [file, size] : pictures)
         QTest::addRow("%s", file) << QString::fromLatin1(file) << size;

@@ -702,8 +702,8 @@ void WindowTest::tabOrder()
         "angle_ComboBox", "Um_Edit", "hf_Edit", "Asw_in_Edit", "Asw_Edit", "aFb_Edit",
         "Fbmax_Edit", "Fb_Edit", "Asmin_Edit", "proverka1_Edit", "proverka2_Edit", "br_Edit",
         "d_ComboBox", "Asusv_Edit", "BitBtn4", "RadioGroup2_0", "Memo1", "BitBtn8", "BitBtn2",
-        "BitBtn3", "CheckBox1", "BitBtn1", "Edit1", "Edit2", "ComboBox1", "ComboBox2", "BitBtn5",
-        "BitBtn6", "Edit3",
+        "BitBtn3", "CheckBox1", "BitBtn1", "BitBtn9", "Edit1", "Edit2", "ComboBox1", "ComboBox2",
+        "BitBtn5", "BitBtn6", "Edit3", "LanguageList",
     };
     QCOMPARE(visited, expected);
 }
@@ -723,7 +723,8 @@ void WindowTest::controlsInsidePage()
     // The command panel: from 831 to the right edge, 144 pixels wide or less.
     const QRect client(0, 0, 983, 579);
     for (const char* name : {"BitBtn5", "BitBtn6", "Label1", "Label2", "ComboBox1", "ComboBox2",
-                             "CheckBox1", "Edit1", "Edit2", "BitBtn1", "BitBtn3", "BitBtn2"}) {
+                             "CheckBox1", "Edit1", "Edit2", "BitBtn1", "BitBtn9", "BitBtn3",
+                             "BitBtn2"}) {
         const QRect g = control(*w, name)->geometry();
         QVERIFY2(g.left() >= 831 && g.width() <= 144 && client.contains(g), name);
     }
@@ -750,7 +751,7 @@ void WindowTest::noControlsOverlap()
     for (QWidget* c : w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (!c->isWindow())
             onWindow << c;
-    QCOMPARE(onWindow.size(), 15);  // the notebook, the panel and the bottom line
+    QCOMPARE(onWindow.size(), 17);  // the notebook, the panel and the bottom line
     const QString clash = pairwise(onWindow);
     QVERIFY2(clash.isEmpty(), qPrintable(clash));
 }
@@ -857,6 +858,7 @@ void WindowTest::accessibleNames_data()
         {"Edit2", "fileName", "Име на файла за автоматичен запис"}, {"Edit3", "object", "Обект"},
         {"BitBtn8", "Изчисли", ""}, {"BitBtn4", "при ръчно въведен периметър Um", ""},
         {"BitBtn5", "БДС", ""}, {"BitBtn6", "Euro Code 2", ""}, {"BitBtn1", "Запис", ""},
+        {"BitBtn9", "Доклад", ""},
         {"BitBtn3", "За програмата", ""}, {"BitBtn2", "Изход", ""},
         {"CheckBox1", "Автоматичен запис", ""},
     };

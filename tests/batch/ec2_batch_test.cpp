@@ -25,17 +25,22 @@ struct Output {
     std::string errors;
 };
 
-// Runs "slabpunch-batch PAGE --decimal-separator SEP" on `input` and reads the
-// output back by column name.
-Output run(std::string_view page, const std::string& input, std::string_view separator)
+// Runs "slabpunch-batch PAGE --decimal-separator SEP [--notes]" on `input` and
+// reads the output back by column name; `text` is the output as written.
+Output run(std::string_view page, const std::string& input, std::string_view separator,
+           bool notes = false, std::string* text = nullptr)
 {
     std::istringstream in(input);
     std::ostringstream out;
     std::ostringstream errors;
-    const std::vector<std::string_view> arguments = {page, "--decimal-separator", separator};
+    std::vector<std::string_view> arguments = {page, "--decimal-separator", separator};
+    if (notes)
+        arguments.push_back("--notes");
     Output result;
     result.status = batchMain(arguments, ",", in, out, errors);
     result.errors = errors.str();
+    if (text)
+        *text = out.str();
 
     std::istringstream written(out.str());
     CsvReader reader(written);
@@ -283,6 +288,131 @@ TEST(Ec2Batch, UnknownColumnIsAUsageError)
     const Output out = run("ec2", "column;Ved\nK1;431\n", ",");
     EXPECT_EQ(out.status, 2);
     EXPECT_EQ(out.errors, "slabpunch-batch: unknown column 'column'\n");
+}
+
+// --notes: one more column after "error" with the page's notes joined by
+// " | ", empty for a row without notes and for every row with an error.
+struct NotesRow {
+    const char* name;
+    const char* cells; // comma form, after the header below
+    std::vector<std::string_view> tags;
+    bool error = false;
+};
+
+const std::string kNotesHeader = "class;position;c;c2;Ved;hf;phix;phiy;asx;asy;gamaf;phisw\n";
+const NotesRow kNotesRows[] = {
+    {"startingPage", "C12/15;крайна;30;30;431;20;16;16;13;13;1,5;14", {}},
+    {"lightLoad", "C12/15;крайна;30;30;50;20;16;16;13;13;1,5;14", {"6.4.3(2) Asw"}},
+    {"heavyBars",
+     "C12/15;крайна;30;30;174;20;32;32;7;7;1,5;14",
+     {"6.4.5(3) vRd,max", "6.4.4(1) ρl", "6.4.4(1) vRd,c", "6.4.3(2) Asw"}},
+    {"unequalCorner", "C25/30;ъглова;40;25;431;25;16;16;13;13;1,5;14", {"6.4.5(3) vRd,max"}},
+    {"thickSlab",
+     "C12/15;крайна;30;30;431;80;16;16;13;13;1,5;14",
+     {"6.4.3(2) Asw", "6.4.5(1) fywd,ef"}},
+    // The check stops: the error box, and no notes from the stale fields.
+    {"gammaZero", "C12/15;крайна;30;30;174;20;32;32;7;7;0;14", {}, true},
+    {"badItem", "C12/15;крайна;30;30;174;20;32;32;7;7;1,5;15", {}, true},
+    {"cellsMissing", "C12/15;крайна;30;30;174;20;32;32;7;7", {}, true},
+    // A check that ran to its end with k not a number leaves no notes.
+    {"negativeDepth", "C12/15;крайна;30;30;431;1;16;16;13;13;1,5;14", {}},
+};
+
+std::vector<std::string> split(const std::string& text, const std::string& between)
+{
+    std::vector<std::string> parts;
+    if (text.empty())
+        return parts;
+    std::size_t from = 0;
+    for (std::size_t at; (at = text.find(between, from)) != std::string::npos;
+         from = at + between.size())
+        parts.push_back(text.substr(from, at - from));
+    parts.push_back(text.substr(from));
+    return parts;
+}
+
+TEST_P(Ec2BatchFloor, NotesColumnAfterError)
+{
+    const bool point = GetParam();
+    const char* separator = point ? "." : ",";
+    std::string input = kNotesHeader;
+    for (const NotesRow& row : kNotesRows)
+        input += withSeparator(row.cells, point) + "\n";
+    const Output out = run("ec2", input, separator, true);
+    ASSERT_EQ(out.status, 0) << out.errors;
+    ASSERT_GE(out.header.size(), 2u);
+    EXPECT_EQ(out.header[out.header.size() - 2], "error");
+    EXPECT_EQ(out.header.back(), "notes");
+    ASSERT_EQ(out.rows.size(), std::size(kNotesRows));
+    for (std::size_t i = 0; i < std::size(kNotesRows); ++i) {
+        const NotesRow& expected = kNotesRows[i];
+        SCOPED_TRACE(expected.name);
+        const Row& row = out.rows[i];
+        EXPECT_EQ(row.at("error").empty(), !expected.error) << row.at("error");
+        const std::vector<std::string> notes = split(row.at("notes"), " | ");
+        ASSERT_EQ(notes.size(), expected.tags.size()) << row.at("notes");
+        for (std::size_t n = 0; n < notes.size(); ++n)
+            EXPECT_EQ(notes[n].rfind(std::string(expected.tags[n]) + ": ", 0), 0u) << notes[n];
+    }
+    // The values in a note are written with the run's separator.
+    const std::string heavyBars =
+        "6.4.5(3) vRd,max: с u0 = " + withSeparator("74,4", point) + " cm";
+    EXPECT_EQ(out.rows[2].at("notes").rfind(heavyBars, 0), 0u) << out.rows[2].at("notes");
+}
+
+TEST_P(Ec2BatchFloor, WithoutNotesTheOutputIsTheSameLessItsLastColumn)
+{
+    const bool point = GetParam();
+    const char* separator = point ? "." : ",";
+    std::string input = kNotesHeader;
+    for (const NotesRow& row : kNotesRows)
+        input += withSeparator(row.cells, point) + "\n";
+    std::string plain, noted;
+    ASSERT_EQ(run("ec2", input, separator, false, &plain).status, 0);
+    ASSERT_EQ(run("ec2", input, separator, true, &noted).status, 0);
+    EXPECT_EQ(plain.find("notes"), std::string::npos);
+    const std::vector<std::string> plainLines = split(plain, "\n");
+    const std::vector<std::string> notedLines = split(noted, "\n");
+    ASSERT_EQ(plainLines.size(), notedLines.size());
+    std::size_t withNotes = 0;
+    for (std::size_t i = 0; i < plainLines.size(); ++i) {
+        EXPECT_EQ(notedLines[i].rfind(plainLines[i], 0), 0u) << i;
+        const std::string rest =
+            notedLines[i].substr(std::min(plainLines[i].size(), notedLines[i].size()));
+        if (plainLines[i].empty())
+            EXPECT_EQ(rest, "");
+        else if (i == 0)
+            EXPECT_EQ(rest, ";notes");
+        else if (rest != ";")
+            ++withNotes;
+    }
+    EXPECT_EQ(withNotes, 4u);
+}
+
+// Past the command line, a caller of runBatch with page "BG" gets the column
+// empty: the page has no notes.
+TEST(Ec2Batch, RunBatchGivesPageBgAnEmptyNotesColumn)
+{
+    const auto page = slabpunch::makeRowPage("bds", ",");
+    ASSERT_TRUE(page);
+    std::istringstream in("F;hf\n350;18\n");
+    std::ostringstream out, errors;
+    ASSERT_EQ(runBatch(*page, Options{",", true}, in, out, errors), 0) << errors.str();
+    const std::string text = out.str();
+    EXPECT_NE(text.find(";messages;error;notes\n"), std::string::npos) << text;
+    EXPECT_EQ(text.substr(text.size() - 3), ";;\n") << text; // no error, no notes
+}
+
+TEST(Ec2Batch, NotesWithBdsAreAUsageError)
+{
+    const Output out = run("bds", "F\n350\n", ",", true);
+    EXPECT_EQ(out.status, 2);
+    EXPECT_TRUE(out.header.empty());
+    EXPECT_EQ(out.errors.rfind("slabpunch-batch: --notes is only for ec2: page \"BG\" has no "
+                               "notes\nusage: slabpunch-batch bds|ec2",
+                               0),
+              0u)
+        << out.errors;
 }
 
 } // namespace

@@ -33,7 +33,8 @@ TEST_P(BatchInformation, AnswersOrPassesOn)
     }
 }
 
-const std::string usage = "usage: slabpunch-batch bds|ec2 [--decimal-separator C] [INPUT]";
+const std::string usage =
+    "usage: slabpunch-batch bds|ec2 [--decimal-separator C] [--language en|bg] [--notes]";
 const std::string version = std::string("slabpunch-batch ") + SLABPUNCH_TEST_VERSION;
 
 INSTANTIATE_TEST_SUITE_P(
@@ -44,6 +45,8 @@ INSTANTIATE_TEST_SUITE_P(
                     // The separator's value is never an option, even "--help".
                     Case{{"bds", "--decimal-separator", "--help"}, std::nullopt, ""},
                     Case{{"bds", "--decimal-separator", "-", "--version"}, 0, version},
+                    // Nor is the report's file name.
+                    Case{{"bds", "--report", "--help"}, std::nullopt, ""},
                     Case{{}, std::nullopt, ""}, Case{{"bds", "-"}, std::nullopt, ""},
                     Case{{"bds", "--helpful"}, std::nullopt, ""},
                     Case{{"--Version"}, std::nullopt, ""}));

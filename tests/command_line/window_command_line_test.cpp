@@ -14,8 +14,10 @@
 
 namespace {
 
+using slabpunch::Language;
 using slabpunch::app::answerInformationOptions;
 using slabpunch::app::checkArguments;
+using slabpunch::app::languageOption;
 
 std::optional<int> answer(std::vector<const char*> arguments, std::string& out)
 {
@@ -32,7 +34,8 @@ TEST(WindowCommandLine, HelpAndVersionWherever)
     EXPECT_EQ(answer({"--version"}, out), 0);
     EXPECT_EQ(out, std::string("slabpunch ") + SLABPUNCH_TEST_VERSION + "\n");
     EXPECT_EQ(answer({"-platform", "offscreen", "--help"}, out), 0);
-    EXPECT_EQ(out.substr(0, out.find('\n')), "usage: slabpunch [--help] [--version] [FILE]");
+    EXPECT_EQ(out.substr(0, out.find('\n')),
+              "usage: slabpunch [--help] [--version] [--language en|bg] [FILE]");
     EXPECT_EQ(answer({"-h"}, out), 0);
     EXPECT_EQ(out.substr(0, 16), "usage: slabpunch");
 }
@@ -64,7 +67,8 @@ TEST_P(WindowArguments, UsageErrorOrStart)
     const std::string text = errors.str();
     EXPECT_EQ(text.substr(0, text.find('\n')), c.error);
     if (c.status) {
-        EXPECT_NE(text.find("\nusage: slabpunch [--help] [--version] [FILE]\n"), std::string::npos);
+        EXPECT_NE(text.find("\nusage: slabpunch [--help] [--version] [--language en|bg] [FILE]\n"),
+                  std::string::npos);
     }
 }
 
@@ -76,6 +80,35 @@ INSTANTIATE_TEST_SUITE_P(
                     Left{{"a.jpg", "-x"}, 2, "slabpunch: unknown option '-x'"},
                     Left{{"-"}, 2, "slabpunch: unknown option '-'"},
                     Left{{"a.jpg", "b.jpg"}, 2, "slabpunch: one FILE at most"},
-                    Left{{"--", "a.jpg", "--"}, 2, "slabpunch: one FILE at most"}));
+                    Left{{"--", "a.jpg", "--"}, 2, "slabpunch: one FILE at most"},
+                    Left{{"--language", "en"}, std::nullopt, ""},
+                    Left{{"--language=bg", "a.jpg"}, std::nullopt, ""},
+                    Left{{"--language", "en", "--language", "bg"}, std::nullopt, ""},
+                    Left{{"--language", "de"}, 2, "slabpunch: --language takes en or bg"},
+                    Left{{"--language=EN"}, 2, "slabpunch: --language takes en or bg"},
+                    Left{{"--language="}, 2, "slabpunch: --language takes en or bg"},
+                    Left{{"a.jpg", "--language"}, 2, "slabpunch: --language takes en or bg"},
+                    Left{{"--", "--language"}, std::nullopt, ""}));
+
+TEST(WindowCommandLine, LanguageForThisRun)
+{
+    struct Case {
+        QStringList arguments;
+        std::optional<Language> language;
+    };
+    const Case cases[] = {
+        {{}, std::nullopt},
+        {{"a.jpg"}, std::nullopt},
+        {{"--language", "en"}, Language::English},
+        {{"--language", "bg", "a.jpg"}, Language::Bulgarian},
+        {{"--language=en"}, Language::English},
+        {{"--language", "en", "--language=bg"}, Language::Bulgarian},
+        // "--language" after "--" is a FILE's name.
+        {{"--", "--language", "en"}, std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(languageOption(QStringList{"slabpunch"} + c.arguments), c.language)
+            << c.arguments.join(' ').toStdString();
+}
 
 } // namespace

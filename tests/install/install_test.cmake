@@ -176,7 +176,7 @@ if(NOT out STREQUAL "slabpunch ${VERSION}\n" OR NOT err STREQUAL "")
   fail("slabpunch --version printed '${out}' and '${err}'")
 endif()
 run(window-help EXPECT 0 COMMAND ${no_display} "${window}" --help)
-if(NOT out MATCHES "^usage: slabpunch \\[--help\\] \\[--version\\] \\[FILE\\]\n" OR
+if(NOT out MATCHES "^usage: slabpunch \\[--help\\] \\[--version\\] \\[--language en|bg\\] \\[FILE\\]\n" OR
    NOT err STREQUAL "")
   fail("slabpunch --help printed '${out}' and '${err}'")
 endif()

@@ -1,0 +1,73 @@
+#include "translation.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QSettings>
+#include <QTranslator>
+
+namespace slabpunch::app {
+namespace {
+
+constexpr auto kSettingsKey = "language";
+
+// The user's settings of the program, shared by every version of it.
+QSettings userSettings()
+{
+    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("slabpunch"),
+                     QStringLiteral("slabpunch"));
+}
+
+Language& applied()
+{
+    static Language language = Language::Bulgarian;
+    return language;
+}
+
+} // namespace
+
+Language savedLanguage()
+{
+    const QString code = userSettings().value(QLatin1String(kSettingsKey)).toString();
+    return languageFromCode(code.toStdString()).value_or(Language::Bulgarian);
+}
+
+void saveLanguage(Language language)
+{
+    QSettings settings = userSettings();
+    settings.setValue(QLatin1String(kSettingsKey), QString::fromLatin1(languageCode(language)));
+    settings.sync();
+}
+
+void applyLanguage(Language language)
+{
+    // The Bulgarian texts are the sources of the translation: Bulgarian is the
+    // window without a translator. The file is named explicitly, never looked
+    // up by the system's locale.
+    static QTranslator english;
+    if (language == Language::English) {
+        if (english.isEmpty() && !english.load(QStringLiteral(":/i18n/slabpunch_en.qm")))
+            qWarning("the English translation is missing from the resources");
+        if (applied() != Language::English)
+            QCoreApplication::installTranslator(&english);
+    } else if (applied() == Language::English) {
+        QCoreApplication::removeTranslator(&english);
+    }
+    applied() = language;
+}
+
+Language currentLanguage()
+{
+    return applied();
+}
+
+QString picturePath(const QString& file)
+{
+    if (applied() == Language::English) {
+        const QString english = QStringLiteral(":/pictures/en/") + file;
+        if (QFile::exists(english))
+            return english;
+    }
+    return QStringLiteral(":/pictures/") + file;
+}
+
+} // namespace slabpunch::app

@@ -1,0 +1,46 @@
+#pragma once
+
+// The texts that the checks write into a page, in each language: the
+// verdicts, and the captions a check changes. The Bulgarian ones are the
+// program's own; the English ones use the usual terms of Eurocode 2 practice
+// and are short enough for the fields they are written into.
+
+#include "language.h"
+
+#include <optional>
+#include <string_view>
+
+namespace slabpunch {
+
+// Page "BG".
+struct BdsTexts {
+    std::string_view noBarsNeeded;    // first verdict: F below aFb
+    std::string_view barsNeeded;      // first verdict: F at aFb or above
+    std::string_view withinLimit;     // second verdict: aFb below Fbmax
+    std::string_view limitExceeded;   // second verdict: aFb at Fbmax or above
+    std::string_view sideCaption;     // the caption of b for a column with sides
+    std::string_view diameterCaption; // the caption of b for a round column
+};
+//   bdsTexts(Language::English).barsNeeded -> "F > Fb bent-up bars needed"
+const BdsTexts& bdsTexts(Language language);
+
+// Page "EN".
+struct Ec2Texts {
+    std::string_view slabTooThin;           // stage 1: Vedmax above VRdmax
+    std::string_view slabThickEnough;       // stage 1: Vedmax at VRdmax or below
+    std::string_view reinforcementNeeded;   // stage 2: ved above vrdct
+    std::string_view noReinforcementNeeded; // stage 2: ved at vrdct or below
+    std::string_view spacingTooWide;        // stirrups: Sr above 0.75 d
+    std::string_view spacingWithinLimit;    // stirrups: Sr at 0.75 d or below
+};
+//   ec2Texts(Language::English).slabThickEnough -> "< the slab is thick enough"
+const Ec2Texts& ec2Texts(Language language);
+
+// A text that a check writes, as the same text of the other language: for a
+// switch of language while a page shows results. No value for any other text
+// (a number, a text the user typed), which stays as it is.
+//   ("!!! Грешка", English) -> "!!! Error"     ("12,5", English) -> none
+//   ("Fb+Fsw<Fbmax", English) -> "Fb+Fsw<Fbmax"
+std::optional<std::string_view> checkTextIn(std::string_view text, Language language);
+
+} // namespace slabpunch

@@ -1,0 +1,241 @@
+#include "check_trace.h"
+
+namespace slabpunch {
+namespace {
+
+// --- Page "BG" ---------------------------------------------------------------
+
+constexpr TraceFormula kHo{"ho", "hf-3", "%-3", "cm", "БДС: ho"};
+constexpr TraceFormula kRsw{"Rsw", "", "", "kN/cm2", "БДС: Rsw"};
+// The critical perimeter of each scheme, in the order of the scheme list.
+constexpr TraceFormula kUm[] = {
+    {"Um", "(b+h+2*ho)*2", "(%+%+2*%)*2", "cm", "БДС: Um, вътрешна колона"},
+    {"Um", "2*b+h+3*ho", "2*%+%+3*%", "cm", "БДС: Um, крайна колона"},
+    {"Um", "2*h+b+3*ho", "2*%+%+3*%", "cm", "БДС: Um, крайна колона"},
+    {"Um", "b+h+2*ho", "%+%+2*%", "cm", "БДС: Um, ъглова колона"},
+    {"Um", "2*ho+Ф", "2*%+%", "cm", "БДС: Um, кръгла колона"},
+};
+constexpr TraceFormula kUmTyped{"Um", "", "", "cm", "БДС: Um"};
+constexpr TraceFormula kFb{"Fb", "α*ho*Um*Rbt", "%*%*%*%", "kN", "БДС: Fb"};
+constexpr TraceFormula kAFb{"α*Fb+Fsw", "0.85*Fb+0.8*Rsw*Asw*sin(angle*3.14159/180)",
+                            "0.85*%+0.8*%*%*sin(%*3.14159/180)", "kN", "БДС: Fb, Fsw"};
+constexpr TraceFormula kFbmax{"Fbmax", "2*0.85*Fb", "2*0.85*%", "kN", "БДС: Fbmax"};
+constexpr TraceFormula kAsw{
+    "Asw",
+    "max( (F-0.85*Fb)/(0.8*Rsw*sin(angle*3.14159/180)) , (0.85*Fb)/(2*Rsw*sin(angle*3.14159/180)))",
+    "max( (%-0.85*%)/(0.8*%*sin(%*3.14159/180)) , (0.85*%)/(2*%*sin(%*3.14159/180)))", "cm2",
+    "БДС: Asw"};
+constexpr TraceFormula kAswNone{"Asw", "0, F ≤ Fb", "% ≤ %", "cm2", "БДС: Asw"};
+constexpr TraceFormula kAsmin{"Asmin", "(0.5*0.85*Fb)/(Rsw*sin(angle*3.14159/180))",
+                              "(0.5*0.85*%)/(%*sin(%*3.14159/180))", "cm2", "БДС: Asmin"};
+constexpr TraceFormula kBars{
+    "брой", "max(ceil(Asmin/(d*d*3.14159/400)), ceil(Asw/(d*d*3.14159/400)))",
+    "max(ceil(%/(%*%*3.14159/400)), ceil(%/(%*%*3.14159/400)))", "", "БДС: брой"};
+constexpr TraceFormula kAsusv{"As usv", "брой*d*d*3.14159/400", "%*%*%*3.14159/400", "cm2",
+                              "БДС: As usv"};
+
+// --- Page "EN" ---------------------------------------------------------------
+
+#define EN "EN 1992-1-1:2004 "
+constexpr TraceFormula kFcd{"fcd", "fck/γf", "%/%", "MPa", EN "3.1.6 (1)"};
+constexpr TraceFormula kDx{"dx", "hf-a-Фx/2/10", "%-%-%/2/10", "cm", EN "6.4.2 (1)"};
+constexpr TraceFormula kDy{"dy", "dx-Фy/2/10-Фx/2/10", "%-%/2/10-%/2/10", "cm", EN "6.4.2 (1)"};
+constexpr TraceFormula kD{"d", "(dx+dy)/2", "(%+%)/2", "cm", EN "6.4.2 (1), (6.32)"};
+// Column and control perimeters of each position, in the order of the list.
+constexpr TraceFormula kUo[] = {
+    {"Uo", "c+c2", "%+%", "cm", EN "6.4.5 (3)"},
+    {"Uo", "2*c+c2", "2*%+%", "cm", EN "6.4.5 (3)"},
+    {"Uo", "(c+c2)*2", "(%+%)*2", "cm", EN "6.4.5 (3)"},
+};
+constexpr TraceFormula kU1[] = {
+    {"U1", "c+c2+3.14159*d", "%+%+3.14159*%", "cm", EN "6.4.2 (1)"},
+    {"U1", "2*c+c2+6.28318*d", "2*%+%+6.28318*%", "cm", EN "6.4.2 (1)"},
+    {"U1", "(c+c2)*2+12.56636*d", "(%+%)*2+12.56636*%", "cm", EN "6.4.2 (1)"},
+};
+constexpr TraceFormula kRox{"ρx", "3.14159*Фx*Фx/(4*asx*d)", "3.14159*%*%/(4*%*%)", "%",
+                            EN "6.4.4 (1)"};
+constexpr TraceFormula kRoy{"ρy", "3.14159*Фy*Фy/(4*asy*d)", "3.14159*%*%/(4*%*%)", "%",
+                            EN "6.4.4 (1)"};
+constexpr TraceFormula kVedmax{"Ved max", "β*Ved/(Uo*d)", "%*%/(%*%)", "kN/cm2",
+                               EN "6.4.3 (2), 6.4.5 (3)"};
+constexpr TraceFormula kVRdmax{"VRd max", "0.3*fcd/10", "0.3*%/10", "kN/cm2", EN "6.4.5 (3)"};
+constexpr TraceFormula kK{"k", "1+sqrt(200/(d*10)) ≤ 2", "1+sqrt(200/(%*10))", "", EN "6.4.4 (1)"};
+constexpr TraceFormula kRo{"ρ", "sqrt(ρx*ρy)", "sqrt(%*%)", "%", EN "6.4.4 (1)"};
+constexpr TraceFormula kVed{"v ed", "β*Ved/(U1*d)", "%*%/(%*%)", "kN/cm2", EN "6.4.3 (3), (6.38)"};
+constexpr TraceFormula kVrdct{"Vrd,ct", "0.12*k*(ρ*fck)^0.33333/10", "0.12*%*(%*%)^0.33333/10",
+                              "kN/cm2", EN "6.4.4 (1), (6.47)"};
+constexpr TraceFormula kSrBent{"Sr", "1.5*d", "1.5*%", "cm", EN "6.4.5 (1)"};
+constexpr TraceFormula kSrTyped{"Sr", "", "", "cm", EN "6.4.5 (1)"};
+constexpr TraceFormula kD75{"0,75.d", "0.75*d", "0.75*%", "cm", EN "6.4.5 (1)"};
+constexpr TraceFormula kFydeff{"fyd,eff", "250+0.25*d*10", "250+0.25*%*10", "MPa", EN "6.4.5 (1)"};
+constexpr TraceFormula kAswEn{"Asw", "(v ed-0.75*Vrd,ct)*Sr*U1/(1.5*sin(α*3.14159/180)*fyd,eff/10)",
+                              "(%-0.75*%)*%*%/(1.5*sin(%*3.14159/180)*%/10)", "cm2",
+                              EN "6.4.5 (1), (6.52)"};
+constexpr TraceFormula kBrEn{"брой", "ceil(Asw/(Ф*Ф*3.14159/400))", "ceil(%/(%*%*3.14159/400))", "",
+                             EN "6.4.5 (1)"};
+constexpr TraceFormula kUout{"Uout", "β*Ved/(Vrd,ct*d)", "%*%/(%*%)", "cm", EN "6.4.5 (4), (6.54)"};
+constexpr TraceFormula kR[] = {
+    {"R", "(Uout-c-c2)*2/3.14159", "(%-%-%)*2/3.14159", "cm", EN "6.4.5 (4)"},
+    {"R", "(Uout-2*c-c2)/3.14159", "(%-2*%-%)/3.14159", "cm", EN "6.4.5 (4)"},
+    {"R", "(Uout-2*c-2*c2)/6.28318", "(%-2*%-2*%)/6.28318", "cm", EN "6.4.5 (4)"},
+};
+constexpr TraceFormula kO{"O", "R-1.5*d", "%-1.5*%", "cm", EN "6.4.5 (4)"};
+#undef EN
+
+} // namespace
+
+void traceBdsPerimeter(TraceSink& sink, const BdsValues& v, int scheme, std::string_view sep)
+{
+    sink.stage(kBdsSchemeHeading);
+    traceStep(&sink, kHo, sep, {v.hf}, v.ho);
+    if (scheme < 0 || scheme >= static_cast<int>(std::size(kUm)))
+        return;
+    const TraceFormula& um = kUm[scheme];
+    if (scheme == static_cast<int>(BdsScheme::Round))
+        traceStep(&sink, um, sep, {v.ho, v.b}, v.Um);
+    else if (scheme == static_cast<int>(BdsScheme::EdgeShort))
+        traceStep(&sink, um, sep, {v.h, v.b, v.ho}, v.Um);
+    else
+        traceStep(&sink, um, sep, {v.b, v.h, v.ho}, v.Um);
+}
+
+void traceBdsTypedPerimeter(TraceSink& sink, const BdsValues& v, std::string_view sep)
+{
+    sink.stage(kBdsTypedHeading);
+    traceStep(&sink, kHo, sep, {v.hf}, v.ho);
+    traceStep(&sink, kUmTyped, sep, {}, v.Um);
+}
+
+void traceBdsResistances(TraceSink& sink, const BdsValues& v, std::string_view sep)
+{
+    sink.stage(kBdsResistanceHeading);
+    traceStep(&sink, kRsw, sep, {}, v.Rsw);
+    traceStep(&sink, kFb, sep, {v.alpha, v.ho, v.Um, v.Rbt}, v.Fb);
+    traceStep(&sink, kAFb, sep, {v.Fb, v.Rsw, v.Asw_in, v.angle}, v.aFb);
+    traceStep(&sink, kFbmax, sep, {v.Fb}, v.Fbmax);
+    if (v.F > v.Fb)
+        traceStep(&sink, kAsw, sep, {v.F, v.Fb, v.Rsw, v.angle, v.Fb, v.Rsw, v.angle}, v.Asw);
+    else
+        traceStep(&sink, kAswNone, sep, {v.F, v.Fb}, v.Asw);
+}
+
+void traceBdsMinimumArea(TraceSink& sink, const BdsValues& v, std::string_view sep)
+{
+    traceStep(&sink, kAsmin, sep, {v.Fb, v.Rsw, v.angle}, v.Asmin);
+}
+
+void traceBdsVerdicts(TraceSink& sink, const BdsValues& v, const BdsVerdicts& verdicts,
+                      std::string_view sep)
+{
+    sink.verdict(
+        verdicts.barsNeeded ? kBarsNeeded : kNoBarsNeeded, verdicts.barsNeeded,
+        traceComparison("F", v.F, verdicts.barsNeeded ? "≥" : "<", "α*Fb+Fsw", v.aFb, sep));
+    sink.verdict(verdicts.withinLimit ? kWithinLimit : kLimitExceeded, !verdicts.withinLimit,
+                 traceComparison("α*Fb+Fsw", v.aFb, verdicts.withinLimit ? "<" : "≥", "Fbmax",
+                                 v.Fbmax, sep));
+}
+
+void traceBdsBarCount(TraceSink& sink, const BdsValues& v, std::string_view sep)
+{
+    sink.stage(kBdsBarsHeading);
+    traceStep(&sink, kBars, sep, {v.Asmin, v.d, v.d, v.Asw, v.d, v.d}, v.br);
+    traceStep(&sink, kAsusv, sep, {v.br, v.d, v.d}, v.Asusv);
+}
+
+void traceEc2Concrete(TraceSink& sink, const Ec2Values& v, std::string_view sep)
+{
+    sink.stage(kEc2InputsHeading);
+    traceStep(&sink, kFcd, sep, {v.fck, v.gamaf}, v.fcd);
+}
+
+void traceEc2Geometry(TraceSink& sink, const Ec2Values& v, std::optional<Ec2Position> position,
+                      std::string_view sep)
+{
+    traceStep(&sink, kDx, sep, {v.hf, v.a, v.phix}, v.dx);
+    traceStep(&sink, kDy, sep, {v.dx, v.phiy, v.phix}, v.dy);
+    traceStep(&sink, kD, sep, {v.dx, v.dy}, v.d);
+    if (!position)
+        return;
+    const auto p = static_cast<std::size_t>(*position);
+    traceStep(&sink, kUo[p], sep, {v.c, v.c2}, v.uo);
+    traceStep(&sink, kU1[p], sep, {v.c, v.c2, v.d}, v.u1);
+}
+
+void traceEc2Ratios(TraceSink& sink, const Ec2Values& v, std::string_view sep)
+{
+    traceStep(&sink, kRox, sep, {v.phix, v.phix, v.asx, v.d}, v.rox);
+    traceStep(&sink, kRoy, sep, {v.phiy, v.phiy, v.asy, v.d}, v.roy);
+}
+
+void traceEc2Stage1(TraceSink& sink, const Ec2Values& v, std::string_view sep)
+{
+    sink.stage(kEc2Stage1);
+    traceStep(&sink, kVedmax, sep, {v.beta, v.Ved, v.uo, v.d}, v.Vedmax);
+    traceStep(&sink, kVRdmax, sep, {v.fcd}, v.VRdmax);
+    const bool thin = ec2SlabTooThin(v);
+    sink.verdict(thin ? kSlabTooThin : kSlabThickEnough, thin,
+                 traceComparison("Ved max", v.Vedmax, thin ? ">" : "≤", "VRd max", v.VRdmax, sep));
+}
+
+void traceEc2ControlStress(TraceSink& sink, const Ec2Values& v, std::string_view sep)
+{
+    sink.stage(kEc2Stage2);
+    traceStep(&sink, kK, sep, {v.d}, v.k);
+    traceStep(&sink, kRo, sep, {v.rox, v.roy}, v.ro);
+    traceStep(&sink, kVed, sep, {v.beta, v.Ved, v.u1, v.d}, v.ved);
+}
+
+void traceEc2ConcreteResistance(TraceSink& sink, const Ec2Values& v, std::string_view sep)
+{
+    traceStep(&sink, kVrdct, sep, {v.k, v.ro, v.fck}, v.vrdct);
+    const bool needed = ec2ReinforcementNeeded(v);
+    sink.verdict(needed ? kReinforcementNeeded : kNoReinforcementNeeded, needed,
+                 traceComparison("v ed", v.ved, needed ? ">" : "≤", "Vrd,ct", v.vrdct, sep));
+}
+
+void traceEc2Spacing(TraceSink& sink, const Ec2Values& v, bool bentUpBars, std::string_view sep)
+{
+    sink.stage(kEc2ReinforcementHeading);
+    if (bentUpBars)
+        traceStep(&sink, kSrBent, sep, {v.d}, v.Sr);
+    else
+        traceStep(&sink, kSrTyped, sep, {}, v.Sr);
+    traceStep(&sink, kD75, sep, {v.d}, v.d75);
+    if (!bentUpBars) {
+        const bool wide = ec2SpacingTooWide(v);
+        sink.verdict(wide ? kSpacingTooWide : kSpacingWithinLimit, wide,
+                     traceComparison("Sr", v.Sr, wide ? ">" : "≤", "0,75.d", v.d75, sep));
+    }
+    traceStep(&sink, kFydeff, sep, {v.d}, v.fydeff);
+}
+
+void traceEc2ShearArea(TraceSink& sink, const Ec2Values& v, std::string_view sep)
+{
+    traceStep(&sink, kAswEn, sep, {v.ved, v.vrdct, v.Sr, v.u1, v.alpha, v.fydeff}, v.Asw);
+}
+
+void traceEc2BarCount(TraceSink& sink, const Ec2Values& v, std::string_view sep)
+{
+    traceStep(&sink, kBrEn, sep, {v.Asw, v.phisw, v.phisw}, v.br);
+}
+
+void traceEc2OuterPerimeter(TraceSink& sink, const Ec2Values& v, std::string_view sep)
+{
+    sink.stage(kEc2Stage3);
+    traceStep(&sink, kUout, sep, {v.beta, v.Ved, v.vrdct, v.d}, v.Uout);
+}
+
+void traceEc2OuterDistance(TraceSink& sink, const Ec2Values& v, std::optional<Ec2Position> position,
+                           std::string_view sep)
+{
+    if (position)
+        traceStep(&sink, kR[static_cast<std::size_t>(*position)], sep, {v.Uout, v.c, v.c2}, v.R);
+}
+
+void traceEc2Stage4(TraceSink& sink, const Ec2Values& v, std::string_view sep)
+{
+    sink.stage(kEc2Stage4);
+    traceStep(&sink, kO, sep, {v.R, v.d}, v.O);
+}
+
+} // namespace slabpunch

@@ -1,0 +1,278 @@
+#include "page_report.h"
+
+#include "ec2_notes.h"
+#include "section_trace.h"
+
+#include <cmath>
+#include <span>
+
+namespace slabpunch::report {
+namespace {
+
+template <class Id> struct InputField {
+    Id field;
+    const char* label; // as the page labels the field
+    const char* unit;
+};
+
+constexpr InputField<BdsField> kBdsInputs[] = {
+    {BdsField::ConcreteClass, "Бетон", ""},
+    {BdsField::SteelClass, "Стомана", ""},
+    {BdsField::Rbt, "Rbt=", "[kN/cm2]"},
+    {BdsField::Rs, "Rs=", "[kN/cm2]"},
+    {BdsField::Alpha, "alpha=", ""},
+    {BdsField::ColumnB, "b=", "[cm]"},
+    {BdsField::ColumnH, "h=", "[cm]"},
+    {BdsField::Load, "F=", "kN"},
+    {BdsField::SlabThickness, "hf=", "[cm]"},
+    {BdsField::Scheme, "Избор на схема", ""},
+    {BdsField::BarAngle, "α=", "[gradus]"},
+    {BdsField::ProvidedAsw, "Asw=", "[cm2]"},
+    {BdsField::BarDiameter, "диаметър", "[mm]"},
+};
+
+constexpr InputField<Ec2Field> kEc2Inputs[] = {
+    {Ec2Field::ConcreteFamily, "Бетон", ""},
+    {Ec2Field::ConcreteClass, "Клас", ""},
+    {Ec2Field::Fck, "fck=", "[MPa]"},
+    {Ec2Field::Gamaf, "γf=", ""},
+    {Ec2Field::ColumnC, "c=", "[cm]"},
+    {Ec2Field::ColumnC2, "c2=", "[cm]"},
+    {Ec2Field::ColumnPosition, "Колона", ""},
+    {Ec2Field::Beta, "β=", ""},
+    {Ec2Field::Ved, "Ved=", "[kN]"},
+    {Ec2Field::SlabThickness, "hf=", "[cm]"},
+    {Ec2Field::Cover, "a=", "[cm]"},
+    {Ec2Field::TopBarX, "Ф x", "[mm]"},
+    {Ec2Field::TopBarY, "Ф y", "[mm]"},
+    {Ec2Field::SpacingX, "as= x", "[cm]"},
+    {Ec2Field::SpacingY, "as= y", "[cm]"},
+    {Ec2Field::ReinforcementKind, "Напречна армировка", ""},
+    {Ec2Field::BarAngle, "α=", "[gradus]"},
+    {Ec2Field::StirrupSpacing, "Sr=", "[cm]"},
+    {Ec2Field::BarDiameter, "Ф", "[mm]"},
+};
+
+const QString kTitle = QStringLiteral("Оразмеряване на продънване на стоманобетонна плоча");
+
+template <class Id> QString pageText(const Page<Id>& page, Id field)
+{
+    return QString::fromStdString(page.text(field));
+}
+
+template <class Id>
+void addInputs(Section& section, const Page<Id>& page, std::span<const InputField<Id>> fields)
+{
+    for (const InputField<Id>& f : fields)
+        section.inputs.append(
+            {QString::fromUtf8(f.label), pageText(page, f.field), QString::fromUtf8(f.unit)});
+}
+
+void addHeading(Section& section, const ReportHeading& heading)
+{
+    section.object = heading.object;
+    section.slab = heading.slab;
+    section.column = heading.column;
+    section.date = heading.date;
+    section.program = heading.program;
+}
+
+bool isBlank(const QString& text)
+{
+    return text.trimmed().isEmpty();
+}
+
+} // namespace
+
+QString programNameAndVersion()
+{
+    return QStringLiteral("slabpunch " SLABPUNCH_VERSION);
+}
+
+QString ratioText(double a, double b, std::string_view separator)
+{
+    if (b == 0 || std::isnan(a) || std::isnan(b))
+        return {};
+    return QString::fromStdString(
+        showNumber(keepDouble(roundTo(static_cast<Ext>(a) / b, -2)), separator));
+}
+
+Section bdsReportSection(const Page<BdsField>& page, bool typedPerimeter,
+                         const ReportHeading& heading)
+{
+    Section s;
+    s.standard = QStringLiteral("БДС");
+    s.title = kTitle;
+    addHeading(s, heading);
+    addInputs<BdsField>(s, page, kBdsInputs);
+    if (typedPerimeter)
+        s.inputs.append(
+            {QStringLiteral("Um="), pageText(page, BdsField::Perimeter), QStringLiteral("[cm]")});
+    s.picture = {QStringLiteral(":/report/schemes_bg.svg"), 5,
+                 typedPerimeter ? -1 : page.index(BdsField::Scheme)};
+    return s;
+}
+
+Section ec2ReportSection(const Page<Ec2Field>& page, const ReportHeading& heading)
+{
+    Section s;
+    s.standard = QStringLiteral("Euro Code 2, EN 1992-1-1:2004");
+    s.title = kTitle;
+    addHeading(s, heading);
+    addInputs<Ec2Field>(s, page, kEc2Inputs);
+    s.picture = {QStringLiteral(":/report/perimeters_en.svg"), 5, -1};
+    return s;
+}
+
+void finishBdsSection(Section& section, const Page<BdsField>& page, const BdsValues& values)
+{
+    // Bars are counted only when the first verdict asks for them; the bar
+    // fields then hold their count and area.
+    const QString count = pageText(page, BdsField::BarCount);
+    if (section.error.isEmpty() && values.br != 0 && !isBlank(count))
+        section.reinforcement = QStringLiteral("брой %1, диаметър %2 mm, As usv = %3 cm2")
+                                    .arg(count, pageText(page, BdsField::BarDiameter),
+                                         pageText(page, BdsField::BarArea));
+}
+
+void finishEc2Section(Section& section, const Page<Ec2Field>& page, std::string_view separator)
+{
+    if (section.error.isEmpty())
+        section.reinforcement = pageText(page, Ec2Field::ChosenBars);
+    // The notes the window's sign shows after the check, each with the
+    // code's formula and the page's values.
+    QStringList notes;
+    for (const Ec2Note& note :
+         ec2Notes(ec2NoteTexts(page, section.error.toStdString()), separator)) {
+        QString text = QString::fromStdString(note.text);
+        if (!note.formula.empty())
+            text += QChar(QChar::LineSeparator) + QString::fromStdString(note.formula);
+        notes << text;
+    }
+    addEc2Notes(section, notes);
+}
+
+void addEc2Notes(Section& section, const QStringList& notes)
+{
+    if (notes.isEmpty())
+        return;
+    section.notesHeading = QStringLiteral("Бележки по EN 1992-1-1");
+    section.notes += notes;
+}
+
+SummaryLayout bdsSummaryLayout()
+{
+    return {QStringLiteral("БДС — обобщение"),
+            {QStringLiteral("Колона"), QStringLiteral("Схема"), QStringLiteral("b / h [cm]"),
+             QStringLiteral("hf [cm]"), QStringLiteral("F [kN]"), QStringLiteral("Проверка 1"),
+             QStringLiteral("Проверка 2"), QStringLiteral("F / Fb"), QStringLiteral("F / Fbmax")},
+            5,
+            {1.3, 1.4, 1, 0.8, 0.8, 2.2, 1.5, 0.9, 0.9}};
+}
+
+SummaryLayout ec2SummaryLayout()
+{
+    return {QStringLiteral("Euro Code 2 — обобщение"),
+            {QStringLiteral("Колона"), QStringLiteral("Позиция"), QStringLiteral("c / c2 [cm]"),
+             QStringLiteral("hf [cm]"), QStringLiteral("Ved [kN]"), QStringLiteral("Проверка 1"),
+             QStringLiteral("Проверка 2"), QStringLiteral("vEd / vRd,max"),
+             QStringLiteral("vEd / vRd,c")},
+            5,
+            {1.2, 1.1, 1, 0.8, 0.8, 2.4, 2.4, 1, 1}};
+}
+
+SummaryLine bdsSummaryLine(const QString& name, const Page<BdsField>& page, const BdsValues& v,
+                           const QString& error, std::string_view separator)
+{
+    SummaryLine line;
+    line.cells = {name, pageText(page, BdsField::Scheme),
+                  pageText(page, BdsField::ColumnB) + QStringLiteral(" / ") +
+                      pageText(page, BdsField::ColumnH),
+                  pageText(page, BdsField::SlabThickness), pageText(page, BdsField::Load)};
+    line.red = {false, false, false, false, false};
+    line.error = error;
+    if (!error.isEmpty())
+        return line;
+    const BdsVerdicts verdicts = bdsVerdicts(v);
+    const QString fb = ratioText(v.F, v.Fb, separator);
+    const QString fbmax = ratioText(v.F, v.Fbmax, separator);
+    line.cells << pageText(page, BdsField::BarsVerdict) << pageText(page, BdsField::LimitVerdict)
+               << fb << fbmax;
+    line.red << verdicts.barsNeeded << !verdicts.withinLimit << (v.F > v.Fb && v.Fb > 0)
+             << (v.F > v.Fbmax && v.Fbmax > 0);
+    return line;
+}
+
+SummaryLine ec2SummaryLine(const QString& name, const Page<Ec2Field>& page, const Ec2Values& v,
+                           const QString& error, std::string_view separator)
+{
+    SummaryLine line;
+    line.cells = {name, pageText(page, Ec2Field::ColumnPosition),
+                  pageText(page, Ec2Field::ColumnC) + QStringLiteral(" / ") +
+                      pageText(page, Ec2Field::ColumnC2),
+                  pageText(page, Ec2Field::SlabThickness), pageText(page, Ec2Field::Ved)};
+    line.red = {false, false, false, false, false};
+    line.error = error;
+    if (!error.isEmpty())
+        return line;
+    line.cells << pageText(page, Ec2Field::ThicknessVerdict)
+               << pageText(page, Ec2Field::ReinforcementVerdict)
+               << ratioText(v.Vedmax, v.VRdmax, separator) << ratioText(v.ved, v.vrdct, separator);
+    line.red << ec2SlabTooThin(v) << ec2ReinforcementNeeded(v)
+             << (v.VRdmax > 0 && v.Vedmax > v.VRdmax) << (v.vrdct > 0 && v.ved > v.vrdct);
+    return line;
+}
+
+namespace {
+
+class BdsRowReport final : public RowReport {
+public:
+    explicit BdsRowReport(const RowPageOf<BdsField, BdsValues>& page) : m_page(page) {}
+    SummaryLayout layout() const override { return bdsSummaryLayout(); }
+    void row(Section& section, SummaryLine& line, const QString& name, const RowViews& cells,
+             const QString& error, std::string_view separator) const override
+    {
+        const bool typed = m_page.variantFor(cells) == "typed-perimeter";
+        Section built = bdsReportSection(m_page.page(), typed, {});
+        built.stages = std::move(section.stages);
+        built.error = error;
+        finishBdsSection(built, m_page.page(), m_page.values());
+        section = std::move(built);
+        line = bdsSummaryLine(name, m_page.page(), m_page.values(), error, separator);
+    }
+
+private:
+    const RowPageOf<BdsField, BdsValues>& m_page;
+};
+
+class Ec2RowReport final : public RowReport {
+public:
+    explicit Ec2RowReport(const RowPageOf<Ec2Field, Ec2Values>& page) : m_page(page) {}
+    SummaryLayout layout() const override { return ec2SummaryLayout(); }
+    void row(Section& section, SummaryLine& line, const QString& name, const RowViews&,
+             const QString& error, std::string_view separator) const override
+    {
+        Section built = ec2ReportSection(m_page.page(), {});
+        built.stages = std::move(section.stages);
+        built.error = error;
+        finishEc2Section(built, m_page.page(), separator);
+        section = std::move(built);
+        line = ec2SummaryLine(name, m_page.page(), m_page.values(), error, separator);
+    }
+
+private:
+    const RowPageOf<Ec2Field, Ec2Values>& m_page;
+};
+
+} // namespace
+
+std::unique_ptr<RowReport> makeRowReport(const RowPage& page)
+{
+    if (const auto* bds = dynamic_cast<const RowPageOf<BdsField, BdsValues>*>(&page))
+        return std::make_unique<BdsRowReport>(*bds);
+    if (const auto* ec2 = dynamic_cast<const RowPageOf<Ec2Field, Ec2Values>*>(&page))
+        return std::make_unique<Ec2RowReport>(*ec2);
+    return nullptr;
+}
+
+} // namespace slabpunch::report

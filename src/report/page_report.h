@@ -1,0 +1,73 @@
+#pragma once
+
+// A check's report from its page: the heading, the inputs as the page shows
+// them, the page's picture, the steps the check recorded (a SectionTrace
+// given to the check), the chosen reinforcement and the error that stopped
+// the check. Also the floor summary's line of a row.
+
+#include "bds.h"
+#include "ec2.h"
+#include "report.h"
+#include "row_page.h"
+
+#include <QString>
+
+#include <memory>
+
+namespace slabpunch::report {
+
+// The heading block's texts.
+struct ReportHeading {
+    QString object; // the object text of the window's bottom line
+    QString slab;
+    QString column;
+    QString date;
+    QString program; // name and version
+};
+
+// Sections with their heading, inputs and picture; the steps come from the
+// check itself. `typedPerimeter`: the check with the perimeter typed in Um.
+Section bdsReportSection(const Page<BdsField>& page, bool typedPerimeter,
+                         const ReportHeading& heading);
+Section ec2ReportSection(const Page<Ec2Field>& page, const ReportHeading& heading);
+
+// After the check: the chosen reinforcement, as the page shows it.
+void finishBdsSection(Section& section, const Page<BdsField>& page, const BdsValues& values);
+void finishEc2Section(Section& section, const Page<Ec2Field>& page, std::string_view separator);
+
+// The notes on page "EN" where EN 1992-1-1 asks more than the page's check,
+// as a section "Бележки по EN 1992-1-1" after the steps; no notes, no
+// section. finishEc2Section adds the page's notes.
+void addEc2Notes(Section& section, const QStringList& notes);
+
+// The floor summaries: the table's layout, and one row's line. `name` is the
+// row's slab and column, or its number; `error` the text that stopped it.
+SummaryLayout bdsSummaryLayout();
+SummaryLayout ec2SummaryLayout();
+SummaryLine bdsSummaryLine(const QString& name, const Page<BdsField>& page, const BdsValues& values,
+                           const QString& error, std::string_view separator);
+SummaryLine ec2SummaryLine(const QString& name, const Page<Ec2Field>& page, const Ec2Values& values,
+                           const QString& error, std::string_view separator);
+
+// "slabpunch" and the program's version, for the heading block.
+QString programNameAndVersion();
+
+// A floor report over the rows of a row page ("bds" or "ec2"): the summary's
+// layout, and the last row's section and summary line once the row has run
+// with a SectionTrace on the page (its steps already in `section`). Null for
+// a page of another kind.
+class RowReport {
+public:
+    virtual ~RowReport() = default;
+    virtual SummaryLayout layout() const = 0;
+    virtual void row(Section& section, SummaryLine& line, const QString& name,
+                     const RowViews& cells, const QString& error,
+                     std::string_view separator) const = 0;
+};
+std::unique_ptr<RowReport> makeRowReport(const RowPage& page);
+
+// The ratio a / b with two decimals as the page writes numbers; empty when b
+// is 0 or either is not a number.
+QString ratioText(double a, double b, std::string_view separator);
+
+} // namespace slabpunch::report

@@ -1,0 +1,234 @@
+// The batch tool in English: the same rows give the same numbers, errors and
+// messages as in Bulgarian, and the English words of the window for the list
+// items and the verdicts.
+
+#include "batch.h"
+#include "check_texts.h"
+#include "csv.h"
+#include "ec2_notes.h"
+#include "row_page.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+using namespace slabpunch;
+using namespace slabpunch::batch;
+
+namespace {
+
+struct ToolRun {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+ToolRun runTool(std::vector<std::string_view> arguments, const std::string& input)
+{
+    std::istringstream in(input);
+    std::ostringstream out, err;
+    const int status = batchMain(arguments, ",", in, out, err);
+    return {status, out.str(), err.str()};
+}
+
+std::vector<std::map<std::string, std::string>> rows(const std::string& csv)
+{
+    std::istringstream in(csv);
+    CsvReader reader(in);
+    std::vector<std::string> header, cells;
+    EXPECT_TRUE(reader.readHeader(header));
+    std::vector<std::map<std::string, std::string>> result;
+    while (reader.next(cells)) {
+        std::map<std::string, std::string> row;
+        for (std::size_t i = 0; i < header.size() && i < cells.size(); ++i)
+            row[header[i]] = cells[i];
+        result.push_back(row);
+    }
+    return result;
+}
+
+// The position of `text` among `items`, or -1.
+int positionOf(std::span<const std::string_view> items, std::string_view text)
+{
+    for (std::size_t i = 0; i < items.size(); ++i)
+        if (items[i] == text)
+            return static_cast<int>(i);
+    return -1;
+}
+
+// A Bulgarian text of a field as the English page shows it: a word item as
+// its English item, a check's text as its twin, anything else unchanged.
+std::string inEnglish(const FieldInfo& field, const std::string& text)
+{
+    const int position = positionOf(field.items, text);
+    if (position >= 0)
+        return std::string(itemsIn(field, Language::English)[static_cast<std::size_t>(position)]);
+    return std::string(checkTextIn(text, Language::English).value_or(text));
+}
+
+class StoredRowsInEnglish : public testing::TestWithParam<const char*> {};
+
+// Every stored input row of a page, opened in both languages: field by field
+// the English page shows the Bulgarian texts in English and nothing else.
+TEST_P(StoredRowsInEnglish, SameNumbersOtherWords)
+{
+    const std::string page = GetParam();
+    std::ifstream file(std::string(SLABPUNCH_GOLDEN_DIR "/") + page + "-input.csv",
+                       std::ios::binary);
+    ASSERT_TRUE(file) << page;
+    CsvReader reader(file);
+    std::vector<std::string> header, cells;
+    ASSERT_TRUE(reader.readHeader(header));
+
+    const auto bulgarian = makeRowPage(page, ",", Language::Bulgarian);
+    const auto english = makeRowPage(page, ",", Language::English);
+    const auto fields = bulgarian->fields();
+    std::vector<int> columnField;
+    for (const std::string& name : header) {
+        columnField.push_back(bulgarian->fieldNamed(name));
+        ASSERT_GE(columnField.back(), 0) << name;
+    }
+
+    int rowsChecked = 0, wordsSeen = 0, notesSeen = 0;
+    while (reader.next(cells)) {
+        if (cells.size() != header.size())
+            continue; // refused before any page opens, in either language
+        RowCells bgCells(fields.size()), enCells(fields.size());
+        std::vector<std::string> englishCells(cells.size());
+        for (std::size_t c = 0; c < cells.size(); ++c) {
+            const auto& field = fields[static_cast<std::size_t>(columnField[c])];
+            englishCells[c] = inEnglish(field, cells[c]);
+            bgCells[static_cast<std::size_t>(columnField[c])] = &cells[c];
+            enCells[static_cast<std::size_t>(columnField[c])] = &englishCells[c];
+        }
+        const std::string bgError = bulgarian->run(bgCells);
+        const std::string enError = english->run(enCells);
+        ASSERT_EQ(enError, bgError) << "line " << reader.lineNumber();
+        EXPECT_EQ(english->messages(), bulgarian->messages()) << "line " << reader.lineNumber();
+        for (std::size_t f = 0; f < fields.size(); ++f) {
+            const std::string& bgText = bulgarian->text(f);
+            const std::string expected = inEnglish(fields[f], bgText);
+            wordsSeen += expected != bgText;
+            ASSERT_EQ(english->text(f), expected)
+                << "line " << reader.lineNumber() << ", field " << fields[f].objectName;
+        }
+        // The notes of EN 1992-1-1 on page "EN": the same notes, in English.
+        auto* bgEc2 = dynamic_cast<RowPageOf<Ec2Field, Ec2Values>*>(bulgarian.get());
+        auto* enEc2 = dynamic_cast<RowPageOf<Ec2Field, Ec2Values>*>(english.get());
+        if (bgEc2 && enEc2) {
+            const auto bgNotes = ec2Notes(ec2NoteTexts(bgEc2->page(), bgError), ",");
+            const auto enNotes = ec2Notes(ec2NoteTexts(enEc2->page(), enError), ",");
+            ASSERT_EQ(enNotes.size(), bgNotes.size()) << "line " << reader.lineNumber();
+            for (std::size_t n = 0; n < enNotes.size(); ++n) {
+                EXPECT_EQ(enNotes[n].tag, bgNotes[n].tag);
+                EXPECT_NE(enNotes[n].text, bgNotes[n].text);
+                for (unsigned char ch : enNotes[n].text + enNotes[n].formula)
+                    ASSERT_FALSE(ch >= 0xD0 && ch <= 0xD3) << enNotes[n].text;
+            }
+            notesSeen += static_cast<int>(enNotes.size());
+        }
+        ++rowsChecked;
+    }
+    if (page == "ec2") {
+        EXPECT_GT(notesSeen, 20);
+    }
+    EXPECT_GT(rowsChecked, 100);
+    EXPECT_GT(wordsSeen, 100);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, StoredRowsInEnglish, testing::Values("bds", "ec2"));
+
+TEST(BatchLanguage, BdsVerdictsAndSchemesInEnglish)
+{
+    const ToolRun run = runTool({"bds", "--language", "en"}, "F;scheme;Asw_in\n"
+                                                             "100;Internal;0\n"
+                                                             "400;Round;0\n"
+                                                             "100;0;20\n"
+                                                             "100;Кръгла;0\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto out = rows(run.out);
+    ASSERT_EQ(out.size(), 4u);
+    EXPECT_EQ(out[0].at("verdict1"), "F < Fb no bent-up bars needed");
+    EXPECT_EQ(out[0].at("verdict2"), "Fb+Fsw<Fbmax");
+    EXPECT_EQ(out[0].at("Fb"), "259,2");
+    EXPECT_EQ(out[1].at("scheme"), "Round");
+    EXPECT_EQ(out[1].at("verdict1"), "F > Fb bent-up bars needed");
+    EXPECT_EQ(out[1].at("Um"), "55");
+    // A scheme named by its position reads back in English.
+    EXPECT_EQ(out[2].at("scheme"), "Internal");
+    EXPECT_EQ(out[2].at("verdict2"), "!!! Error");
+    // The Bulgarian name is no item of the English list.
+    EXPECT_EQ(out[3].at("error"), "'Кръгла' is not an item of scheme");
+    EXPECT_EQ(out[3].at("scheme"), "Internal");
+}
+
+TEST(BatchLanguage, Ec2VerdictsAndItemsInEnglish)
+{
+    const ToolRun run = runTool({"ec2", "--language=en"}, "position;kind;Ved;phix;phiy;Sr1\n"
+                                                          "edge;bent bars;431;16;16;12\n"
+                                                          "internal;stirrups;50;20;20;12,5\n"
+                                                          "крайна;bent bars;431;16;16;12\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto out = rows(run.out);
+    ASSERT_EQ(out.size(), 3u);
+    EXPECT_EQ(out[0].at("verdict1"), "> the slab is not thick enough !!!");
+    EXPECT_EQ(out[0].at("verdict2"), "> punching shear reinforcement required by calculation");
+    EXPECT_EQ(out[0].at("u1"), "193,04");
+    EXPECT_EQ(out[0].at("spacing"), "<");
+    EXPECT_EQ(out[1].at("beta"), "1,15");
+    EXPECT_EQ(out[1].at("alpha"), "90");
+    EXPECT_EQ(out[1].at("verdict1"), "< the slab is thick enough");
+    EXPECT_EQ(out[1].at("verdict2"), "< no stirrups or bent-up bars needed");
+    EXPECT_EQ(out[1].at("spacing"), "> error");
+    EXPECT_EQ(out[2].at("error"), "'крайна' is not an item of position");
+}
+
+TEST(BatchLanguage, BulgarianUnlessAsked)
+{
+    std::ifstream file(SLABPUNCH_EXAMPLES_DIR "/bds-floor.csv", std::ios::binary);
+    const std::string input((std::istreambuf_iterator<char>(file)), {});
+    ASSERT_FALSE(input.empty());
+    const ToolRun plain = runTool({"bds"}, input);
+    const ToolRun bulgarian = runTool({"bds", "--language", "bg"}, input);
+    ASSERT_EQ(plain.status, 0) << plain.err;
+    EXPECT_EQ(bulgarian.status, 0);
+    EXPECT_EQ(bulgarian.out, plain.out);
+    EXPECT_NE(plain.out.find("необходими са кобилици"), std::string::npos);
+}
+
+TEST(BatchLanguage, Ec2NotesInEnglish)
+{
+    // The page's starting inputs with Ved 50: check 2 needs no shear
+    // reinforcement, yet its arithmetic gives an Asw.
+    const ToolRun run = runTool({"ec2", "--language", "en", "--notes"}, "Ved\n50\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto out = rows(run.out);
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_TRUE(out[0].at("notes").starts_with(
+        "6.4.3(2) Asw: check 2 needs no shear reinforcement, so Asw = "))
+        << out[0].at("notes");
+    const ToolRun bulgarian = runTool({"ec2", "--notes"}, "Ved\n50\n");
+    EXPECT_TRUE(rows(bulgarian.out)[0].at("notes").starts_with(
+        "6.4.3(2) Asw: проверка 2 не изисква напречна армировка"));
+}
+
+TEST(BatchLanguage, UnknownOrMissingLanguageIsAUsageError)
+{
+    for (std::vector<std::string_view> arguments :
+         {std::vector<std::string_view>{"bds", "--language", "de"},
+          std::vector<std::string_view>{"ec2", "--language=EN"},
+          std::vector<std::string_view>{"bds", "--language="},
+          std::vector<std::string_view>{"bds", "--language"}}) {
+        const ToolRun run = runTool(arguments, "F\n100\n");
+        EXPECT_EQ(run.status, 2) << arguments.back();
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err.substr(0, run.err.find('\n')),
+                  "slabpunch-batch: --language takes en or bg");
+    }
+}
+
+} // namespace

@@ -1,0 +1,259 @@
+// The batch tool's floor report: a summary line per row, named by its slab
+// and column or its number, then one section per row holding the page's
+// texts; a row with an error keeps its line and its steps up to the error.
+
+#include "batch.h"
+#include "csv.h"
+
+#include "../report/pdf_tools.h"
+
+#include <QGuiApplication>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <sstream>
+
+using namespace slabpunch::batch;
+using slabpunch::report::testing::pdfFlatText;
+using slabpunch::report::testing::runTool;
+
+namespace {
+
+struct BatchRun {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+BatchRun batch(std::vector<std::string_view> arguments, const std::string& input)
+{
+    std::istringstream in(input);
+    std::ostringstream out, err;
+    const int status = batchMain(arguments, ",", in, out, err);
+    return {status, out.str(), err.str()};
+}
+
+std::vector<std::map<std::string, std::string>> csvRows(const std::string& csv)
+{
+    std::istringstream in(csv);
+    CsvReader reader(in);
+    std::vector<std::string> header, cells;
+    EXPECT_TRUE(reader.readHeader(header));
+    std::vector<std::map<std::string, std::string>> rows;
+    while (reader.next(cells)) {
+        std::map<std::string, std::string> row;
+        for (std::size_t i = 0; i < header.size() && i < cells.size(); ++i)
+            row[header[i]] = cells[i];
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+QString q(const std::string& s)
+{
+    return QString::fromStdString(s);
+}
+
+// The needles in order in `text`; the first missing one, else empty.
+QString firstOutOfOrder(const QString& text, const QStringList& needles)
+{
+    qsizetype from = 0;
+    for (const QString& needle : needles) {
+        const qsizetype at = text.indexOf(needle, from);
+        if (at < 0)
+            return needle;
+        from = at + needle.size();
+    }
+    return {};
+}
+
+// The part of the report's text from `start` to the next section heading.
+QString sectionText(const QString& text, const QString& start, const QString& next)
+{
+    const qsizetype from = text.indexOf(start);
+    if (from < 0)
+        return {};
+    const qsizetype to = next.isEmpty() ? -1 : text.indexOf(next, from + start.size());
+    return text.mid(from, to < 0 ? -1 : to - from);
+}
+
+class BatchReport : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    std::string path(const char* name) const
+    {
+        return dir.filePath(QLatin1String(name)).toStdString();
+    }
+};
+
+TEST_F(BatchReport, Ec2FloorHasItsSummaryThenEachRowsPageTexts)
+{
+    const std::string input = "slab;column;position;Ved;kind;Sr1;gamaf\n"
+                              "А;K1;крайна;431;кобилици;12;1,5\n"
+                              "А;K2;вътрешна;50;стремена;12;1,5\n"
+                              "Б;K3;ъглова;431;кобилици;12;0\n";
+    const std::string pdf = path("ec2.pdf");
+    const BatchRun withReport = batch({"ec2", "--report", pdf, "-"}, input);
+    ASSERT_EQ(withReport.status, 0) << withReport.err;
+    EXPECT_EQ(withReport.err, "");
+    // The CSV is the one without a report, less the naming columns.
+    const BatchRun plain = batch({"ec2", "-"}, "position;Ved;kind;Sr1;gamaf\n"
+                                               "крайна;431;кобилици;12;1,5\n"
+                                               "вътрешна;50;стремена;12;1,5\n"
+                                               "ъглова;431;кобилици;12;0\n");
+    EXPECT_EQ(withReport.out, plain.out);
+
+    const QString text = pdfFlatText(q(pdf));
+    const auto rows = csvRows(plain.out);
+    ASSERT_EQ(rows.size(), 3u);
+    // The summary: names, inputs, verdicts, ratios; the error row with its
+    // text in place of the results.
+    EXPECT_EQ(firstOutOfOrder(
+                  text, {QStringLiteral("Euro Code 2 — обобщение"),
+                         QStringLiteral("А-K1 крайна 30 / 30 20 431"), q(rows[0].at("verdict1")),
+                         q(rows[0].at("verdict2")), QStringLiteral("1,7"), QStringLiteral("3,52"),
+                         QStringLiteral("А-K2 вътрешна"),
+                         QStringLiteral("Б-K3 ъглова 30 / 30 20 431 ") + q(rows[2].at("error"))}),
+              QString())
+        << text.toStdString();
+
+    // Each row's section: its inputs, then every result text of its page in
+    // the order the check writes them.
+    const std::vector<std::string> results = {
+        "fcd",      "d",   "uo", "u1",   "rox",   "roy",      "Vedmax", "VRdmax",
+        "verdict1", "k",   "ro", "ved",  "vrdct", "verdict2", "Sr",     "d75",
+        "fydeff",   "Asw", "br", "Uout", "R",     "O",        "chosen"};
+    const QString k1 = sectionText(text, QStringLiteral("Плоча: А Колона: K1"),
+                                   QStringLiteral("Плоча: А Колона: K2"));
+    ASSERT_FALSE(k1.isEmpty());
+    QStringList order{QStringLiteral("Входни данни"),
+                      QStringLiteral("C12/15"),
+                      q(rows[0].at("fck")),
+                      q(rows[0].at("gamaf")),
+                      q(rows[0].at("position")),
+                      q(rows[0].at("beta")),
+                      q(rows[0].at("Ved"))};
+    for (const std::string& name : results)
+        order << q(rows[0].at(name));
+    EXPECT_EQ(firstOutOfOrder(k1, order), QString()) << k1.toStdString();
+    // The substituted formulas with the page's values.
+    EXPECT_TRUE(k1.contains(QStringLiteral("v ed = β*Ved/(U1*d) = 1,4*431/(193,04*16,4) = 0,19 "
+                                           "kN/cm2")))
+        << k1.toStdString();
+    EXPECT_TRUE(k1.contains(QStringLiteral("Избрана армировка: 15 N 14 / 24,6 cm")));
+
+    // The row that stopped: no steps, the error in place of the rest.
+    const QString k3 = sectionText(text, QStringLiteral("Плоча: Б Колона: K3"), {});
+    EXPECT_TRUE(
+        k3.contains(QStringLiteral("Изчислението спря с грешка: ") + q(rows[2].at("error"))))
+        << k3.toStdString();
+    EXPECT_FALSE(k3.contains(QStringLiteral("fcd =")));
+    EXPECT_FALSE(k3.contains(QStringLiteral("Избрана армировка")));
+
+    EXPECT_EQ(runTool(QStringLiteral("qpdf"), {QStringLiteral("--check"), q(pdf)}).exitCode, 0);
+}
+
+TEST_F(BatchReport, Ec2NotesHaveTheirSection)
+{
+    // Ved 50 needs no shear reinforcement by the page, but EN 1992-1-1
+    // 6.4.3(2) has a note on it; the starting page has none.
+    const std::string pdf = path("notes.pdf");
+    const BatchRun run = batch({"ec2", "--notes", "--report", pdf, "-"}, "Ved\n50\n431\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto rows = csvRows(run.out);
+    ASSERT_EQ(rows.size(), 2u);
+    ASSERT_FALSE(rows[0].at("notes").empty());
+    EXPECT_EQ(rows[1].at("notes"), "");
+    const QString text = pdfFlatText(q(pdf));
+    const QString first = sectionText(text, QStringLiteral("Ред: 1"), QStringLiteral("Ред: 2"));
+    const QString second = sectionText(text, QStringLiteral("Ред: 2"), {});
+    const QString note = q(rows[0].at("notes")).section(QStringLiteral(" | "), 0, 0);
+    EXPECT_EQ(firstOutOfOrder(first, {QStringLiteral("4. Област на задължителна"),
+                                      QStringLiteral("Бележки по EN 1992-1-1"), note}),
+              QString())
+        << first.toStdString();
+    EXPECT_FALSE(second.contains(QStringLiteral("Бележки по EN 1992-1-1")));
+}
+
+TEST_F(BatchReport, AnErrorMidwayKeepsTheStepsBeforeIt)
+{
+    // alpha 0 divides by zero at Asw, after stages 1 and 2.
+    const std::string pdf = path("stop.pdf");
+    const BatchRun run = batch({"ec2", "--report=" + pdf, "-"}, "alpha\n0\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto rows = csvRows(run.out);
+    ASSERT_EQ(rows.size(), 1u);
+    ASSERT_FALSE(rows[0].at("error").empty());
+    const QString text = pdfFlatText(q(pdf));
+    EXPECT_EQ(firstOutOfOrder(
+                  text, {QStringLiteral("Ред: 1"), QStringLiteral("2. Напрежение в базовото"),
+                         QStringLiteral("Vrd,ct ="), QStringLiteral("fyd,eff ="),
+                         QStringLiteral("Изчислението спря с грешка: ") + q(rows[0].at("error"))}),
+              QString())
+        << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("Asw = (")));
+    EXPECT_FALSE(text.contains(QStringLiteral("Uout =")));
+}
+
+TEST_F(BatchReport, BdsRowsWithoutNamesAreNumbered)
+{
+    const std::string pdf = path("bds.pdf");
+    const BatchRun run = batch({"bds", "--report", pdf, "-"},
+                               "F;Um;scheme\n400;;Ъглова\n100;200;Вътрешна\nabc;;Вътрешна\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto rows = csvRows(run.out);
+    ASSERT_EQ(rows.size(), 3u);
+    const QString text = pdfFlatText(q(pdf));
+    EXPECT_EQ(
+        firstOutOfOrder(
+            text, {QStringLiteral("ред 1 Ъглова 25 / 25 18 400 F > Fb необходими са кобилици"),
+                   QStringLiteral("ред 2"), QStringLiteral("ред 3"), q(rows[2].at("error")),
+                   // Sections: the corner scheme, the typed perimeter, the error.
+                   QStringLiteral("Ред: 1"), QStringLiteral("Um = b+h+2*ho = 25+25+2*15 = 80 cm"),
+                   QStringLiteral("Fb = α*ho*Um*Rbt = 1,2*15*80*0,09 = ") + q(rows[0].at("Fb")) +
+                       QStringLiteral(" kN"),
+                   QStringLiteral("Избрана армировка: брой ") + q(rows[0].at("br")),
+                   QStringLiteral("Ред: 2"), QStringLiteral("при ръчно въведен периметър Um"),
+                   QStringLiteral("Um = 200 cm"), QStringLiteral("Ред: 3"),
+                   QStringLiteral("Изчислението спря с грешка: ") + q(rows[2].at("error"))}),
+        QString())
+        << text.toStdString();
+}
+
+TEST_F(BatchReport, NamingColumnsNeedAReport)
+{
+    const BatchRun run = batch({"bds", "-"}, "slab;F\nА;100\n");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, "slabpunch-batch: unknown column 'slab'\n");
+}
+
+TEST_F(BatchReport, AReportThatCannotBeWrittenIsStatusOneAfterTheCsv)
+{
+    const std::string pdf = path("missing/floor.pdf");
+    const BatchRun run = batch({"bds", "--report", pdf, "-"}, "F\n100\n400\n");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(csvRows(run.out).size(), 2u);
+    EXPECT_EQ(run.err.rfind("slabpunch-batch: Cannot create file \"" + pdf + "\". ", 0), 0u)
+        << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1);
+}
+
+TEST_F(BatchReport, ReportNeedsAFileName)
+{
+    const BatchRun run = batch({"bds", "--report"}, "F\n100\n");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find("--report needs a file name"), std::string::npos);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,81 @@
+// The texts a check's trace is made of: formulas with their values as the
+// page writes them, and the comparisons of the verdicts.
+
+#include "trace.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <vector>
+
+namespace slabpunch {
+namespace {
+
+struct SubstituteCase {
+    std::string_view pattern;
+    std::string_view separator;
+    std::vector<double> values;
+    std::string_view expected;
+};
+
+TEST(TraceTest, SubstituteWritesValuesAsThePageDoes)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const SubstituteCase cases[] = {
+        {"%*%*%*%", ",", {1.2, 15, 160, 0.09}, "1,2*15*160*0,09"},
+        {"%*%*%*%", ".", {1.2, 15, 160, 0.09}, "1.2*15*160*0.09"},
+        // The pattern's own constants take the separator too.
+        {"0.85*%", ",", {259.2}, "0,85*259,2"},
+        {"(%+%+2*%)*2", ",", {25, 25, 15}, "(25+25+2*15)*2"},
+        // A negative value after other text is one term.
+        {"%-1.5*%", ",", {-3.49, 16.4}, "-3,49-1,5*16,4"},
+        {"%-1.5*%", ",", {2, -16.4}, "2-1,5*(-16,4)"},
+        // Fifteen significant digits and the exponent form, as ShowNumber.
+        {"%/3", ",", {25 / 1.5}, "16,6666666666667/3"},
+        {"%", ",", {0.00001}, "1E-5"},
+        {"sqrt(%)", ".", {nan}, "sqrt(NAN)"},
+        // A placeholder without a value stays; a value without one is dropped.
+        {"%+%", ",", {1}, "1+%"},
+        {"%", ",", {1, 2}, "1"},
+    };
+    for (const SubstituteCase& c : cases) {
+        const std::string got = substitute(c.pattern, c.separator, c.values);
+        EXPECT_EQ(got, c.expected) << c.pattern;
+    }
+}
+
+TEST(TraceTest, ComparisonNamesBothValues)
+{
+    EXPECT_EQ(traceComparison("F", 400, "≥", "α*Fb+Fsw", 220.32, ","),
+              "F = 400 ≥ α*Fb+Fsw = 220,32");
+    EXPECT_EQ(traceComparison("Ved max", 0.409, ">", "VRd max", 0.24, "."),
+              "Ved max = 0.409 > VRd max = 0.24");
+}
+
+class Recorder final : public TraceSink {
+public:
+    void stage(std::string_view) override {}
+    void step(TraceStep&& s) override { steps.push_back(std::move(s)); }
+    void verdict(std::string_view, bool, std::string&&) override {}
+    std::vector<TraceStep> steps;
+};
+
+TEST(TraceTest, TraceStepRecordsTheResultAsThePageShowsIt)
+{
+    constexpr TraceFormula fb{"Fb", "α*ho*Um*Rbt", "%*%*%*%", "kN", "БДС: Fb"};
+    Recorder recorder;
+    traceStep(&recorder, fb, ",", {1.2, 15, 160, 0.09}, 259.2);
+    traceStep(nullptr, fb, ",", {1.2, 15, 160, 0.09}, 259.2); // nobody listens
+    ASSERT_EQ(recorder.steps.size(), 1u);
+    const TraceStep& s = recorder.steps[0];
+    EXPECT_EQ(s.symbol, "Fb");
+    EXPECT_EQ(s.formula, "α*ho*Um*Rbt");
+    EXPECT_EQ(s.substituted, "1,2*15*160*0,09");
+    EXPECT_EQ(s.result, "259,2");
+    EXPECT_EQ(s.unit, "kN");
+    EXPECT_EQ(s.clause, "БДС: Fb");
+}
+
+} // namespace
+} // namespace slabpunch
