@@ -178,15 +178,19 @@ int runBatch(RowPage& page, const Options& options, std::istream& in, std::ostre
         std::vector<std::string_view> cells;
         std::string notes;
         RowViews byField(fields.size());
+        // The row's steps, when a report is written; made once, emptied for
+        // each row, so that a run without a report pays nothing for them.
+        report::Section section;
+        std::optional<report::SectionTrace> trace;
+        if (floor)
+            trace.emplace(section);
         while (reader.next(cells)) {
             ++row;
             std::string error;
-            // The row's steps, when a report is written.
-            report::Section section;
-            std::optional<report::SectionTrace> trace;
-            if (floor)
-                trace.emplace(section);
-            page.setTrace(trace ? &*trace : nullptr);
+            if (floor) {
+                section = report::Section();
+                page.setTrace(&*trace);
+            }
             std::optional<std::string_view> slab;
             std::optional<std::string_view> column;
             if (cells.size() != columns.size()) {
@@ -206,8 +210,8 @@ int runBatch(RowPage& page, const Options& options, std::istream& in, std::ostre
                 }
                 error = page.run(byField);
             }
-            page.setTrace(nullptr);
             if (floor) {
+                page.setTrace(nullptr);
                 report::SummaryLine line;
                 rowReport->row(section, line, rowName(slab, column, row), byField,
                                QString::fromStdString(error), options.separator);
