@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include <emmintrin.h>
+
 namespace slabpunch {
 namespace {
 
@@ -262,7 +264,8 @@ std::string_view writeNumber(double x, std::string_view separator, char* out)
                                      "25262728293031323334353637383940414243444546474849"
                                      "50515253545556575859606162636465666768697071727374"
                                      "75767778798081828384858687888990919293949596979899";
-    char digitBuffer[16];
+    // 32 bytes: every part of the digits is copied on as one 16-byte block.
+    char digitBuffer[32] = {};
     // Two independent 32-bit halves, 7 and 8 digits, so that the divisions
     // of one do not wait for those of the other.
     auto high = static_cast<std::uint32_t>(digits15 / 100000000);
@@ -280,39 +283,57 @@ std::string_view writeNumber(double x, std::string_view separator, char* out)
         digitBuffer[at + 1] = kPairs[pair + 1];
     }
     digitBuffer[0] = static_cast<char>('0' + high);
-    std::size_t length = 15;
-    while (digitBuffer[length - 1] == '0')
-        --length;
+    // The length without trailing zeros from one compare of the 16 bytes: a
+    // loop over a random count of zeros mispredicts its exit. The first digit
+    // is never 0, so the mask has a bit.
+    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(digitBuffer));
+    const auto zeros =
+        static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, _mm_set1_epi8('0'))));
+    const auto significant = ~zeros & 0x7FFFu;
+    const std::size_t length = static_cast<std::size_t>(32 - std::countl_zero(significant));
     const std::string_view digits(digitBuffer, length);
 
     const int pointPosition = exponent + 1; // whole digits; <= 0 below 1
 
     // At most a sign, 15 digits, 15 padding zeros or "0" + 3 zeros, the
-    // separator (up to 4 bytes) and "E-324": within kNumberTextSize.
+    // separator (up to 4 bytes) and "E-324": within kNumberTextSize, and so
+    // is a 16-byte block written at any point of that text.
     char* end = out;
-    // A byte loop: the parts are a few bytes long, too short for a memcpy call.
+    // A byte loop for the separator and the power: a few bytes, the same
+    // count call after call.
     auto put = [&end](std::string_view part) {
         for (const char c : part)
             *end++ = c;
+    };
+    // The digits and the padding zeros as one fixed 16-byte copy each (no
+    // loop whose random length mispredicts), the end moved by their length.
+    auto putDigits = [&end](std::size_t from, std::size_t count, const char* buffer) {
+        std::memcpy(end, buffer + from, 16);
+        end += count;
+    };
+    static constexpr char kZeros[17] = "0000000000000000";
+    auto putZeros = [&end](std::size_t count) {
+        std::memcpy(end, kZeros, 16);
+        end += count;
     };
     if (x < 0)
         *end++ = '-';
     if (pointPosition >= -3 && pointPosition <= 15) {
         if (pointPosition > 0) {
             const auto whole = static_cast<std::size_t>(pointPosition);
-            if (digits.size() <= whole) {
-                put(digits);
-                end = std::fill_n(end, whole - digits.size(), '0');
+            if (length <= whole) {
+                putDigits(0, length, digitBuffer);
+                putZeros(whole - length);
             } else {
-                put(digits.substr(0, whole));
+                putDigits(0, whole, digitBuffer);
                 put(separator.substr(0, 4));
-                put(digits.substr(whole));
+                putDigits(whole, length - whole, digitBuffer);
             }
         } else {
             *end++ = '0';
             put(separator.substr(0, 4));
-            end = std::fill_n(end, -pointPosition, '0');
-            put(digits);
+            putZeros(static_cast<std::size_t>(-pointPosition));
+            putDigits(0, length, digitBuffer);
         }
     } else {
         *end++ = digits[0];

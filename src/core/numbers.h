@@ -125,7 +125,8 @@ FloatStatus readField(std::string_view text, std::string_view separator, double&
 std::string showNumber(double x, std::string_view separator);
 
 // The same text written into `out`, which holds at least kNumberTextSize
-// bytes; returns a view of it. For callers that copy the text on at once.
+// bytes (those after the text may be overwritten too); returns a view of it.
+// For callers that copy the text on at once.
 inline constexpr std::size_t kNumberTextSize = 64;
 std::string_view writeNumber(double x, std::string_view separator, char* out);
 
