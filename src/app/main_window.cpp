@@ -305,7 +305,8 @@ void MainWindow::wirePage(QtPage<Id>& fields, const BuiltPage& built,
                         if (group->index() == previous)
                             return;
                         noteCheck(description, description.checks.front().name);
-                        const bool ran = guarded([&] { run(fields, values, numberForms()); });
+                        const bool ran =
+                            guarded([&] { run(fields, values, numberForms()).raise(); });
                         if (afterCheck)
                             afterCheck(ran);
                     });
@@ -330,7 +331,7 @@ void MainWindow::wirePage(QtPage<Id>& fields, const BuiltPage& built,
         connect(built.button(variant.button), &QPushButton::clicked, this,
                 [this, run, name, &fields, &values, &description, afterCheck] {
                     noteCheck(description, name);
-                    const bool ran = guarded([&] { run(fields, values, numberForms()); });
+                    const bool ran = guarded([&] { run(fields, values, numberForms()).raise(); });
                     if (afterCheck)
                         afterCheck(ran);
                 });
@@ -431,10 +432,13 @@ void MainWindow::onReport()
         try {
             if (en) {
                 m_enFields->setTrace(&trace);
-                ec2Page().checks.front().run(*m_enFields, m_ec2Values, numberForms());
+                ec2Page().checks.front().run(*m_enFields, m_ec2Values, numberForms()).raise();
             } else {
                 m_bgFields->setTrace(&trace);
-                bdsPage().check(m_lastBdsCheck)->run(*m_bgFields, m_bdsValues, numberForms());
+                bdsPage()
+                    .check(m_lastBdsCheck)
+                    ->run(*m_bgFields, m_bdsValues, numberForms())
+                    .raise();
             }
         } catch (const std::exception& e) {
             error = QString::fromStdString(errorBoxText(e.what()));

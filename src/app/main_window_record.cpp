@@ -229,7 +229,7 @@ MainWindow::applyRecord(QtPage<Id>& fields, const PageDescription<Id, Values>& d
         throw RecordError(RecordFault::BadText, "'" + std::string(recordCheckName(record.check)) +
                                                     "' is not a check of page " + record.page);
     noteCheck(description, variant->name);
-    const bool ran = showingErrors([&] { variant->run(fields, values, numberForms()); });
+    const bool ran = showingErrors([&] { variant->run(fields, values, numberForms()).raise(); });
     if constexpr (std::is_same_v<Id, Ec2Field>)
         showEc2NotesAfterCheck(ran);
 

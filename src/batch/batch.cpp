@@ -169,12 +169,13 @@ namespace {
 
 // A row's name in the report: its slab and column when the input has them,
 // else its number.
-QString rowName(const std::string* slab, const std::string* column, long long row)
+QString rowName(std::optional<std::string_view> slab, std::optional<std::string_view> column,
+                long long row)
 {
     QStringList parts;
-    for (const std::string* cell : {slab, column})
+    for (const std::optional<std::string_view>& cell : {slab, column})
         if (cell && !cell->empty())
-            parts << QString::fromStdString(*cell);
+            parts << QString::fromUtf8(cell->data(), static_cast<qsizetype>(cell->size()));
     if (parts.isEmpty())
         return QStringLiteral("ред %1").arg(row);
     return parts.join(QLatin1Char('-'));
@@ -208,10 +209,10 @@ std::string runCheck(RowPage& page, std::string_view variant)
 // run's separator, the recorded check run (none when none ran). Sets the
 // marks; returns the row's error.
 std::string sheetRow(RowPage& page, const Options& options, const Input& input,
-                     std::array<std::string, 3>& marks, SheetRecord& record, RowCells& cells)
+                     std::array<std::string, 3>& marks, SheetRecord& record, RowViews& cells)
 {
     page.start();
-    std::fill(cells.begin(), cells.end(), nullptr);
+    std::fill(cells.begin(), cells.end(), std::nullopt);
     try {
         record = readSheetRecord(input.bytes);
     } catch (const RecordError& error) {
@@ -224,7 +225,7 @@ std::string sheetRow(RowPage& page, const Options& options, const Input& input,
     convertRecord(record, options.separator);
     for (std::size_t f = 0; f < record.texts.size() && f < cells.size(); ++f)
         if (record.texts[f])
-            cells[f] = &*record.texts[f];
+            cells[f] = *record.texts[f];
     try {
         if (std::string error = page.apply(cells); !error.empty())
             return error;
@@ -238,20 +239,20 @@ std::string sheetRow(RowPage& page, const Options& options, const Input& input,
 
 // A CSV row: a `check` cell decides the check, and the typed perimeter is
 // then read only for its own check; without one the rule of RowPage holds.
-std::string csvRow(RowPage& page, const Columns& columns, const std::vector<std::string>& cells,
-                   RowCells& byField)
+std::string csvRow(RowPage& page, const Columns& columns,
+                   const std::vector<std::string_view>& cells, RowViews& byField)
 {
-    std::fill(byField.begin(), byField.end(), nullptr);
+    std::fill(byField.begin(), byField.end(), std::nullopt);
     for (std::size_t c = 0; c < columns.field.size(); ++c)
         if (columns.field[c] != kNoField)
-            byField[columns.field[c]] = &cells[c];
+            byField[columns.field[c]] = cells[c];
     const int checkColumn = columns.extra[static_cast<std::size_t>(Extra::Check)];
     if (checkColumn < 0 || cells[static_cast<std::size_t>(checkColumn)].empty())
         return page.run(byField);
-    const std::string& variant = cells[static_cast<std::size_t>(checkColumn)];
+    const std::string_view variant = cells[static_cast<std::size_t>(checkColumn)];
     if (variant != "typed-perimeter")
         if (const int um = page.fieldNamed("Um"); um >= 0)
-            byField[static_cast<std::size_t>(um)] = nullptr;
+            byField[static_cast<std::size_t>(um)] = std::nullopt;
     page.start();
     try {
         if (std::string error = page.apply(byField); !error.empty())
@@ -315,31 +316,40 @@ int runInputs(RowPage& page, const Options& options, std::span<Input> inputs, st
         appendCsvRow(buffer, outputCells, outputDelimiter);
         std::string notes;
 
-        std::vector<std::string> cells;
-        RowCells byField(fields.size(), nullptr);
+        std::vector<std::string_view> cells;
+        RowViews byField(fields.size());
         std::array<std::string, 3> rowMarks;
         bool haveSlab = false, haveColumn = false;
-        // The row's steps, when a report is written.
+        // The row's steps, when a report is written; made once, emptied for
+        // each row, so that a run without a report pays nothing for them.
         report::Section section;
         std::optional<report::SectionTrace> trace;
+        if (floor)
+            trace.emplace(section);
         const auto beginRow = [&] {
             ++row;
-            section = report::Section();
-            trace.reset();
-            if (floor)
-                trace.emplace(section);
-            page.setTrace(trace ? &*trace : nullptr);
+            if (floor) {
+                section = report::Section();
+                page.setTrace(&*trace);
+            }
         };
         const auto emitRow = [&](const std::string& error) {
-            page.setTrace(nullptr);
             if (floor) {
-                const std::string* slab = haveSlab ? &rowMarks[0] : nullptr;
-                const std::string* column = haveColumn ? &rowMarks[1] : nullptr;
+                page.setTrace(nullptr);
+                const auto mark = [&](bool have, const std::string& text) {
+                    return have ? std::optional<std::string_view>(text) : std::nullopt;
+                };
+                const std::optional<std::string_view> slab = mark(haveSlab, rowMarks[0]);
+                const std::optional<std::string_view> column = mark(haveColumn, rowMarks[1]);
                 report::SummaryLine line;
                 rowReport->row(section, line, rowName(slab, column, row), byField,
                                QString::fromStdString(error), options.separator);
-                section.slab = slab ? QString::fromStdString(*slab) : QString();
-                section.column = column ? QString::fromStdString(*column) : QString();
+                section.slab =
+                    slab ? QString::fromUtf8(slab->data(), static_cast<qsizetype>(slab->size()))
+                         : QString();
+                section.column = column ? QString::fromUtf8(column->data(),
+                                                            static_cast<qsizetype>(column->size()))
+                                        : QString();
                 if (!slab && !column)
                     section.row = QString::number(row);
                 section.date = date;
@@ -393,7 +403,7 @@ int runInputs(RowPage& page, const Options& options, std::span<Input> inputs, st
                 rowMarks = {};
                 beginRow();
                 if (cells.size() != columns.field.size()) {
-                    std::fill(byField.begin(), byField.end(), nullptr);
+                    std::fill(byField.begin(), byField.end(), std::nullopt);
                     page.start();
                     error = "the row on line " + std::to_string(input.reader->lineNumber()) +
                             " has " + std::to_string(cells.size()) + " cells, the header " +

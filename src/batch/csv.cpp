@@ -31,7 +31,9 @@ void requireUsableDelimiter(char delimiter)
 
 // Whether a cell holds the delimiter, a double quote, CR or LF: eight bytes
 // at a time, each tested for the four values with the zero-byte trick (a
-// byte of w ^ broadcast(c) is zero exactly where w holds c).
+// byte of w ^ broadcast(c) is zero exactly where w holds c). A cell's last
+// bytes, and a cell shorter than eight bytes (most of them: numbers), fill a
+// word with overlapping loads, so every byte of the word is one of the cell's.
 bool hasSpecialByte(std::string_view cell, char delimiter)
 {
     constexpr std::uint64_t ones = 0x0101010101010101ULL;
@@ -40,19 +42,32 @@ bool hasSpecialByte(std::string_view cell, char delimiter)
     const std::uint64_t d = broadcast(delimiter), q = broadcast('"'), r = broadcast('\r'),
                         n = broadcast('\n');
     const auto hasZeroByte = [](std::uint64_t v) { return ((v - ones) & ~v & highs) != 0; };
-    std::size_t i = 0;
-    for (; i + 8 <= cell.size(); i += 8) {
-        std::uint64_t w;
-        std::memcpy(&w, cell.data() + i, 8);
-        if (hasZeroByte(w ^ d) || hasZeroByte(w ^ q) || hasZeroByte(w ^ r) || hasZeroByte(w ^ n))
-            return true;
+    const auto special = [&](std::uint64_t w) {
+        return hasZeroByte(w ^ d) || hasZeroByte(w ^ q) || hasZeroByte(w ^ r) || hasZeroByte(w ^ n);
+    };
+    const char* p = cell.data();
+    const std::size_t size = cell.size();
+    std::uint64_t w;
+    if (size >= 8) {
+        for (std::size_t i = 0; i + 8 <= size; i += 8) {
+            std::memcpy(&w, p + i, 8);
+            if (special(w))
+                return true;
+        }
+        std::memcpy(&w, p + size - 8, 8);
+        return special(w);
     }
-    for (; i < cell.size(); ++i) {
-        const char c = cell[i];
-        if (c == delimiter || c == '"' || c == '\r' || c == '\n')
-            return true;
+    if (size >= 4) {
+        std::uint32_t first, last;
+        std::memcpy(&first, p, 4);
+        std::memcpy(&last, p + size - 4, 4);
+        return special(first | std::uint64_t{last} << 32);
     }
-    return false;
+    if (size == 0)
+        return false;
+    const auto byte = [](char c) { return std::uint64_t{static_cast<unsigned char>(c)}; };
+    return special(broadcast(p[0]) ^ (byte(p[0]) ^ byte(p[size / 2])) << 8 ^
+                   (byte(p[0]) ^ byte(p[size - 1])) << 16);
 }
 
 bool startsWithBom(std::string_view text)
@@ -142,16 +157,46 @@ std::size_t CsvReader::lineNumber() const
     return m_recordLine;
 }
 
-bool CsvReader::next(std::vector<std::string>& cells)
+bool CsvReader::startRecord()
 {
-    if (!skipBlankLines()) {
-        cells.clear();
+    if (!skipBlankLines())
         return false;
-    }
     if (!m_delimiterFixed)
         chooseDelimiter();
     m_recordLine = m_line;
+    return true;
+}
 
+bool CsvReader::endsRecord()
+{
+    // The cell stopped at the delimiter, a line end or the end of input.
+    if (available() == 0 && !refill())
+        return true;
+    const char c = m_buf[m_pos];
+    if (c == m_delimiter) {
+        ++m_pos;
+        return false;
+    }
+    if (c == '\n') {
+        endLine(m_pos, 1);
+        ++m_pos;
+        return true;
+    }
+    // Only CR is left: it must start CRLF.
+    if (ensure(2) && m_buf[m_pos + 1] == '\n') {
+        endLine(m_pos + 1, 2);
+        m_pos += 2;
+        return true;
+    }
+    fail(m_line, "carriage return without a line feed");
+}
+
+bool CsvReader::next(std::vector<std::string>& cells)
+{
+    if (!startRecord()) {
+        cells.clear();
+        return false;
+    }
     // The strings already in `cells` are reused, so a steady stream of records
     // of the same shape costs no allocations beyond the cells' own growth.
     std::size_t count = 0;
@@ -165,29 +210,48 @@ bool CsvReader::next(std::vector<std::string>& cells)
         if (m_buf[m_pos] == '"')
             readQuoted(cell);
         else
-            readUnquoted(cell);
-        // The cell stopped at the delimiter, a line end or the end of input.
-        if (available() == 0 && !refill())
+            readUnquoted(&cell);
+        if (endsRecord())
             break;
-        const char c = m_buf[m_pos];
-        if (c == m_delimiter) {
-            ++m_pos;
-            continue;
-        }
-        if (c == '\n') {
-            endLine(m_pos, 1);
-            ++m_pos;
-            break;
-        }
-        // Only CR is left: it must start CRLF.
-        if (ensure(2) && m_buf[m_pos + 1] == '\n') {
-            endLine(m_pos + 1, 2);
-            m_pos += 2;
-            break;
-        }
-        fail(m_line, "carriage return without a line feed");
     }
     cells.resize(count);
+    return true;
+}
+
+bool CsvReader::next(std::vector<std::string_view>& cells)
+{
+    cells.clear();
+    if (!startRecord())
+        return false;
+    m_hold = m_pos;
+    m_spans.clear();
+    std::size_t quoted = 0;
+    for (;;) {
+        if (available() == 0 && !refill()) {
+            m_spans.emplace_back(m_base + m_pos, 0); // "a," at the end of input
+            break;
+        }
+        if (m_buf[m_pos] == '"') {
+            if (quoted == m_quoted.size())
+                m_quoted.emplace_back();
+            std::string& cell = m_quoted[quoted];
+            cell.clear();
+            readQuoted(cell);
+            m_spans.emplace_back(kNoHold, quoted++);
+        } else {
+            const std::size_t start = m_base + m_pos;
+            readUnquoted(nullptr);
+            m_spans.emplace_back(start, m_base + m_pos - start);
+        }
+        if (endsRecord())
+            break;
+    }
+    // The record is whole in the block from m_hold on: the offsets become views.
+    for (const auto& [offset, length] : m_spans)
+        cells.push_back(offset == kNoHold
+                            ? std::string_view(m_quoted[length])
+                            : std::string_view(m_buf.get() + (offset - m_base), length));
+    m_hold = kNoHold;
     return true;
 }
 
@@ -272,7 +336,7 @@ void CsvReader::setDelimiter(char delimiter)
         m_stopQuoted[static_cast<unsigned char>(c)] = true;
 }
 
-void CsvReader::readUnquoted(std::string& cell)
+void CsvReader::readUnquoted(std::string* cell)
 {
     std::size_t segment = m_pos; // start of the scanned text not yet in `cell`
     std::size_t at = m_pos;
@@ -281,7 +345,8 @@ void CsvReader::readUnquoted(std::string& cell)
         while (!m_stopUnquoted[static_cast<unsigned char>(b[at])])
             ++at;
         if (at == m_end) { // the sentinel: the block is used up
-            cell.append(b + segment, at - segment);
+            if (cell)
+                cell->append(b + segment, at - segment);
             m_pos = at;
             if (!refill())
                 return;
@@ -297,7 +362,8 @@ void CsvReader::readUnquoted(std::string& cell)
             fail(m_line, "double quote inside an unquoted cell");
         if (c == '\0')
             fail(m_line, "NUL byte");
-        cell.append(b + segment, at - segment); // delimiter, CR or LF ends the cell
+        if (cell) // delimiter, CR or LF ends the cell
+            cell->append(b + segment, at - segment);
         m_pos = at;
         return;
     }
@@ -327,7 +393,7 @@ void CsvReader::readQuoted(std::string& cell)
             continue;
         }
         if (c >= 0x80) {
-            takeUtf8(cell, segment, at);
+            takeUtf8(&cell, segment, at);
             continue;
         }
         if (c == '\0')
@@ -360,14 +426,15 @@ void CsvReader::readQuoted(std::string& cell)
         fail(m_line, "text after a closing quote");
 }
 
-void CsvReader::takeUtf8(std::string& cell, std::size_t& segment, std::size_t& at)
+void CsvReader::takeUtf8(std::string* cell, std::size_t& segment, std::size_t& at)
 {
     const std::size_t length = utf8Length(static_cast<unsigned char>(m_buf[at]));
     if (length == 0)
         fail(m_line, "invalid UTF-8");
     if (m_end - at < length) {
         // The sequence runs past the block: keep what was scanned, fetch the rest.
-        cell.append(m_buf.get() + segment, at - segment);
+        if (cell)
+            cell->append(m_buf.get() + segment, at - segment);
         m_pos = at;
         if (!ensure(length))
             fail(m_line, "invalid UTF-8"); // cut short by the end of input
@@ -384,11 +451,15 @@ bool CsvReader::refill()
     checkLineLength(m_base + m_pos);
     if (m_eof)
         return false;
-    if (m_pos > 0) {
-        std::memmove(m_buf.get(), m_buf.get() + m_pos, available());
-        m_base += m_pos;
-        m_end -= m_pos;
-        m_pos = 0;
+    // The view reader's record in hand stays in the buffer from its start.
+    const std::size_t keep = m_hold == kNoHold ? m_pos : m_hold;
+    if (keep > 0) {
+        std::memmove(m_buf.get(), m_buf.get() + keep, m_end - keep);
+        m_base += keep;
+        m_end -= keep;
+        m_pos -= keep;
+        if (m_hold != kNoHold)
+            m_hold = 0;
     }
     if (m_end == m_capacity) { // only a long header line fills the buffer
         auto larger = std::make_unique_for_overwrite<char[]>(2 * m_capacity + 1);

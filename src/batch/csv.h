@@ -40,10 +40,11 @@
 #include <istream>
 #include <memory>
 #include <optional>
-#include <stdexcept>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace slabpunch::batch {
@@ -85,6 +86,12 @@ public:
     // false at end of input. If no record was read before, this one fixes the
     // delimiter as readHeader would.
     bool next(std::vector<std::string>& cells);
+    // The same with the cells as views, valid until the next call: an unquoted
+    // cell is a view into the block read, a quoted one (whose doubled quotes
+    // must be undone) into a text the reader keeps. The block then holds the
+    // whole record, so a record longer than a block grows it up to the
+    // record's length (a line is at most kMaxLineLength bytes).
+    bool next(std::vector<std::string_view>& cells);
 
     // 1-based physical line on which the last record read began; 0 before any.
     std::size_t lineNumber() const;
@@ -93,10 +100,15 @@ private:
     bool skipBlankLines();
     void chooseDelimiter();
     void setDelimiter(char delimiter);
-    void readUnquoted(std::string& cell);
+    bool startRecord();
+    // Past the delimiter or line end that stopped a cell; true when the
+    // record ended there (or the input did).
+    bool endsRecord();
+    // Scan one cell; an unquoted cell's bytes are appended to `cell` unless
+    // it is null (the view reader takes them from the block).
+    void readUnquoted(std::string* cell);
     void readQuoted(std::string& cell);
-    void takeUtf8(std::string& cell, std::size_t& segment, std::size_t& at);
-    void endCell();
+    void takeUtf8(std::string* cell, std::size_t& segment, std::size_t& at);
     bool refill();
     bool ensure(std::size_t count);
     void checkLineLength(std::size_t consumedTo) const;
@@ -120,6 +132,14 @@ private:
     std::size_t m_recordLine = 0; // line on which the last record began
     std::size_t m_base = 0;       // input offset of m_buf[0]
     std::size_t m_lineStart = 0;  // input offset of the first byte of line m_line
+    // While the view reader reads a record: the buffer position of its first
+    // byte, which refill() keeps; otherwise kNoHold.
+    static constexpr std::size_t kNoHold = static_cast<std::size_t>(-1);
+    std::size_t m_hold = kNoHold;
+    // The view reader's cells: an unquoted cell as (input offset, length), a
+    // quoted one as (kNoHold, index into m_quoted).
+    std::vector<std::pair<std::size_t, std::size_t>> m_spans;
+    std::vector<std::string> m_quoted;
     // Bytes that end a run of plain text: inside an unquoted cell (delimiter,
     // '"', CR, LF, NUL, non-ASCII) and inside a quoted one ('"', LF, NUL,
     // non-ASCII).

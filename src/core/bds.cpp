@@ -4,6 +4,7 @@
 #include "check_texts.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace slabpunch {
 namespace {
@@ -86,7 +87,7 @@ Ext angleSine(double angleDegrees)
 
 // Steps 1 to 3 shared by both checks: blank the bar fields, read every input
 // in its fixed order, derive the effective depth.
-void readInputs(Page<BdsField>& page, BdsValues& v, std::string_view separator)
+FloatStatus readInputs(Page<BdsField>& page, BdsValues& v, std::string_view separator)
 {
     v.br = 0;
     v.d = 0;
@@ -94,18 +95,20 @@ void readInputs(Page<BdsField>& page, BdsValues& v, std::string_view separator)
     page.setText(BarArea, " ");
     page.setColor(Perimeter, Color::Window);
 
-    v.Rbt = page.read(Rbt, separator);
-    v.Rs = page.read(Rs, separator);
-    v.b = page.read(ColumnB, separator);
-    v.h = page.read(ColumnH, separator);
-    v.alpha = page.read(Alpha, separator);
-    v.hf = page.read(SlabThickness, separator);
-    v.F = page.read(Load, separator);
-    v.Asw_in = page.read(ProvidedAsw, separator);
-    v.angle = page.read(BarAngle, separator);
+    const std::pair<BdsField, double*> inputs[] = {
+        {Rbt, &v.Rbt},        {Rs, &v.Rs},
+        {ColumnB, &v.b},      {ColumnH, &v.h},
+        {Alpha, &v.alpha},    {SlabThickness, &v.hf},
+        {Load, &v.F},         {ProvidedAsw, &v.Asw_in},
+        {BarAngle, &v.angle},
+    };
+    for (const auto& [field, value] : inputs)
+        if (FloatStatus status = page.read(field, separator, *value); status.failed())
+            return status;
 
     v.Rsw = kRsw;
     v.ho = keepDouble(static_cast<Ext>(v.hf) - kCover);
+    return {};
 }
 
 void showBars(Page<BdsField>& page, const BdsValues& v, std::string_view separator)
@@ -115,7 +118,7 @@ void showBars(Page<BdsField>& page, const BdsValues& v, std::string_view separat
 }
 
 // Steps 5 to 8 shared by both checks: the check and its writes.
-void checkAndWrite(Page<BdsField>& page, BdsValues& v, std::string_view separator)
+FloatStatus checkAndWrite(Page<BdsField>& page, BdsValues& v, std::string_view separator)
 {
     bdsResistances(v);
     page.show(RequiredAsw, v.Asw, separator);
@@ -139,13 +142,60 @@ void checkAndWrite(Page<BdsField>& page, BdsValues& v, std::string_view separato
         page.setText(BarsVerdict, texts.noBarsNeeded);
     } else {
         page.setText(BarsVerdict, texts.barsNeeded);
-        v.d = page.read(BarDiameter, separator);
+        if (FloatStatus status = page.read(BarDiameter, separator, v.d); status.failed())
+            return status;
         bdsBarCount(v);
         showBars(page, v, separator);
         if (trace)
             traceBdsBarCount(*trace, v, separator);
     }
     page.setText(LimitVerdict, verdicts.withinLimit ? texts.withinLimit : texts.limitExceeded);
+    return {};
+}
+
+// The handlers' sequences, returning a field's fault; the public functions
+// below throw it.
+FloatStatus calculate(Page<BdsField>& page, BdsValues& v, std::string_view separator)
+{
+    if (FloatStatus status = readInputs(page, v, separator); status.failed())
+        return status;
+
+    const int scheme = page.index(Scheme);
+    v.Um = keepDouble(bdsPerimeter(scheme, v.b, v.h, v.ho));
+    page.show(Perimeter, v.Um, separator);
+    if (TraceSink* const trace = page.trace())
+        traceBdsPerimeter(*trace, v, scheme, separator);
+    const bool round = scheme == static_cast<int>(BdsScheme::Round);
+    const BdsTexts& texts = bdsTexts(page.language());
+    page.setText(WidthCaption, round ? texts.diameterCaption : texts.sideCaption);
+    page.setVisible(LengthCaption, !round);
+    page.setVisible(LengthUnit, !round);
+    page.setVisible(ColumnH, !round);
+
+    return checkAndWrite(page, v, separator);
+}
+
+FloatStatus calculateTypedPerimeter(Page<BdsField>& page, BdsValues& v, std::string_view separator)
+{
+    if (page.text(Perimeter).empty())
+        return {};
+    if (FloatStatus status = readInputs(page, v, separator); status.failed())
+        return status;
+    if (FloatStatus status = page.read(Perimeter, separator, v.Um); status.failed())
+        return status;
+    page.setColor(Perimeter, Color::MoneyGreen);
+    if (TraceSink* const trace = page.trace())
+        traceBdsTypedPerimeter(*trace, v, separator);
+    return checkAndWrite(page, v, separator);
+}
+
+FloatStatus diameterChange(Page<BdsField>& page, BdsValues& v, std::string_view separator)
+{
+    if (FloatStatus status = page.read(BarDiameter, separator, v.d); status.failed())
+        return status;
+    bdsBarCount(v);
+    showBars(page, v, separator);
+    return {};
 }
 
 } // namespace
@@ -244,55 +294,32 @@ void bdsSteelChange(Page<BdsField>& page, bool usesDecimalPoint)
 
 void bdsCalculate(Page<BdsField>& page, BdsValues& v, std::string_view separator)
 {
-    readInputs(page, v, separator);
-
-    const int scheme = page.index(Scheme);
-    v.Um = keepDouble(bdsPerimeter(scheme, v.b, v.h, v.ho));
-    page.show(Perimeter, v.Um, separator);
-    if (TraceSink* const trace = page.trace())
-        traceBdsPerimeter(*trace, v, scheme, separator);
-    const bool round = scheme == static_cast<int>(BdsScheme::Round);
-    const BdsTexts& texts = bdsTexts(page.language());
-    page.setText(WidthCaption, round ? texts.diameterCaption : texts.sideCaption);
-    page.setVisible(LengthCaption, !round);
-    page.setVisible(LengthUnit, !round);
-    page.setVisible(ColumnH, !round);
-
-    checkAndWrite(page, v, separator);
+    calculate(page, v, separator).raise();
 }
 
 void bdsCalculateTypedPerimeter(Page<BdsField>& page, BdsValues& v, std::string_view separator)
 {
-    if (page.text(Perimeter).empty())
-        return;
-    readInputs(page, v, separator);
-    v.Um = page.read(Perimeter, separator);
-    page.setColor(Perimeter, Color::MoneyGreen);
-    if (TraceSink* const trace = page.trace())
-        traceBdsTypedPerimeter(*trace, v, separator);
-    checkAndWrite(page, v, separator);
+    calculateTypedPerimeter(page, v, separator).raise();
 }
 
 void bdsDiameterChange(Page<BdsField>& page, BdsValues& v, std::string_view separator)
 {
-    v.d = page.read(BarDiameter, separator);
-    bdsBarCount(v);
-    showBars(page, v, separator);
+    diameterChange(page, v, separator).raise();
 }
 
 namespace {
 
 // clang-format off
 constexpr PickRule<BdsField, BdsValues> kPicks[] = {
-    {ConcreteClass, [](Page<BdsField>& p, BdsValues&, const NumberForms& f) { bdsConcreteChange(p, f.usesDecimalPoint); }},
-    {SteelClass,    [](Page<BdsField>& p, BdsValues&, const NumberForms& f) { bdsSteelChange(p, f.usesDecimalPoint); }},
+    {ConcreteClass, [](Page<BdsField>& p, BdsValues&, const NumberForms& f) { bdsConcreteChange(p, f.usesDecimalPoint); return FloatStatus{}; }},
+    {SteelClass,    [](Page<BdsField>& p, BdsValues&, const NumberForms& f) { bdsSteelChange(p, f.usesDecimalPoint); return FloatStatus{}; }},
     {Scheme,        nullptr, false, true, true},
-    {BarDiameter,   [](Page<BdsField>& p, BdsValues& v, const NumberForms& f) { bdsDiameterChange(p, v, f.separator); }},
+    {BarDiameter,   [](Page<BdsField>& p, BdsValues& v, const NumberForms& f) { return diameterChange(p, v, f.separator); }},
 };
 
 constexpr CheckVariant<BdsField, BdsValues> kChecks[] = {
-    {"calculate",       "BitBtn8", [](Page<BdsField>& p, BdsValues& v, const NumberForms& f) { bdsCalculate(p, v, f.separator); }},
-    {"typed-perimeter", "BitBtn4", [](Page<BdsField>& p, BdsValues& v, const NumberForms& f) { bdsCalculateTypedPerimeter(p, v, f.separator); }, Perimeter},
+    {"calculate",       "BitBtn8", [](Page<BdsField>& p, BdsValues& v, const NumberForms& f) { return calculate(p, v, f.separator); }},
+    {"typed-perimeter", "BitBtn4", [](Page<BdsField>& p, BdsValues& v, const NumberForms& f) { return calculateTypedPerimeter(p, v, f.separator); }, Perimeter},
 };
 // clang-format on
 

@@ -356,8 +356,17 @@ void ec2FamilyChange(Page<Ec2Field>& page)
         page.setItemText(ConcreteClass, static_cast<int>(i), items[i]);
 }
 
-void ec2Calculate(Page<Ec2Field>& page, Ec2Values& v, std::string_view separator)
+namespace {
+
+// The check's sequence, returning a field's fault; ec2Calculate throws it.
+FloatStatus calculate(Page<Ec2Field>& page, Ec2Values& v, std::string_view separator)
 {
+    FloatStatus status;
+    // Reads a field into a kept value; false, with `status` set, when it fails.
+    const auto read = [&](Ec2Field field, double& value) {
+        status = page.read(field, separator, value);
+        return !status.failed();
+    };
     const Ec2Texts& texts = ec2Texts(page.language());
 
     // 1. Reset.
@@ -372,24 +381,18 @@ void ec2Calculate(Page<Ec2Field>& page, Ec2Values& v, std::string_view separator
 
     // 2, 3. Concrete.
     applyClassTable(page, v, separator);
-    v.gamaf = page.read(Gamaf, separator);
-    v.fck = page.read(Fck, separator);
+    if (!read(Gamaf, v.gamaf) || !read(Fck, v.fck))
+        return status;
     ec2DesignStrength(v);
     page.show(Fcd, v.fcd, separator);
     if (trace)
         traceEc2Concrete(*trace, v, separator);
 
     // 4. The other inputs, in their fixed order.
-    v.beta = page.read(Beta, separator);
-    v.c = page.read(ColumnC, separator);
-    v.c2 = page.read(ColumnC2, separator);
-    v.Ved = page.read(Ved, separator);
-    v.phix = page.read(TopBarX, separator);
-    v.phiy = page.read(TopBarY, separator);
-    v.asx = page.read(SpacingX, separator);
-    v.asy = page.read(SpacingY, separator);
-    v.hf = page.read(SlabThickness, separator);
-    v.a = page.read(Cover, separator);
+    if (!read(Beta, v.beta) || !read(ColumnC, v.c) || !read(ColumnC2, v.c2) || !read(Ved, v.Ved) ||
+        !read(TopBarX, v.phix) || !read(TopBarY, v.phiy) || !read(SpacingX, v.asx) ||
+        !read(SpacingY, v.asy) || !read(SlabThickness, v.hf) || !read(Cover, v.a))
+        return status;
 
     // 5, 6. Effective depth and perimeters.
     const std::optional<Ec2Position> position =
@@ -441,10 +444,11 @@ void ec2Calculate(Page<Ec2Field>& page, Ec2Values& v, std::string_view separator
         traceEc2ConcreteResistance(*trace, v, separator);
 
     // 10. Shear reinforcement, whatever stage 2 found.
-    v.alpha = page.read(BarAngle, separator);
+    if (!read(BarAngle, v.alpha))
+        return status;
     const bool bentUpBars = page.index(ReinforcementKind) == 0;
-    if (!bentUpBars)
-        v.Sr1 = page.read(StirrupSpacing, separator);
+    if (!bentUpBars && !read(StirrupSpacing, v.Sr1))
+        return status;
     ec2Spacing(v, bentUpBars);
     if (!bentUpBars)
         page.setText(SpacingVerdict,
@@ -460,7 +464,8 @@ void ec2Calculate(Page<Ec2Field>& page, Ec2Values& v, std::string_view separator
     page.show(Asw, v.Asw, separator);
     if (trace)
         traceEc2ShearArea(*trace, v, separator);
-    v.phisw = page.read(BarDiameter, separator);
+    if (!read(BarDiameter, v.phisw))
+        return status;
     ec2BarCount(v);
     page.show(BarCount, v.br, separator);
     if (trace)
@@ -490,20 +495,28 @@ void ec2Calculate(Page<Ec2Field>& page, Ec2Values& v, std::string_view separator
     page.show(ReinforcedZone, v.O, separator);
     if (trace)
         traceEc2Stage4(*trace, v, separator);
+    return {};
+}
+
+} // namespace
+
+void ec2Calculate(Page<Ec2Field>& page, Ec2Values& v, std::string_view separator)
+{
+    calculate(page, v, separator).raise();
 }
 
 namespace {
 
 // clang-format off
 constexpr PickRule<Ec2Field, Ec2Values> kPicks[] = {
-    {ConcreteFamily,    [](Page<Ec2Field>& p, Ec2Values&, const NumberForms&) { ec2FamilyChange(p); }, true, true},
-    {ConcreteClass,     [](Page<Ec2Field>& p, Ec2Values& v, const NumberForms& f) { ec2ClassChange(p, v, f.separator); }},
-    {ColumnPosition,    [](Page<Ec2Field>& p, Ec2Values&, const NumberForms& f) { ec2PositionChange(p, f.separator); }},
-    {ReinforcementKind, [](Page<Ec2Field>& p, Ec2Values&, const NumberForms&) { ec2KindChange(p); }, false, true},
+    {ConcreteFamily,    [](Page<Ec2Field>& p, Ec2Values&, const NumberForms&) { ec2FamilyChange(p); return FloatStatus{}; }, true, true},
+    {ConcreteClass,     [](Page<Ec2Field>& p, Ec2Values& v, const NumberForms& f) { ec2ClassChange(p, v, f.separator); return FloatStatus{}; }},
+    {ColumnPosition,    [](Page<Ec2Field>& p, Ec2Values&, const NumberForms& f) { ec2PositionChange(p, f.separator); return FloatStatus{}; }},
+    {ReinforcementKind, [](Page<Ec2Field>& p, Ec2Values&, const NumberForms&) { ec2KindChange(p); return FloatStatus{}; }, false, true},
 };
 
 constexpr CheckVariant<Ec2Field, Ec2Values> kChecks[] = {
-    {"calculate", "BitBtn7", [](Page<Ec2Field>& p, Ec2Values& v, const NumberForms& f) { ec2Calculate(p, v, f.separator); }},
+    {"calculate", "BitBtn7", [](Page<Ec2Field>& p, Ec2Values& v, const NumberForms& f) { return calculate(p, v, f.separator); }},
 };
 // clang-format on
 

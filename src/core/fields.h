@@ -118,9 +118,17 @@ public:
         std::string scratch;
         return readField(peek(field, scratch), separator);
     }
+    // The same, returning the fault instead of throwing; `value` is written
+    // only when the field holds a number.
+    FloatStatus read(Id field, std::string_view separator, double& value) const
+    {
+        std::string scratch;
+        return readField(peek(field, scratch), separator, value);
+    }
     void show(Id field, double value, std::string_view separator)
     {
-        setText(field, showNumber(value, separator));
+        char text[kNumberTextSize];
+        setText(field, writeNumber(value, separator, text));
     }
 
     // The listener of a check's steps, beside the message sink the page is:

@@ -2,26 +2,32 @@
 
 #include "rounded_math.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <algorithm>
+
+#include <emmintrin.h>
 
 namespace slabpunch {
 namespace {
 
-
-[[noreturn]] void notANumber(std::string_view text)
+FloatStatus notANumber(std::string_view text)
 {
     std::string message;
     message.reserve(text.size() + 40);
     message += '\'';
     message += text;
     message += "' is not a valid floating point value";
-    throw FloatError(message);
+    return FloatStatus::fault(std::move(message));
+}
+
+FloatStatus overflow()
+{
+    return FloatStatus::fault(std::string(kOverflow));
 }
 
 // The table covers every power the number texts of doubles need; beyond it
@@ -53,21 +59,12 @@ long long roundToWhole(Ext x)
     return whole;
 }
 
-void appendDigits(std::string& out, std::uint64_t value)
+} // namespace
+
+void fail(std::string_view message)
 {
-    char buffer[24];
-    int n = 0;
-    do {
-        buffer[n++] = static_cast<char>('0' + value % 10);
-        value /= 10;
-    } while (value != 0);
-    while (n > 0)
-        out += buffer[--n];
+    throw FloatError(std::string(message));
 }
-
-}  // namespace
-
-void fail(std::string_view message) { throw FloatError(std::string(message)); }
 
 std::string errorBoxText(std::string_view message)
 {
@@ -86,6 +83,13 @@ Ext powerOfTen(int k)
 
 Ext readNumber(std::string_view text, std::string_view separator)
 {
+    Ext value = 0;
+    readNumber(text, separator, value).raise();
+    return value;
+}
+
+FloatStatus readNumber(std::string_view text, std::string_view separator, Ext& result)
+{
     const std::size_t size = text.size();
     std::size_t i = 0;
     while (i < size && text[i] == ' ')
@@ -94,12 +98,26 @@ Ext readNumber(std::string_view text, std::string_view separator)
     if (i < size && (text[i] == '+' || text[i] == '-'))
         negative = text[i++] == '-';
 
+    // The digits form value * 10 + digit in extended, step by step. Every step
+    // is exact while the value stays below 2^64, which 19 digits always do:
+    // those are gathered in an integer (cheaper than the x87's dependent
+    // multiply-adds) and the extended steps take over from the 20th digit.
     Ext value = 0;
+    std::uint64_t leading = 0;
+    int digitCount = 0;
     bool anyMantissa = false;
     int fractionDigits = 0;
     auto takeDigits = [&](bool fraction) {
         while (i < size && text[i] >= '0' && text[i] <= '9') {
-            value = value * 10 + (text[i] - '0');
+            const int digit = text[i] - '0';
+            if (digitCount < 19) {
+                leading = leading * 10 + static_cast<unsigned>(digit);
+            } else {
+                if (digitCount == 19)
+                    value = static_cast<Ext>(leading);
+                value = value * 10 + digit;
+            }
+            ++digitCount;
             if (fraction)
                 ++fractionDigits;
             anyMantissa = true;
@@ -109,11 +127,13 @@ Ext readNumber(std::string_view text, std::string_view separator)
     takeDigits(false);
     if (!separator.empty() && text.substr(i).starts_with(separator)) {
         i += separator.size();
-        anyMantissa = true;  // a lone separator counts as a number
+        anyMantissa = true; // a lone separator counts as a number
         takeDigits(true);
     }
     if (!anyMantissa)
-        notANumber(text);
+        return notANumber(text);
+    if (digitCount <= 19)
+        value = static_cast<Ext>(leading);
 
     int exponent = 0;
     if (i < size && (text[i] == 'E' || text[i] == 'e')) {
@@ -129,10 +149,10 @@ Ext readNumber(std::string_view text, std::string_view separator)
     while (i < size && text[i] == ' ')
         ++i;
     if (i != size)
-        notANumber(text);
+        return notANumber(text);
 
     if (std::isinf(value))
-        fail(kOverflow);
+        return overflow();
     // Tens of thousands of fraction digits would overflow the int count; such
     // a quotient is zero anyway.
     const long k = static_cast<long>(fractionDigits) - exponent;
@@ -141,20 +161,41 @@ Ext readNumber(std::string_view text, std::string_view separator)
     } else if (k < 0) {
         const Ext scale = powerOfTen(static_cast<int>(-k));
         if (std::isinf(scale))
-            fail(kOverflow);
+            return overflow();
         value *= scale;
         if (std::isinf(value))
-            fail(kOverflow);
+            return overflow();
     }
-    return negative ? -value : value;
+    result = negative ? -value : value;
+    return {};
 }
 
 double readField(std::string_view text, std::string_view separator)
 {
-    return keepDouble(readNumber(text, separator));
+    double value = 0;
+    readField(text, separator, value).raise();
+    return value;
+}
+
+FloatStatus readField(std::string_view text, std::string_view separator, double& value)
+{
+    Ext read = 0;
+    if (FloatStatus status = readNumber(text, separator, read); status.failed())
+        return status;
+    const double kept = static_cast<double>(read);
+    if (__builtin_isinf(kept))
+        return overflow();
+    value = kept;
+    return {};
 }
 
 std::string showNumber(double x, std::string_view separator)
+{
+    char text[kNumberTextSize];
+    return std::string(writeNumber(x, separator, text));
+}
+
+std::string_view writeNumber(double x, std::string_view separator, char* out)
 {
     if (std::isnan(x))
         return "NAN";
@@ -166,16 +207,16 @@ std::string showNumber(double x, std::string_view separator)
     // A whole number below 1e15 is its own 18-digit form followed by zeros:
     // n * 10^(17-E) is exact in the 64-bit significand. Written directly.
     if (std::fabs(x) < 1e15 && x == std::trunc(x)) {
-        char buffer[24];
-        char* end = buffer + sizeof buffer;
+        char* const last = out + 24;
+        char* begin = last;
         auto n = static_cast<std::uint64_t>(std::fabs(x));
         do {
-            *--end = static_cast<char>('0' + n % 10);
+            *--begin = static_cast<char>('0' + n % 10);
             n /= 10;
         } while (n != 0);
         if (x < 0)
-            *--end = '-';
-        return std::string(end, buffer + sizeof buffer);
+            *--begin = '-';
+        return {begin, static_cast<std::size_t>(last - begin)};
     }
 
     const Ext magnitude = std::fabs(static_cast<Ext>(x));
@@ -186,7 +227,7 @@ std::string showNumber(double x, std::string_view separator)
     // floor((e - 1) log10 2) is the exponent or one below it, since the
     // magnitude lies in [2^(e-1), 2^e).
     int binaryExponent = static_cast<int>(std::bit_cast<std::uint64_t>(x) >> 52 & 0x7FF) - 1022;
-    if (binaryExponent == -1022)  // subnormal: frexp normalises it
+    if (binaryExponent == -1022) // subnormal: frexp normalises it
         std::frexp(x, &binaryExponent);
     int exponent = static_cast<int>(std::floor((binaryExponent - 1) * 0.30102999566398120));
     if (magnitude >= powerOfTen(exponent + 1))
@@ -223,7 +264,8 @@ std::string showNumber(double x, std::string_view separator)
                                      "25262728293031323334353637383940414243444546474849"
                                      "50515253545556575859606162636465666768697071727374"
                                      "75767778798081828384858687888990919293949596979899";
-    char digitBuffer[16];
+    // 32 bytes: every part of the digits is copied on as one 16-byte block.
+    char digitBuffer[32] = {};
     // Two independent 32-bit halves, 7 and 8 digits, so that the divisions
     // of one do not wait for those of the other.
     auto high = static_cast<std::uint32_t>(digits15 / 100000000);
@@ -241,40 +283,57 @@ std::string showNumber(double x, std::string_view separator)
         digitBuffer[at + 1] = kPairs[pair + 1];
     }
     digitBuffer[0] = static_cast<char>('0' + high);
-    std::size_t length = 15;
-    while (digitBuffer[length - 1] == '0')
-        --length;
+    // The length without trailing zeros from one compare of the 16 bytes: a
+    // loop over a random count of zeros mispredicts its exit. The first digit
+    // is never 0, so the mask has a bit.
+    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(digitBuffer));
+    const auto zeros =
+        static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, _mm_set1_epi8('0'))));
+    const auto significant = ~zeros & 0x7FFFu;
+    const std::size_t length = static_cast<std::size_t>(32 - std::countl_zero(significant));
     const std::string_view digits(digitBuffer, length);
 
-    const int pointPosition = exponent + 1;  // whole digits; <= 0 below 1
+    const int pointPosition = exponent + 1; // whole digits; <= 0 below 1
 
-    // Assembled in a local buffer: at most a sign, 15 digits, 15 padding zeros
-    // or "0" + 3 zeros, the separator (up to 4 bytes) and "E-324".
-    char buffer[64];
-    char* end = buffer;
-    // A byte loop: the parts are a few bytes long, too short for a memcpy call.
+    // At most a sign, 15 digits, 15 padding zeros or "0" + 3 zeros, the
+    // separator (up to 4 bytes) and "E-324": within kNumberTextSize, and so
+    // is a 16-byte block written at any point of that text.
+    char* end = out;
+    // A byte loop for the separator and the power: a few bytes, the same
+    // count call after call.
     auto put = [&end](std::string_view part) {
         for (const char c : part)
             *end++ = c;
+    };
+    // The digits and the padding zeros as one fixed 16-byte copy each (no
+    // loop whose random length mispredicts), the end moved by their length.
+    auto putDigits = [&end](std::size_t from, std::size_t count, const char* buffer) {
+        std::memcpy(end, buffer + from, 16);
+        end += count;
+    };
+    static constexpr char kZeros[17] = "0000000000000000";
+    auto putZeros = [&end](std::size_t count) {
+        std::memcpy(end, kZeros, 16);
+        end += count;
     };
     if (x < 0)
         *end++ = '-';
     if (pointPosition >= -3 && pointPosition <= 15) {
         if (pointPosition > 0) {
             const auto whole = static_cast<std::size_t>(pointPosition);
-            if (digits.size() <= whole) {
-                put(digits);
-                end = std::fill_n(end, whole - digits.size(), '0');
+            if (length <= whole) {
+                putDigits(0, length, digitBuffer);
+                putZeros(whole - length);
             } else {
-                put(digits.substr(0, whole));
+                putDigits(0, whole, digitBuffer);
                 put(separator.substr(0, 4));
-                put(digits.substr(whole));
+                putDigits(whole, length - whole, digitBuffer);
             }
         } else {
             *end++ = '0';
             put(separator.substr(0, 4));
-            end = std::fill_n(end, -pointPosition, '0');
-            put(digits);
+            putZeros(static_cast<std::size_t>(-pointPosition));
+            putDigits(0, length, digitBuffer);
         }
     } else {
         *end++ = digits[0];
@@ -285,11 +344,16 @@ std::string showNumber(double x, std::string_view separator)
         *end++ = 'E';
         if (exponent < 0)
             *end++ = '-';
-        std::string power;
-        appendDigits(power, static_cast<std::uint64_t>(exponent < 0 ? -exponent : exponent));
-        put(power);
+        char power[8];
+        char* first = power + sizeof power;
+        auto n = static_cast<unsigned>(exponent < 0 ? -exponent : exponent);
+        do {
+            *--first = static_cast<char>('0' + n % 10);
+            n /= 10;
+        } while (n != 0);
+        put({first, static_cast<std::size_t>(power + sizeof power - first)});
     }
-    return std::string(buffer, end);
+    return {out, static_cast<std::size_t>(end - out)};
 }
 
 Ext roundTo(Ext x, int digits)
@@ -301,7 +365,10 @@ Ext roundTo(Ext x, int digits)
     return std::rint(scaled) * (three ? 0.001L : 0.01L);
 }
 
-bool usesDecimalPoint(std::string_view localeSeparator) { return localeSeparator == "."; }
+bool usesDecimalPoint(std::string_view localeSeparator)
+{
+    return localeSeparator == ".";
+}
 
 Ext sine(double radians)
 {
@@ -334,7 +401,10 @@ Ext squareRoot(double x, MessageSink& messages)
     return std::sqrt(static_cast<Ext>(x));
 }
 
-Ext ceiling(double x) { return std::ceil(static_cast<Ext>(x)); }
+Ext ceiling(double x)
+{
+    return std::ceil(static_cast<Ext>(x));
+}
 
 Ext power(double base, double exponent)
 {
@@ -364,4 +434,4 @@ Ext power(double base, double exponent)
     return checked(result);
 }
 
-}  // namespace slabpunch
+} // namespace slabpunch

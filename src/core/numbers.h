@@ -12,9 +12,11 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #if defined(__FAST_MATH__)
-#error "slabpunch must not be built with -ffast-math: the formulas' order and rounding are the results"
+#error                                                                                             \
+    "slabpunch must not be built with -ffast-math: the formulas' order and rounding are the results"
 #endif
 #if !defined(__x86_64__)
 #error "slabpunch computes in the x87 80-bit extended format as x86-64 leaves it: x86-64 only"
@@ -42,6 +44,34 @@ static_assert(kTwoPi == 2 * kPi && kFourPi == 4 * kPi);
 class FloatError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+};
+
+// The outcome of a step that can fail: fine, or the fault with the message a
+// FloatError would carry. The batch tool's rows return it up to the error box
+// instead of throwing, since a tenth of a floor's rows may end in a fault.
+class [[nodiscard]] FloatStatus {
+public:
+    FloatStatus() = default;
+    static FloatStatus fault(std::string message)
+    {
+        FloatStatus status;
+        status.m_failed = true;
+        status.m_message = std::move(message);
+        return status;
+    }
+
+    bool failed() const { return m_failed; }
+    const std::string& message() const { return m_message; }
+    // Throws the fault as FloatError, for callers that stop by exception.
+    void raise() const
+    {
+        if (m_failed) [[unlikely]]
+            throw FloatError(m_message);
+    }
+
+private:
+    bool m_failed = false;
+    std::string m_message;
 };
 
 inline constexpr std::string_view kDivisionByZero = "Floating point division by zero";
@@ -73,6 +103,9 @@ std::string errorBoxText(std::string_view message);
 // The result may lie beyond the double range ("1E999"); keepDouble() then
 // reports the overflow, as a field read into a double does.
 Ext readNumber(std::string_view text, std::string_view separator);
+// The same, returning the fault instead of throwing; `value` is written only
+// when the text is a number.
+FloatStatus readNumber(std::string_view text, std::string_view separator, Ext& value);
 
 // Rounds an extended value to the double a check keeps. A finite value beyond
 // the double range, or an infinite one (the extended range was left), throws
@@ -82,6 +115,7 @@ double keepDouble(Ext x);
 // readNumber() followed by keepDouble(): what reading a field into a kept
 // value does.
 double readField(std::string_view text, std::string_view separator);
+FloatStatus readField(std::string_view text, std::string_view separator, double& value);
 
 // The text of a double: at most 15 significant digits, fixed notation for
 // 0.0001 <= |x| < 1e15, otherwise d.dddE<power>.
@@ -89,6 +123,12 @@ double readField(std::string_view text, std::string_view separator);
 //   (1e15, ".")                -> "1E15"   (0.00001, ",")  -> "1E-5"
 //   (-0.0, ".")                -> "0"      (NaN, ".")      -> "NAN"
 std::string showNumber(double x, std::string_view separator);
+
+// The same text written into `out`, which holds at least kNumberTextSize
+// bytes (those after the text may be overwritten too); returns a view of it.
+// For callers that copy the text on at once.
+inline constexpr std::size_t kNumberTextSize = 64;
+std::string_view writeNumber(double x, std::string_view separator, char* out);
 
 // x rounded to 2 (digits = -2) or 3 (digits = -3) decimals: x * 10^n, rounded
 // to a whole number ties to even, times the extended value nearest 10^-n.
@@ -159,4 +199,4 @@ inline Ext divide(Ext dividend, Ext divisor)
     return checked(dividend / divisor);
 }
 
-}  // namespace slabpunch
+} // namespace slabpunch

@@ -26,9 +26,11 @@ struct NumberForms {
     bool usesDecimalPoint = false;
 };
 
-// A handler's sequence over a page and the page's kept values.
+// A handler's sequence over a page and the page's kept values. A field that
+// is not a number comes back as the fault; an arithmetic fault inside a
+// formula (rare) still throws FloatError.
 template <class Id, class Values>
-using PageHandler = void (*)(Page<Id>& page, Values& values, const NumberForms& forms);
+using PageHandler = FloatStatus (*)(Page<Id>& page, Values& values, const NumberForms& forms);
 
 // Which handler a pick in a list or radio group runs.
 template <class Id, class Values> struct PickRule {
@@ -89,13 +91,20 @@ template <class Id, class Values> struct PageDescription {
     }
 
     // The handler of a pick in `field`, run after its selection moved from
-    // `previous` to page.index(field) (or stayed there).
+    // `previous` to page.index(field) (or stayed there). Throws its fault.
     void pick(Page<Id>& page, Values& values, const NumberForms& forms, Id field,
               int previous) const
     {
+        tryPick(page, values, forms, field, previous).raise();
+    }
+    // The same, returning the fault.
+    FloatStatus tryPick(Page<Id>& page, Values& values, const NumberForms& forms, Id field,
+                        int previous) const
+    {
         const PickRule<Id, Values>* rule = pickOf(field);
         if (rule && rule->run && (!rule->onlyWhenMoved || page.index(field) != previous))
-            rule->run(page, values, forms);
+            return rule->run(page, values, forms);
+        return {};
     }
 };
 

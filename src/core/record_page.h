@@ -8,6 +8,7 @@
 
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace slabpunch {
@@ -20,7 +21,8 @@ public:
                Language language = Language::Bulgarian);
 
     // Back to the starting texts, items, selections, colours and visibility;
-    // no messages.
+    // no messages. Only the texts and items changed since the last reset are
+    // written back: a row of the batch tool touches a few dozen of them.
     void reset();
 
     std::span<const FieldInfo> fields() const { return m_fields; }
@@ -38,7 +40,12 @@ public:
     // The same text without a copy, valid until the page changes.
     const std::string& textRef(Id field) const;
     int index(Id field) const override { return m_index[slot(field)]; }
-    void setText(Id field, std::string_view text) override { m_texts[slot(field)].assign(text); }
+    void setText(Id field, std::string_view text) override
+    {
+        const std::size_t at = slot(field);
+        touch(at);
+        m_texts[at].assign(text);
+    }
     void setColor(Id field, Color color) override { m_color[slot(field)] = color; }
     void setVisible(Id field, bool visible) override { m_visible[slot(field)] = visible ? 1 : 0; }
     void setItemText(Id field, int position, std::string_view text) override;
@@ -52,17 +59,32 @@ protected:
     std::string_view peek(Id field, std::string&) const override { return textRef(field); }
 
 private:
+    // Notes a text as changed since the last reset.
+    void touch(std::size_t at)
+    {
+        if (!m_touched[at]) {
+            m_touched[at] = 1;
+            m_touchedTexts.push_back(at);
+        }
+    }
+
     std::span<const FieldInfo> m_fields;
     std::vector<std::string> m_startTexts;
     std::vector<std::vector<std::string>> m_startItems;
+    std::vector<int> m_startIndex;
 
     std::vector<std::string> m_texts;
     std::vector<std::vector<std::string>> m_items;
-    bool m_itemsChanged = false;
     std::vector<int> m_index;
     std::vector<Color> m_color;
     std::vector<char> m_visible;
     std::string m_messages;
+
+    // What reset() must write back: the texts by slot, the items as (slot,
+    // position); m_touched marks the slots already listed.
+    std::vector<char> m_touched;
+    std::vector<std::size_t> m_touchedTexts;
+    std::vector<std::pair<std::size_t, std::size_t>> m_touchedItems;
 };
 
 } // namespace slabpunch

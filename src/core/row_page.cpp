@@ -34,14 +34,24 @@ int RowPage::fieldNamed(std::string_view name) const
     return -1;
 }
 
-std::string RowPage::run(const RowCells& cells)
+RowViews RowPage::views(const RowCells& cells)
+{
+    RowViews views(cells.size());
+    for (std::size_t i = 0; i < cells.size(); ++i)
+        if (cells[i])
+            views[i] = *cells[i];
+    return views;
+}
+
+std::string RowPage::run(const RowViews& cells)
 {
     start();
     try {
         std::string error = apply(cells);
         if (!error.empty())
             return error;
-        check(variantFor(cells));
+        if (const FloatStatus status = tryCheck(variantFor(cells)); status.failed())
+            return errorBoxText(status.message());
     } catch (const FloatError& error) {
         return errorBoxText(error.what());
     }
@@ -66,37 +76,43 @@ template <class Id, class Values> void RowPageOf<Id, Values>::start()
 // The position a list cell names: an item's text among the list's current
 // items, or for some lists the item's 0-based position; -1 for anything else.
 template <class Id, class Values>
-int RowPageOf<Id, Values>::cellPosition(Id field, const std::string& cell) const
+int RowPageOf<Id, Values>::cellPosition(Id field, std::string_view cell) const
 {
     int position = m_page.findItem(field, cell);
     const PickRule<Id, Values>* rule = m_description.pickOf(field);
     if (position < 0 && rule && rule->acceptsPosition && isWholeNumber(cell)) {
-        const int asNumber = std::stoi(cell);
+        int asNumber = 0;
+        for (const char digit : cell)
+            asNumber = asNumber * 10 + (digit - '0');
         if (asNumber < static_cast<int>(m_description.info(field).items.size()))
             position = asNumber;
     }
     return position;
 }
 
-template <class Id, class Values> std::string RowPageOf<Id, Values>::apply(const RowCells& cells)
+template <class Id, class Values> std::string RowPageOf<Id, Values>::apply(const RowViews& cells)
 {
     const auto fields = m_description.fields;
     // Each list cell is matched against the list's items as they stand right
     // before its pick, because a pick can change the items of a list after it
     // (the concrete family refills the class list).
     for (std::size_t f = 0; f < fields.size(); ++f) {
-        const std::string* cell = cells[f];
+        const std::optional<std::string_view>& cell = cells[f];
         if (!cell || !isPicked(fields[f].kind))
             continue;
         const auto field = static_cast<Id>(f);
         const int position = cellPosition(field, *cell);
         if (position < 0) {
             start();
-            return "'" + *cell + "' is not an item of " + std::string(fields[f].name);
+            std::string error = "'";
+            error += *cell;
+            error += "' is not an item of ";
+            error += fields[f].name;
+            return error;
         }
         const int previous = m_page.index(field);
         m_page.select(field, position);
-        m_description.pick(m_page, m_values, m_forms, field, previous);
+        m_description.tryPick(m_page, m_values, m_forms, field, previous).raise();
     }
     for (std::size_t f = 0; f < fields.size(); ++f)
         if (cells[f] && !isPicked(fields[f].kind))
@@ -105,24 +121,25 @@ template <class Id, class Values> std::string RowPageOf<Id, Values>::apply(const
 }
 
 template <class Id, class Values>
-std::string_view RowPageOf<Id, Values>::variantFor(const RowCells& cells) const
+std::string_view RowPageOf<Id, Values>::variantFor(const RowViews& cells) const
 {
     for (const auto& variant : m_description.checks) {
         if (!variant.selectedBy)
             continue;
-        const std::string* typed = cells[slot(*variant.selectedBy)];
+        const std::optional<std::string_view>& typed = cells[slot(*variant.selectedBy)];
         if (typed && !typed->empty())
             return variant.name;
     }
     return m_description.checks.front().name;
 }
 
-template <class Id, class Values> void RowPageOf<Id, Values>::check(std::string_view variant)
+template <class Id, class Values>
+FloatStatus RowPageOf<Id, Values>::tryCheck(std::string_view variant)
 {
     const CheckVariant<Id, Values>* found = m_description.check(variant);
     if (!found)
         throw std::invalid_argument("no check variant '" + std::string(variant) + "'");
-    found->run(m_page, m_values, m_forms);
+    return found->run(m_page, m_values, m_forms);
 }
 
 template class RowPageOf<BdsField, BdsValues>;

@@ -19,6 +19,7 @@
 #include "record_page.h"
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -28,6 +29,9 @@ namespace slabpunch {
 
 // The cells of one row by field position: nullptr where the row has no cell.
 using RowCells = std::vector<const std::string*>;
+// The same as views (the batch tool's cells point into its read block): no
+// value where the row has no cell.
+using RowViews = std::vector<std::optional<std::string_view>>;
 
 class RowPage {
 public:
@@ -47,19 +51,25 @@ public:
     // list (by text, or by position where the list accepts one) stops there
     // and returns "'<cell>' is not an item of <name>", with the page back at
     // its start; otherwise an empty text. A pick handler's FloatError passes.
-    virtual std::string apply(const RowCells& cells) = 0;
+    std::string apply(const RowCells& cells) { return apply(views(cells)); }
+    virtual std::string apply(const RowViews& cells) = 0;
     // The check variant a row selects: the first whose selecting field has a
     // non-empty cell, else the default.
-    virtual std::string_view variantFor(const RowCells& cells) const = 0;
+    std::string_view variantFor(const RowCells& cells) const { return variantFor(views(cells)); }
+    virtual std::string_view variantFor(const RowViews& cells) const = 0;
     // Runs a named check variant ("calculate", "typed-perimeter"). Throws
     // FloatError where the check stops; std::invalid_argument for a name the
     // page has no variant of.
-    virtual void check(std::string_view variant) = 0;
+    void check(std::string_view variant) { tryCheck(variant).raise(); }
+    // The same, returning a field's fault instead of throwing it (an
+    // arithmetic fault inside a formula still throws FloatError).
+    virtual FloatStatus tryCheck(std::string_view variant) = 0;
 
     // start(), apply() and check(variantFor()): returns what the window's
     // error box would show (an item error as apply() gives it), or an empty
     // text.
-    std::string run(const RowCells& cells);
+    std::string run(const RowCells& cells) { return run(views(cells)); }
+    std::string run(const RowViews& cells);
 
     // A field's text as the window would show it, valid until the page
     // changes; the messages shown since start(), joined by " | ".
@@ -68,6 +78,9 @@ public:
 
     // The listener of the checks' steps (Page::setTrace); null: none.
     virtual void setTrace(TraceSink* trace) = 0;
+
+private:
+    static RowViews views(const RowCells& cells);
 };
 
 // The row page of one standard's description.
@@ -79,9 +92,11 @@ public:
     std::string_view name() const override { return m_description.name; }
     std::span<const FieldInfo> fields() const override { return m_description.fields; }
     void start() override;
-    std::string apply(const RowCells& cells) override;
-    std::string_view variantFor(const RowCells& cells) const override;
-    void check(std::string_view variant) override;
+    using RowPage::apply;
+    using RowPage::variantFor;
+    std::string apply(const RowViews& cells) override;
+    std::string_view variantFor(const RowViews& cells) const override;
+    FloatStatus tryCheck(std::string_view variant) override;
     const std::string& text(std::size_t field) const override
     {
         return m_page.textRef(static_cast<Id>(field));
@@ -95,7 +110,7 @@ public:
     const Values& values() const { return m_values; }
 
 private:
-    int cellPosition(Id field, const std::string& cell) const;
+    int cellPosition(Id field, std::string_view cell) const;
 
     const PageDescription<Id, Values>& m_description;
     std::string m_separator;

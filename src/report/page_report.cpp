@@ -229,7 +229,7 @@ class BdsRowReport final : public RowReport {
 public:
     explicit BdsRowReport(const RowPageOf<BdsField, BdsValues>& page) : m_page(page) {}
     SummaryLayout layout() const override { return bdsSummaryLayout(); }
-    void row(Section& section, SummaryLine& line, const QString& name, const RowCells& cells,
+    void row(Section& section, SummaryLine& line, const QString& name, const RowViews& cells,
              const QString& error, std::string_view separator) const override
     {
         const bool typed = m_page.variantFor(cells) == "typed-perimeter";
@@ -249,7 +249,7 @@ class Ec2RowReport final : public RowReport {
 public:
     explicit Ec2RowReport(const RowPageOf<Ec2Field, Ec2Values>& page) : m_page(page) {}
     SummaryLayout layout() const override { return ec2SummaryLayout(); }
-    void row(Section& section, SummaryLine& line, const QString& name, const RowCells&,
+    void row(Section& section, SummaryLine& line, const QString& name, const RowViews&,
              const QString& error, std::string_view separator) const override
     {
         Section built = ec2ReportSection(m_page.page(), {});

@@ -61,7 +61,7 @@ public:
     virtual ~RowReport() = default;
     virtual SummaryLayout layout() const = 0;
     virtual void row(Section& section, SummaryLine& line, const QString& name,
-                     const RowCells& cells, const QString& error,
+                     const RowViews& cells, const QString& error,
                      std::string_view separator) const = 0;
 };
 std::unique_ptr<RowReport> makeRowReport(const RowPage& page);

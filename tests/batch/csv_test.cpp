@@ -31,20 +31,40 @@ struct ReadResult {
     std::vector<std::size_t> lines;
 };
 
+// How the rows after the header are read: into strings, or as views.
+enum class Rows { Strings, Views };
+constexpr Rows kRowForms[] = {Rows::Strings, Rows::Views};
+
+std::string rowFormName(Rows rows)
+{
+    return rows == Rows::Strings ? "strings" : "views";
+}
+
 // The header through readHeader, then every row through next.
 ReadResult readAll(const std::string& text, std::size_t blockSize,
-                   std::optional<char> delimiter = std::nullopt)
+                   std::optional<char> delimiter = std::nullopt, Rows rows = Rows::Strings)
 {
     std::istringstream in(text);
     CsvReader reader(in, delimiter, blockSize);
     ReadResult result;
     std::vector<std::string> cells{"left over"};
+    std::vector<std::string_view> views{"left over"};
     result.hasHeader = reader.readHeader(cells);
     if (result.hasHeader) {
-        do {
+        result.records.push_back(cells);
+        result.lines.push_back(reader.lineNumber());
+        for (;;) {
+            if (rows == Rows::Strings) {
+                if (!reader.next(cells))
+                    break;
+            } else {
+                if (!reader.next(views))
+                    break;
+                cells.assign(views.begin(), views.end());
+            }
             result.records.push_back(cells);
             result.lines.push_back(reader.lineNumber());
-        } while (reader.next(cells));
+        }
     }
     result.delimiter = reader.delimiter();
     return result;
@@ -102,15 +122,18 @@ TEST(CsvReaderTest, ReadsRecords)
 {
     for (const ReadCase& c : kReadCases) {
         for (const std::size_t blockSize : kBlockSizes) {
-            SCOPED_TRACE(std::string(c.name) + ", block " + std::to_string(blockSize));
-            try {
-                const ReadResult result = readAll(c.input, blockSize, c.forced);
-                EXPECT_TRUE(result.hasHeader);
-                EXPECT_EQ(result.delimiter, c.delimiter);
-                EXPECT_EQ(result.records, c.records);
-                EXPECT_EQ(result.lines, c.lines);
-            } catch (const CsvError& e) {
-                ADD_FAILURE() << e.what();
+            for (const Rows rows : kRowForms) {
+                SCOPED_TRACE(std::string(c.name) + ", block " + std::to_string(blockSize) + ", " +
+                             rowFormName(rows));
+                try {
+                    const ReadResult result = readAll(c.input, blockSize, c.forced, rows);
+                    EXPECT_TRUE(result.hasHeader);
+                    EXPECT_EQ(result.delimiter, c.delimiter);
+                    EXPECT_EQ(result.records, c.records);
+                    EXPECT_EQ(result.lines, c.lines);
+                } catch (const CsvError& e) {
+                    ADD_FAILURE() << e.what();
+                }
             }
         }
     }
@@ -197,14 +220,17 @@ TEST(CsvReaderTest, UnreadableInputNamesTheLine)
 {
     for (const ErrorCase& c : kErrorCases) {
         for (const std::size_t blockSize : kBlockSizes) {
-            SCOPED_TRACE(std::string(c.name) + ", block " + std::to_string(blockSize));
-            std::string message = "no error";
-            try {
-                readAll(c.input, blockSize);
-            } catch (const CsvError& e) {
-                message = e.what();
+            for (const Rows rows : kRowForms) {
+                SCOPED_TRACE(std::string(c.name) + ", block " + std::to_string(blockSize) + ", " +
+                             rowFormName(rows));
+                std::string message = "no error";
+                try {
+                    readAll(c.input, blockSize, std::nullopt, rows);
+                } catch (const CsvError& e) {
+                    message = e.what();
+                }
+                EXPECT_EQ(message, c.message);
             }
-            EXPECT_EQ(message, c.message);
         }
     }
 }
@@ -237,15 +263,18 @@ TEST(CsvReaderTest, LinesLongerThanOneMebibyteAreUnreadable)
     };
     for (const Case& c : cases) {
         for (const std::size_t blockSize : {std::size_t{3}, CsvReader::kBlockSize}) {
-            SCOPED_TRACE(std::string(c.name) + ", block " + std::to_string(blockSize));
-            std::string message;
-            try {
-                const ReadResult result = readAll(c.input, blockSize);
-                EXPECT_EQ(result.records.size(), 2u);
-            } catch (const CsvError& e) {
-                message = e.what();
+            for (const Rows rows : kRowForms) {
+                SCOPED_TRACE(std::string(c.name) + ", block " + std::to_string(blockSize) + ", " +
+                             rowFormName(rows));
+                std::string message;
+                try {
+                    const ReadResult result = readAll(c.input, blockSize, std::nullopt, rows);
+                    EXPECT_EQ(result.records.size(), 2u);
+                } catch (const CsvError& e) {
+                    message = e.what();
+                }
+                EXPECT_EQ(message, c.message);
             }
-            EXPECT_EQ(message, c.message);
         }
     }
 }
@@ -433,6 +462,32 @@ TEST(AppendCsvRowTest, QuotesWhatNeedsIt)
         std::string out = "before\n";
         appendCsvRow(out, c.cells, c.delimiter);
         EXPECT_EQ(out, "before\n" + c.line);
+    }
+}
+
+// The test for a byte that needs quotes reads a cell a word at a time: a
+// special byte is found at every position of cells of every length around the
+// word's size, and a cell without one is left bare.
+TEST(AppendCsvRowTest, FindsASpecialByteAtEveryPosition)
+{
+    for (std::size_t length = 1; length <= 19; ++length) {
+        const std::string plain(length, 'x');
+        std::string out;
+        appendCsvRow(out, std::vector<std::string>{plain, "y"}, ';');
+        EXPECT_EQ(out, plain + ";y\n") << "length " << length;
+        for (std::size_t at = 0; at < length; ++at) {
+            for (const char special : {';', '"', '\r', '\n'}) {
+                std::string cell = plain;
+                cell[at] = special;
+                std::string quotedCell = "\"" + cell + "\"";
+                if (special == '"')
+                    quotedCell.insert(at + 1, 1, '"');
+                out.clear();
+                appendCsvRow(out, std::vector<std::string>{cell, "y"}, ';');
+                EXPECT_EQ(out, quotedCell + ";y\n")
+                    << "length " << length << ", byte " << int(special) << " at " << at;
+            }
+        }
     }
 }
 
