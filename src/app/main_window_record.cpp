@@ -151,9 +151,9 @@ void MainWindow::startPage(std::string_view page)
 }
 
 template <class Id, class Values>
-std::vector<std::string>
-MainWindow::applyRecord(QtPage<Id>& fields, const PageDescription<Id, Values>& description,
-                        Values& values, const SheetRecord& record)
+std::vector<std::string> MainWindow::applyRecord(QtPage<Id>& fields,
+                                                 const PageDescription<Id, Values>& description,
+                                                 Values& values, const SheetRecord& record)
 {
     const auto infos = description.fields;
     const RowCells cells = rowCells(record);
@@ -266,8 +266,10 @@ bool MainWindow::openSheet(const QString& path)
         const QByteArray bytes = file.readAll();
         SheetRecord record = readSheetRecord(std::span(
             reinterpret_cast<const unsigned char*>(bytes.constData()), std::size_t(bytes.size())));
-        // A sheet made under another separator opens in the one in force.
+        // A sheet made under another separator opens in the one in force,
+        // and one made in the other language opens with this one's words.
         convertRecord(record, m_decimalSeparator);
+        translateRecord(record, m_language);
         differing = openRecord(record);
     } catch (const RecordError& error) {
         m_presenter->error(messageParent(this), applicationTitle(),

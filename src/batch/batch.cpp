@@ -3,10 +3,10 @@
 #include "csv.h"
 #include "ec2_notes.h"
 #include "floor_report.h"
-#include "page_report.h"
-#include "section_trace.h"
 #include "jpeg_comments.h"
+#include "page_report.h"
 #include "record.h"
+#include "section_trace.h"
 
 #include <QDate>
 #include <QStringList>
@@ -206,7 +206,7 @@ std::string runCheck(RowPage& page, std::string_view variant)
 }
 
 // A sheet's row: its record opened on the page, the texts converted to the
-// run's separator, the recorded check run (none when none ran). Sets the
+// run's separator and language, the recorded check run (none when none ran). Sets the
 // marks; returns the row's error.
 std::string sheetRow(RowPage& page, const Options& options, const Input& input,
                      std::array<std::string, 3>& marks, SheetRecord& record, RowViews& cells)
@@ -223,6 +223,8 @@ std::string sheetRow(RowPage& page, const Options& options, const Input& input,
         return input.name + ": a sheet of page " + record.page + ", not " +
                std::string(page.name());
     convertRecord(record, options.separator);
+    // A sheet of the window's other language gives the row of this run's.
+    translateRecord(record, options.language);
     for (std::size_t f = 0; f < record.texts.size() && f < cells.size(); ++f)
         if (record.texts[f])
             cells[f] = *record.texts[f];
@@ -389,8 +391,7 @@ int runInputs(RowPage& page, const Options& options, std::span<Input> inputs, st
                 rowMarks = {};
                 beginRow();
                 SheetRecord record;
-                const std::string error =
-                    sheetRow(page, options, input, rowMarks, record, byField);
+                const std::string error = sheetRow(page, options, input, rowMarks, record, byField);
                 haveSlab = haveColumn = !rowMarks[0].empty();
                 emitRow(error);
                 continue;

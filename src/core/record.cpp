@@ -1,6 +1,7 @@
 #include "record.h"
 
 #include "bds.h"
+#include "check_texts.h"
 #include "ec2.h"
 
 #include <algorithm>
@@ -378,6 +379,36 @@ void convertRecord(SheetRecord& record, std::string_view to)
             record.texts[i] =
                 convertRecordedText(fields[i].kind, *record.texts[i], record.separator, to);
     record.separator = std::string(to);
+}
+
+std::string_view recordedItemIn(const FieldInfo& field, std::string_view text, Language language)
+{
+    if (field.kind != FieldKind::List && field.kind != FieldKind::RadioGroup)
+        return text;
+    const auto items = itemsIn(field, language);
+    if (std::find(items.begin(), items.end(), text) != items.end())
+        return text;
+    const Language other = language == Language::English ? Language::Bulgarian : Language::English;
+    const auto others = itemsIn(field, other);
+    const auto found = std::find(others.begin(), others.end(), text);
+    const auto position = static_cast<std::size_t>(found - others.begin());
+    if (found == others.end() || position >= items.size())
+        return text;
+    return items[position];
+}
+
+void translateRecord(SheetRecord& record, Language language)
+{
+    const auto fields = recordPageFields(record.page);
+    for (std::size_t i = 0; i < record.texts.size() && i < fields.size(); ++i) {
+        if (!record.texts[i])
+            continue;
+        std::string& text = *record.texts[i];
+        if (fields[i].kind == FieldKind::List || fields[i].kind == FieldKind::RadioGroup)
+            text = std::string(recordedItemIn(fields[i], text, language));
+        else if (const std::optional<std::string_view> written = checkTextIn(text, language))
+            text = std::string(*written);
+    }
 }
 
 } // namespace slabpunch

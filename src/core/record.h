@@ -15,6 +15,7 @@
 //   B20;AIII;0,09;...;10,78;bds;calculate;,;В;K8;Обект: жилищна сграда
 
 #include "fields.h"
+#include "language.h"
 
 #include <cstddef>
 #include <optional>
@@ -123,5 +124,24 @@ std::string convertRecordedText(FieldKind kind, std::string_view text, std::stri
 // record then names `to` as its separator. The object line is free text and
 // stays as typed.
 void convertRecord(SheetRecord& record, std::string_view to);
+
+// A recorded list or radio group text as the list of `language` holds it.
+// A sheet written by a page in the other language records that language's
+// words ("Internal" for "Вътрешна"); a text that is no item of the list in
+// `language` but is one in the other language names the item at the same
+// position. Any other text (an item of `language`, a class or a number the
+// same in both, a text of neither) comes back as it is.
+//   (scheme, "Internal", Bulgarian)  -> "Вътрешна"
+//   (kind, "кобилици", English)      -> "bent bars"
+//   (scheme, "Вътрешна", Bulgarian)  -> "Вътрешна"
+//   (scheme, "Inner", Bulgarian)     -> "Inner"
+std::string_view recordedItemIn(const FieldInfo& field, std::string_view text, Language language);
+
+// Every text of `record` as a page in `language` would have written it: the
+// list and radio group texts by recordedItemIn, and the texts a check writes
+// (verdicts, the captions it changes) as the same text of `language`, so that
+// a sheet of either language opens on a page of the other and its results
+// compare equal to the ones the check writes again.
+void translateRecord(SheetRecord& record, Language language);
 
 } // namespace slabpunch

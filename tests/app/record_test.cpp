@@ -30,13 +30,14 @@ using namespace slabpunch::app::test;
 namespace {
 
 std::unique_ptr<MainWindow> makeRecordWindow(MessagePresenter* presenter, const QString& separator,
-                                             std::function<QString(QWidget&)> openDialog = {})
+                                             std::function<QString(QWidget&)> openDialog = {},
+                                             Language language = Language::Bulgarian)
 {
     MainWindowOptions options;
     options.presenter = presenter;
     options.systemSeparator = [separator] { return separator; };
     options.openDialog = std::move(openDialog);
-    options.language = Language::Bulgarian;
+    options.language = language;
     auto window = std::make_unique<MainWindow>(std::move(options));
     window->show();
     if (!QTest::qWaitForWindowExposed(window.get()))
@@ -309,6 +310,8 @@ private slots:
                                        << "The record names an unknown field 'Rbtt'";
         QTest::addRow("no item") << jpeg(replaced(good, "B20;", "B99;"))
                                  << "'B99' is not an item of concrete";
+        QTest::addRow("no item in either language")
+            << jpeg(replaced(good, ";Вътрешна;", ";Inner;")) << "'Inner' is not an item of scheme";
         QTest::addRow("no slab") << jpeg(replaced(good, ";А;K1;", ";Й;K1;"))
                                  << "'Й' is not an item of slab";
     }
@@ -358,6 +361,73 @@ private slots:
         QCOMPARE(enText(*w, Ec2Field::Fck), QStringLiteral("17"));
         QCOMPARE(w->notebook()->currentWidget(), w->enPage().page);
         QCOMPARE(w->filePrefix(), QStringLiteral("EC2-"));
+    }
+
+    // A sheet saved by a window in the other language opens with every input
+    // and result as a page of this language shows them after the same picks
+    // and check, and no box: a recorded verdict of the other language is the
+    // same verdict.
+    void otherLanguage_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<bool>("fromEnglish");
+        for (const char* page : {"bds", "ec2"}) {
+            QTest::addRow("%s en -> bg", page) << page << true;
+            QTest::addRow("%s bg -> en", page) << page << false;
+        }
+    }
+    void otherLanguage()
+    {
+        QFETCH(QString, page);
+        QFETCH(bool, fromEnglish);
+        const Language from = fromEnglish ? Language::English : Language::Bulgarian;
+        const Language to = fromEnglish ? Language::Bulgarian : Language::English;
+        // The same page in either language: the lists picked by position.
+        const auto fill = [&](MainWindow& w) {
+            if (page == "bds") {
+                auto* scheme = qobject_cast<slabpunch::app::RadioGroup*>(
+                    w.bgFields().widget(BdsField::Scheme));
+                click(scheme->button(2));
+                typeInto(edit(w, BdsField::Load), QStringLiteral("420"));
+                click(w.bgPage().calculate);
+            } else {
+                click(control<QWidget>(w, "BitBtn6"));
+                auto* position =
+                    qobject_cast<QComboBox*>(w.enFields().widget(Ec2Field::ColumnPosition));
+                pick(position, position->itemText(0));
+                auto* kind =
+                    qobject_cast<QComboBox*>(w.enFields().widget(Ec2Field::ReinforcementKind));
+                pick(kind, kind->itemText(1));
+                typeInto(qobject_cast<QLineEdit*>(w.enFields().widget(Ec2Field::Ved)),
+                         QStringLiteral("612"));
+                click(w.enPage().calculate);
+            }
+        };
+        RecordingPresenter presenter;
+        auto saved = makeRecordWindow(&presenter, QStringLiteral(","), {}, from);
+        fill(*saved);
+        const QString path = save(*saved, m_folder.path());
+        auto shown = makeRecordWindow(&presenter, QStringLiteral(","), {}, to);
+        fill(*shown);
+        QCOMPARE(presenter.boxes.size(), qsizetype(0));
+        const auto expected = pageTexts(*shown, page.toStdString());
+        // The two pages differ in their words: the items and the verdicts.
+        const auto other = pageTexts(*saved, page.toStdString());
+        QVERIFY(other != expected);
+        QVERIFY(other.at("verdict1") != expected.at("verdict1"));
+
+        auto fresh = makeRecordWindow(&presenter, QStringLiteral(","), {}, to);
+        QVERIFY(fresh->openSheet(path));
+        QCOMPARE(presenter.boxes.size(), qsizetype(0));
+        QCOMPARE(pageTexts(*fresh, page.toStdString()), expected);
+        const qsizetype bg = qsizetype(fresh->bgPage().fields.size());
+        const QStringList after = windowState(*fresh);
+        const QStringList want = windowState(*shown);
+        if (page == "bds")
+            QCOMPARE(after.mid(0, bg), want.mid(0, bg));
+        else
+            QCOMPARE(after.mid(bg, qsizetype(fresh->enPage().fields.size())),
+                     want.mid(bg, qsizetype(fresh->enPage().fields.size())));
     }
 
     // A sheet edited by hand: after the check a box names the fields whose

@@ -266,4 +266,106 @@ TEST_F(SheetInput, AFaultNamesItsInputAmongSeveral)
     EXPECT_EQ(run.err, "slabpunch-batch: " + bad + ": unknown column 'Fx'\n");
 }
 
+// A floor file of plain cells as an English engineer types it: the words of
+// the lists in English, every other cell as it is.
+std::string inEnglish(const std::string& page, const std::string& floor)
+{
+    const auto fields = recordPageFields(page);
+    std::istringstream lines(floor);
+    std::string line, result;
+    std::vector<std::string> header;
+    while (std::getline(lines, line)) {
+        std::vector<std::string> cells;
+        for (std::size_t from = 0, to = 0; to != std::string::npos; from = to + 1) {
+            to = line.find(';', from);
+            cells.push_back(line.substr(from, to == std::string::npos ? to : to - from));
+        }
+        if (header.empty())
+            header = cells;
+        else
+            for (std::size_t c = 0; c < cells.size() && c < header.size(); ++c)
+                for (const FieldInfo& field : fields) {
+                    if (field.name != header[c] || field.englishItems.empty())
+                        continue;
+                    const auto items = itemsIn(field, Language::Bulgarian);
+                    for (std::size_t i = 0; i < items.size(); ++i)
+                        if (items[i] == cells[c])
+                            cells[c] = std::string(field.englishItems[i]);
+                }
+        for (std::size_t c = 0; c < cells.size(); ++c)
+            result += (c ? ";" : "") + cells[c];
+        result += "\n";
+    }
+    return result;
+}
+
+// A sheet written by the English window: its list items and verdicts are the
+// English words. Read without --language it gives the row the Bulgarian
+// sheet of the same page gives, and under --language en the English row; the
+// Bulgarian sheet likewise under --language en.
+TEST_F(SheetInput, ASheetOfTheOtherLanguage)
+{
+    for (const std::string page : {"bds", "ec2"}) {
+        const std::string floor = SLABPUNCH_EXAMPLES_DIR "/" + page + "-floor.csv";
+        const std::vector<Row> inputs = rowsOf(readFile(floor));
+        const ToolRun bulgarian = runTool({page, floor});
+        const ToolRun english =
+            runTool({page, "--language", "en", write("en.csv", inEnglish(page, readFile(floor)))});
+        ASSERT_EQ(bulgarian.status, 0) << bulgarian.err;
+        ASSERT_EQ(english.status, 0) << english.err;
+        const std::vector<Row> bgRows = rowsOf(bulgarian.out);
+        const std::vector<Row> enRows = rowsOf(english.out);
+        ASSERT_EQ(bgRows.size(), inputs.size());
+        ASSERT_EQ(enRows.size(), inputs.size());
+        for (std::size_t r = 0; r < inputs.size(); ++r) {
+            SCOPED_TRACE(page + " row " + std::to_string(r));
+            ASSERT_NE(bgRows[r], enRows[r]); // the sheets differ in their words
+            const bool typed = inputs[r].count("Um") && !inputs[r].at("Um").empty();
+            const RecordCheck check = typed ? RecordCheck::TypedPerimeter : RecordCheck::Calculate;
+            const std::string enSheet =
+                write("en.jpg", sheetBytes(encodeRecord(recordOf(page, enRows[r], check, "."))));
+            const std::string bgSheet =
+                write("bg.jpg", sheetBytes(encodeRecord(recordOf(page, bgRows[r], check, "."))));
+            const std::pair<std::vector<std::string>, const Row*> cases[] = {
+                {{page, enSheet}, &bgRows[r]},
+                {{page, "--language", "bg", enSheet}, &bgRows[r]},
+                {{page, "--language", "en", bgSheet}, &enRows[r]},
+            };
+            for (const auto& [arguments, want] : cases) {
+                SCOPED_TRACE(arguments.size());
+                const ToolRun run = runTool(arguments);
+                ASSERT_EQ(run.status, 0) << run.err;
+                const std::vector<Row> back = rowsOf(run.out);
+                ASSERT_EQ(back.size(), 1u);
+                Row expected = *want;
+                expected["slab"] = "В";
+                expected["column"] = "K8";
+                expected["object"] = "Обект: тест; \"A\"";
+                EXPECT_EQ(back[0], expected);
+            }
+        }
+    }
+}
+
+// A list text that is an item of neither language is still no item.
+TEST_F(SheetInput, AListTextOfNeitherLanguageIsRefused)
+{
+    const ToolRun base = runTool({"bds", "-"}, "concrete;F\nB25;350\n");
+    ASSERT_EQ(base.status, 0) << base.err;
+    for (const char* text : {"Inner", "internal", "вътрешна"}) {
+        SCOPED_TRACE(text);
+        Row row = rowsOf(base.out).at(0);
+        row["scheme"] = text;
+        const std::string sheet =
+            write("neither.jpg",
+                  sheetBytes(encodeRecord(recordOf("bds", row, RecordCheck::Calculate, ","))));
+        for (const char* language : {"bg", "en"}) {
+            const ToolRun run = runTool({"bds", "--language", language, sheet});
+            ASSERT_EQ(run.status, 0) << run.err;
+            EXPECT_EQ(rowsOf(run.out).at(0).at("error"),
+                      std::string("'") + text + "' is not an item of scheme");
+        }
+    }
+}
+
 } // namespace

@@ -1,6 +1,7 @@
 #include "record.h"
 
 #include "bds.h"
+#include "check_texts.h"
 #include "ec2.h"
 
 #include <gtest/gtest.h>
@@ -377,6 +378,97 @@ TEST(Record, ConvertingARecordLeavesTheObjectAndLabels)
         original.object = "Обект: 1,5 етажа";
         return original;
     }());
+}
+
+} // namespace
+
+namespace {
+
+// A list or radio text of either language as the list of the page's language
+// holds it: the other language's word names the item at its position; an item
+// of the language in use, a text the same in both and a text of neither stay.
+TEST(Record, ListTextsOfTheOtherLanguage)
+{
+    const auto bds = recordPageFields("bds");
+    const auto ec2 = recordPageFields("ec2");
+    const FieldInfo& scheme = bds[slot(BdsField::Scheme)];
+    const FieldInfo& position = ec2[slot(Ec2Field::ColumnPosition)];
+    const FieldInfo& kind = ec2[slot(Ec2Field::ReinforcementKind)];
+    const FieldInfo& concrete = bds[slot(BdsField::ConcreteClass)];
+    const FieldInfo& rbt = bds[slot(BdsField::Rbt)];
+    struct Case {
+        const FieldInfo* field;
+        const char* text;
+        Language language;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {&scheme, "Internal", Language::Bulgarian, "Вътрешна"},
+        {&scheme, "Вътрешна", Language::English, "Internal"},
+        {&scheme, "Вътрешна", Language::Bulgarian, "Вътрешна"},
+        {&scheme, "Internal", Language::English, "Internal"},
+        {&position, "corner", Language::Bulgarian, "ъглова"},
+        {&position, "вътрешна", Language::English, "internal"},
+        {&kind, "stirrups", Language::Bulgarian, "стремена"},
+        {&kind, "кобилици", Language::English, "bent bars"},
+        {&concrete, "B25", Language::English, "B25"},
+        {&scheme, "Inner", Language::Bulgarian, "Inner"},
+        {&scheme, "вътрешна", Language::English, "вътрешна"}, // an item of another list
+        {&scheme, "1", Language::Bulgarian, "1"},
+        {&rbt, "Internal", Language::Bulgarian, "Internal"}, // an edit holds what was typed
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(recordedItemIn(*c.field, c.text, c.language), c.expected);
+    }
+}
+
+// Every item of every list and radio group, recorded in one language, reads
+// as the item at the same position of the other.
+TEST(Record, EveryItemHasItsTwin)
+{
+    for (const char* page : {"bds", "ec2"})
+        for (const FieldInfo& field : recordPageFields(page)) {
+            if (field.kind != FieldKind::List && field.kind != FieldKind::RadioGroup)
+                continue;
+            for (const Language to : {Language::Bulgarian, Language::English}) {
+                const Language from =
+                    to == Language::English ? Language::Bulgarian : Language::English;
+                const auto source = itemsIn(field, from);
+                const auto target = itemsIn(field, to);
+                ASSERT_EQ(source.size(), target.size()) << field.name;
+                for (std::size_t i = 0; i < source.size(); ++i)
+                    if (!source[i].empty()) {
+                        EXPECT_EQ(recordedItemIn(field, source[i], to), target[i]) << field.name;
+                    }
+            }
+        }
+}
+
+// A record translated: its list texts and the texts its check wrote become the
+// page language's; the numbers, the object line and the marks stay.
+TEST(Record, TranslatingARecord)
+{
+    SheetRecord record = ec2Record();
+    record.texts[slot(Ec2Field::ColumnPosition)] = "edge";
+    record.texts[slot(Ec2Field::ReinforcementKind)] = "bent bars";
+    record.texts[slot(Ec2Field::ThicknessVerdict)] =
+        std::string(ec2Texts(Language::English).slabThickEnough);
+    record.texts[slot(Ec2Field::ReinforcementVerdict)] =
+        std::string(ec2Texts(Language::English).reinforcementNeeded);
+    SheetRecord bulgarian = record;
+    translateRecord(bulgarian, Language::Bulgarian);
+    SheetRecord expected = record;
+    expected.texts[slot(Ec2Field::ColumnPosition)] = "крайна";
+    expected.texts[slot(Ec2Field::ReinforcementKind)] = "кобилици";
+    expected.texts[slot(Ec2Field::ThicknessVerdict)] =
+        std::string(ec2Texts(Language::Bulgarian).slabThickEnough);
+    expected.texts[slot(Ec2Field::ReinforcementVerdict)] =
+        std::string(ec2Texts(Language::Bulgarian).reinforcementNeeded);
+    expectSame(bulgarian, expected);
+    SheetRecord english = bulgarian;
+    translateRecord(english, Language::English);
+    expectSame(english, record);
 }
 
 } // namespace
