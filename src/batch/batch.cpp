@@ -508,18 +508,6 @@ int runCommandLine(std::span<const std::string_view> arguments, std::string_view
                 return 2;
             }
             options.language = *language;
-        } else if (argument == "--language" || argument.starts_with("--language=")) {
-            std::string_view code;
-            if (argument != "--language")
-                code = argument.substr(11);
-            else if (i + 1 < arguments.size())
-                code = arguments[++i];
-            const std::optional<Language> language = languageFromCode(code);
-            if (!language) {
-                errors << "slabpunch-batch: --language takes en or bg\n" << usage;
-                return 2;
-            }
-            options.language = *language;
         } else if (argument == "--notes") {
             options.notes = true;
         } else if (argument == "--report") {
