@@ -4,8 +4,8 @@
 #include "bds.h"
 #include "ec2.h"
 #include "numbers.h"
-#include "row_page.h"
 #include "rounded_math.h"
+#include "row_page.h"
 
 #include <benchmark/benchmark.h>
 

@@ -8,7 +8,7 @@ slabpunch_packages=(
   libgtest-dev libbenchmark-dev libjpeg62-turbo-dev
   xvfb xauth fonts-wine fonts-dejavu-core poppler-utils qpdf
   desktop-file-utils appstream man-db groff-base dpkg-dev file
-  libx11-dev xdotool python3-pyatspi at-spi2-core dbus-x11
+  libx11-dev xdotool python3-pyatspi at-spi2-core dbus-x11 clang-format
 )
 
 ensure_packages() {

@@ -100,7 +100,7 @@ bool writePpm(const QImage& picture, const QString& path)
     return file.error() == QFileDevice::NoError;
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -180,8 +180,9 @@ int main(int argc, char** argv)
     }
 
     const double ratio = median(save) / median(reference);
-    std::printf("sheet %dx%d from the %s, %zu bytes; %d runs each\n", window.sheet().bitmap().width(),
-                window.sheet().bitmap().height(), source == SheetSource::Screen ? "screen" : "window's drawing",
+    std::printf("sheet %dx%d from the %s, %zu bytes; %d runs each\n",
+                window.sheet().bitmap().width(), window.sheet().bitmap().height(),
+                source == SheetSource::Screen ? "screen" : "window's drawing",
                 window.sheet().jpeg().data().size(), runs);
     std::printf("  \"Запис\" (capture + compress + write): median %.2f ms\n", median(save));
     std::printf("    of which capture + compress %.2f ms, compress %.2f ms, write %.2f ms\n",

@@ -207,9 +207,9 @@ private:
     void chainTabOrder();
     void selectPage(const QString& page, const QString& prefix);
     template <class Id, class Values>
-    std::vector<std::string>
-    applyRecord(QtPage<Id>& fields, const PageDescription<Id, Values>& description, Values& values,
-                const SheetRecord& record);
+    std::vector<std::string> applyRecord(QtPage<Id>& fields,
+                                         const PageDescription<Id, Values>& description,
+                                         Values& values, const SheetRecord& record);
 
     Language m_language;
     MessagePresenter* m_presenter;

@@ -54,7 +54,10 @@ QString applicationTitle(const QString& fileName)
     return stem.left(1).toUpper() + stem.mid(1).toLower();
 }
 
-QString applicationTitle() { return applicationTitle(programFileName()); }
+QString applicationTitle()
+{
+    return applicationTitle(programFileName());
+}
 
 void showCurrentException(MessagePresenter& presenter, QWidget* parent)
 {
@@ -80,4 +83,4 @@ QWidget* messageParent(QWidget* fallback)
     return fallback;
 }
 
-}  // namespace slabpunch::app
+} // namespace slabpunch::app

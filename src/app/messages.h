@@ -58,4 +58,4 @@ void showCurrentException(MessagePresenter& presenter, QWidget* parent);
 // active window, else `fallback`.
 QWidget* messageParent(QWidget* fallback);
 
-}  // namespace slabpunch::app
+} // namespace slabpunch::app

@@ -165,8 +165,12 @@ constexpr std::string_view kTabOrder[] = {
 
 const PageLayout& enPageLayout()
 {
-    static const PageLayout layout{"EN", kLayout, kTabOrder, ec2Fields(),
-                                   /*keepCaptionsClear=*/true, "EnPage"};
+    static const PageLayout layout{"EN",
+                                   kLayout,
+                                   kTabOrder,
+                                   ec2Fields(),
+                                   /*keepCaptionsClear=*/true,
+                                   "EnPage"};
     return layout;
 }
 

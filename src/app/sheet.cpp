@@ -15,7 +15,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <csetjmp>
-#include <cstdio>  // jpeglib.h needs FILE and size_t declared first
+#include <cstdio> // jpeglib.h needs FILE and size_t declared first
 #include <cstdlib>
 #include <new>
 #include <stdexcept>
@@ -206,7 +206,7 @@ QImage drawWindow(QWidget& window, const QRect& rectangle, const QRect& client)
     return image;
 }
 
-}  // namespace
+} // namespace
 
 // ---------------------------------------------------------------------------
 // The encoder: one libjpeg compressor for the life of its window, writing
@@ -240,8 +240,14 @@ struct SheetJpeg::Encoder {
     bool run(const unsigned char* rows, std::ptrdiff_t stride, int width, int height,
              bool fourBytes, std::string_view comment);
 
-    static Encoder& of(j_common_ptr info) { return *static_cast<Encoder*>(info->client_data); }
-    static Encoder& of(j_compress_ptr info) { return *static_cast<Encoder*>(info->client_data); }
+    static Encoder& of(j_common_ptr info)
+    {
+        return *static_cast<Encoder*>(info->client_data);
+    }
+    static Encoder& of(j_compress_ptr info)
+    {
+        return *static_cast<Encoder*>(info->client_data);
+    }
 
     // libjpeg's default error handler ends the process; this one returns to
     // the setjmp of the call in progress with the library's message.
@@ -252,7 +258,9 @@ struct SheetJpeg::Encoder {
         std::longjmp(encoder.failure, 1);
     }
     // Warnings (none arise for a plain RGB picture) are not shown.
-    static void outputMessage(j_common_ptr) {}
+    static void outputMessage(j_common_ptr)
+    {
+    }
 
     // Room for `bytes` of output at least.
     void reserve(std::size_t bytes);
@@ -368,7 +376,9 @@ bool SheetJpeg::Encoder::run(const unsigned char* rows, std::ptrdiff_t stride, i
     return true;
 }
 
-SheetJpeg::SheetJpeg() : m_encoder(std::make_unique<Encoder>()) {}
+SheetJpeg::SheetJpeg() : m_encoder(std::make_unique<Encoder>())
+{
+}
 
 SheetJpeg::~SheetJpeg() = default;
 
@@ -387,8 +397,8 @@ void SheetJpeg::compress(const QImage& picture, std::string_view comment)
         throw std::runtime_error(encoder.message);
     // Room for a sheet at quality 100 from the start: a screen picture
     // compresses to well under one byte a pixel.
-    encoder.reserve(std::max<std::size_t>(
-        static_cast<std::size_t>(picture.width()) * picture.height(), 65536));
+    encoder.reserve(
+        std::max<std::size_t>(static_cast<std::size_t>(picture.width()) * picture.height(), 65536));
 #ifndef JCS_EXTENSIONS
     encoder.rgbRows.resize(std::size_t(kRowsPerCall) * picture.width() * 3);
 #endif
@@ -528,4 +538,4 @@ QString chooseSheetFile(QWidget& window)
     return dialog->choose();
 }
 
-}  // namespace slabpunch::app
+} // namespace slabpunch::app

@@ -97,8 +97,8 @@ QString startingSheetFolder();
 QRect sheetRectangle(const QRect& frameGeometry, const QRect& clientGeometry);
 
 enum class SheetSource {
-    Screen,  // a copy of the screen's pixels
-    Drawing  // the window drawn by itself: the platform would not give the screen
+    Screen, // a copy of the screen's pixels
+    Drawing // the window drawn by itself: the platform would not give the screen
 };
 
 // The window's sheet writer: the last captured screen rectangle and its JPEG
@@ -143,4 +143,4 @@ private:
 // window so it remembers the last name), shown modally.
 QString chooseSheetFile(QWidget& window);
 
-}  // namespace slabpunch::app
+} // namespace slabpunch::app

@@ -15,7 +15,7 @@ namespace {
 constexpr int kFadeInFrom = 5, kFadeInStep = 5, kFadeInEveryMs = 5;
 constexpr int kFadeOutStep = 20, kFadeOutTo = 10, kFadeOutEveryMs = 15;
 
-}  // namespace
+} // namespace
 
 Splash::Mode Splash::modeFromEnvironment()
 {
@@ -122,4 +122,4 @@ Splash* Splash::start()
     return splash;
 }
 
-}  // namespace slabpunch::app
+} // namespace slabpunch::app

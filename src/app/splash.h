@@ -70,4 +70,4 @@ private:
     int m_alpha = 255;
 };
 
-}  // namespace slabpunch::app
+} // namespace slabpunch::app

@@ -10,7 +10,10 @@
 #include <QStyleFactory>
 
 // Q_INIT_RESOURCE must be used outside any namespace.
-static void initPictures() { Q_INIT_RESOURCE(pictures); }
+static void initPictures()
+{
+    Q_INIT_RESOURCE(pictures);
+}
 
 namespace slabpunch::app {
 namespace {
@@ -23,7 +26,7 @@ constexpr const char* kWineFaces[] = {
     "/usr/share/wine/fonts/tahoma.ttf",
 };
 
-}  // namespace
+} // namespace
 
 QString windowFontFamily()
 {
@@ -52,7 +55,8 @@ void prepareApplication()
     // The pictures name their lettering face as a list, which the SVG
     // renderer takes for the name of one family; it resolves to the window's
     // face, so the pictures letter as the window does.
-    QFont::insertSubstitution(QStringLiteral("Tahoma, DejaVu Sans, sans-serif"), windowFontFamily());
+    QFont::insertSubstitution(QStringLiteral("Tahoma, DejaVu Sans, sans-serif"),
+                              windowFontFamily());
 
 #ifndef Q_OS_WIN
     // The window is laid out in fixed pixels for the classic desktop look:
@@ -70,4 +74,4 @@ void prepareApplication()
     QApplication::setFont(font);
 }
 
-}  // namespace slabpunch::app
+} // namespace slabpunch::app

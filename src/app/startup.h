@@ -17,4 +17,4 @@ void prepareApplication();
 // system's sans face. Registers the Wine face on first use.
 QString windowFontFamily();
 
-}  // namespace slabpunch::app
+} // namespace slabpunch::app

@@ -8,8 +8,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
-#include <QResizeEvent>
 #include <QRadioButton>
+#include <QResizeEvent>
 #include <QToolButton>
 
 #include <algorithm>
@@ -59,8 +59,7 @@ void Picture::paintEvent(QPaintEvent*)
         QPainter(this).drawPixmap(0, 0, m_pixmap);
 }
 
-RadioGroup::RadioGroup(QWidget* parent)
-    : QGroupBox(parent), m_group(new QButtonGroup(this))
+RadioGroup::RadioGroup(QWidget* parent) : QGroupBox(parent), m_group(new QButtonGroup(this))
 {
     m_group->setExclusive(true);
     // QButtonGroup reports a click on the item already selected too; the
@@ -135,8 +134,9 @@ void RadioGroup::placeItems()
     int left = area.left();
     for (int i = 0; i < columns; ++i) {
         QAbstractButton* b = m_group->button(i);
-        const int width = equal ? area.left() + area.width() * (i + 1) / columns - left
-                                : b->sizeHint().width() + spare * (i + 1) / columns - spare * i / columns;
+        const int width =
+            equal ? area.left() + area.width() * (i + 1) / columns - left
+                  : b->sizeHint().width() + spare * (i + 1) / columns - spare * i / columns;
         const int height = std::min(b->sizeHint().height(), area.height());
         b->setGeometry(left, area.top() + (area.height() - height) / 2, width, height);
         left += width;
@@ -168,9 +168,15 @@ void RadioGroup::placeInRows(int columns)
     }
 }
 
-int RadioGroup::count() const { return static_cast<int>(m_group->buttons().size()); }
+int RadioGroup::count() const
+{
+    return static_cast<int>(m_group->buttons().size());
+}
 
-int RadioGroup::index() const { return m_group->checkedId(); }
+int RadioGroup::index() const
+{
+    return m_group->checkedId();
+}
 
 void RadioGroup::setIndex(int position)
 {
@@ -210,7 +216,7 @@ UpDown::UpDown(QWidget* parent)
     const std::pair<QToolButton*, int> arrows[] = {{m_up, +1}, {m_down, -1}};
     for (auto [button, direction] : arrows) {
         button->setArrowType(direction > 0 ? Qt::UpArrow : Qt::DownArrow);
-        button->setAutoRepeat(true);  // held down, it keeps stepping
+        button->setAutoRepeat(true); // held down, it keeps stepping
         button->setFocusPolicy(Qt::NoFocus);
         const int d = direction;
         connect(button, &QToolButton::clicked, this, [this, d] { step(d); });
@@ -285,4 +291,4 @@ bool UpDown::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-}  // namespace slabpunch::app
+} // namespace slabpunch::app

@@ -79,13 +79,13 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    static constexpr int kInset = 6;  // from the frame to the first column
+    static constexpr int kInset = 6; // from the frame to the first column
     void placeItems();
     void placeInRows(int columns);
 
     QButtonGroup* m_group;
     int m_columns = 0;
-    int m_selected = -1;  // the position before a click is reported
+    int m_selected = -1; // the position before a click is reported
 };
 
 // Up and down arrows beside an edit. Each press, and each Up or Down key typed
@@ -134,4 +134,4 @@ private:
     std::function<std::string()> m_separator;
 };
 
-}  // namespace slabpunch::app
+} // namespace slabpunch::app

@@ -1,6 +1,6 @@
 #include "batch.h"
-#include "information.h"
 #include "fpu.h"
+#include "information.h"
 
 #include <QGuiApplication>
 
@@ -27,7 +27,7 @@ std::string regionalSeparator()
     return separator.substr(0, length);
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv)
 {

@@ -1,7 +1,7 @@
 #include "bds.h"
 
-#include "check_trace.h"
 #include "check_texts.h"
+#include "check_trace.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,7 +1,7 @@
 #include "ec2.h"
 
-#include "check_trace.h"
 #include "check_texts.h"
+#include "check_trace.h"
 
 #include <array>
 #include <bit>

@@ -83,7 +83,7 @@ void DialogsTest::sqrtDomainBox()
 
 void DialogsTest::exitQuestion_data()
 {
-    QTest::addColumn<int>("reply");  // the button pressed, or 0 to close the box
+    QTest::addColumn<int>("reply"); // the button pressed, or 0 to close the box
     QTest::addColumn<bool>("closes");
     QTest::addRow("Yes") << int(QMessageBox::Yes) << true;
     QTest::addRow("No") << int(QMessageBox::No) << false;
@@ -151,19 +151,22 @@ void DialogsTest::aboutOpensAgain()
         QVERIFY(modal);
         QCOMPARE(title, QStringLiteral("За програмата"));
         QVERIFY(flags & Qt::CustomizeWindowHint);
-        QVERIFY(!(flags & (Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint
-                           | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+        QVERIFY(!(flags & (Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint |
+                           Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
         QCOMPARE(size, QSize(663, 238));
         QVERIFY(white);
         QCOMPARE(disclaimer, QStringLiteral("Авторът не носи отговорност за възникнали грешки!"));
         QCOMPARE(button, QStringLiteral("Затвори"));
         QVERIFY(!closedByEscape);
         QVERIFY(!about->isVisible());
-        QCOMPARE(w->aboutForm(), about);  // the same dialog every time
+        QCOMPARE(w->aboutForm(), about); // the same dialog every time
     }
     const std::pair<const char*, const char*> titles[] = {
-        {"Label4", "Оразмеряване на стоманобетонови"}, {"Label6", "плочи на продънване по "},
-        {"Label7", "БДС и Euro Code 2"}, {"Label5", "v.1.1"}, {"Label8", "Част БДС"},
+        {"Label4", "Оразмеряване на стоманобетонови"},
+        {"Label6", "плочи на продънване по "},
+        {"Label7", "БДС и Euro Code 2"},
+        {"Label5", "v.1.1"},
+        {"Label8", "Част БДС"},
         {"Label12", "Част EC2 "},
     };
     for (auto [name, text] : titles)
@@ -203,7 +206,7 @@ void DialogsTest::splashFades()
     clock.restart();
     splash->closeLater();
     QTest::qWait(900);
-    QVERIFY(splash);  // not before its second is over
+    QVERIFY(splash); // not before its second is over
     QVERIFY(splash->isVisible());
     QTRY_VERIFY_WITH_TIMEOUT(!splash, 3000);
     // 1000 ms shown, then 12 steps of 15 ms down to 10/255.
@@ -218,7 +221,7 @@ void DialogsTest::splashFades()
 
 void DialogsTest::splashInstant()
 {
-    QCOMPARE(Splash::modeFromEnvironment(), Splash::Mode::Instant);  // set by the fixture
+    QCOMPARE(Splash::modeFromEnvironment(), Splash::Mode::Instant); // set by the fixture
     QElapsedTimer clock;
     clock.start();
     QPointer<Splash> splash = Splash::start();

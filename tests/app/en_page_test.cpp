@@ -23,11 +23,26 @@ using namespace slabpunch::app::test;
 
 namespace {
 
-QWidget* field(const MainWindow& w, Ec2Field id) { return w.enFields().widget(id); }
-QLineEdit* edit(const MainWindow& w, Ec2Field id) { return qobject_cast<QLineEdit*>(field(w, id)); }
-QComboBox* list(const MainWindow& w, Ec2Field id) { return qobject_cast<QComboBox*>(field(w, id)); }
-QString text(const MainWindow& w, Ec2Field id) { return QString::fromStdString(w.enFields().text(id)); }
-RadioGroup* family(const MainWindow& w) { return static_cast<RadioGroup*>(field(w, Ec2Field::ConcreteFamily)); }
+QWidget* field(const MainWindow& w, Ec2Field id)
+{
+    return w.enFields().widget(id);
+}
+QLineEdit* edit(const MainWindow& w, Ec2Field id)
+{
+    return qobject_cast<QLineEdit*>(field(w, id));
+}
+QComboBox* list(const MainWindow& w, Ec2Field id)
+{
+    return qobject_cast<QComboBox*>(field(w, id));
+}
+QString text(const MainWindow& w, Ec2Field id)
+{
+    return QString::fromStdString(w.enFields().text(id));
+}
+RadioGroup* family(const MainWindow& w)
+{
+    return static_cast<RadioGroup*>(field(w, Ec2Field::ConcreteFamily));
+}
 
 // A number as the window writes it under `separator`, from its full-stop form.
 QString num(QString pointForm, const QString& separator)
@@ -42,8 +57,14 @@ void addSeparatorRows()
     QTest::addRow("full stop") << QStringLiteral(".");
 }
 
-QColor base(QWidget* w) { return w->palette().color(QPalette::Base); }
-QColor windowColour(QWidget* w) { return QApplication::palette(w).color(QPalette::Base); }
+QColor base(QWidget* w)
+{
+    return w->palette().color(QPalette::Base);
+}
+QColor windowColour(QWidget* w)
+{
+    return QApplication::palette(w).color(QPalette::Base);
+}
 const QColor kGreen(192, 220, 192);
 const QColor kRed(255, 0, 0);
 
@@ -54,9 +75,30 @@ const QString kNotNeeded = QStringLiteral("< няма нужда от стрем
 
 // Every field the check writes, in the order of the page's stages.
 constexpr Ec2Field kResults[] = {
-    Ec2Field::Fcd, Ec2Field::EffectiveDepth, Ec2Field::U0, Ec2Field::U1, Ec2Field::RatioX, Ec2Field::RatioY, Ec2Field::Vedmax, Ec2Field::VRdmax,
-    Ec2Field::ThicknessVerdict, Ec2Field::SizeFactor, Ec2Field::Ratio, Ec2Field::ControlStress, Ec2Field::Vrdct, Ec2Field::ReinforcementVerdict, Ec2Field::Spacing, Ec2Field::SpacingVerdict,
-    Ec2Field::SpacingLimit, Ec2Field::Fydeff, Ec2Field::Asw, Ec2Field::BarCount, Ec2Field::ChosenBars, Ec2Field::Uout, Ec2Field::OuterDistance, Ec2Field::ReinforcedZone,
+    Ec2Field::Fcd,
+    Ec2Field::EffectiveDepth,
+    Ec2Field::U0,
+    Ec2Field::U1,
+    Ec2Field::RatioX,
+    Ec2Field::RatioY,
+    Ec2Field::Vedmax,
+    Ec2Field::VRdmax,
+    Ec2Field::ThicknessVerdict,
+    Ec2Field::SizeFactor,
+    Ec2Field::Ratio,
+    Ec2Field::ControlStress,
+    Ec2Field::Vrdct,
+    Ec2Field::ReinforcementVerdict,
+    Ec2Field::Spacing,
+    Ec2Field::SpacingVerdict,
+    Ec2Field::SpacingLimit,
+    Ec2Field::Fydeff,
+    Ec2Field::Asw,
+    Ec2Field::BarCount,
+    Ec2Field::ChosenBars,
+    Ec2Field::Uout,
+    Ec2Field::OuterDistance,
+    Ec2Field::ReinforcedZone,
 };
 
 // The texts of a result list under `separator`, from their full-stop forms;
@@ -65,7 +107,9 @@ QStringList shownForm(const QStringList& pointForms, const QString& separator)
 {
     QStringList texts;
     for (const QString& t : pointForms)
-        texts << (t.startsWith(QLatin1Char('<')) || t.startsWith(QLatin1Char('>')) ? t : num(t, separator));
+        texts << (t.startsWith(QLatin1Char('<')) || t.startsWith(QLatin1Char('>'))
+                      ? t
+                      : num(t, separator));
     return texts;
 }
 
@@ -101,7 +145,7 @@ std::unique_ptr<MainWindow> enWindow(MessagePresenter* presenter, const QString&
     return w;
 }
 
-}  // namespace
+} // namespace
 
 class EnPageTest : public QObject {
     Q_OBJECT
@@ -147,10 +191,22 @@ void EnPageTest::freshStart()
     QFETCH(QString, separator);
     const auto w = makeWindow(&m_boxes, separator);
     const std::pair<Ec2Field, const char*> starts[] = {
-        {Ec2Field::ConcreteFamily, "EC"},     {Ec2Field::ConcreteClass, "C12/15"},  {Ec2Field::Fck, "12"},   {Ec2Field::ColumnC, "30"},
-        {Ec2Field::ColumnC2, "30"},         {Ec2Field::ColumnPosition, "крайна"},  {Ec2Field::Ved, "431"},  {Ec2Field::SlabThickness, "20"},
-        {Ec2Field::Cover, "2"},           {Ec2Field::TopBarX, "16"},      {Ec2Field::TopBarY, "16"},  {Ec2Field::SpacingX, "13"},
-        {Ec2Field::SpacingY, "13"},       {Ec2Field::ReinforcementKind, "кобилици"}, {Ec2Field::BarAngle, "45"}, {Ec2Field::StirrupSpacing, "12"},
+        {Ec2Field::ConcreteFamily, "EC"},
+        {Ec2Field::ConcreteClass, "C12/15"},
+        {Ec2Field::Fck, "12"},
+        {Ec2Field::ColumnC, "30"},
+        {Ec2Field::ColumnC2, "30"},
+        {Ec2Field::ColumnPosition, "крайна"},
+        {Ec2Field::Ved, "431"},
+        {Ec2Field::SlabThickness, "20"},
+        {Ec2Field::Cover, "2"},
+        {Ec2Field::TopBarX, "16"},
+        {Ec2Field::TopBarY, "16"},
+        {Ec2Field::SpacingX, "13"},
+        {Ec2Field::SpacingY, "13"},
+        {Ec2Field::ReinforcementKind, "кобилици"},
+        {Ec2Field::BarAngle, "45"},
+        {Ec2Field::StirrupSpacing, "12"},
         {Ec2Field::BarDiameter, "14"},
     };
     for (auto [f, start] : starts)
@@ -171,7 +227,8 @@ void EnPageTest::freshStart()
         QVERIFY2(!box->isEditable(), qPrintable(box->objectName()));
 
     // The fields the user fills are green, every other edit the window colour.
-    for (Ec2Field f : {Ec2Field::Gamaf, Ec2Field::ColumnC, Ec2Field::ColumnC2, Ec2Field::Ved, Ec2Field::SlabThickness, Ec2Field::Cover, Ec2Field::StirrupSpacing})
+    for (Ec2Field f : {Ec2Field::Gamaf, Ec2Field::ColumnC, Ec2Field::ColumnC2, Ec2Field::Ved,
+                       Ec2Field::SlabThickness, Ec2Field::Cover, Ec2Field::StirrupSpacing})
         QCOMPARE(base(field(*w, f)), kGreen);
     int windowColoured = 0;
     for (QLineEdit* e : w->enPage().page->findChildren<QLineEdit*>()) {
@@ -210,21 +267,39 @@ void EnPageTest::unequalCorner()
     QCOMPARE(text(*w, Ec2Field::BarAngle), QStringLiteral("90"));
     typeInto(edit(*w, Ec2Field::StirrupSpacing), QStringLiteral("12"));
     pick(list(*w, Ec2Field::BarDiameter), QStringLiteral("10"));
-    QCOMPARE(results(*w).at(0), QString());  // picks and typing compute nothing
+    QCOMPARE(results(*w).at(0), QString()); // picks and typing compute nothing
 
     QTest::mouseClick(w->enPage().calculate, Qt::LeftButton);
 
     const QStringList expected = {
-        num("16.67", separator), num("21.4", separator), "65", num("132.23", separator),
-        num("0.72", separator), num("0.72", separator), num("0.465", separator),
-        num("0.5", separator), kThickEnough, num("1.96673648904566", separator),
-        num("0.72", separator), num("0.23", separator), num("0.062", separator), kNeeded, "12",
-        "< 0,75.d=", num("16.05", separator), num("303.5", separator), num("6.4", separator), "9",
-        "9 N 10 / 12 cm", num("487.26", separator), num("268.82", separator),
+        num("16.67", separator),
+        num("21.4", separator),
+        "65",
+        num("132.23", separator),
+        num("0.72", separator),
+        num("0.72", separator),
+        num("0.465", separator),
+        num("0.5", separator),
+        kThickEnough,
+        num("1.96673648904566", separator),
+        num("0.72", separator),
+        num("0.23", separator),
+        num("0.062", separator),
+        kNeeded,
+        "12",
+        "< 0,75.d=",
+        num("16.05", separator),
+        num("303.5", separator),
+        num("6.4", separator),
+        "9",
+        "9 N 10 / 12 cm",
+        num("487.26", separator),
+        num("268.82", separator),
         num("236.72", separator),
     };
     QCOMPARE(results(*w), expected);
-    QCOMPARE(base(field(*w, Ec2Field::ThicknessVerdict)), windowColour(field(*w, Ec2Field::ThicknessVerdict)));
+    QCOMPARE(base(field(*w, Ec2Field::ThicknessVerdict)),
+             windowColour(field(*w, Ec2Field::ThicknessVerdict)));
     QCOMPARE(w->ec2Values().fck, 25.0);
     QVERIFY(m_boxes.boxes.isEmpty());
 }
@@ -240,17 +315,20 @@ void EnPageTest::verdictColour_data()
     QTest::addColumn<QStringList>("expected");
     QTest::addColumn<QString>("message");
     const QStringList ved50 = {
-        "8", "16.4", "90", "193.04", "0.94", "0.94", "0.047", "0.24", kThickEnough, "2", "0.94",
-        "0.02", "0.054", kNotNeeded, "24.6", "<", "12.3", "291", "-3.15", "-2",
-        "-2 N 14 / 24.6 cm", "79.04", "-3.49", "-28.09",
+        "8",     "16.4",       "90",     "193.04", "0.94",  "0.94",  "0.047",
+        "0.24",  kThickEnough, "2",      "0.94",   "0.02",  "0.054", kNotNeeded,
+        "24.6",  "<",          "12.3",   "291",    "-3.15", "-2",    "-2 N 14 / 24.6 cm",
+        "79.04", "-3.49",      "-28.09",
     };
     for (const QString& sep : {QStringLiteral(","), QStringLiteral(".")}) {
         const QStringList expected = shownForm(ved50, sep);
         const QString form = sep == QLatin1String(".") ? "1.5" : "1,5";
         QTest::addRow("Ved 50 %s", qPrintable(sep)) << sep << "50" << form << expected << QString();
     }
-    QTest::addRow("unreadable gamaf") << "," << "431" << "x" << QStringList()
-                                      << "'x' is not a valid floating point value.";
+    QTest::addRow("unreadable gamaf")
+        << ","
+        << "431"
+        << "x" << QStringList() << "'x' is not a valid floating point value.";
 }
 
 void EnPageTest::verdictColour()
@@ -266,8 +344,9 @@ void EnPageTest::verdictColour()
     // The starting inputs: the slab is too thin at the column face.
     click(w->enPage().calculate);
     const QStringList starting = {
-        "8", "16.4", "90", "193.04", "0.94", "0.94", "0.409", "0.24", kTooThin, "2", "0.94",
-        "0.19", "0.054", kNeeded, "24.6", "<", "12.3", "291", "23", "15", "15 N 14 / 24.6 cm",
+        "8",      "16.4",   "90",     "193.04", "0.94", "0.94",  "0.409",
+        "0.24",   kTooThin, "2",      "0.94",   "0.19", "0.054", kNeeded,
+        "24.6",   "<",      "12.3",   "291",    "23",   "15",    "15 N 14 / 24.6 cm",
         "681.35", "188.23", "163.63",
     };
     QCOMPARE(results(*w), shownForm(starting, separator));
@@ -284,7 +363,7 @@ void EnPageTest::verdictColour()
     } else {
         QCOMPARE(m_boxes.boxes.size(), 1);
         QCOMPARE(m_boxes.boxes[0].text, message);
-        QCOMPARE(text(*w, Ec2Field::ThicknessVerdict), kTooThin);  // the text of the check before
+        QCOMPARE(text(*w, Ec2Field::ThicknessVerdict), kTooThin); // the text of the check before
     }
 }
 
@@ -294,9 +373,12 @@ void EnPageTest::spacingVerdict_data()
     // so 0,75.d is exactly 12.
     QTest::addColumn<QString>("sr1");
     QTest::addColumn<QString>("caption");
-    QTest::addRow("on the limit") << "12" << "< 0,75.d=";
-    QTest::addRow("below") << "11" << "< 0,75.d=";
-    QTest::addRow("above") << "12,5" << "> грешка";
+    QTest::addRow("on the limit") << "12"
+                                  << "< 0,75.d=";
+    QTest::addRow("below") << "11"
+                           << "< 0,75.d=";
+    QTest::addRow("above") << "12,5"
+                           << "> грешка";
 }
 
 void EnPageTest::spacingVerdict()
@@ -398,12 +480,16 @@ void EnPageTest::positionAndKind_data()
     QTest::addColumn<int>("target");
     QTest::addColumn<QString>("written");
     const int position = int(Ec2Field::ColumnPosition), kind = int(Ec2Field::ReinforcementKind);
-    QTest::addRow("internal comma") << "," << position << "вътрешна" << int(Ec2Field::Beta) << "1,15";
-    QTest::addRow("internal full stop") << "." << position << "вътрешна" << int(Ec2Field::Beta) << "1.15";
+    QTest::addRow("internal comma")
+        << "," << position << "вътрешна" << int(Ec2Field::Beta) << "1,15";
+    QTest::addRow("internal full stop")
+        << "." << position << "вътрешна" << int(Ec2Field::Beta) << "1.15";
     QTest::addRow("corner comma") << "," << position << "ъглова" << int(Ec2Field::Beta) << "1,5";
-    QTest::addRow("edge again full stop") << "." << position << "крайна" << int(Ec2Field::Beta) << "1.4";
+    QTest::addRow("edge again full stop")
+        << "." << position << "крайна" << int(Ec2Field::Beta) << "1.4";
     QTest::addRow("stirrups") << "," << kind << "стремена" << int(Ec2Field::BarAngle) << "90";
-    QTest::addRow("bent-up bars again") << "," << kind << "кобилици" << int(Ec2Field::BarAngle) << "45";
+    QTest::addRow("bent-up bars again")
+        << "," << kind << "кобилици" << int(Ec2Field::BarAngle) << "45";
 }
 
 void EnPageTest::positionAndKind()
@@ -451,13 +537,16 @@ void EnPageTest::failure_data()
     QTest::addColumn<int>("bad");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("message");
-    QTest::addColumn<QString>("fcd");  // Ec2Field::Fcd afterwards
-    QTest::addRow("gamaf zero") << int(Ec2Field::Gamaf) << "0" << "Floating point division by zero."
-                                << "8";  // stopped at fcd: the old text stays
+    QTest::addColumn<QString>("fcd"); // Ec2Field::Fcd afterwards
+    QTest::addRow("gamaf zero") << int(Ec2Field::Gamaf) << "0"
+                                << "Floating point division by zero."
+                                << "8"; // stopped at fcd: the old text stays
     QTest::addRow("letters in c") << int(Ec2Field::ColumnC) << "abc"
-                                  << "'abc' is not a valid floating point value." << "13,33";
+                                  << "'abc' is not a valid floating point value."
+                                  << "13,33";
     QTest::addRow("empty hf") << int(Ec2Field::SlabThickness) << ""
-                              << "'' is not a valid floating point value." << "13,33";
+                              << "'' is not a valid floating point value."
+                              << "13,33";
 }
 
 void EnPageTest::failure()
@@ -488,20 +577,21 @@ void EnPageTest::failure()
     before[1] = before[2] = before[3] = QStringLiteral("0");
     QCOMPARE(results(*w), before);
     QCOMPARE(text(*w, Ec2Field::Fck), QStringLiteral("20"));
-    QCOMPARE(base(field(*w, Ec2Field::ThicknessVerdict)), windowColour(field(*w, Ec2Field::ThicknessVerdict)));
+    QCOMPARE(base(field(*w, Ec2Field::ThicknessVerdict)),
+             windowColour(field(*w, Ec2Field::ThicknessVerdict)));
 }
 
 void EnPageTest::enterKey_data()
 {
     QTest::addColumn<QString>("focus");
     QTest::addColumn<bool>("pageEn");
-    QTest::addColumn<bool>("checked");  // page "EN" was checked
+    QTest::addColumn<bool>("checked"); // page "EN" was checked
     QTest::addRow("in an input field") << "Ved_Edit" << true << true;
     QTest::addRow("in a result field") << "izbran_Edit" << true << true;
     QTest::addRow("in a list") << "ComboBox5" << true << true;
     QTest::addRow("on the family") << "RadioGroup3_1" << true << true;
     QTest::addRow("in the panel's edit") << "Edit1" << true << true;
-    QTest::addRow("on another button") << "BitBtn3" << true << false;  // About, answered below
+    QTest::addRow("on another button") << "BitBtn3" << true << false; // About, answered below
     QTest::addRow("page BG shown") << "Edit1" << false << false;
 }
 
@@ -542,16 +632,64 @@ void EnPageTest::tabOrder()
         QTest::keyClick(focus, Qt::Key_Tab);
     }
     const QStringList expected = {
-        "ComboBox3", "fck_Edit", "gamaf_Edit", "fcd_Edit", "c_Edit", "c2_Edit", "ComboBox4",
-        "beta_Edit", "uo_Edit", "u1_Edit", "Ved_Edit", "hf1_Edit", "a_Edit", "dd_Edit",
-        "ComboBox5", "ComboBox6", "ComboBox7", "ComboBox8", "rox_Edit", "roy_Edit", "Vedmax_Edit",
-        "Vedmax1_Edit", "proverka1ec_Edit", "k_Edit", "ro_Edit", "k1_Edit", "ved1_Edit",
-        "vrdct_Edit", "proverka2ec_Edit", "ComboBox9", "Sr_Edit", "Sr1_Edit", "alphaec_Edit",
-        "Aswec_Edit", "brec_Edit", "ComboBox10", "izbran_Edit", "Uout_Edit", "R_Edit", "O_Edit",
-        "d75_Edit", "fy_Edit", "RadioGroup3_1", "BitBtn7",
+        "ComboBox3",
+        "fck_Edit",
+        "gamaf_Edit",
+        "fcd_Edit",
+        "c_Edit",
+        "c2_Edit",
+        "ComboBox4",
+        "beta_Edit",
+        "uo_Edit",
+        "u1_Edit",
+        "Ved_Edit",
+        "hf1_Edit",
+        "a_Edit",
+        "dd_Edit",
+        "ComboBox5",
+        "ComboBox6",
+        "ComboBox7",
+        "ComboBox8",
+        "rox_Edit",
+        "roy_Edit",
+        "Vedmax_Edit",
+        "Vedmax1_Edit",
+        "proverka1ec_Edit",
+        "k_Edit",
+        "ro_Edit",
+        "k1_Edit",
+        "ved1_Edit",
+        "vrdct_Edit",
+        "proverka2ec_Edit",
+        "ComboBox9",
+        "Sr_Edit",
+        "Sr1_Edit",
+        "alphaec_Edit",
+        "Aswec_Edit",
+        "brec_Edit",
+        "ComboBox10",
+        "izbran_Edit",
+        "Uout_Edit",
+        "R_Edit",
+        "O_Edit",
+        "d75_Edit",
+        "fy_Edit",
+        "RadioGroup3_1",
+        "BitBtn7",
         // the command panel
-        "BitBtn2", "BitBtn3", "CheckBox1", "BitBtn1", "BitBtn9", "Edit1", "Edit2", "ComboBox1",
-        "ComboBox2", "BitBtn5", "BitBtn6", "Edit3", "LanguageList",
+        "BitBtn2",
+        "BitBtn3",
+        "CheckBox1",
+        "BitBtn1",
+        "BitBtn9",
+        "Edit1",
+        "Edit2",
+        "ComboBox1",
+        "ComboBox2",
+        "BitBtn5",
+        "BitBtn6",
+        "Edit3",
+        "LanguageList",
     };
     QCOMPARE(visited, expected);
 }
@@ -594,13 +732,13 @@ void EnPageTest::unitsAfterFields()
     // Each unit starts after the field it follows, on the field's line.
     const auto w = enWindow(&m_boxes, QStringLiteral(","));
     const std::pair<const char*, const char*> units[] = {
-        {"Label90", "fck_Edit"},     {"Label91", "fcd_Edit"},    {"Label80", "c_Edit"},
-        {"Label81", "c2_Edit"},      {"Label82", "uo_Edit"},     {"Label83", "u1_Edit"},
-        {"Label84", "Ved_Edit"},     {"Label85", "hf1_Edit"},    {"Label86", "a_Edit"},
-        {"Label87", "dd_Edit"},      {"Label88", "ComboBox6"},   {"Label89", "ComboBox8"},
-        {"Label67", "alphaec_Edit"}, {"Label72", "Sr1_Edit"},    {"Label92", "Vedmax1_Edit"},
-        {"Label99", "fy_Edit"},      {"Label93", "vrdct_Edit"},  {"Label70", "Sr_Edit"},
-        {"Label74", "Aswec_Edit"},   {"Label94", "Uout_Edit"},   {"Label95", "R_Edit"},
+        {"Label90", "fck_Edit"},     {"Label91", "fcd_Edit"},   {"Label80", "c_Edit"},
+        {"Label81", "c2_Edit"},      {"Label82", "uo_Edit"},    {"Label83", "u1_Edit"},
+        {"Label84", "Ved_Edit"},     {"Label85", "hf1_Edit"},   {"Label86", "a_Edit"},
+        {"Label87", "dd_Edit"},      {"Label88", "ComboBox6"},  {"Label89", "ComboBox8"},
+        {"Label67", "alphaec_Edit"}, {"Label72", "Sr1_Edit"},   {"Label92", "Vedmax1_Edit"},
+        {"Label99", "fy_Edit"},      {"Label93", "vrdct_Edit"}, {"Label70", "Sr_Edit"},
+        {"Label74", "Aswec_Edit"},   {"Label94", "Uout_Edit"},  {"Label95", "R_Edit"},
         {"Label96", "O_Edit"},
     };
     for (auto [unit, f] : units) {
@@ -611,18 +749,19 @@ void EnPageTest::unitsAfterFields()
     // A unit's text stands on the line of the caption before its field
     // ("fcd= [8] [MPa]"), within the odd pixel of the layout.
     const std::pair<const char*, const char*> lines[] = {
-        {"Label90", "Label41"}, {"Label91", "Label43"}, {"Label80", "Label44"},
-        {"Label81", "Label45"}, {"Label82", "Label47"}, {"Label83", "Label48"},
-        {"Label84", "Label49"}, {"Label85", "Label50"}, {"Label86", "Label51"},
-        {"Label87", "Label52"}, {"Label88", "Label55"}, {"Label89", "Label54"},
+        {"Label90", "Label41"}, {"Label91", "Label43"},  {"Label80", "Label44"},
+        {"Label81", "Label45"}, {"Label82", "Label47"},  {"Label83", "Label48"},
+        {"Label84", "Label49"}, {"Label85", "Label50"},  {"Label86", "Label51"},
+        {"Label87", "Label52"}, {"Label88", "Label55"},  {"Label89", "Label54"},
         {"Label72", "Label71"}, {"Label92", "Label103"}, {"Label99", "Label98"},
-        {"Label93", "Label66"}, {"Label70", "Label69"}, {"Label74", "Label73"},
-        {"Label94", "Label77"}, {"Label95", "Label78"}, {"Label96", "Label79"},
+        {"Label93", "Label66"}, {"Label70", "Label69"},  {"Label74", "Label73"},
+        {"Label94", "Label77"}, {"Label95", "Label78"},  {"Label96", "Label79"},
     };
     for (auto [unit, caption] : lines)
         QVERIFY2(std::abs(control(*w, unit)->y() - control(*w, caption)->y()) <= 2, unit);
     // The bound of k stands after "<=", right of k.
-    QVERIFY(control(*w, "Label63")->geometry().left() > field(*w, Ec2Field::SizeFactor)->geometry().right());
+    QVERIFY(control(*w, "Label63")->geometry().left() >
+            field(*w, Ec2Field::SizeFactor)->geometry().right());
 }
 
 void EnPageTest::headings()
@@ -644,7 +783,8 @@ void EnPageTest::headings()
     QCOMPARE(shear->text(), QStringLiteral("Напречна армировка"));
     QVERIFY(!shear->font().bold());
     QCOMPARE(control<QLabel>(*w, "Label102")->text(),
-             QStringLiteral("Sr-радиално разстояние м/у периметрите на разположение на напречната армировка"));
+             QStringLiteral(
+                 "Sr-радиално разстояние м/у периметрите на разположение на напречната армировка"));
     auto* button = w->enPage().calculate;
     QCOMPARE(button->objectName(), QStringLiteral("BitBtn7"));
     QCOMPARE(button->text(), QStringLiteral("Изчисли"));
@@ -661,7 +801,8 @@ void EnPageTest::perimetersUnscaled()
     auto* image = control<Picture>(*w, "Image2");
     QCOMPARE(image->geometry(), QRect(190, 9, 582, 144));
     QCOMPARE(image->file(), QStringLiteral("perimeters_en.svg"));
-    const QImage shown = image->grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage shown =
+        image->grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
     QImage drawn(shown.size(), QImage::Format_ARGB32_Premultiplied);
     drawn.setDevicePixelRatio(shown.devicePixelRatio());
     drawn.fill(image->palette().color(QPalette::Window));
@@ -683,21 +824,49 @@ void EnPageTest::accessibleNames_data()
     // Fields without a caption of their own: a few words of what they hold, a
     // verdict the heading of its stage.
     const std::pair<const char*, const char*> descriptions[] = {
-        {"RadioGroup3", "Бетон"}, {"fck_Edit", "fck="}, {"gamaf_Edit", "γf="}, {"fcd_Edit", "fcd="},
-        {"c_Edit", "c="}, {"c2_Edit", "c2="}, {"uo_Edit", "Uo="}, {"u1_Edit", "U1="},
-        {"Ved_Edit", "Ved="}, {"hf1_Edit", "hf="}, {"a_Edit", "a="}, {"dd_Edit", "d="},
-        {"ComboBox5", "Ф"}, {"ComboBox6", "Ф"}, {"ComboBox7", "as="}, {"ComboBox8", "as="},
-        {"rox_Edit", "ρ="}, {"roy_Edit", "ρ="}, {"Vedmax_Edit", "Ved max="},
-        {"Vedmax1_Edit", "VRd max="}, {"k_Edit", "k="}, {"ro_Edit", "ρ="}, {"ved1_Edit", "v ed="},
-        {"vrdct_Edit", "Vrd,ct="}, {"Sr1_Edit", "Sr="}, {"Sr_Edit", "Sr="}, {"d75_Edit", "<"},
-        {"fy_Edit", "fyd,eff="}, {"Aswec_Edit", "Необходима напречна армировка"},
-        {"brec_Edit", "брой"}, {"izbran_Edit", "Избрана армировка"}, {"Uout_Edit", "Uout="},
-        {"R_Edit", "R="}, {"O_Edit", "4. Област на задължителна напречна армировка"},
-        {"ComboBox3", "Клас на бетона"}, {"ComboBox4", "Положение на колоната"},
-        {"beta_Edit", "Коефициент β"}, {"ComboBox9", "Вид на напречната армировка"},
-        {"alphaec_Edit", "Ъгъл на кобилиците"}, {"ComboBox10", "Диаметър на напречната армировка"},
+        {"RadioGroup3", "Бетон"},
+        {"fck_Edit", "fck="},
+        {"gamaf_Edit", "γf="},
+        {"fcd_Edit", "fcd="},
+        {"c_Edit", "c="},
+        {"c2_Edit", "c2="},
+        {"uo_Edit", "Uo="},
+        {"u1_Edit", "U1="},
+        {"Ved_Edit", "Ved="},
+        {"hf1_Edit", "hf="},
+        {"a_Edit", "a="},
+        {"dd_Edit", "d="},
+        {"ComboBox5", "Ф"},
+        {"ComboBox6", "Ф"},
+        {"ComboBox7", "as="},
+        {"ComboBox8", "as="},
+        {"rox_Edit", "ρ="},
+        {"roy_Edit", "ρ="},
+        {"Vedmax_Edit", "Ved max="},
+        {"Vedmax1_Edit", "VRd max="},
+        {"k_Edit", "k="},
+        {"ro_Edit", "ρ="},
+        {"ved1_Edit", "v ed="},
+        {"vrdct_Edit", "Vrd,ct="},
+        {"Sr1_Edit", "Sr="},
+        {"Sr_Edit", "Sr="},
+        {"d75_Edit", "<"},
+        {"fy_Edit", "fyd,eff="},
+        {"Aswec_Edit", "Необходима напречна армировка"},
+        {"brec_Edit", "брой"},
+        {"izbran_Edit", "Избрана армировка"},
+        {"Uout_Edit", "Uout="},
+        {"R_Edit", "R="},
+        {"O_Edit", "4. Област на задължителна напречна армировка"},
+        {"ComboBox3", "Клас на бетона"},
+        {"ComboBox4", "Положение на колоната"},
+        {"beta_Edit", "Коефициент β"},
+        {"ComboBox9", "Вид на напречната армировка"},
+        {"alphaec_Edit", "Ъгъл на кобилиците"},
+        {"ComboBox10", "Диаметър на напречната армировка"},
         {"proverka1ec_Edit", "1. Проверка за достатъчност на сечението"},
-        {"proverka2ec_Edit", "2. Напрежение в базовото критично сечение на разстояние 2d от колоната"},
+        {"proverka2ec_Edit",
+         "2. Напрежение в базовото критично сечение на разстояние 2d от колоната"},
         {"Label97", "2. Напрежение в базовото критично сечение на разстояние 2d от колоната"},
     };
     int named = 0;
@@ -709,11 +878,16 @@ void EnPageTest::accessibleNames_data()
         for (auto [object, text] : descriptions)
             if (qs(info.objectName) == QLatin1String(object))
                 description = QString::fromUtf8(text);
-        QTest::addRow("%s", info.objectName.data()) << qs(info.objectName) << qs(info.name) << description;
+        QTest::addRow("%s", info.objectName.data())
+            << qs(info.objectName) << qs(info.name) << description;
     }
     QCOMPARE(named, int(Ec2Field::Count));
-    QTest::addRow("BitBtn7") << "BitBtn7" << "Изчисли" << "";
-    QTest::addRow("k1_Edit") << "k1_Edit" << "" << "<=";
+    QTest::addRow("BitBtn7") << "BitBtn7"
+                             << "Изчисли"
+                             << "";
+    QTest::addRow("k1_Edit") << "k1_Edit"
+                             << ""
+                             << "<=";
 }
 
 void EnPageTest::accessibleNames()

@@ -24,7 +24,8 @@ private slots:
 void PicturesTest::everyListedPictureLoads()
 {
     int count = 0;
-    for (QDirIterator it(QStringLiteral(":/pictures"), QDirIterator::Subdirectories); it.hasNext();) {
+    for (QDirIterator it(QStringLiteral(":/pictures"), QDirIterator::Subdirectories);
+         it.hasNext();) {
         const QString path = it.next();
         if (!path.endsWith(QLatin1String(".svg")))
             continue;
@@ -41,15 +42,22 @@ void PicturesTest::picture_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<QSize>("size");
     const std::pair<const char*, QSize> pictures[] = {
-        {"icon.svg", {256, 256}},          {"flag_bg.svg", {24, 14}},
-        {"flag_eu.svg", {24, 16}},         {"schemes_bg.svg", {551, 102}},
-        {"perimeters_en.svg", {583, 145}}, {"about.svg", {320, 203}},
-        {"logo.svg", {195, 122}},          {"splash.svg", {402, 223}},
-        {"btn_save.svg", {32, 32}},        {"btn_home.svg", {24, 24}},
-        {"btn_exit.svg", {24, 24}},        {"btn_calc.svg", {32, 32}},
+        {"icon.svg", {256, 256}},
+        {"flag_bg.svg", {24, 14}},
+        {"flag_eu.svg", {24, 16}},
+        {"schemes_bg.svg", {551, 102}},
+        {"perimeters_en.svg", {583, 145}},
+        {"about.svg", {320, 203}},
+        {"logo.svg", {195, 122}},
+        {"splash.svg", {402, 223}},
+        {"btn_save.svg", {32, 32}},
+        {"btn_home.svg", {24, 24}},
+        {"btn_exit.svg", {24, 24}},
+        {"btn_calc.svg", {32, 32}},
         {"notes.svg", {24, 24}},
         // The English twins of the pictures with lettering.
-        {"en/schemes_bg.svg", {551, 102}}, {"en/splash.svg", {402, 223}},
+        {"en/schemes_bg.svg", {551, 102}},
+        {"en/splash.svg", {402, 223}},
     };
     for (const auto& [file, size] : pictures)
         QTest::addRow("%s", file) << QString::fromLatin1(file) << size;

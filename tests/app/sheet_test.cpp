@@ -38,12 +38,12 @@ namespace {
 
 struct Decoded {
     QString failure;    // libjpeg's message when the file is unreadable
-    QList<int> markers;  // the marker codes before the first scan
+    QList<int> markers; // the marker codes before the first scan
     bool jfif = false;
     bool progressive = false;
     int components = 0;
     J_COLOR_SPACE colorSpace = JCS_UNKNOWN;
-    QList<QPair<int, int>> sampling;  // horizontal, vertical per component
+    QList<QPair<int, int>> sampling; // horizontal, vertical per component
     bool qualityHundred = false;     // two quantisation tables, every entry 1
     bool standardHuffman = false;    // the tables jpeg_set_defaults gives
     QImage pixels;                   // RGB888
@@ -83,7 +83,7 @@ QList<int> markersOf(const QByteArray& file)
     while (at + 1 < file.size() && uchar(file[at]) == 0xFF) {
         const int code = uchar(file[at + 1]);
         markers << code;
-        if (code == 0xD8) {  // SOI: no length
+        if (code == 0xD8) { // SOI: no length
             at += 2;
             continue;
         }
@@ -106,7 +106,7 @@ struct RawJpeg {
     bool standardHuffman;
     int width;
     int height;
-    unsigned char* pixels;  // malloc'ed RGB rows, freed by the caller
+    unsigned char* pixels; // malloc'ed RGB rows, freed by the caller
     char message[JMSG_LENGTH_MAX];
 };
 
@@ -214,8 +214,8 @@ void verifySheetFile(const Decoded& d, QSize size)
 {
     QVERIFY2(d.failure.isEmpty(), qPrintable(d.failure));
     QVERIFY(d.markers.size() >= 3);
-    QCOMPARE(d.markers.at(0), 0xD8);  // SOI
-    QCOMPARE(d.markers.at(1), 0xE0);  // APP0, the JFIF header
+    QCOMPARE(d.markers.at(0), 0xD8); // SOI
+    QCOMPARE(d.markers.at(1), 0xE0); // APP0, the JFIF header
     QVERIFY(d.jfif);
     QVERIFY(d.markers.contains(0xC0));
     for (int code : d.markers)
@@ -362,7 +362,7 @@ private:
     void (*m_signal)(int) = nullptr;
 };
 
-}  // namespace
+} // namespace
 
 // ===========================================================================
 // Anywhere, offscreen included.
@@ -686,9 +686,9 @@ void SheetTest::drawnWhereScreenUnreadable()
     const QRect frame = w->frameGeometry();
     const int top = std::min(30, frame.height() + 10 - client.height());
     const QImage window = w->grab().toImage();
-    QVERIFY(top + client.height() <= w->sheet().bitmap().height());  // the bottom line is in
-    const double difference =
-        meanDifference(window, w->sheet().bitmap(), QRect(QPoint(), client.size()), QPoint(10, top));
+    QVERIFY(top + client.height() <= w->sheet().bitmap().height()); // the bottom line is in
+    const double difference = meanDifference(window, w->sheet().bitmap(),
+                                             QRect(QPoint(), client.size()), QPoint(10, top));
     QVERIFY2(difference < 0.5, qPrintable(QString::number(difference)));
     const Decoded d = decode(bytesOf(w->sheet().jpeg()));
     verifySheetFile(d, sheetSize(*w));
@@ -728,11 +728,11 @@ void SheetTest::saveDialog()
             // A question before replacing the file would be a modal box of its
             // own inside accept(): counted and closed, so it cannot hang.
             ModalAnswer question([&](QWidget*) { ++questions; });
-            static_cast<QDialog*>(dialog)->accept();  // public there
+            static_cast<QDialog*>(dialog)->accept(); // public there
         });
         QCOMPARE(chooseSheetFile(*w), tmp.filePath(QStringLiteral("sheet.jpg")));
         QCOMPARE(answer.answered(), 1);
-        QCOMPARE(questions, 0);  // "sheet.jpg" exists: replaced without asking
+        QCOMPARE(questions, 0); // "sheet.jpg" exists: replaced without asking
         QCOMPARE(objectName, QStringLiteral("SaveDialog1"));
         QVERIFY(modal);
         QCOMPARE(filters, QStringList{QStringLiteral("jpg (*.jpg)")});
@@ -754,7 +754,7 @@ void SheetTest::saveDialog()
         QCOMPARE(answer.answered(), 1);
         QCOMPARE(offered, QStringList{tmp.filePath(QStringLiteral("sheet.jpg"))});
     }
-    QCOMPARE(w->findChildren<QFileDialog*>().size(), 1);  // one dialog, kept
+    QCOMPARE(w->findChildren<QFileDialog*>().size(), 1); // one dialog, kept
 }
 
 // ===========================================================================
@@ -863,8 +863,8 @@ void SheetScreenTest::partlyOffScreen()
     QCOMPARE(w.sheet().bitmap().size(), sheetSize(w));
     const QImage window = w.grab().toImage();
     const int rows = std::min(w.height(), w.sheet().bitmap().height() - 30);
-    const double difference =
-        meanDifference(window, w.sheet().bitmap(), QRect(0, 0, w.width(), rows / 2), QPoint(10, 30));
+    const double difference = meanDifference(window, w.sheet().bitmap(),
+                                             QRect(0, 0, w.width(), rows / 2), QPoint(10, 30));
     QVERIFY2(difference < 1.0, qPrintable(QString::number(difference)));
 }
 
@@ -942,7 +942,7 @@ void SheetScreenTest::unwritablePath()
             .replace(QLatin1String("{cwd}"), QDir::currentPath());
     };
     const QString oldPath = m_tmp->filePath(QStringLiteral("BDS-А-K1.jpg"));
-    const QByteArray old(200000, 'x');  // larger than the limit
+    const QByteArray old(200000, 'x'); // larger than the limit
     {
         QFile file(oldPath);
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -971,7 +971,7 @@ void SheetScreenTest::unwritablePath()
 
 void SheetScreenTest::dialog_data()
 {
-    QTest::addColumn<QString>("chosen");  // "" cancels
+    QTest::addColumn<QString>("chosen"); // "" cancels
     QTest::addRow("cancelled") << "";
     QTest::addRow("a name chosen") << "chosen.jpg";
 }

@@ -39,8 +39,14 @@ void addSeparatorRows()
     QTest::addRow("full stop") << QStringLiteral(".");
 }
 
-QColor base(QWidget* w) { return w->palette().color(QPalette::Base); }
-QColor windowColour(QWidget* w) { return QApplication::palette(w).color(QPalette::Base); }
+QColor base(QWidget* w)
+{
+    return w->palette().color(QPalette::Base);
+}
+QColor windowColour(QWidget* w)
+{
+    return QApplication::palette(w).color(QPalette::Base);
+}
 const QColor kGreen(192, 220, 192);
 
 QRadioButton* scheme(const MainWindow& w, int position)
@@ -48,19 +54,23 @@ QRadioButton* scheme(const MainWindow& w, int position)
     return static_cast<RadioGroup*>(field(w, BdsField::Scheme))->button(position);
 }
 
-QLabel* label(const MainWindow& w, BdsField id) { return qobject_cast<QLabel*>(field(w, id)); }
+QLabel* label(const MainWindow& w, BdsField id)
+{
+    return qobject_cast<QLabel*>(field(w, id));
+}
 
 // The texts of every result field of page "BG".
 QStringList results(const MainWindow& w)
 {
     QStringList texts;
-    for (BdsField f : {BdsField::Perimeter, BdsField::Fb, BdsField::AlphaFb, BdsField::Fbmax, BdsField::RequiredAsw, BdsField::Asmin, BdsField::BarsVerdict,
+    for (BdsField f : {BdsField::Perimeter, BdsField::Fb, BdsField::AlphaFb, BdsField::Fbmax,
+                       BdsField::RequiredAsw, BdsField::Asmin, BdsField::BarsVerdict,
                        BdsField::LimitVerdict, BdsField::BarCount, BdsField::BarArea})
         texts << text(w, f);
     return texts;
 }
 
-}  // namespace
+} // namespace
 
 class WindowTest : public QObject {
     Q_OBJECT
@@ -125,8 +135,8 @@ void WindowTest::freshStart_data()
     QTest::addRow("comma") << QStringLiteral(",") << false;
     QTest::addRow("full stop") << QStringLiteral(".") << true;
     QTest::addRow("semicolon") << QStringLiteral(";") << false;
-    QTest::addRow("none given") << QString() << true;  // read as "."
-    QTest::addRow("two characters") << QStringLiteral(".,") << true;  // the first counts
+    QTest::addRow("none given") << QString() << true;                // read as "."
+    QTest::addRow("two characters") << QStringLiteral(".,") << true; // the first counts
 }
 
 void WindowTest::freshStart()
@@ -150,18 +160,23 @@ void WindowTest::freshStart()
     QCOMPARE(text(*w, BdsField::Rs), point ? "37.5" : "37,5");
     QCOMPARE(text(*w, BdsField::Alpha), point ? "1.2" : "1,2");
     const std::pair<BdsField, const char*> starts[] = {
-        {BdsField::ColumnB, "25"},      {BdsField::ColumnH, "25"},         {BdsField::Load, "100"},   {BdsField::SlabThickness, "18"},
-        {BdsField::ProvidedAsw, "0"},  {BdsField::ConcreteClass, "B20"}, {BdsField::SteelClass, "AIII"},
-        {BdsField::BarAngle, "45"}, {BdsField::BarDiameter, "14"},  {BdsField::Scheme, "Вътрешна"},
-        {BdsField::WidthCaption, "b="},      {BdsField::LengthCaption, "h="},         {BdsField::LengthUnit, "[cm]"},
+        {BdsField::ColumnB, "25"},      {BdsField::ColumnH, "25"},
+        {BdsField::Load, "100"},        {BdsField::SlabThickness, "18"},
+        {BdsField::ProvidedAsw, "0"},   {BdsField::ConcreteClass, "B20"},
+        {BdsField::SteelClass, "AIII"}, {BdsField::BarAngle, "45"},
+        {BdsField::BarDiameter, "14"},  {BdsField::Scheme, "Вътрешна"},
+        {BdsField::WidthCaption, "b="}, {BdsField::LengthCaption, "h="},
+        {BdsField::LengthUnit, "[cm]"},
     };
     for (auto [f, start] : starts)
         QCOMPARE(text(*w, f), QString::fromUtf8(start));
     QCOMPARE(results(*w), QStringList(10, QString()));
 
-    for (BdsField f : {BdsField::Alpha, BdsField::ColumnB, BdsField::ColumnH, BdsField::Load, BdsField::SlabThickness, BdsField::ProvidedAsw})
+    for (BdsField f : {BdsField::Alpha, BdsField::ColumnB, BdsField::ColumnH, BdsField::Load,
+                       BdsField::SlabThickness, BdsField::ProvidedAsw})
         QCOMPARE(base(field(*w, f)), kGreen);
-    for (BdsField f : {BdsField::Rbt, BdsField::Rs, BdsField::Perimeter, BdsField::Fb, BdsField::BarsVerdict, BdsField::BarArea})
+    for (BdsField f : {BdsField::Rbt, BdsField::Rs, BdsField::Perimeter, BdsField::Fb,
+                       BdsField::BarsVerdict, BdsField::BarArea})
         QCOMPARE(base(field(*w, f)), windowColour(field(*w, f)));
     QCOMPARE(edit(*w, BdsField::Alpha)->placeholderText(), QStringLiteral("0,8/1/1,2"));
     QCOMPARE(edit(*w, BdsField::ColumnB)->placeholderText(), QStringLiteral("ширина/диаметър"));
@@ -205,8 +220,8 @@ void WindowTest::windowFont()
 {
     const QFontInfo font(QApplication::font());
     QCOMPARE(font.pixelSize(), 11);
-    if (!QFile::exists(QStringLiteral("/usr/share/wine/fonts/tahoma.ttf"))
-        && windowFontFamily() != QLatin1String("Tahoma"))
+    if (!QFile::exists(QStringLiteral("/usr/share/wine/fonts/tahoma.ttf")) &&
+        windowFontFamily() != QLatin1String("Tahoma"))
         QSKIP("no Tahoma face on this system");
     QCOMPARE(font.family(), QStringLiteral("Tahoma"));
     // Its Cyrillic is its own, not a fallback face's.
@@ -219,8 +234,16 @@ void WindowTest::startingCheck()
     const auto w = makeWindow(&m_boxes, separator);
     click(w->bgPage().calculate);
     const QStringList expected = {
-        "160", num("259.2", separator), num("220.32", separator), num("440.64", separator), "0",
-        num("5.19", separator), "F < Fb няма нужда от кобилици", "Fb+Fsw<Fbmax", " ", " ",
+        "160",
+        num("259.2", separator),
+        num("220.32", separator),
+        num("440.64", separator),
+        "0",
+        num("5.19", separator),
+        "F < Fb няма нужда от кобилици",
+        "Fb+Fsw<Fbmax",
+        " ",
+        " ",
     };
     QCOMPARE(results(*w), expected);
     QVERIFY(m_boxes.boxes.isEmpty());
@@ -278,7 +301,7 @@ void WindowTest::typedPerimeterEmptyDoesNothing()
     click(w->bgPage().typedPerimeter);
     QStringList after = results(*w);
     QCOMPARE(after.takeFirst(), QString());
-    QCOMPARE(after, before.mid(1));  // not even the bar fields are blanked
+    QCOMPARE(after, before.mid(1)); // not even the bar fields are blanked
     QVERIFY(m_boxes.boxes.isEmpty());
 }
 
@@ -287,7 +310,7 @@ void WindowTest::roundColumn()
     const auto w = makeWindow(&m_boxes, QStringLiteral(","));
     click(scheme(*w, 4));
     QVERIFY(scheme(*w, 4)->isChecked());
-    QCOMPARE(text(*w, BdsField::Perimeter), QStringLiteral("55"));  // the pick runs the check
+    QCOMPARE(text(*w, BdsField::Perimeter), QStringLiteral("55")); // the pick runs the check
     QCOMPARE(label(*w, BdsField::WidthCaption)->text(), QStringLiteral("Ф="));
     for (BdsField f : {BdsField::LengthCaption, BdsField::ColumnH, BdsField::LengthUnit})
         QVERIFY(!field(*w, f)->isVisible());
@@ -319,8 +342,9 @@ void WindowTest::unreadableField_data()
                                   << QStringLiteral("'abc' is not a valid floating point value.");
     QTest::addRow("empty Rbt") << int(BdsField::Rbt) << QString()
                                << QStringLiteral("'' is not a valid floating point value.");
-    QTest::addRow("full stop under comma") << int(BdsField::Alpha) << QStringLiteral("1.2")
-                                           << QStringLiteral("'1.2' is not a valid floating point value.");
+    QTest::addRow("full stop under comma")
+        << int(BdsField::Alpha) << QStringLiteral("1.2")
+        << QStringLiteral("'1.2' is not a valid floating point value.");
     QTest::addRow("blanks only") << int(BdsField::ProvidedAsw) << QStringLiteral("  ")
                                  << QStringLiteral("'  ' is not a valid floating point value.");
     QTest::addRow("unit typed") << int(BdsField::SlabThickness) << QStringLiteral("18 cm")
@@ -358,7 +382,7 @@ void WindowTest::unreadableField()
     QCOMPARE(base(field(*w, BdsField::Perimeter)), windowColour(field(*w, BdsField::Perimeter)));
     QCOMPARE(w->bdsValues().br, 0.0);
     QCOMPARE(w->bdsValues().d, 0.0);
-    QCOMPARE(w->bdsValues().Um, 200.0);  // the perimeter of the previous check
+    QCOMPARE(w->bdsValues().Um, 200.0); // the perimeter of the previous check
 }
 
 void WindowTest::unreadableTypedPerimeter()
@@ -395,10 +419,14 @@ void WindowTest::errorBoxText_data()
                                 << "'abc' is not a valid floating point value.";
     QTest::addRow("division") << 0 << "Floating point division by zero"
                               << "Floating point division by zero.";
-    QTest::addRow("ends in a full stop") << 1 << "done." << "done.";
-    QTest::addRow("ends below the full stop") << 1 << "wrong!" << "wrong!";
-    QTest::addRow("empty") << 1 << "" << "";
-    QTest::addRow("not a std::exception") << 2 << "" << "";
+    QTest::addRow("ends in a full stop") << 1 << "done."
+                                         << "done.";
+    QTest::addRow("ends below the full stop") << 1 << "wrong!"
+                                              << "wrong!";
+    QTest::addRow("empty") << 1 << ""
+                           << "";
+    QTest::addRow("not a std::exception") << 2 << ""
+                                          << "";
 }
 
 void WindowTest::errorBoxText()
@@ -424,11 +452,16 @@ void WindowTest::applicationTitle_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("title");
-    QTest::addRow("plain") << "slabpunch" << "Slabpunch";
-    QTest::addRow("upper case with extension") << "SLABPUNCH.EXE" << "Slabpunch";
-    QTest::addRow("several dots") << "my.tool.exe" << "My";
-    QTest::addRow("mixed case") << "SlabPunch-Test" << "Slabpunch-test";
-    QTest::addRow("empty") << "" << "";
+    QTest::addRow("plain") << "slabpunch"
+                           << "Slabpunch";
+    QTest::addRow("upper case with extension") << "SLABPUNCH.EXE"
+                                               << "Slabpunch";
+    QTest::addRow("several dots") << "my.tool.exe"
+                                  << "My";
+    QTest::addRow("mixed case") << "SlabPunch-Test"
+                                << "Slabpunch-test";
+    QTest::addRow("empty") << ""
+                           << "";
 }
 
 void WindowTest::applicationTitle()
@@ -451,7 +484,8 @@ void WindowTest::materialPick_data()
     QTest::addRow("B15 comma") << "," << concrete << "B15" << int(BdsField::Rbt) << "0,075";
     QTest::addRow("B15 full stop") << "." << concrete << "B15" << int(BdsField::Rbt) << "0.075";
     QTest::addRow("B30 semicolon") << ";" << concrete << "B30" << int(BdsField::Rbt) << "0,12";
-    QTest::addRow("B20 again over typed") << "," << concrete << "B20" << int(BdsField::Rbt) << "0,09";
+    QTest::addRow("B20 again over typed")
+        << "," << concrete << "B20" << int(BdsField::Rbt) << "0,09";
     QTest::addRow("S500 comma") << "," << steel << "S500" << int(BdsField::Rs) << "50";
     QTest::addRow("S500 full stop") << "." << steel << "S500" << int(BdsField::Rs) << "50";
     QTest::addRow("AIII again comma") << "," << steel << "AIII" << int(BdsField::Rs) << "37,5";
@@ -618,7 +652,7 @@ void WindowTest::enterKey_data()
     QTest::addRow("in a list") << "d_ComboBox" << false << "160";
     QTest::addRow("on the check box") << "CheckBox1" << false << "160";
     QTest::addRow("in the panel's edit") << "Edit1" << false << "160";
-    QTest::addRow("on another button") << "BitBtn4" << false << "";  // presses BitBtn4
+    QTest::addRow("on another button") << "BitBtn4" << false << ""; // presses BitBtn4
     QTest::addRow("page EN shown") << "Edit1" << true << "";
 }
 
@@ -644,20 +678,31 @@ void WindowTest::upDown_data()
 {
     QTest::addColumn<QString>("editName");
     QTest::addColumn<QString>("start");
-    QTest::addColumn<int>("how");  // 0 arrow button, 1 arrow key in the field
-    QTest::addColumn<int>("steps");  // positive up, negative down
+    QTest::addColumn<int>("how");   // 0 arrow button, 1 arrow key in the field
+    QTest::addColumn<int>("steps"); // positive up, negative down
     QTest::addColumn<QString>("shown");
-    QTest::addRow("up once") << "b_Edit" << "25" << 0 << 1 << "30";
-    QTest::addRow("down once") << "b_Edit" << "25" << 0 << -1 << "20";
-    QTest::addRow("stops at 100") << "b_Edit" << "95" << 0 << 3 << "100";
-    QTest::addRow("stops at 0") << "h_Edit" << "10" << 0 << -5 << "0";
-    QTest::addRow("typed value is the base") << "h_Edit" << "22" << 0 << 1 << "27";
-    QTest::addRow("typed decimal") << "b_Edit" << "22,5" << 0 << -1 << "17,5";
-    QTest::addRow("above range comes down to 100") << "b_Edit" << "120" << 0 << -1 << "100";
-    QTest::addRow("text steps the position") << "b_Edit" << "abc" << 0 << 1 << "30";
-    QTest::addRow("empty steps the position") << "h_Edit" << "" << 0 << -1 << "20";
-    QTest::addRow("Up key") << "b_Edit" << "25" << 1 << 1 << "30";
-    QTest::addRow("Down key twice") << "h_Edit" << "25" << 1 << -2 << "15";
+    QTest::addRow("up once") << "b_Edit"
+                             << "25" << 0 << 1 << "30";
+    QTest::addRow("down once") << "b_Edit"
+                               << "25" << 0 << -1 << "20";
+    QTest::addRow("stops at 100") << "b_Edit"
+                                  << "95" << 0 << 3 << "100";
+    QTest::addRow("stops at 0") << "h_Edit"
+                                << "10" << 0 << -5 << "0";
+    QTest::addRow("typed value is the base") << "h_Edit"
+                                             << "22" << 0 << 1 << "27";
+    QTest::addRow("typed decimal") << "b_Edit"
+                                   << "22,5" << 0 << -1 << "17,5";
+    QTest::addRow("above range comes down to 100") << "b_Edit"
+                                                   << "120" << 0 << -1 << "100";
+    QTest::addRow("text steps the position") << "b_Edit"
+                                             << "abc" << 0 << 1 << "30";
+    QTest::addRow("empty steps the position") << "h_Edit"
+                                              << "" << 0 << -1 << "20";
+    QTest::addRow("Up key") << "b_Edit"
+                            << "25" << 1 << 1 << "30";
+    QTest::addRow("Down key twice") << "h_Edit"
+                                    << "25" << 1 << -2 << "15";
 }
 
 void WindowTest::upDown()
@@ -698,12 +743,14 @@ void WindowTest::tabOrder()
         QTest::keyClick(focus, Qt::Key_Tab);
     }
     const QStringList expected = {
-        "Beton_ComboBox", "Stomana_ComboBox", "alpha_Edit", "b_Edit", "h_Edit", "F_Edit",
-        "angle_ComboBox", "Um_Edit", "hf_Edit", "Asw_in_Edit", "Asw_Edit", "aFb_Edit",
-        "Fbmax_Edit", "Fb_Edit", "Asmin_Edit", "proverka1_Edit", "proverka2_Edit", "br_Edit",
-        "d_ComboBox", "Asusv_Edit", "BitBtn4", "RadioGroup2_0", "Memo1", "BitBtn8", "BitBtn2",
-        "BitBtn3", "CheckBox1", "BitBtn1", "BitBtn9", "Edit1", "Edit2", "ComboBox1", "ComboBox2",
-        "BitBtn5", "BitBtn6", "Edit3", "LanguageList",
+        "Beton_ComboBox", "Stomana_ComboBox", "alpha_Edit", "b_Edit",     "h_Edit",
+        "F_Edit",         "angle_ComboBox",   "Um_Edit",    "hf_Edit",    "Asw_in_Edit",
+        "Asw_Edit",       "aFb_Edit",         "Fbmax_Edit", "Fb_Edit",    "Asmin_Edit",
+        "proverka1_Edit", "proverka2_Edit",   "br_Edit",    "d_ComboBox", "Asusv_Edit",
+        "BitBtn4",        "RadioGroup2_0",    "Memo1",      "BitBtn8",    "BitBtn2",
+        "BitBtn3",        "CheckBox1",        "BitBtn1",    "BitBtn9",    "Edit1",
+        "Edit2",          "ComboBox1",        "ComboBox2",  "BitBtn5",    "BitBtn6",
+        "Edit3",          "LanguageList",
     };
     QCOMPARE(visited, expected);
 }
@@ -722,9 +769,9 @@ void WindowTest::controlsInsidePage()
 
     // The command panel: from 831 to the right edge, 144 pixels wide or less.
     const QRect client(0, 0, 983, 579);
-    for (const char* name : {"BitBtn5", "BitBtn6", "Label1", "Label2", "ComboBox1", "ComboBox2",
-                             "CheckBox1", "Edit1", "Edit2", "BitBtn1", "BitBtn9", "BitBtn3",
-                             "BitBtn2"}) {
+    for (const char* name :
+         {"BitBtn5", "BitBtn6", "Label1", "Label2", "ComboBox1", "ComboBox2", "CheckBox1", "Edit1",
+          "Edit2", "BitBtn1", "BitBtn9", "BitBtn3", "BitBtn2"}) {
         const QRect g = control(*w, name)->geometry();
         QVERIFY2(g.left() >= 831 && g.width() <= 144 && client.contains(g), name);
     }
@@ -745,13 +792,14 @@ void WindowTest::noControlsOverlap()
                     return widgets[i]->objectName() + " / " + widgets[j]->objectName();
         return QString();
     };
-    const QString onPage = pairwise(w->bgPage().page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
+    const QString onPage =
+        pairwise(w->bgPage().page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
     QVERIFY2(onPage.isEmpty(), qPrintable(onPage));
     QList<QWidget*> onWindow;
     for (QWidget* c : w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (!c->isWindow())
             onWindow << c;
-    QCOMPARE(onWindow.size(), 17);  // the notebook, the panel and the bottom line
+    QCOMPARE(onWindow.size(), 17); // the notebook, the panel and the bottom line
     const QString clash = pairwise(onWindow);
     QVERIFY2(clash.isEmpty(), qPrintable(clash));
 }
@@ -771,22 +819,26 @@ void WindowTest::labelsBeforeFields()
         if (lg.top() >= fg.top() && lg.top() < fg.bottom())
             QVERIFY2(lg.right() < fg.left(), qPrintable(l->objectName()));
         else
-            QVERIFY2(lg.bottom() < fg.top() && lg.left() >= fg.left() - 2, qPrintable(l->objectName()));
+            QVERIFY2(lg.bottom() < fg.top() && lg.left() >= fg.left() - 2,
+                     qPrintable(l->objectName()));
         ++checked;
     }
     QVERIFY(checked >= 20);
     const std::pair<const char*, BdsField> units[] = {
-        {"Label10", BdsField::Rbt}, {"Label11", BdsField::Rs}, {"Label13", BdsField::Load}, {"Label21", BdsField::SlabThickness},
-        {"Label17", BdsField::BarAngle}, {"Label23", BdsField::ProvidedAsw}, {"Label19", BdsField::Perimeter},
-        {"Label31", BdsField::Fb}, {"Label27", BdsField::AlphaFb}, {"Label29", BdsField::Fbmax},
-        {"Label25", BdsField::RequiredAsw}, {"Label34", BdsField::Asmin}, {"Label37", BdsField::BarArea},
+        {"Label10", BdsField::Rbt},         {"Label11", BdsField::Rs},
+        {"Label13", BdsField::Load},        {"Label21", BdsField::SlabThickness},
+        {"Label17", BdsField::BarAngle},    {"Label23", BdsField::ProvidedAsw},
+        {"Label19", BdsField::Perimeter},   {"Label31", BdsField::Fb},
+        {"Label27", BdsField::AlphaFb},     {"Label29", BdsField::Fbmax},
+        {"Label25", BdsField::RequiredAsw}, {"Label34", BdsField::Asmin},
+        {"Label37", BdsField::BarArea},
     };
     for (auto [unit, f] : units) {
         const QRect ug = control(*w, unit)->geometry(), fg = field(*w, f)->geometry();
         QVERIFY2(ug.left() > fg.right() && ug.top() >= fg.top() && ug.top() < fg.bottom(), unit);
     }
-    for (auto [unit, arrows] : {std::pair{"Label14", w->bgPage().upDownB},
-                                std::pair{"Label15", w->bgPage().upDownH}})
+    for (auto [unit, arrows] :
+         {std::pair{"Label14", w->bgPage().upDownB}, std::pair{"Label15", w->bgPage().upDownH}})
         QVERIFY2(control(*w, unit)->geometry().left() > arrows->geometry().right(), unit);
 }
 
@@ -800,8 +852,8 @@ void WindowTest::captionsFit()
     widgets << w->aboutForm()->findChildren<QWidget*>();
     int checked = 0;
     for (QWidget* c : widgets) {
-        const QString what = c->objectName() + QLatin1Char(' ')
-                             + QString::number(c->width()) + QLatin1Char('x') + QString::number(c->height());
+        const QString what = c->objectName() + QLatin1Char(' ') + QString::number(c->width()) +
+                             QLatin1Char('x') + QString::number(c->height());
         if (auto* l = qobject_cast<QLabel*>(c); l && !l->text().isEmpty()) {
             const QSize need = l->wordWrap() ? QSize(l->width(), l->heightForWidth(l->width()))
                                              : l->minimumSizeHint();
@@ -816,8 +868,9 @@ void WindowTest::captionsFit()
             const QSize text = metrics.size(0, b->text());
             const QSize icon = b->icon().isNull() ? QSize() : b->iconSize();
             const bool above = qobject_cast<QToolButton*>(b) != nullptr;
-            const QSize need = above ? QSize(std::max(text.width(), icon.width()), text.height() + icon.height())
-                                     : QSize(text.width() + icon.width(), std::max(text.height(), icon.height()));
+            const QSize need =
+                above ? QSize(std::max(text.width(), icon.width()), text.height() + icon.height())
+                      : QSize(text.width() + icon.width(), std::max(text.height(), icon.height()));
             // A frame of 2 pixels on each side.
             QVERIFY2(b->width() - 4 >= need.width() && b->height() - 4 >= need.height(),
                      qPrintable(what));
@@ -833,15 +886,29 @@ void WindowTest::accessibleNames_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("description");
     const std::pair<const char*, const char*> descriptions[] = {
-        {"Beton_ComboBox", "Бетон"}, {"Stomana_ComboBox", "Стомана"}, {"Rbt_Edit", "Rbt="},
-        {"Rs_Edit", "Rs="}, {"alpha_Edit", "alpha="}, {"b_Edit", "b="}, {"h_Edit", "h="},
-        {"F_Edit", "F="}, {"hf_Edit", "hf="}, {"RadioGroup2", "Избор на схема"},
-        {"angle_ComboBox", "α="}, {"Asw_in_Edit", "Asw="}, {"Um_Edit", "Um="},
-        {"Fb_Edit", "Fb=α*ho*Um*Rbt="}, {"aFb_Edit", "α*Fb+Fsw="},
-        {"Fbmax_Edit", "Fbmax=2*0,85*Fb="}, {"Asw_Edit", "Asw="}, {"Asmin_Edit", "Asmin="},
-        {"proverka1_Edit", "Нужда от кобилици"}, {"proverka2_Edit", "Проверка Fb+Fsw<Fbmax"},
+        {"Beton_ComboBox", "Бетон"},
+        {"Stomana_ComboBox", "Стомана"},
+        {"Rbt_Edit", "Rbt="},
+        {"Rs_Edit", "Rs="},
+        {"alpha_Edit", "alpha="},
+        {"b_Edit", "b="},
+        {"h_Edit", "h="},
+        {"F_Edit", "F="},
+        {"hf_Edit", "hf="},
+        {"RadioGroup2", "Избор на схема"},
+        {"angle_ComboBox", "α="},
+        {"Asw_in_Edit", "Asw="},
+        {"Um_Edit", "Um="},
+        {"Fb_Edit", "Fb=α*ho*Um*Rbt="},
+        {"aFb_Edit", "α*Fb+Fsw="},
+        {"Fbmax_Edit", "Fbmax=2*0,85*Fb="},
+        {"Asw_Edit", "Asw="},
+        {"Asmin_Edit", "Asmin="},
+        {"proverka1_Edit", "Нужда от кобилици"},
+        {"proverka2_Edit", "Проверка Fb+Fsw<Fbmax"},
         {"d_ComboBox", "диаметър"},
-        {"br_Edit", "брой"}, {"Asusv_Edit", "As usv"},
+        {"br_Edit", "брой"},
+        {"Asusv_Edit", "As usv"},
     };
     for (const FieldInfo& info : bdsFields()) {
         if (info.name.empty())
@@ -850,21 +917,28 @@ void WindowTest::accessibleNames_data()
         for (auto [object, text] : descriptions)
             if (qs(info.objectName) == QLatin1String(object))
                 description = QString::fromUtf8(text);
-        QTest::addRow("%s", info.objectName.data()) << qs(info.objectName) << qs(info.name) << description;
+        QTest::addRow("%s", info.objectName.data())
+            << qs(info.objectName) << qs(info.name) << description;
     }
     const char* panel[][3] = {
-        {"ComboBox1", "column", "Колона"}, {"ComboBox2", "slab", "Плоча"},
+        {"ComboBox1", "column", "Колона"},
+        {"ComboBox2", "slab", "Плоча"},
         {"Edit1", "folder", "Папка за автоматичен запис"},
-        {"Edit2", "fileName", "Име на файла за автоматичен запис"}, {"Edit3", "object", "Обект"},
-        {"BitBtn8", "Изчисли", ""}, {"BitBtn4", "при ръчно въведен периметър Um", ""},
-        {"BitBtn5", "БДС", ""}, {"BitBtn6", "Euro Code 2", ""}, {"BitBtn1", "Запис", ""},
+        {"Edit2", "fileName", "Име на файла за автоматичен запис"},
+        {"Edit3", "object", "Обект"},
+        {"BitBtn8", "Изчисли", ""},
+        {"BitBtn4", "при ръчно въведен периметър Um", ""},
+        {"BitBtn5", "БДС", ""},
+        {"BitBtn6", "Euro Code 2", ""},
+        {"BitBtn1", "Запис", ""},
         {"BitBtn9", "Доклад", ""},
-        {"BitBtn3", "За програмата", ""}, {"BitBtn2", "Изход", ""},
+        {"BitBtn3", "За програмата", ""},
+        {"BitBtn2", "Изход", ""},
         {"CheckBox1", "Автоматичен запис", ""},
     };
     for (auto& row : panel)
-        QTest::addRow("%s", row[0]) << QString::fromUtf8(row[0]) << QString::fromUtf8(row[1])
-                                    << QString::fromUtf8(row[2]);
+        QTest::addRow("%s", row[0])
+            << QString::fromUtf8(row[0]) << QString::fromUtf8(row[1]) << QString::fromUtf8(row[2]);
 }
 
 void WindowTest::accessibleNames()

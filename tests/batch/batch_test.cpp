@@ -23,7 +23,7 @@ struct ToolRun {
 };
 
 ToolRun runTool(std::vector<std::string_view> arguments, const std::string& input,
-            std::string_view localeSeparator = ".")
+                std::string_view localeSeparator = ".")
 {
     std::istringstream in(input);
     std::ostringstream out, err;
@@ -138,8 +138,8 @@ TEST(BatchBds, QuotedCellsAreReadAndWritten)
 {
     // Under a comma separator in a ',' file every number with a decimal is
     // quoted, on the way in and on the way out.
-    const ToolRun run = runTool({"bds", "--decimal-separator", ","},
-                            "alpha,Rbt,F\n\"1,2\",\"0,09\",400\n");
+    const ToolRun run =
+        runTool({"bds", "--decimal-separator", ","}, "alpha,Rbt,F\n\"1,2\",\"0,09\",400\n");
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_NE(run.out.find(",\"0,09\",\"37,5\",\"1,2\","), std::string::npos) << run.out;
     EXPECT_NE(run.out.find(",\"10,59\","), std::string::npos) << run.out;
@@ -175,7 +175,9 @@ TEST(BatchBds, UnusableInputExitsWithStatusTwo)
         {"empty file", {"bds"}, "", "no header"},
         {"unknown page", {"xyz"}, "F\n1\n", "unknown page"},
         {"no page", {}, "F\n1\n", "usage"},
-        {"separator of two characters", {"bds", "--decimal-separator", ",,"}, "F\n1\n",
+        {"separator of two characters",
+         {"bds", "--decimal-separator", ",,"},
+         "F\n1\n",
          "one character"},
         {"missing file", {"bds", "/nonexistent/floor.csv"}, "", "cannot open"},
     };
@@ -390,4 +392,4 @@ TEST(BatchBds, ExampleFloorRunsCleanly)
     EXPECT_EQ(r[8].at("Asusv"), "12,57");
 }
 
-}  // namespace
+} // namespace

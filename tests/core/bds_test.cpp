@@ -36,8 +36,9 @@ protected:
     std::map<std::string, std::string> results() const
     {
         std::map<std::string, std::string> r;
-        for (BdsField f : {BdsField::Perimeter, BdsField::Fb, BdsField::AlphaFb, BdsField::Fbmax, BdsField::RequiredAsw, BdsField::Asmin,
-                          BdsField::BarsVerdict, BdsField::LimitVerdict, BdsField::BarCount, BdsField::BarArea})
+        for (BdsField f : {BdsField::Perimeter, BdsField::Fb, BdsField::AlphaFb, BdsField::Fbmax,
+                           BdsField::RequiredAsw, BdsField::Asmin, BdsField::BarsVerdict,
+                           BdsField::LimitVerdict, BdsField::BarCount, BdsField::BarArea})
             r[std::string(bdsFields()[slot(f)].name)] = page.text(f);
         return r;
     }
@@ -118,10 +119,11 @@ const ForceCase kForces[] = {
     {"equal_to_Fb", "259,2", "0", kBarsNeeded, "4", "6,16"},
     {"equal_to_aFb", "220,32", "0", kBarsNeeded, "4", "6,16"},
     {"below_aFb", "220,31", "0", kNoBarsNeeded, " ", " "},
-    {"just_above_Fb", "259,21", "5,19", kBarsNeeded, "4", "6,16"},  // T1 governs
+    {"just_above_Fb", "259,21", "5,19", kBarsNeeded, "4", "6,16"}, // T1 governs
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, BdsForces, testing::Combine(testing::ValuesIn(kForces), testing::Bool()),
+INSTANTIATE_TEST_SUITE_P(Cases, BdsForces,
+                         testing::Combine(testing::ValuesIn(kForces), testing::Bool()),
                          [](const auto& info) {
                              return std::string(std::get<0>(info.param).name) +
                                     (std::get<1>(info.param) ? "_point" : "_comma");
@@ -202,18 +204,18 @@ TEST_P(BdsPage, RoundColumnHidesTheHRowUntilAnotherSchemeIsChecked)
 
 TEST_P(BdsPage, DiameterChoiceCountsFromTheLastCheck)
 {
-    pickDiameter(5);  // 20 mm, before any check: Asmin = Asw = 0
+    pickDiameter(5); // 20 mm, before any check: Asmin = Asw = 0
     EXPECT_EQ(page.text(BdsField::BarCount), "0");
     EXPECT_EQ(page.text(BdsField::BarArea), "0");
 
-    calculate();  // no bars needed, still counted from Asmin
+    calculate(); // no bars needed, still counted from Asmin
     pickDiameter(2);
     EXPECT_EQ(page.text(BdsField::BarCount), "4");
     EXPECT_EQ(page.text(BdsField::BarArea), num("6,16"));
 
     type(BdsField::Load, "400");
     calculate();
-    pickDiameter(5);  // one bar 3.14159 cm2: N1 = 2, N2 = 4
+    pickDiameter(5); // one bar 3.14159 cm2: N1 = 2, N2 = 4
     EXPECT_EQ(page.text(BdsField::BarCount), "4");
     EXPECT_EQ(page.text(BdsField::BarArea), num("12,57"));
 }
@@ -227,9 +229,12 @@ TEST_P(BdsPage, MaterialPicksWriteTheTableText)
         const char* comma;
     };
     const Pick picks[] = {
-        {BdsField::ConcreteClass, 2, BdsField::Rbt, "0,105"}, {BdsField::ConcreteClass, 0, BdsField::Rbt, "0,075"},
-        {BdsField::ConcreteClass, 3, BdsField::Rbt, "0,12"},  {BdsField::ConcreteClass, 1, BdsField::Rbt, "0,09"},
-        {BdsField::SteelClass, 1, BdsField::Rs, "50"},   {BdsField::SteelClass, 0, BdsField::Rs, "37,5"},
+        {BdsField::ConcreteClass, 2, BdsField::Rbt, "0,105"},
+        {BdsField::ConcreteClass, 0, BdsField::Rbt, "0,075"},
+        {BdsField::ConcreteClass, 3, BdsField::Rbt, "0,12"},
+        {BdsField::ConcreteClass, 1, BdsField::Rbt, "0,09"},
+        {BdsField::SteelClass, 1, BdsField::Rs, "50"},
+        {BdsField::SteelClass, 0, BdsField::Rs, "37,5"},
     };
     for (const Pick& p : picks) {
         page.type(p.field, "typed by the user");
@@ -285,7 +290,8 @@ TEST_P(BdsPage, FirstBadFieldInReadOrderIsReported)
     };
     const Case cases[] = {
         {BdsField::Load, BdsField::Alpha, "'x1' is not a valid floating point value"},
-        {BdsField::ProvidedAsw, BdsField::SlabThickness, "'x1' is not a valid floating point value"},
+        {BdsField::ProvidedAsw, BdsField::SlabThickness,
+         "'x1' is not a valid floating point value"},
         {BdsField::Rs, BdsField::Rbt, "'x1' is not a valid floating point value"},
     };
     for (const Case& c : cases) {
@@ -342,7 +348,7 @@ TEST_P(BdsPage, ZeroAndNegativeInputsGoThroughTheFormulas)
     type(BdsField::SlabThickness, "0");
     type(BdsField::Load, "-10");
     calculate();
-    EXPECT_EQ(page.text(BdsField::Perimeter), "88");  // (25 + 25 - 6) * 2
+    EXPECT_EQ(page.text(BdsField::Perimeter), "88"); // (25 + 25 - 6) * 2
     EXPECT_EQ(page.text(BdsField::Fb), num("-28,51"));
     EXPECT_EQ(page.text(BdsField::BarsVerdict), kBarsNeeded);
 }
@@ -399,4 +405,4 @@ TEST(BdsFields, BatchNamesComeFirstAndAreUnique)
     }
 }
 
-}  // namespace
+} // namespace

@@ -45,10 +45,33 @@ Step pickIn(Ec2Field field, int position)
 
 // Every field the check writes, plus the inputs the pick handlers fill.
 constexpr Ec2Field kResultFields[] = {
-    Ec2Field::Fck,         Ec2Field::Fcd,     Ec2Field::EffectiveDepth,          Ec2Field::U0,  Ec2Field::U1,   Ec2Field::RatioX,     Ec2Field::RatioY,
-    Ec2Field::Vedmax,      Ec2Field::VRdmax, Ec2Field::ThicknessVerdict, Ec2Field::SizeFactor,   Ec2Field::Ratio,   Ec2Field::ControlStress,    Ec2Field::Vrdct,
-    Ec2Field::ReinforcementVerdict, Ec2Field::SpacingVerdict,      Ec2Field::Spacing,          Ec2Field::SpacingLimit, Ec2Field::Fydeff,   Ec2Field::Asw,   Ec2Field::BarCount,
-    Ec2Field::ChosenBars,      Ec2Field::Uout,    Ec2Field::OuterDistance,           Ec2Field::ReinforcedZone,   Ec2Field::Beta, Ec2Field::BarAngle,
+    Ec2Field::Fck,
+    Ec2Field::Fcd,
+    Ec2Field::EffectiveDepth,
+    Ec2Field::U0,
+    Ec2Field::U1,
+    Ec2Field::RatioX,
+    Ec2Field::RatioY,
+    Ec2Field::Vedmax,
+    Ec2Field::VRdmax,
+    Ec2Field::ThicknessVerdict,
+    Ec2Field::SizeFactor,
+    Ec2Field::Ratio,
+    Ec2Field::ControlStress,
+    Ec2Field::Vrdct,
+    Ec2Field::ReinforcementVerdict,
+    Ec2Field::SpacingVerdict,
+    Ec2Field::Spacing,
+    Ec2Field::SpacingLimit,
+    Ec2Field::Fydeff,
+    Ec2Field::Asw,
+    Ec2Field::BarCount,
+    Ec2Field::ChosenBars,
+    Ec2Field::Uout,
+    Ec2Field::OuterDistance,
+    Ec2Field::ReinforcedZone,
+    Ec2Field::Beta,
+    Ec2Field::BarAngle,
 };
 
 std::string nameOf(Ec2Field field)
@@ -58,11 +81,7 @@ std::string nameOf(Ec2Field field)
 
 // Page "EN" as the window starts it, with the user's actions and the check.
 struct EnPage {
-    explicit EnPage(bool usesPoint)
-        : point(usesPoint),
-          page(ec2Fields(), usesPoint)
-    {
-    }
+    explicit EnPage(bool usesPoint) : point(usesPoint), page(ec2Fields(), usesPoint) {}
 
     const char* separator() const { return point ? "." : ","; }
 
@@ -166,7 +185,11 @@ const std::vector<CheckCase>& checkCases()
 {
     static const std::vector<CheckCase> cases = {
         {"StartingInputs", {}, kStartResults, Color::Red, 0},
-        {"TypedStrengthGivesWayToTheClass", {typeIn(Ec2Field::Fck, "99")}, kStartResults, Color::Red, 0},
+        {"TypedStrengthGivesWayToTheClass",
+         {typeIn(Ec2Field::Fck, "99")},
+         kStartResults,
+         Color::Red,
+         0},
         {"Stirrups",
          {pickIn(Ec2Field::ReinforcementKind, 1)},
          changed(kStartResults, {{"alpha", "90"},
@@ -178,8 +201,10 @@ const std::vector<CheckCase>& checkCases()
          Color::Red,
          0},
         {"UnequalCorner",
-         {pickIn(Ec2Field::ConcreteClass, 3), typeIn(Ec2Field::ColumnC, "40"), typeIn(Ec2Field::ColumnC2, "25"), pickIn(Ec2Field::ColumnPosition, 0),
-          typeIn(Ec2Field::SlabThickness, "25"), pickIn(Ec2Field::ReinforcementKind, 1), pickIn(Ec2Field::BarDiameter, 0)},
+         {pickIn(Ec2Field::ConcreteClass, 3), typeIn(Ec2Field::ColumnC, "40"),
+          typeIn(Ec2Field::ColumnC2, "25"), pickIn(Ec2Field::ColumnPosition, 0),
+          typeIn(Ec2Field::SlabThickness, "25"), pickIn(Ec2Field::ReinforcementKind, 1),
+          pickIn(Ec2Field::BarDiameter, 0)},
          {{"fck", "25"},
           {"fcd", "16,67"},
           {"d", "21,4"},
@@ -210,9 +235,11 @@ const std::vector<CheckCase>& checkCases()
          Color::Window,
          0},
         {"InternalColumn",
-         {pickIn(Ec2Field::ConcreteClass, 4), typeIn(Ec2Field::ColumnC, "40"), typeIn(Ec2Field::ColumnC2, "40"), pickIn(Ec2Field::ColumnPosition, 2),
-          typeIn(Ec2Field::Ved, "900"), typeIn(Ec2Field::SlabThickness, "30"), pickIn(Ec2Field::TopBarX, 5),
-          pickIn(Ec2Field::TopBarY, 5), pickIn(Ec2Field::SpacingX, 3), pickIn(Ec2Field::SpacingY, 3)},
+         {pickIn(Ec2Field::ConcreteClass, 4), typeIn(Ec2Field::ColumnC, "40"),
+          typeIn(Ec2Field::ColumnC2, "40"), pickIn(Ec2Field::ColumnPosition, 2),
+          typeIn(Ec2Field::Ved, "900"), typeIn(Ec2Field::SlabThickness, "30"),
+          pickIn(Ec2Field::TopBarX, 5), pickIn(Ec2Field::TopBarY, 5), pickIn(Ec2Field::SpacingX, 3),
+          pickIn(Ec2Field::SpacingY, 3)},
          {{"fck", "30"},
           {"fcd", "20"},
           {"d", "26"},
@@ -258,7 +285,8 @@ const std::vector<CheckCase>& checkCases()
          0},
         // Bars of 20 make d exactly 16 and 0.75 d exactly 12.
         {"SpacingEqualToTheLimit",
-         {pickIn(Ec2Field::TopBarX, 5), pickIn(Ec2Field::TopBarY, 5), pickIn(Ec2Field::ReinforcementKind, 1)},
+         {pickIn(Ec2Field::TopBarX, 5), pickIn(Ec2Field::TopBarY, 5),
+          pickIn(Ec2Field::ReinforcementKind, 1)},
          changed(kStartResults, {{"d", "16"},
                                  {"u1", "190,53"},
                                  {"rox", "1,51"},
@@ -281,8 +309,8 @@ const std::vector<CheckCase>& checkCases()
          Color::Red,
          0},
         {"SpacingAboveTheLimit",
-         {pickIn(Ec2Field::TopBarX, 5), pickIn(Ec2Field::TopBarY, 5), pickIn(Ec2Field::ReinforcementKind, 1),
-          typeIn(Ec2Field::StirrupSpacing, "12,5")},
+         {pickIn(Ec2Field::TopBarX, 5), pickIn(Ec2Field::TopBarY, 5),
+          pickIn(Ec2Field::ReinforcementKind, 1), typeIn(Ec2Field::StirrupSpacing, "12,5")},
          changed(kStartResults, {{"d", "16"},
                                  {"u1", "190,53"},
                                  {"rox", "1,51"},
@@ -318,8 +346,8 @@ const std::vector<CheckCase>& checkCases()
          Color::Window,
          0},
         {"StressEqualToTheConcreteResistance",
-         {typeIn(Ec2Field::Ved, "130"), pickIn(Ec2Field::TopBarX, 5), pickIn(Ec2Field::TopBarY, 5), pickIn(Ec2Field::SpacingX, 8),
-          pickIn(Ec2Field::SpacingY, 8)},
+         {typeIn(Ec2Field::Ved, "130"), pickIn(Ec2Field::TopBarX, 5), pickIn(Ec2Field::TopBarY, 5),
+          pickIn(Ec2Field::SpacingX, 8), pickIn(Ec2Field::SpacingY, 8)},
          changed(kStartResults, {{"d", "16"},
                                  {"u1", "190,53"},
                                  {"rox", "1,31"},
@@ -342,7 +370,8 @@ const std::vector<CheckCase>& checkCases()
          Color::Window,
          0},
         {"ThinnerBarsHf22",
-         {typeIn(Ec2Field::SlabThickness, "22"), pickIn(Ec2Field::TopBarX, 2), pickIn(Ec2Field::TopBarY, 1)},
+         {typeIn(Ec2Field::SlabThickness, "22"), pickIn(Ec2Field::TopBarX, 2),
+          pickIn(Ec2Field::TopBarY, 1)},
          changed(kStartResults, {{"d", "18,65"},
                                  {"u1", "207,18"},
                                  {"rox", "0,63"},
@@ -376,7 +405,8 @@ const std::vector<CheckCase>& checkCases()
          0},
         // The empty class of the family "BG" is no class: the typed fck counts.
         {"TypedStrengthUnderAnEmptyClass",
-         {pickIn(Ec2Field::ConcreteFamily, 0), pickIn(Ec2Field::ConcreteClass, 4), typeIn(Ec2Field::Fck, "17,5")},
+         {pickIn(Ec2Field::ConcreteFamily, 0), pickIn(Ec2Field::ConcreteClass, 4),
+          typeIn(Ec2Field::Fck, "17,5")},
          changed(kStartResults, {{"fck", "17,5"},
                                  {"fcd", "11,67"},
                                  {"VRdmax", "0,35"},
@@ -484,7 +514,8 @@ const std::vector<FailureCase>& failureCases()
          &Ec2Values::fck,
          &Ec2Values::gamaf},
         {"UnreadableStrength",
-         {pickIn(Ec2Field::ConcreteFamily, 0), pickIn(Ec2Field::ConcreteClass, 5), typeIn(Ec2Field::Fck, "x")},
+         {pickIn(Ec2Field::ConcreteFamily, 0), pickIn(Ec2Field::ConcreteClass, 5),
+          typeIn(Ec2Field::Fck, "x")},
          "'x' is not a valid floating point value",
          changed(kResetOnly, {{"fck", "x"}}),
          Color::Window,
@@ -526,8 +557,8 @@ const std::vector<FailureCase>& failureCases()
          &Ec2Values::gamaf,
          &Ec2Values::fcd},
         {"GammaAndStrengthZero",
-         {pickIn(Ec2Field::ConcreteFamily, 0), pickIn(Ec2Field::ConcreteClass, 4), typeIn(Ec2Field::Fck, "0"),
-          typeIn(Ec2Field::Gamaf, "0")},
+         {pickIn(Ec2Field::ConcreteFamily, 0), pickIn(Ec2Field::ConcreteClass, 4),
+          typeIn(Ec2Field::Fck, "0"), typeIn(Ec2Field::Gamaf, "0")},
          "Invalid floating point operation",
          changed(kResetOnly, {{"fck", "0"}}),
          Color::Window,
@@ -535,14 +566,16 @@ const std::vector<FailureCase>& failureCases()
          &Ec2Values::fcd},
         // Bars of 20 lie 1 cm deep each: hf 4 and a 2 leave d = 0.
         {"DepthZero",
-         {pickIn(Ec2Field::TopBarX, 5), pickIn(Ec2Field::TopBarY, 5), typeIn(Ec2Field::SlabThickness, "4")},
+         {pickIn(Ec2Field::TopBarX, 5), pickIn(Ec2Field::TopBarY, 5),
+          typeIn(Ec2Field::SlabThickness, "4")},
          "Floating point division by zero",
          {{"fck", "12"}, {"fcd", "8"}, {"d", "0"}, {"uo", "90"}, {"u1", "90"}},
          Color::Window,
          &Ec2Values::u1,
          &Ec2Values::rox},
         {"CornerPerimeterZero",
-         {pickIn(Ec2Field::ColumnPosition, 0), typeIn(Ec2Field::ColumnC, "0"), typeIn(Ec2Field::ColumnC2, "0")},
+         {pickIn(Ec2Field::ColumnPosition, 0), typeIn(Ec2Field::ColumnC, "0"),
+          typeIn(Ec2Field::ColumnC2, "0")},
          "Floating point division by zero",
          only(kStartResults, {"fck", "fcd", "d", "rox", "roy"},
               {{"uo", "0"}, {"u1", "51,52"}, {"beta", "1,5"}}),
@@ -564,7 +597,8 @@ const std::vector<FailureCase>& failureCases()
          &Ec2Values::fydeff,
          &Ec2Values::Asw},
         {"ConcreteResistanceZero",
-         {pickIn(Ec2Field::ConcreteFamily, 0), pickIn(Ec2Field::ConcreteClass, 4), typeIn(Ec2Field::Fck, "0")},
+         {pickIn(Ec2Field::ConcreteFamily, 0), pickIn(Ec2Field::ConcreteClass, 4),
+          typeIn(Ec2Field::Fck, "0")},
          "Floating point division by zero",
          only(kStartResults,
               {"d", "uo", "u1", "rox", "roy", "Vedmax", "verdict1", "k", "ro", "ved", "verdict2",
@@ -580,7 +614,8 @@ const std::vector<FailureCase>& failureCases()
          &Ec2Values::br,
          &Ec2Values::Uout},
         {"NegativeStrength",
-         {pickIn(Ec2Field::ConcreteFamily, 0), pickIn(Ec2Field::ConcreteClass, 5), typeIn(Ec2Field::Fck, "-12")},
+         {pickIn(Ec2Field::ConcreteFamily, 0), pickIn(Ec2Field::ConcreteClass, 5),
+          typeIn(Ec2Field::Fck, "-12")},
          "Invalid floating point operation",
          only(kStartResults,
               {"d", "uo", "u1", "rox", "roy", "Vedmax", "verdict1", "k", "ro", "ved"},
@@ -710,8 +745,9 @@ TEST_P(Ec2Page, FamilySwitchKeepsThePositionAndTheStrength)
     EXPECT_EQ(en.values.fck, 25);
 
     en.apply(pickIn(Ec2Field::ConcreteFamily, 1));
-    EXPECT_EQ(en.page.items(Ec2Field::ConcreteClass), (std::vector<std::string>{"C12/15", "C16/20", "C20/25",
-                                                                  "C25/30", "C30/37", "C35/45"}));
+    EXPECT_EQ(
+        en.page.items(Ec2Field::ConcreteClass),
+        (std::vector<std::string>{"C12/15", "C16/20", "C20/25", "C25/30", "C30/37", "C35/45"}));
     EXPECT_EQ(en.page.text(Ec2Field::ConcreteClass), "C30/37");
     EXPECT_EQ(en.page.text(Ec2Field::Fck), "25");
 }
@@ -740,8 +776,8 @@ TEST_P(Ec2Page, KindWritesTheAngle)
 // goes back to the window colour at the next check.
 TEST_P(Ec2Page, LaterChecksKeepOrResetTheVerdicts)
 {
-    en.apply({pickIn(Ec2Field::TopBarX, 5), pickIn(Ec2Field::TopBarY, 5), pickIn(Ec2Field::ReinforcementKind, 1),
-              typeIn(Ec2Field::StirrupSpacing, "12,5")});
+    en.apply({pickIn(Ec2Field::TopBarX, 5), pickIn(Ec2Field::TopBarY, 5),
+              pickIn(Ec2Field::ReinforcementKind, 1), typeIn(Ec2Field::StirrupSpacing, "12,5")});
     en.calculate();
     ASSERT_EQ(en.page.text(Ec2Field::SpacingVerdict), kSpacingTooWide);
     ASSERT_EQ(en.page.color(Ec2Field::ThicknessVerdict), Color::Red);
@@ -756,8 +792,9 @@ TEST_P(Ec2Page, LaterChecksKeepOrResetTheVerdicts)
 
 TEST_P(Ec2Page, CheckKeepsEveryInputInTheRecord)
 {
-    en.apply({pickIn(Ec2Field::ConcreteClass, 3), typeIn(Ec2Field::ColumnC, "40"), typeIn(Ec2Field::ColumnC2, "25"),
-              pickIn(Ec2Field::ColumnPosition, 0), typeIn(Ec2Field::SlabThickness, "25"), pickIn(Ec2Field::ReinforcementKind, 1),
+    en.apply({pickIn(Ec2Field::ConcreteClass, 3), typeIn(Ec2Field::ColumnC, "40"),
+              typeIn(Ec2Field::ColumnC2, "25"), pickIn(Ec2Field::ColumnPosition, 0),
+              typeIn(Ec2Field::SlabThickness, "25"), pickIn(Ec2Field::ReinforcementKind, 1),
               pickIn(Ec2Field::BarDiameter, 0)});
     en.calculate();
     const Ec2Values& v = en.values;

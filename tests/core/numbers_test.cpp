@@ -30,7 +30,7 @@ std::string swapSeparators(std::string text)
 struct ReadCase {
     const char* name;
     const char* commaText;
-    double expected;  // ignored when error is set
+    double expected; // ignored when error is set
     const char* error = nullptr;
 };
 
@@ -95,15 +95,15 @@ TEST_P(ReadNumberTest, ReadsWholeTextUnderBothSeparators)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, ReadNumberTest, testing::Combine(testing::ValuesIn(kReadCases), testing::Bool()),
-    [](const auto& info) {
-        std::string name = std::get<0>(info.param).name;
-        for (char& c : name)
-            if (!std::isalnum(static_cast<unsigned char>(c)))
-                c = '_';
-        return name + (std::get<1>(info.param) ? "_point" : "_comma");
-    });
+INSTANTIATE_TEST_SUITE_P(Texts, ReadNumberTest,
+                         testing::Combine(testing::ValuesIn(kReadCases), testing::Bool()),
+                         [](const auto& info) {
+                             std::string name = std::get<0>(info.param).name;
+                             for (char& c : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(c)))
+                                     c = '_';
+                             return name + (std::get<1>(info.param) ? "_point" : "_comma");
+                         });
 
 TEST(ReadNumber, FullStopIsAThousandsLookalikeUnderPoint)
 {
@@ -219,14 +219,13 @@ TEST_P(RoundToTest, RoundsTheBinaryValue)
     EXPECT_EQ(showNumber(keepDouble(roundTo(c.value, c.digits)), ","), c.comma);
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, RoundToTest, testing::ValuesIn(kRoundCases),
-                         [](const auto& info) {
-                             std::string name = info.param.name;
-                             for (char& c : name)
-                                 if (c == ' ')
-                                     c = '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Values, RoundToTest, testing::ValuesIn(kRoundCases), [](const auto& info) {
+    std::string name = info.param.name;
+    for (char& c : name)
+        if (c == ' ')
+            c = '_';
+    return name;
+});
 
 TEST(RoundTo, MultipliesByTheNearestHundredth)
 {
@@ -298,9 +297,9 @@ TEST(MathFunctions, SineIsCorrectlyRounded)
         long double sine;
     };
     const Case cases[] = {
-        {0x1.921f9f01b866ep-1, 0x5a8275aa9e55fcb3p-63L},  // 45 degrees
-        {0x1.0c1514abd0449p+0, 0xddb3cfd73e8d135dp-64L},  // 60 degrees
-        {0x1.921f9f01b866ep+0, 0xffffffffff083f75p-64L},  // 90 degrees
+        {0x1.921f9f01b866ep-1, 0x5a8275aa9e55fcb3p-63L}, // 45 degrees
+        {0x1.0c1514abd0449p+0, 0xddb3cfd73e8d135dp-64L}, // 60 degrees
+        {0x1.921f9f01b866ep+0, 0xffffffffff083f75p-64L}, // 90 degrees
     };
     for (const Case& c : cases)
         EXPECT_EQ(sine(c.radians), c.sine) << c.radians;
@@ -385,7 +384,7 @@ TEST(Arithmetic, KeptValueBeyondDoubleRangeOverflows)
     EXPECT_TRUE(std::isnan(keepDouble(NAN)));
 }
 
-}  // namespace
+} // namespace
 
 namespace {
 
@@ -395,15 +394,15 @@ TEST(FpuMode, ControlWordOfTheArithmetic)
     EXPECT_EQ(fpuModeProblem(fpuControlWord()), "");
     struct Case {
         unsigned short word;
-        const char* problem;  // a part of the text, or "" for none
+        const char* problem; // a part of the text, or "" for none
     };
     const Case cases[] = {
-        {0x037F, ""},                                  // the ABI's default
-        {0x033F, ""},                                  // exception masks do not matter
-        {0x027F, "does not compute with 64-bit precision (control word 027F)"},  // 53-bit
-        {0x007F, "64-bit precision"},                  // 24-bit
+        {0x037F, ""}, // the ABI's default
+        {0x033F, ""}, // exception masks do not matter
+        {0x027F, "does not compute with 64-bit precision (control word 027F)"}, // 53-bit
+        {0x007F, "64-bit precision"},                                           // 24-bit
         {0x077F, "does not round to nearest (control word 077F)"},              // down
-        {0x0F7F, "does not round to nearest"},         // toward zero
+        {0x0F7F, "does not round to nearest"},                                  // toward zero
         {0x0E7F, "64-bit precision; the x87 unit does not round to nearest"},
     };
     for (const Case& c : cases) {
@@ -415,4 +414,4 @@ TEST(FpuMode, ControlWordOfTheArithmetic)
     }
 }
 
-}  // namespace
+} // namespace
