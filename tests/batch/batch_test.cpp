@@ -1,5 +1,6 @@
 #include "batch.h"
 #include "csv.h"
+#include "tool_run.h"
 
 #include <gtest/gtest.h>
 
@@ -12,42 +13,10 @@
 #include <vector>
 
 using namespace slabpunch::batch;
+using namespace slabpunch::batch::test;
 using namespace std::string_literals;
 
 namespace {
-
-struct ToolRun {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-ToolRun runTool(std::vector<std::string_view> arguments, const std::string& input,
-                std::string_view localeSeparator = ".")
-{
-    std::istringstream in(input);
-    std::ostringstream out, err;
-    const int status = batchMain(arguments, localeSeparator, in, out, err);
-    return {status, out.str(), err.str()};
-}
-
-// The output as one map per row, keyed by the header's names.
-std::vector<std::map<std::string, std::string>> rows(const std::string& csv)
-{
-    std::istringstream in(csv);
-    CsvReader reader(in);
-    std::vector<std::string> header, cells;
-    EXPECT_TRUE(reader.readHeader(header));
-    std::vector<std::map<std::string, std::string>> result;
-    while (reader.next(cells)) {
-        EXPECT_EQ(cells.size(), header.size());
-        std::map<std::string, std::string> row;
-        for (std::size_t i = 0; i < header.size() && i < cells.size(); ++i)
-            row[header[i]] = cells[i];
-        result.push_back(row);
-    }
-    return result;
-}
 
 TEST(BatchBds, HeaderListsEveryFieldThenMessagesAndError)
 {

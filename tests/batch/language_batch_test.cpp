@@ -7,6 +7,7 @@
 #include "csv.h"
 #include "ec2_notes.h"
 #include "row_page.h"
+#include "tool_run.h"
 
 #include <gtest/gtest.h>
 
@@ -18,38 +19,9 @@
 
 using namespace slabpunch;
 using namespace slabpunch::batch;
+using namespace slabpunch::batch::test;
 
 namespace {
-
-struct ToolRun {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-ToolRun runTool(std::vector<std::string_view> arguments, const std::string& input)
-{
-    std::istringstream in(input);
-    std::ostringstream out, err;
-    const int status = batchMain(arguments, ",", in, out, err);
-    return {status, out.str(), err.str()};
-}
-
-std::vector<std::map<std::string, std::string>> rows(const std::string& csv)
-{
-    std::istringstream in(csv);
-    CsvReader reader(in);
-    std::vector<std::string> header, cells;
-    EXPECT_TRUE(reader.readHeader(header));
-    std::vector<std::map<std::string, std::string>> result;
-    while (reader.next(cells)) {
-        std::map<std::string, std::string> row;
-        for (std::size_t i = 0; i < header.size() && i < cells.size(); ++i)
-            row[header[i]] = cells[i];
-        result.push_back(row);
-    }
-    return result;
-}
 
 // The position of `text` among `items`, or -1.
 int positionOf(std::span<const std::string_view> items, std::string_view text)
@@ -144,11 +116,13 @@ INSTANTIATE_TEST_SUITE_P(Pages, StoredRowsInEnglish, testing::Values("bds", "ec2
 
 TEST(BatchLanguage, BdsVerdictsAndSchemesInEnglish)
 {
-    const ToolRun run = runTool({"bds", "--language", "en"}, "F;scheme;Asw_in\n"
-                                                             "100;Internal;0\n"
-                                                             "400;Round;0\n"
-                                                             "100;0;20\n"
-                                                             "100;Кръгла;0\n");
+    const ToolRun run = runTool({"bds", "--language", "en"},
+                                "F;scheme;Asw_in\n"
+                                "100;Internal;0\n"
+                                "400;Round;0\n"
+                                "100;0;20\n"
+                                "100;Кръгла;0\n",
+                                ",");
     ASSERT_EQ(run.status, 0) << run.err;
     const auto out = rows(run.out);
     ASSERT_EQ(out.size(), 4u);
@@ -168,10 +142,12 @@ TEST(BatchLanguage, BdsVerdictsAndSchemesInEnglish)
 
 TEST(BatchLanguage, Ec2VerdictsAndItemsInEnglish)
 {
-    const ToolRun run = runTool({"ec2", "--language=en"}, "position;kind;Ved;phix;phiy;Sr1\n"
-                                                          "edge;bent bars;431;16;16;12\n"
-                                                          "internal;stirrups;50;20;20;12,5\n"
-                                                          "крайна;bent bars;431;16;16;12\n");
+    const ToolRun run = runTool({"ec2", "--language=en"},
+                                "position;kind;Ved;phix;phiy;Sr1\n"
+                                "edge;bent bars;431;16;16;12\n"
+                                "internal;stirrups;50;20;20;12,5\n"
+                                "крайна;bent bars;431;16;16;12\n",
+                                ",");
     ASSERT_EQ(run.status, 0) << run.err;
     const auto out = rows(run.out);
     ASSERT_EQ(out.size(), 3u);
@@ -192,8 +168,8 @@ TEST(BatchLanguage, BulgarianUnlessAsked)
     std::ifstream file(SLABPUNCH_EXAMPLES_DIR "/bds-floor.csv", std::ios::binary);
     const std::string input((std::istreambuf_iterator<char>(file)), {});
     ASSERT_FALSE(input.empty());
-    const ToolRun plain = runTool({"bds"}, input);
-    const ToolRun bulgarian = runTool({"bds", "--language", "bg"}, input);
+    const ToolRun plain = runTool({"bds"}, input, ",");
+    const ToolRun bulgarian = runTool({"bds", "--language", "bg"}, input, ",");
     ASSERT_EQ(plain.status, 0) << plain.err;
     EXPECT_EQ(bulgarian.status, 0);
     EXPECT_EQ(bulgarian.out, plain.out);
@@ -204,14 +180,14 @@ TEST(BatchLanguage, Ec2NotesInEnglish)
 {
     // The page's starting inputs with Ved 50: check 2 needs no shear
     // reinforcement, yet its arithmetic gives an Asw.
-    const ToolRun run = runTool({"ec2", "--language", "en", "--notes"}, "Ved\n50\n");
+    const ToolRun run = runTool({"ec2", "--language", "en", "--notes"}, "Ved\n50\n", ",");
     ASSERT_EQ(run.status, 0) << run.err;
     const auto out = rows(run.out);
     ASSERT_EQ(out.size(), 1u);
     EXPECT_TRUE(out[0].at("notes").starts_with(
         "6.4.3(2) Asw: check 2 needs no shear reinforcement, so Asw = "))
         << out[0].at("notes");
-    const ToolRun bulgarian = runTool({"ec2", "--notes"}, "Ved\n50\n");
+    const ToolRun bulgarian = runTool({"ec2", "--notes"}, "Ved\n50\n", ",");
     EXPECT_TRUE(rows(bulgarian.out)[0].at("notes").starts_with(
         "6.4.3(2) Asw: проверка 2 не изисква напречна армировка"));
 }
@@ -223,7 +199,7 @@ TEST(BatchLanguage, UnknownOrMissingLanguageIsAUsageError)
           std::vector<std::string_view>{"ec2", "--language=EN"},
           std::vector<std::string_view>{"bds", "--language="},
           std::vector<std::string_view>{"bds", "--language"}}) {
-        const ToolRun run = runTool(arguments, "F\n100\n");
+        const ToolRun run = runTool(arguments, "F\n100\n", ",");
         EXPECT_EQ(run.status, 2) << arguments.back();
         EXPECT_EQ(run.out, "");
         EXPECT_EQ(run.err.substr(0, run.err.find('\n')),
