@@ -289,6 +289,18 @@ void MainWindow::wirePage(QtPage<Id>& fields, const BuiltPage& built,
                           const PageDescription<Id, Values>& description, Values& values,
                           std::function<void(bool)> afterCheck)
 {
+    // A check as its button runs it: remembered as the last one, its error box
+    // shown, then what follows a check on this page.
+    const auto checkRunner = [this, &fields, &values, &description,
+                              afterCheck](const CheckVariant<Id, Values>& variant) {
+        return [this, &fields, &values, &description, afterCheck, run = variant.run,
+                name = variant.name] {
+            noteCheck(description, name);
+            const bool ran = guarded([&] { run(fields, values, numberForms()).raise(); });
+            if (afterCheck)
+                afterCheck(ran);
+        };
+    };
     for (const PickRule<Id, Values>& rule : description.picks) {
         const Id field = rule.field;
         QWidget* w = fields.widget(field);
@@ -299,16 +311,10 @@ void MainWindow::wirePage(QtPage<Id>& fields, const BuiltPage& built,
             auto* group = qobject_cast<RadioGroup*>(w);
             if (!group)
                 qFatal("a pick that runs the check must be a radio group");
-            const auto run = description.checks.front().run;
             connect(group, &RadioGroup::clicked, this,
-                    [this, run, group, &fields, &values, &description, afterCheck](int previous) {
-                        if (group->index() == previous)
-                            return;
-                        noteCheck(description, description.checks.front().name);
-                        const bool ran =
-                            guarded([&] { run(fields, values, numberForms()).raise(); });
-                        if (afterCheck)
-                            afterCheck(ran);
+                    [group, check = checkRunner(description.checks.front())](int previous) {
+                        if (group->index() != previous)
+                            check();
                     });
         }
         if (!rule.run)
@@ -325,17 +331,8 @@ void MainWindow::wirePage(QtPage<Id>& fields, const BuiltPage& built,
             qFatal("a pick rule names a field that is no list");
         }
     }
-    for (const CheckVariant<Id, Values>& variant : description.checks) {
-        const auto run = variant.run;
-        const std::string_view name = variant.name;
-        connect(built.button(variant.button), &QPushButton::clicked, this,
-                [this, run, name, &fields, &values, &description, afterCheck] {
-                    noteCheck(description, name);
-                    const bool ran = guarded([&] { run(fields, values, numberForms()).raise(); });
-                    if (afterCheck)
-                        afterCheck(ran);
-                });
-    }
+    for (const CheckVariant<Id, Values>& variant : description.checks)
+        connect(built.button(variant.button), &QPushButton::clicked, this, checkRunner(variant));
 }
 
 void MainWindow::showEc2NotesAfterCheck(bool checkRan)
