@@ -33,7 +33,7 @@ private:
 
 std::string textOf(const RowPage& page, std::string_view name)
 {
-    return page.text(static_cast<std::size_t>(page.fieldNamed(name)));
+    return std::string(page.text(static_cast<std::size_t>(page.fieldNamed(name))));
 }
 
 TEST(RowPage, NamesTheirPagesAndFields)
