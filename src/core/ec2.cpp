@@ -6,6 +6,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 namespace slabpunch {
@@ -91,7 +92,7 @@ constexpr double kCubeRootExponent = 0.33333;
 // after a match; a text that is no class changes nothing.
 void applyClassTable(Page<Ec2Field>& page, Ec2Values& v, std::string_view separator)
 {
-    const std::string text = page.text(ConcreteClass);
+    const std::string_view text = page.view(ConcreteClass);
     for (const Ec2ClassRow& row : kClassTable) {
         if (text == row.text) {
             v.fck = row.fck;
@@ -340,7 +341,7 @@ void ec2ClassChange(Page<Ec2Field>& page, Ec2Values& v, std::string_view separat
 void ec2PositionChange(Page<Ec2Field>& page, std::string_view separator)
 {
     if (const std::optional<double> beta =
-            ec2PositionBeta(page.text(ColumnPosition), page.language()))
+            ec2PositionBeta(page.view(ColumnPosition), page.language()))
         page.show(Beta, *beta, separator);
 }
 
@@ -396,7 +397,7 @@ FloatStatus calculate(Page<Ec2Field>& page, Ec2Values& v, std::string_view separ
 
     // 5, 6. Effective depth and perimeters.
     const std::optional<Ec2Position> position =
-        ec2Position(page.text(ColumnPosition), page.language());
+        ec2Position(page.view(ColumnPosition), page.language());
     ec2EffectiveDepth(v);
     ec2Perimeters(v, position);
     page.show(EffectiveDepth, v.d, separator);
@@ -472,13 +473,30 @@ FloatStatus calculate(Page<Ec2Field>& page, Ec2Values& v, std::string_view separ
         traceEc2BarCount(*trace, v, separator);
 
     // The chosen reinforcement joins the texts as the fields now show them.
-    std::string chosen = page.text(BarCount);
-    chosen += " N ";
-    chosen += page.text(BarDiameter);
-    chosen += " / ";
-    chosen += page.text(Spacing);
-    chosen += " cm";
-    page.setText(ChosenBars, chosen);
+    {
+        // Joined on the stack: the texts are a few bytes each.
+        char joined[128];
+        std::size_t size = 0;
+        std::string longer;
+        const auto append = [&](std::string_view part) {
+            if (longer.empty() && size + part.size() <= sizeof joined) {
+                std::memcpy(joined + size, part.data(), part.size());
+                size += part.size();
+                return;
+            }
+            if (longer.empty())
+                longer.assign(joined, size);
+            longer += part;
+        };
+        append(page.view(BarCount));
+        append(" N ");
+        append(page.view(BarDiameter));
+        append(" / ");
+        append(page.view(Spacing));
+        append(" cm");
+        page.setText(ChosenBars,
+                     longer.empty() ? std::string_view(joined, size) : std::string_view(longer));
+    }
 
     // 11. Stage 3: the outer perimeter that needs no reinforcement.
     ec2OuterPerimeter(v);

@@ -123,6 +123,9 @@ public:
     {
         return readField(peek(field), separator, value);
     }
+    // The field's text without a copy where the page can lend it: valid
+    // until the page changes or the next view() or read().
+    std::string_view view(Id field) const { return peek(field); }
     void show(Id field, double value, std::string_view separator)
     {
         char text[kNumberTextSize];
