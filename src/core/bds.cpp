@@ -53,16 +53,20 @@ constexpr FieldInfo kFields[] = {
 // clang-format on
 static_assert(std::size(kFields) == slot(Count));
 
-// Rbt of each concrete class and Rs of each steel class, in the comma form.
+// Rbt of each concrete class and Rs of each steel class, in the comma form
+// and in the full-stop form (a pick writes one of them on every row).
 constexpr std::string_view kConcreteTable[] = {"0,075", "0,09", "0,105", "0,12"};
+constexpr std::string_view kConcretePointTable[] = {"0.075", "0.09", "0.105", "0.12"};
 constexpr std::string_view kSteelTable[] = {"37,5", "50"};
+constexpr std::string_view kSteelPointTable[] = {"37.5", "50"};
 
 template <std::size_t N>
-std::string lookUp(const std::string_view (&table)[N], int position, bool usesDecimalPoint)
+std::string_view lookUp(const std::string_view (&comma)[N], const std::string_view (&point)[N],
+                        int position, bool usesDecimalPoint)
 {
     if (position < 0 || position >= static_cast<int>(N))
         return {};
-    return numberForm(table[position], usesDecimalPoint);
+    return (usesDecimalPoint ? point : comma)[position];
 }
 
 // Design strength of bent-up bars, kN/cm2, whatever the steel class.
@@ -212,12 +216,12 @@ std::string bdsStartText(BdsField field, bool usesDecimalPoint)
 
 std::string bdsConcreteText(int position, bool usesDecimalPoint)
 {
-    return lookUp(kConcreteTable, position, usesDecimalPoint);
+    return std::string(lookUp(kConcreteTable, kConcretePointTable, position, usesDecimalPoint));
 }
 
 std::string bdsSteelText(int position, bool usesDecimalPoint)
 {
-    return lookUp(kSteelTable, position, usesDecimalPoint);
+    return std::string(lookUp(kSteelTable, kSteelPointTable, position, usesDecimalPoint));
 }
 
 Ext bdsPerimeter(int scheme, double b, double h, double ho)
@@ -280,14 +284,16 @@ void bdsBarCount(BdsValues& v)
 
 void bdsConcreteChange(Page<BdsField>& page, bool usesDecimalPoint)
 {
-    const std::string text = bdsConcreteText(page.index(ConcreteClass), usesDecimalPoint);
+    const std::string_view text =
+        lookUp(kConcreteTable, kConcretePointTable, page.index(ConcreteClass), usesDecimalPoint);
     if (!text.empty())
         page.setText(Rbt, text);
 }
 
 void bdsSteelChange(Page<BdsField>& page, bool usesDecimalPoint)
 {
-    const std::string text = bdsSteelText(page.index(SteelClass), usesDecimalPoint);
+    const std::string_view text =
+        lookUp(kSteelTable, kSteelPointTable, page.index(SteelClass), usesDecimalPoint);
     if (!text.empty())
         page.setText(Rs, text);
 }

@@ -150,6 +150,12 @@ TEST(PageDescription, StartingTextsWrittenOnceInTheCommaForm)
     EXPECT_EQ(bdsConcreteText(2, true), "0.105");
     EXPECT_EQ(bdsConcreteText(4, true), "");
     EXPECT_EQ(bdsSteelText(0, false), "37,5");
+    // Each class's full-stop text is its comma text with a full stop.
+    for (int position = -1; position <= 4; ++position) {
+        EXPECT_EQ(bdsConcreteText(position, true),
+                  numberForm(bdsConcreteText(position, false), true));
+        EXPECT_EQ(bdsSteelText(position, true), numberForm(bdsSteelText(position, false), true));
+    }
 }
 
 } // namespace
