@@ -2,6 +2,7 @@
 
 #include "check_texts.h"
 #include "check_trace.h"
+#include "record_page.h"
 
 #include <algorithm>
 #include <utility>
@@ -91,7 +92,7 @@ Ext angleSine(double angleDegrees)
 
 // Steps 1 to 3 shared by both checks: blank the bar fields, read every input
 // in its fixed order, derive the effective depth.
-FloatStatus readInputs(Page<BdsField>& page, BdsValues& v, std::string_view separator)
+template <class P> FloatStatus readInputs(P& page, BdsValues& v, std::string_view separator)
 {
     v.br = 0;
     v.d = 0;
@@ -115,14 +116,14 @@ FloatStatus readInputs(Page<BdsField>& page, BdsValues& v, std::string_view sepa
     return {};
 }
 
-void showBars(Page<BdsField>& page, const BdsValues& v, std::string_view separator)
+template <class P> void showBars(P& page, const BdsValues& v, std::string_view separator)
 {
     page.show(BarArea, v.Asusv, separator);
     page.show(BarCount, v.br, separator);
 }
 
 // Steps 5 to 8 shared by both checks: the check and its writes.
-FloatStatus checkAndWrite(Page<BdsField>& page, BdsValues& v, std::string_view separator)
+template <class P> FloatStatus checkAndWrite(P& page, BdsValues& v, std::string_view separator)
 {
     bdsResistances(v);
     page.show(RequiredAsw, v.Asw, separator);
@@ -159,7 +160,7 @@ FloatStatus checkAndWrite(Page<BdsField>& page, BdsValues& v, std::string_view s
 
 // The handlers' sequences, returning a field's fault; the public functions
 // below throw it.
-FloatStatus calculate(Page<BdsField>& page, BdsValues& v, std::string_view separator)
+template <class P> FloatStatus calculate(P& page, BdsValues& v, std::string_view separator)
 {
     if (FloatStatus status = readInputs(page, v, separator); status.failed())
         return status;
@@ -179,7 +180,8 @@ FloatStatus calculate(Page<BdsField>& page, BdsValues& v, std::string_view separ
     return checkAndWrite(page, v, separator);
 }
 
-FloatStatus calculateTypedPerimeter(Page<BdsField>& page, BdsValues& v, std::string_view separator)
+template <class P>
+FloatStatus calculateTypedPerimeter(P& page, BdsValues& v, std::string_view separator)
 {
     if (page.text(Perimeter).empty())
         return {};
@@ -193,7 +195,7 @@ FloatStatus calculateTypedPerimeter(Page<BdsField>& page, BdsValues& v, std::str
     return checkAndWrite(page, v, separator);
 }
 
-FloatStatus diameterChange(Page<BdsField>& page, BdsValues& v, std::string_view separator)
+template <class P> FloatStatus diameterChange(P& page, BdsValues& v, std::string_view separator)
 {
     if (FloatStatus status = page.read(BarDiameter, separator, v.d); status.failed())
         return status;
@@ -282,7 +284,9 @@ void bdsBarCount(BdsValues& v)
     v.Asusv = keepDouble(roundTo(area * v.br, -2));
 }
 
-void bdsConcreteChange(Page<BdsField>& page, bool usesDecimalPoint)
+namespace {
+
+template <class P> void concreteChange(P& page, bool usesDecimalPoint)
 {
     const std::string_view text =
         lookUp(kConcreteTable, kConcretePointTable, page.index(ConcreteClass), usesDecimalPoint);
@@ -290,12 +294,24 @@ void bdsConcreteChange(Page<BdsField>& page, bool usesDecimalPoint)
         page.setText(Rbt, text);
 }
 
-void bdsSteelChange(Page<BdsField>& page, bool usesDecimalPoint)
+template <class P> void steelChange(P& page, bool usesDecimalPoint)
 {
     const std::string_view text =
         lookUp(kSteelTable, kSteelPointTable, page.index(SteelClass), usesDecimalPoint);
     if (!text.empty())
         page.setText(Rs, text);
+}
+
+} // namespace
+
+void bdsConcreteChange(Page<BdsField>& page, bool usesDecimalPoint)
+{
+    concreteChange(page, usesDecimalPoint);
+}
+
+void bdsSteelChange(Page<BdsField>& page, bool usesDecimalPoint)
+{
+    steelChange(page, usesDecimalPoint);
 }
 
 void bdsCalculate(Page<BdsField>& page, BdsValues& v, std::string_view separator)
@@ -317,15 +333,15 @@ namespace {
 
 // clang-format off
 constexpr PickRule<BdsField, BdsValues> kPicks[] = {
-    {ConcreteClass, [](Page<BdsField>& p, BdsValues&, const NumberForms& f) { bdsConcreteChange(p, f.usesDecimalPoint); return FloatStatus{}; }},
-    {SteelClass,    [](Page<BdsField>& p, BdsValues&, const NumberForms& f) { bdsSteelChange(p, f.usesDecimalPoint); return FloatStatus{}; }},
-    {Scheme,        nullptr, false, true, true},
-    {BarDiameter,   [](Page<BdsField>& p, BdsValues& v, const NumberForms& f) { return diameterChange(p, v, f.separator); }},
+    {ConcreteClass, handlers<BdsField, BdsValues>([](auto& p, BdsValues&, const NumberForms& f) { concreteChange(p, f.usesDecimalPoint); return FloatStatus{}; })},
+    {SteelClass,    handlers<BdsField, BdsValues>([](auto& p, BdsValues&, const NumberForms& f) { steelChange(p, f.usesDecimalPoint); return FloatStatus{}; })},
+    {Scheme,        {}, false, true, true},
+    {BarDiameter,   handlers<BdsField, BdsValues>([](auto& p, BdsValues& v, const NumberForms& f) { return diameterChange(p, v, f.separator); })},
 };
 
 constexpr CheckVariant<BdsField, BdsValues> kChecks[] = {
-    {"calculate",       "BitBtn8", [](Page<BdsField>& p, BdsValues& v, const NumberForms& f) { return calculate(p, v, f.separator); }},
-    {"typed-perimeter", "BitBtn4", [](Page<BdsField>& p, BdsValues& v, const NumberForms& f) { return calculateTypedPerimeter(p, v, f.separator); }, Perimeter},
+    {"calculate",       "BitBtn8", handlers<BdsField, BdsValues>([](auto& p, BdsValues& v, const NumberForms& f) { return calculate(p, v, f.separator); })},
+    {"typed-perimeter", "BitBtn4", handlers<BdsField, BdsValues>([](auto& p, BdsValues& v, const NumberForms& f) { return calculateTypedPerimeter(p, v, f.separator); }), Perimeter},
 };
 // clang-format on
 

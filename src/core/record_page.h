@@ -88,6 +88,22 @@ public:
         return spanText(m_spans[at]);
     }
     int index(Id field) const override { return m_index[slot(field)]; }
+    // The page's reads and writes as direct calls: the sequences compiled for
+    // a record page call these.
+    double read(Id field, std::string_view separator) const
+    {
+        return readField(textRef(field), separator);
+    }
+    FloatStatus read(Id field, std::string_view separator, double& value) const
+    {
+        return readField(textRef(field), separator, value);
+    }
+    std::string_view view(Id field) const { return textRef(field); }
+    void show(Id field, double value, std::string_view separator)
+    {
+        char text[kNumberTextSize];
+        setText(field, writeNumber(value, separator, text));
+    }
     void setText(Id field, std::string_view text) override { m_spans[slot(field)] = store(text); }
     void setColor(Id field, Color color) override { m_color[slot(field)] = color; }
     void setVisible(Id field, bool visible) override { m_visible[slot(field)] = visible ? 1 : 0; }

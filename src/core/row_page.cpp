@@ -117,8 +117,8 @@ template <class Id, class Values> std::string RowPageOf<Id, Values>::apply(const
         const int previous = m_page.index(field);
         m_page.select(field, position);
         const PickRule<Id, Values>* rule = m_pickOf[f];
-        if (rule && rule->run && (!rule->onlyWhenMoved || position != previous))
-            rule->run(m_page, m_values, m_forms).raise();
+        if (rule && rule->handler.onRecord && (!rule->onlyWhenMoved || position != previous))
+            rule->handler.onRecord(m_page, m_values, m_forms).raise();
     }
     for (const std::size_t f : m_typedFields)
         if (cells[f])
@@ -145,7 +145,7 @@ FloatStatus RowPageOf<Id, Values>::tryCheck(std::string_view variant)
     const CheckVariant<Id, Values>* found = m_description.check(variant);
     if (!found)
         throw std::invalid_argument("no check variant '" + std::string(variant) + "'");
-    return found->run(m_page, m_values, m_forms);
+    return found->handler.onRecord(m_page, m_values, m_forms);
 }
 
 template class RowPageOf<BdsField, BdsValues>;
