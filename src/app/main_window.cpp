@@ -293,7 +293,7 @@ void MainWindow::wirePage(QtPage<Id>& fields, const BuiltPage& built,
     // shown, then what follows a check on this page.
     const auto checkRunner = [this, &fields, &values, &description,
                               afterCheck](const CheckVariant<Id, Values>& variant) {
-        return [this, &fields, &values, &description, afterCheck, run = variant.run,
+        return [this, &fields, &values, &description, afterCheck, run = variant.handler.onPage,
                 name = variant.name] {
             noteCheck(description, name);
             const bool ran = guarded([&] { run(fields, values, numberForms()).raise(); });
@@ -317,7 +317,7 @@ void MainWindow::wirePage(QtPage<Id>& fields, const BuiltPage& built,
                             check();
                     });
         }
-        if (!rule.run)
+        if (!rule.handler.onPage)
             continue;
         const auto pick = [this, &fields, &description, &values, field](int previous) {
             guarded([&] { description.pick(fields, values, numberForms(), field, previous); });

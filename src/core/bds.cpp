@@ -2,6 +2,7 @@
 
 #include "check_texts.h"
 #include "check_trace.h"
+#include "record_page.h"
 
 #include <algorithm>
 #include <utility>
@@ -53,16 +54,20 @@ constexpr FieldInfo kFields[] = {
 // clang-format on
 static_assert(std::size(kFields) == slot(Count));
 
-// Rbt of each concrete class and Rs of each steel class, in the comma form.
+// Rbt of each concrete class and Rs of each steel class, in the comma form
+// and in the full-stop form (a pick writes one of them on every row).
 constexpr std::string_view kConcreteTable[] = {"0,075", "0,09", "0,105", "0,12"};
+constexpr std::string_view kConcretePointTable[] = {"0.075", "0.09", "0.105", "0.12"};
 constexpr std::string_view kSteelTable[] = {"37,5", "50"};
+constexpr std::string_view kSteelPointTable[] = {"37.5", "50"};
 
 template <std::size_t N>
-std::string lookUp(const std::string_view (&table)[N], int position, bool usesDecimalPoint)
+std::string_view lookUp(const std::string_view (&comma)[N], const std::string_view (&point)[N],
+                        int position, bool usesDecimalPoint)
 {
     if (position < 0 || position >= static_cast<int>(N))
         return {};
-    return numberForm(table[position], usesDecimalPoint);
+    return (usesDecimalPoint ? point : comma)[position];
 }
 
 // Design strength of bent-up bars, kN/cm2, whatever the steel class.
@@ -87,7 +92,7 @@ Ext angleSine(double angleDegrees)
 
 // Steps 1 to 3 shared by both checks: blank the bar fields, read every input
 // in its fixed order, derive the effective depth.
-FloatStatus readInputs(Page<BdsField>& page, BdsValues& v, std::string_view separator)
+template <class P> FloatStatus readInputs(P& page, BdsValues& v, std::string_view separator)
 {
     v.br = 0;
     v.d = 0;
@@ -111,14 +116,14 @@ FloatStatus readInputs(Page<BdsField>& page, BdsValues& v, std::string_view sepa
     return {};
 }
 
-void showBars(Page<BdsField>& page, const BdsValues& v, std::string_view separator)
+template <class P> void showBars(P& page, const BdsValues& v, std::string_view separator)
 {
     page.show(BarArea, v.Asusv, separator);
     page.show(BarCount, v.br, separator);
 }
 
 // Steps 5 to 8 shared by both checks: the check and its writes.
-FloatStatus checkAndWrite(Page<BdsField>& page, BdsValues& v, std::string_view separator)
+template <class P> FloatStatus checkAndWrite(P& page, BdsValues& v, std::string_view separator)
 {
     bdsResistances(v);
     page.show(RequiredAsw, v.Asw, separator);
@@ -155,7 +160,7 @@ FloatStatus checkAndWrite(Page<BdsField>& page, BdsValues& v, std::string_view s
 
 // The handlers' sequences, returning a field's fault; the public functions
 // below throw it.
-FloatStatus calculate(Page<BdsField>& page, BdsValues& v, std::string_view separator)
+template <class P> FloatStatus calculate(P& page, BdsValues& v, std::string_view separator)
 {
     if (FloatStatus status = readInputs(page, v, separator); status.failed())
         return status;
@@ -175,7 +180,8 @@ FloatStatus calculate(Page<BdsField>& page, BdsValues& v, std::string_view separ
     return checkAndWrite(page, v, separator);
 }
 
-FloatStatus calculateTypedPerimeter(Page<BdsField>& page, BdsValues& v, std::string_view separator)
+template <class P>
+FloatStatus calculateTypedPerimeter(P& page, BdsValues& v, std::string_view separator)
 {
     if (page.text(Perimeter).empty())
         return {};
@@ -189,7 +195,7 @@ FloatStatus calculateTypedPerimeter(Page<BdsField>& page, BdsValues& v, std::str
     return checkAndWrite(page, v, separator);
 }
 
-FloatStatus diameterChange(Page<BdsField>& page, BdsValues& v, std::string_view separator)
+template <class P> FloatStatus diameterChange(P& page, BdsValues& v, std::string_view separator)
 {
     if (FloatStatus status = page.read(BarDiameter, separator, v.d); status.failed())
         return status;
@@ -212,12 +218,12 @@ std::string bdsStartText(BdsField field, bool usesDecimalPoint)
 
 std::string bdsConcreteText(int position, bool usesDecimalPoint)
 {
-    return lookUp(kConcreteTable, position, usesDecimalPoint);
+    return std::string(lookUp(kConcreteTable, kConcretePointTable, position, usesDecimalPoint));
 }
 
 std::string bdsSteelText(int position, bool usesDecimalPoint)
 {
-    return lookUp(kSteelTable, position, usesDecimalPoint);
+    return std::string(lookUp(kSteelTable, kSteelPointTable, position, usesDecimalPoint));
 }
 
 Ext bdsPerimeter(int scheme, double b, double h, double ho)
@@ -278,18 +284,34 @@ void bdsBarCount(BdsValues& v)
     v.Asusv = keepDouble(roundTo(area * v.br, -2));
 }
 
-void bdsConcreteChange(Page<BdsField>& page, bool usesDecimalPoint)
+namespace {
+
+template <class P> void concreteChange(P& page, bool usesDecimalPoint)
 {
-    const std::string text = bdsConcreteText(page.index(ConcreteClass), usesDecimalPoint);
+    const std::string_view text =
+        lookUp(kConcreteTable, kConcretePointTable, page.index(ConcreteClass), usesDecimalPoint);
     if (!text.empty())
         page.setText(Rbt, text);
 }
 
-void bdsSteelChange(Page<BdsField>& page, bool usesDecimalPoint)
+template <class P> void steelChange(P& page, bool usesDecimalPoint)
 {
-    const std::string text = bdsSteelText(page.index(SteelClass), usesDecimalPoint);
+    const std::string_view text =
+        lookUp(kSteelTable, kSteelPointTable, page.index(SteelClass), usesDecimalPoint);
     if (!text.empty())
         page.setText(Rs, text);
+}
+
+} // namespace
+
+void bdsConcreteChange(Page<BdsField>& page, bool usesDecimalPoint)
+{
+    concreteChange(page, usesDecimalPoint);
+}
+
+void bdsSteelChange(Page<BdsField>& page, bool usesDecimalPoint)
+{
+    steelChange(page, usesDecimalPoint);
 }
 
 void bdsCalculate(Page<BdsField>& page, BdsValues& v, std::string_view separator)
@@ -311,15 +333,15 @@ namespace {
 
 // clang-format off
 constexpr PickRule<BdsField, BdsValues> kPicks[] = {
-    {ConcreteClass, [](Page<BdsField>& p, BdsValues&, const NumberForms& f) { bdsConcreteChange(p, f.usesDecimalPoint); return FloatStatus{}; }},
-    {SteelClass,    [](Page<BdsField>& p, BdsValues&, const NumberForms& f) { bdsSteelChange(p, f.usesDecimalPoint); return FloatStatus{}; }},
-    {Scheme,        nullptr, false, true, true},
-    {BarDiameter,   [](Page<BdsField>& p, BdsValues& v, const NumberForms& f) { return diameterChange(p, v, f.separator); }},
+    {ConcreteClass, handlers<BdsField, BdsValues>([](auto& p, BdsValues&, const NumberForms& f) { concreteChange(p, f.usesDecimalPoint); return FloatStatus{}; })},
+    {SteelClass,    handlers<BdsField, BdsValues>([](auto& p, BdsValues&, const NumberForms& f) { steelChange(p, f.usesDecimalPoint); return FloatStatus{}; })},
+    {Scheme,        {}, false, true, true},
+    {BarDiameter,   handlers<BdsField, BdsValues>([](auto& p, BdsValues& v, const NumberForms& f) { return diameterChange(p, v, f.separator); })},
 };
 
 constexpr CheckVariant<BdsField, BdsValues> kChecks[] = {
-    {"calculate",       "BitBtn8", [](Page<BdsField>& p, BdsValues& v, const NumberForms& f) { return calculate(p, v, f.separator); }},
-    {"typed-perimeter", "BitBtn4", [](Page<BdsField>& p, BdsValues& v, const NumberForms& f) { return calculateTypedPerimeter(p, v, f.separator); }, Perimeter},
+    {"calculate",       "BitBtn8", handlers<BdsField, BdsValues>([](auto& p, BdsValues& v, const NumberForms& f) { return calculate(p, v, f.separator); })},
+    {"typed-perimeter", "BitBtn4", handlers<BdsField, BdsValues>([](auto& p, BdsValues& v, const NumberForms& f) { return calculateTypedPerimeter(p, v, f.separator); }), Perimeter},
 };
 // clang-format on
 

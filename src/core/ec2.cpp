@@ -2,10 +2,12 @@
 
 #include "check_texts.h"
 #include "check_trace.h"
+#include "record_page.h"
 
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 namespace slabpunch {
@@ -89,9 +91,9 @@ constexpr double kCubeRootExponent = 0.33333;
 
 // Applies the class table to the class list's text. Every row is tested, also
 // after a match; a text that is no class changes nothing.
-void applyClassTable(Page<Ec2Field>& page, Ec2Values& v, std::string_view separator)
+template <class P> void applyClassTable(P& page, Ec2Values& v, std::string_view separator)
 {
-    const std::string text = page.text(ConcreteClass);
+    const std::string_view text = page.view(ConcreteClass);
     for (const Ec2ClassRow& row : kClassTable) {
         if (text == row.text) {
             v.fck = row.fck;
@@ -332,34 +334,70 @@ bool ec2SpacingTooWide(const Ec2Values& v)
     return ext(v.Sr) > 0.75 * ext(v.d);
 }
 
-void ec2ClassChange(Page<Ec2Field>& page, Ec2Values& v, std::string_view separator)
+namespace {
+
+template <class P> void classChange(P& page, Ec2Values& v, std::string_view separator)
 {
     applyClassTable(page, v, separator);
 }
 
-void ec2PositionChange(Page<Ec2Field>& page, std::string_view separator)
+} // namespace
+
+void ec2ClassChange(Page<Ec2Field>& page, Ec2Values& v, std::string_view separator)
+{
+    classChange(page, v, separator);
+}
+
+namespace {
+
+template <class P> void positionChange(P& page, std::string_view separator)
 {
     if (const std::optional<double> beta =
-            ec2PositionBeta(page.text(ColumnPosition), page.language()))
+            ec2PositionBeta(page.view(ColumnPosition), page.language()))
         page.show(Beta, *beta, separator);
 }
 
-void ec2KindChange(Page<Ec2Field>& page)
+} // namespace
+
+void ec2PositionChange(Page<Ec2Field>& page, std::string_view separator)
+{
+    positionChange(page, separator);
+}
+
+namespace {
+
+template <class P> void kindChange(P& page)
 {
     page.setText(BarAngle, ec2KindAngleText(page.index(ReinforcementKind)));
 }
 
-void ec2FamilyChange(Page<Ec2Field>& page)
+} // namespace
+
+void ec2KindChange(Page<Ec2Field>& page)
+{
+    kindChange(page);
+}
+
+namespace {
+
+template <class P> void familyChange(P& page)
 {
     const std::span<const std::string_view> items = ec2ClassItems(page.index(ConcreteFamily));
     for (std::size_t i = 0; i < items.size(); ++i)
         page.setItemText(ConcreteClass, static_cast<int>(i), items[i]);
 }
 
+} // namespace
+
+void ec2FamilyChange(Page<Ec2Field>& page)
+{
+    familyChange(page);
+}
+
 namespace {
 
 // The check's sequence, returning a field's fault; ec2Calculate throws it.
-FloatStatus calculate(Page<Ec2Field>& page, Ec2Values& v, std::string_view separator)
+template <class P> FloatStatus calculate(P& page, Ec2Values& v, std::string_view separator)
 {
     FloatStatus status;
     // Reads a field into a kept value; false, with `status` set, when it fails.
@@ -396,7 +434,7 @@ FloatStatus calculate(Page<Ec2Field>& page, Ec2Values& v, std::string_view separ
 
     // 5, 6. Effective depth and perimeters.
     const std::optional<Ec2Position> position =
-        ec2Position(page.text(ColumnPosition), page.language());
+        ec2Position(page.view(ColumnPosition), page.language());
     ec2EffectiveDepth(v);
     ec2Perimeters(v, position);
     page.show(EffectiveDepth, v.d, separator);
@@ -472,13 +510,30 @@ FloatStatus calculate(Page<Ec2Field>& page, Ec2Values& v, std::string_view separ
         traceEc2BarCount(*trace, v, separator);
 
     // The chosen reinforcement joins the texts as the fields now show them.
-    std::string chosen = page.text(BarCount);
-    chosen += " N ";
-    chosen += page.text(BarDiameter);
-    chosen += " / ";
-    chosen += page.text(Spacing);
-    chosen += " cm";
-    page.setText(ChosenBars, chosen);
+    {
+        // Joined on the stack: the texts are a few bytes each.
+        char joined[128];
+        std::size_t size = 0;
+        std::string longer;
+        const auto append = [&](std::string_view part) {
+            if (longer.empty() && size + part.size() <= sizeof joined) {
+                std::memcpy(joined + size, part.data(), part.size());
+                size += part.size();
+                return;
+            }
+            if (longer.empty())
+                longer.assign(joined, size);
+            longer += part;
+        };
+        append(page.view(BarCount));
+        append(" N ");
+        append(page.view(BarDiameter));
+        append(" / ");
+        append(page.view(Spacing));
+        append(" cm");
+        page.setText(ChosenBars,
+                     longer.empty() ? std::string_view(joined, size) : std::string_view(longer));
+    }
 
     // 11. Stage 3: the outer perimeter that needs no reinforcement.
     ec2OuterPerimeter(v);
@@ -509,14 +564,14 @@ namespace {
 
 // clang-format off
 constexpr PickRule<Ec2Field, Ec2Values> kPicks[] = {
-    {ConcreteFamily,    [](Page<Ec2Field>& p, Ec2Values&, const NumberForms&) { ec2FamilyChange(p); return FloatStatus{}; }, true, true},
-    {ConcreteClass,     [](Page<Ec2Field>& p, Ec2Values& v, const NumberForms& f) { ec2ClassChange(p, v, f.separator); return FloatStatus{}; }},
-    {ColumnPosition,    [](Page<Ec2Field>& p, Ec2Values&, const NumberForms& f) { ec2PositionChange(p, f.separator); return FloatStatus{}; }},
-    {ReinforcementKind, [](Page<Ec2Field>& p, Ec2Values&, const NumberForms&) { ec2KindChange(p); return FloatStatus{}; }, false, true},
+    {ConcreteFamily,    handlers<Ec2Field, Ec2Values>([](auto& p, Ec2Values&, const NumberForms&) { familyChange(p); return FloatStatus{}; }), true, true},
+    {ConcreteClass,     handlers<Ec2Field, Ec2Values>([](auto& p, Ec2Values& v, const NumberForms& f) { classChange(p, v, f.separator); return FloatStatus{}; })},
+    {ColumnPosition,    handlers<Ec2Field, Ec2Values>([](auto& p, Ec2Values&, const NumberForms& f) { positionChange(p, f.separator); return FloatStatus{}; })},
+    {ReinforcementKind, handlers<Ec2Field, Ec2Values>([](auto& p, Ec2Values&, const NumberForms&) { kindChange(p); return FloatStatus{}; }), false, true},
 };
 
 constexpr CheckVariant<Ec2Field, Ec2Values> kChecks[] = {
-    {"calculate", "BitBtn7", [](Page<Ec2Field>& p, Ec2Values& v, const NumberForms& f) { return calculate(p, v, f.separator); }},
+    {"calculate", "BitBtn7", handlers<Ec2Field, Ec2Values>([](auto& p, Ec2Values& v, const NumberForms& f) { return calculate(p, v, f.separator); })},
 };
 // clang-format on
 

@@ -115,16 +115,17 @@ public:
     // a number or too large for a double.
     double read(Id field, std::string_view separator) const
     {
-        std::string scratch;
-        return readField(peek(field, scratch), separator);
+        return readField(peek(field), separator);
     }
     // The same, returning the fault instead of throwing; `value` is written
     // only when the field holds a number.
     FloatStatus read(Id field, std::string_view separator, double& value) const
     {
-        std::string scratch;
-        return readField(peek(field, scratch), separator, value);
+        return readField(peek(field), separator, value);
     }
+    // The field's text without a copy where the page can lend it: valid
+    // until the page changes or the next view() or read().
+    std::string_view view(Id field) const { return peek(field); }
     void show(Id field, double value, std::string_view separator)
     {
         char text[kNumberTextSize];
@@ -144,14 +145,16 @@ public:
 
 protected:
     // The field's text, for a page that can lend it without a copy; the view
-    // lives until the page changes. The default copies into `scratch`.
-    virtual std::string_view peek(Id field, std::string& scratch) const
+    // lives until the page changes. The default copies it into a text of the
+    // page's own, which the next peek overwrites.
+    virtual std::string_view peek(Id field) const
     {
-        scratch = text(field);
-        return scratch;
+        m_scratch = text(field);
+        return m_scratch;
     }
 
 private:
+    mutable std::string m_scratch;
     TraceSink* m_trace = nullptr;
     Language m_language = Language::Bulgarian;
 };

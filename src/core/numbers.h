@@ -9,6 +9,7 @@
 // nothing here reads the locale.
 
 #include <limits>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -55,23 +56,30 @@ public:
     static FloatStatus fault(std::string message)
     {
         FloatStatus status;
-        status.m_failed = true;
-        status.m_message = std::move(message);
+        status.m_message = std::make_unique<std::string>(std::move(message));
         return status;
     }
 
-    bool failed() const { return m_failed; }
-    const std::string& message() const { return m_message; }
+    bool failed() const { return m_message != nullptr; }
+    // The fault's message; empty when none.
+    const std::string& message() const { return m_message ? *m_message : noMessage(); }
     // Throws the fault as FloatError, for callers that stop by exception.
     void raise() const
     {
-        if (m_failed) [[unlikely]]
-            throw FloatError(m_message);
+        if (m_message) [[unlikely]]
+            throw FloatError(*m_message);
     }
 
 private:
-    bool m_failed = false;
-    std::string m_message;
+    static const std::string& noMessage()
+    {
+        static const std::string none;
+        return none;
+    }
+
+    // Null while fine: a status that passes through every read of a row is
+    // one pointer, returned in a register.
+    std::unique_ptr<std::string> m_message;
 };
 
 inline constexpr std::string_view kDivisionByZero = "Floating point division by zero";

@@ -32,10 +32,33 @@ struct NumberForms {
 template <class Id, class Values>
 using PageHandler = FloatStatus (*)(Page<Id>& page, Values& values, const NumberForms& forms);
 
+template <class Id> class RecordPage;
+// The same sequence compiled for a page held as a row of texts, whose calls
+// are direct: the batch tool runs it for every row.
+template <class Id, class Values>
+using RecordHandler = FloatStatus (*)(RecordPage<Id>& page, Values& values,
+                                      const NumberForms& forms);
+
+// Both forms of a sequence written once as a stateless generic lambda:
+//     handlers<Id, Values>([](auto& page, Values& v, const NumberForms& f) { ... })
+template <class Id, class Values> struct Handlers {
+    PageHandler<Id, Values> onPage;
+    RecordHandler<Id, Values> onRecord;
+};
+template <class Id, class Values, class Sequence> constexpr Handlers<Id, Values> handlers(Sequence)
+{
+    return {[](Page<Id>& page, Values& values, const NumberForms& forms) {
+                return Sequence{}(page, values, forms);
+            },
+            [](RecordPage<Id>& page, Values& values, const NumberForms& forms) {
+                return Sequence{}(page, values, forms);
+            }};
+}
+
 // Which handler a pick in a list or radio group runs.
 template <class Id, class Values> struct PickRule {
     Id field;
-    PageHandler<Id, Values> run; // null: the pick is only read by a check
+    Handlers<Id, Values> handler{}; // none: the pick is only read by a check
     // A radio group reports a pick only when its selection moves; a list
     // reports every pick, also of the item already selected.
     bool onlyWhenMoved = false;
@@ -53,10 +76,15 @@ template <class Id, class Values> struct PickRule {
 template <class Id, class Values> struct CheckVariant {
     std::string_view name;   // "calculate", "typed-perimeter"
     std::string_view button; // the window's button, by object name
-    PageHandler<Id, Values> run;
+    Handlers<Id, Values> handler;
     // A row that types a non-empty text into this field runs this variant;
     // none: only by name.
     std::optional<Id> selectedBy = std::nullopt;
+
+    FloatStatus run(Page<Id>& page, Values& values, const NumberForms& forms) const
+    {
+        return handler.onPage(page, values, forms);
+    }
 };
 
 template <class Id, class Values> struct PageDescription {
@@ -102,8 +130,8 @@ template <class Id, class Values> struct PageDescription {
                         int previous) const
     {
         const PickRule<Id, Values>* rule = pickOf(field);
-        if (rule && rule->run && (!rule->onlyWhenMoved || page.index(field) != previous))
-            return rule->run(page, values, forms);
+        if (rule && rule->handler.onPage && (!rule->onlyWhenMoved || page.index(field) != previous))
+            return rule->handler.onPage(page, values, forms);
         return {};
     }
 };

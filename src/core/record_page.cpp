@@ -4,6 +4,8 @@
 #include "ec2.h"
 
 #include <algorithm>
+#include <cstring>
+#include <stdexcept>
 
 namespace slabpunch {
 
@@ -23,34 +25,85 @@ RecordPage<Id>::RecordPage(std::span<const FieldInfo> fields, bool usesDecimalPo
     : m_fields(fields)
 {
     this->setLanguage(language);
-    m_startTexts.reserve(fields.size());
     m_startItems.reserve(fields.size());
     for (const FieldInfo& field : fields) {
-        m_startTexts.push_back(startText(field, usesDecimalPoint));
+        const std::string text = startText(field, usesDecimalPoint);
+        m_startSpans.push_back({static_cast<std::uint32_t>(m_startBytes.size()),
+                                static_cast<std::uint32_t>(text.size())});
+        m_startBytes += text;
         const std::span<const std::string_view> items = itemsIn(field, language);
         m_startItems.emplace_back(items.begin(), items.end());
+        auto& keys = m_startItemKeys.emplace_back();
+        for (const std::string_view item : items)
+            keys.push_back(keyOf(item));
         m_startIndex.push_back(field.startIndex);
+        m_picked.push_back(field.kind == FieldKind::List || field.kind == FieldKind::RadioGroup);
     }
-    m_texts = m_startTexts;
+    m_spans = m_startSpans;
     m_items = m_startItems;
+    m_itemKeys = m_startItemKeys;
     m_index = m_startIndex;
     m_color.assign(fields.size(), Color::Window);
     m_visible.assign(fields.size(), 1);
-    m_touched.assign(fields.size(), 0);
-    m_touchedTexts.reserve(fields.size());
+    m_row.grow(4096);
+}
+
+template <class Id> RecordPage<Id>::RowBlock::RowBlock(const RowBlock& other)
+{
+    grow(other.capacity);
+    if (other.size > 0)
+        std::memcpy(bytes.get(), other.bytes.get(), other.size);
+    size = other.size;
+}
+
+template <class Id>
+typename RecordPage<Id>::RowBlock& RecordPage<Id>::RowBlock::operator=(const RowBlock& other)
+{
+    if (this != &other) {
+        RowBlock copy(other);
+        *this = std::move(copy);
+    }
+    return *this;
+}
+
+template <class Id> void RecordPage<Id>::RowBlock::grow(std::size_t needed)
+{
+    std::size_t larger = std::max<std::size_t>(capacity, 1024);
+    while (larger < needed)
+        larger *= 2;
+    if (larger > kRowText)
+        throw std::length_error("a page's texts above 2 GiB");
+    if (larger == capacity)
+        return;
+    auto moved = std::make_unique_for_overwrite<char[]>(larger + kSlack);
+    if (size > 0)
+        std::memcpy(moved.get(), bytes.get(), size);
+    bytes = std::move(moved);
+    capacity = larger;
+}
+
+template <class Id>
+typename RecordPage<Id>::Span RecordPage<Id>::storeGrowing(std::string_view text)
+{
+    // A text taken from this page's own row moves with the growth.
+    const char* const row = m_row.bytes.get();
+    if (row && text.data() >= row && text.data() < row + m_row.capacity + RowBlock::kSlack) {
+        const std::string copy(text);
+        m_row.grow(m_row.size + copy.size());
+        return store(copy);
+    }
+    m_row.grow(m_row.size + text.size());
+    return store(text);
 }
 
 template <class Id> void RecordPage<Id>::reset()
 {
-    // Assignment keeps the strings' buffers: a row costs no allocation once
-    // the texts have grown to their usual lengths.
-    for (const std::size_t at : m_touchedTexts) {
-        m_texts[at] = m_startTexts[at];
-        m_touched[at] = 0;
-    }
-    m_touchedTexts.clear();
-    for (const auto& [at, position] : m_touchedItems)
+    std::copy(m_startSpans.begin(), m_startSpans.end(), m_spans.begin());
+    m_row.size = 0;
+    for (const auto& [at, position] : m_touchedItems) {
         m_items[at][position] = m_startItems[at][position];
+        m_itemKeys[at][position] = m_startItemKeys[at][position];
+    }
     m_touchedItems.clear();
     std::copy(m_startIndex.begin(), m_startIndex.end(), m_index.begin());
     std::fill(m_color.begin(), m_color.end(), Color::Window);
@@ -58,40 +111,39 @@ template <class Id> void RecordPage<Id>::reset()
     m_messages.clear();
 }
 
+template <class Id> typename RecordPage<Id>::ItemKey RecordPage<Id>::keyOf(std::string_view text)
+{
+    const char* p = text.data();
+    const std::size_t n = text.size();
+    std::uint64_t prefix = 0;
+    if (n >= 8) {
+        std::memcpy(&prefix, p, 8);
+    } else if (n >= 4) {
+        std::uint32_t head, tail;
+        std::memcpy(&head, p, 4);
+        std::memcpy(&tail, p + n - 4, 4);
+        prefix = head | std::uint64_t{tail} << (8 * (n - 4));
+    } else if (n > 0) {
+        const auto byte = [p](std::size_t i) {
+            return std::uint64_t{static_cast<unsigned char>(p[i])} << (8 * i);
+        };
+        prefix = byte(0) | byte(n / 2) | byte(n - 1);
+    }
+    return {prefix, n};
+}
+
 template <class Id> int RecordPage<Id>::findItem(Id field, std::string_view text) const
 {
-    // Items are a few bytes long ("16", "C25/30"): a byte loop beats a
-    // memcmp call for each item of the same length.
-    const auto& items = m_items[slot(field)];
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        const std::string& item = items[i];
-        if (item.size() != text.size())
+    const ItemKey key = keyOf(text);
+    const auto& keys = m_itemKeys[slot(field)];
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        if (keys[i].prefix != key.prefix || keys[i].size != key.size)
             continue;
-        std::size_t at = 0;
-        while (at < text.size() && item[at] == text[at])
-            ++at;
-        if (at == text.size())
+        if (key.size <= 8 ||
+            std::memcmp(m_items[slot(field)][i].data() + 8, text.data() + 8, key.size - 8) == 0)
             return static_cast<int>(i);
     }
     return -1;
-}
-
-template <class Id> const std::string& RecordPage<Id>::textRef(Id field) const
-{
-    static const std::string none;
-    switch (m_fields[slot(field)].kind) {
-    case FieldKind::List:
-    case FieldKind::RadioGroup: {
-        const auto& items = m_items[slot(field)];
-        const int position = index(field);
-        if (position < 0 || position >= static_cast<int>(items.size()))
-            return none;
-        return items[static_cast<std::size_t>(position)];
-    }
-    case FieldKind::Edit:
-    case FieldKind::Label: break;
-    }
-    return m_texts[slot(field)];
 }
 
 template <class Id> void RecordPage<Id>::setItemText(Id field, int position, std::string_view text)
@@ -99,6 +151,7 @@ template <class Id> void RecordPage<Id>::setItemText(Id field, int position, std
     auto& items = m_items[slot(field)];
     if (position >= 0 && position < static_cast<int>(items.size())) {
         items[static_cast<std::size_t>(position)].assign(text);
+        m_itemKeys[slot(field)][static_cast<std::size_t>(position)] = keyOf(text);
         const std::pair<std::size_t, std::size_t> at{slot(field),
                                                      static_cast<std::size_t>(position)};
         if (std::find(m_touchedItems.begin(), m_touchedItems.end(), at) == m_touchedItems.end())

@@ -6,12 +6,49 @@
 
 #include "fields.h"
 
+#include <cstdint>
+#include <cstring>
+#include <memory>
 #include <span>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace slabpunch {
+
+// Copies `size` bytes to `to`, which has room for 32 bytes beyond them: a
+// field's text is mostly a handful of bytes, copied here with two
+// overlapping moves instead of a call.
+inline void copyShort(char* to, const char* from, std::size_t size)
+{
+    if (size >= 16) {
+        if (size > 32) {
+            std::memcpy(to, from, size);
+            return;
+        }
+        char head[16], tail[16];
+        std::memcpy(head, from, 16);
+        std::memcpy(tail, from + size - 16, 16);
+        std::memcpy(to, head, 16);
+        std::memcpy(to + size - 16, tail, 16);
+    } else if (size >= 8) {
+        std::uint64_t head, tail;
+        std::memcpy(&head, from, 8);
+        std::memcpy(&tail, from + size - 8, 8);
+        std::memcpy(to, &head, 8);
+        std::memcpy(to + size - 8, &tail, 8);
+    } else if (size >= 4) {
+        std::uint32_t head, tail;
+        std::memcpy(&head, from, 4);
+        std::memcpy(&tail, from + size - 4, 4);
+        std::memcpy(to, &head, 4);
+        std::memcpy(to + size - 4, &tail, 4);
+    } else if (size > 0) {
+        to[0] = from[0];
+        to[size / 2] = from[size / 2];
+        to[size - 1] = from[size - 1];
+    }
+}
 
 template <class Id> class RecordPage final : public Page<Id> {
 public:
@@ -21,8 +58,8 @@ public:
                Language language = Language::Bulgarian);
 
     // Back to the starting texts, items, selections, colours and visibility;
-    // no messages. Only the texts and items changed since the last reset are
-    // written back: a row of the batch tool touches a few dozen of them.
+    // no messages. Only the items changed since the last reset are written
+    // back; the texts are places, set back all at once.
     void reset();
 
     std::span<const FieldInfo> fields() const { return m_fields; }
@@ -36,16 +73,38 @@ public:
     // The messages shown since the last reset, joined by " | ".
     const std::string& messages() const { return m_messages; }
 
-    std::string text(Id field) const override { return textRef(field); }
+    std::string text(Id field) const override { return std::string(textRef(field)); }
     // The same text without a copy, valid until the page changes.
-    const std::string& textRef(Id field) const;
-    int index(Id field) const override { return m_index[slot(field)]; }
-    void setText(Id field, std::string_view text) override
+    std::string_view textRef(Id field) const
     {
         const std::size_t at = slot(field);
-        touch(at);
-        m_texts[at].assign(text);
+        if (m_picked[at]) {
+            const auto& items = m_items[at];
+            const int position = m_index[at];
+            if (position < 0 || position >= static_cast<int>(items.size()))
+                return {};
+            return items[static_cast<std::size_t>(position)];
+        }
+        return spanText(m_spans[at]);
     }
+    int index(Id field) const override { return m_index[slot(field)]; }
+    // The page's reads and writes as direct calls: the sequences compiled for
+    // a record page call these.
+    double read(Id field, std::string_view separator) const
+    {
+        return readField(textRef(field), separator);
+    }
+    FloatStatus read(Id field, std::string_view separator, double& value) const
+    {
+        return readField(textRef(field), separator, value);
+    }
+    std::string_view view(Id field) const { return textRef(field); }
+    void show(Id field, double value, std::string_view separator)
+    {
+        char text[kNumberTextSize];
+        setText(field, writeNumber(value, separator, text));
+    }
+    void setText(Id field, std::string_view text) override { m_spans[slot(field)] = store(text); }
     void setColor(Id field, Color color) override { m_color[slot(field)] = color; }
     void setVisible(Id field, bool visible) override { m_visible[slot(field)] = visible ? 1 : 0; }
     void setItemText(Id field, int position, std::string_view text) override;
@@ -56,34 +115,79 @@ public:
     const std::vector<std::string>& items(Id field) const { return m_items[slot(field)]; }
 
 protected:
-    std::string_view peek(Id field, std::string&) const override { return textRef(field); }
+    std::string_view peek(Id field) const override { return textRef(field); }
 
 private:
-    // Notes a text as changed since the last reset.
-    void touch(std::size_t at)
+    // A text's place: `at` bytes into the starting texts, or into the row's
+    // texts when kRowText is set.
+    struct Span {
+        std::uint32_t at = 0;
+        std::uint32_t size = 0;
+    };
+    static constexpr std::uint32_t kRowText = 0x80000000u;
+
+    std::string_view spanText(Span span) const
     {
-        if (!m_touched[at]) {
-            m_touched[at] = 1;
-            m_touchedTexts.push_back(at);
-        }
+        const char* base = (span.at & kRowText) != 0 ? m_row.bytes.get() : m_startBytes.data();
+        return {base + (span.at & ~kRowText), span.size};
     }
+    // Copies a text the page keeps into the row's texts.
+    Span store(std::string_view text)
+    {
+        if (text.size() > m_row.capacity - m_row.size) [[unlikely]]
+            return storeGrowing(text);
+        copyShort(m_row.bytes.get() + m_row.size, text.data(), text.size());
+        const Span span{static_cast<std::uint32_t>(m_row.size) | kRowText,
+                        static_cast<std::uint32_t>(text.size())};
+        m_row.size += text.size();
+        return span;
+    }
+    Span storeGrowing(std::string_view text);
 
     std::span<const FieldInfo> m_fields;
-    std::vector<std::string> m_startTexts;
+    // Every starting text, one after another; m_startSpans places each.
+    std::string m_startBytes;
+    std::vector<Span> m_startSpans;
     std::vector<std::vector<std::string>> m_startItems;
     std::vector<int> m_startIndex;
+    std::vector<char> m_picked; // lists and radio groups: their text is an item
 
-    std::vector<std::string> m_texts;
+    // The texts written since the last reset, one after another: a row costs
+    // no allocation once the block has grown to a row's usual size, and a
+    // reset only rewinds it. The block holds kSlack bytes beyond its
+    // capacity, so that a short text is copied in whole words.
+    struct RowBlock {
+        static constexpr std::size_t kSlack = 32;
+        std::unique_ptr<char[]> bytes;
+        std::size_t size = 0;
+        std::size_t capacity = 0;
+
+        RowBlock() = default;
+        RowBlock(const RowBlock& other);
+        RowBlock& operator=(const RowBlock& other);
+        RowBlock(RowBlock&&) noexcept = default;
+        RowBlock& operator=(RowBlock&&) noexcept = default;
+        void grow(std::size_t needed);
+    };
+    RowBlock m_row;
+
+    std::vector<Span> m_spans;
     std::vector<std::vector<std::string>> m_items;
+    // Each item's length and first eight bytes, so that finding a row's
+    // cell among the items compares one word per item.
+    struct ItemKey {
+        std::uint64_t prefix;
+        std::size_t size;
+    };
+    static ItemKey keyOf(std::string_view text);
+    std::vector<std::vector<ItemKey>> m_itemKeys;
+    std::vector<std::vector<ItemKey>> m_startItemKeys;
     std::vector<int> m_index;
     std::vector<Color> m_color;
     std::vector<char> m_visible;
     std::string m_messages;
 
-    // What reset() must write back: the texts by slot, the items as (slot,
-    // position); m_touched marks the slots already listed.
-    std::vector<char> m_touched;
-    std::vector<std::size_t> m_touchedTexts;
+    // The items changed since the last reset, as (slot, position).
     std::vector<std::pair<std::size_t, std::size_t>> m_touchedItems;
 };
 

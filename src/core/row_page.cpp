@@ -65,6 +65,10 @@ RowPageOf<Id, Values>::RowPageOf(const PageDescription<Id, Values>& description,
       m_separator(separator), m_forms{m_separator, usesDecimalPoint(m_separator)},
       m_page(description.fields, m_forms.usesDecimalPoint, language)
 {
+    for (std::size_t f = 0; f < description.fields.size(); ++f) {
+        m_pickOf.push_back(description.pickOf(static_cast<Id>(f)));
+        (isPicked(description.fields[f].kind) ? m_pickedFields : m_typedFields).push_back(f);
+    }
 }
 
 template <class Id, class Values> void RowPageOf<Id, Values>::start()
@@ -79,7 +83,7 @@ template <class Id, class Values>
 int RowPageOf<Id, Values>::cellPosition(Id field, std::string_view cell) const
 {
     int position = m_page.findItem(field, cell);
-    const PickRule<Id, Values>* rule = m_description.pickOf(field);
+    const PickRule<Id, Values>* rule = m_pickOf[slot(field)];
     if (position < 0 && rule && rule->acceptsPosition && isWholeNumber(cell)) {
         int asNumber = 0;
         for (const char digit : cell)
@@ -96,9 +100,9 @@ template <class Id, class Values> std::string RowPageOf<Id, Values>::apply(const
     // Each list cell is matched against the list's items as they stand right
     // before its pick, because a pick can change the items of a list after it
     // (the concrete family refills the class list).
-    for (std::size_t f = 0; f < fields.size(); ++f) {
+    for (const std::size_t f : m_pickedFields) {
         const std::optional<std::string_view>& cell = cells[f];
-        if (!cell || !isPicked(fields[f].kind))
+        if (!cell)
             continue;
         const auto field = static_cast<Id>(f);
         const int position = cellPosition(field, *cell);
@@ -112,10 +116,12 @@ template <class Id, class Values> std::string RowPageOf<Id, Values>::apply(const
         }
         const int previous = m_page.index(field);
         m_page.select(field, position);
-        m_description.tryPick(m_page, m_values, m_forms, field, previous).raise();
+        const PickRule<Id, Values>* rule = m_pickOf[f];
+        if (rule && rule->handler.onRecord && (!rule->onlyWhenMoved || position != previous))
+            rule->handler.onRecord(m_page, m_values, m_forms).raise();
     }
-    for (std::size_t f = 0; f < fields.size(); ++f)
-        if (cells[f] && !isPicked(fields[f].kind))
+    for (const std::size_t f : m_typedFields)
+        if (cells[f])
             m_page.setText(static_cast<Id>(f), *cells[f]);
     return {};
 }
@@ -139,7 +145,7 @@ FloatStatus RowPageOf<Id, Values>::tryCheck(std::string_view variant)
     const CheckVariant<Id, Values>* found = m_description.check(variant);
     if (!found)
         throw std::invalid_argument("no check variant '" + std::string(variant) + "'");
-    return found->run(m_page, m_values, m_forms);
+    return found->handler.onRecord(m_page, m_values, m_forms);
 }
 
 template class RowPageOf<BdsField, BdsValues>;

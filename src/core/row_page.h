@@ -73,7 +73,7 @@ public:
 
     // A field's text as the window would show it, valid until the page
     // changes; the messages shown since start(), joined by " | ".
-    virtual const std::string& text(std::size_t field) const = 0;
+    virtual std::string_view text(std::size_t field) const = 0;
     virtual const std::string& messages() const = 0;
 
     // The listener of the checks' steps (Page::setTrace); null: none.
@@ -97,7 +97,7 @@ public:
     std::string apply(const RowViews& cells) override;
     std::string_view variantFor(const RowViews& cells) const override;
     FloatStatus tryCheck(std::string_view variant) override;
-    const std::string& text(std::size_t field) const override
+    std::string_view text(std::size_t field) const override
     {
         return m_page.textRef(static_cast<Id>(field));
     }
@@ -113,6 +113,11 @@ private:
     int cellPosition(Id field, std::string_view cell) const;
 
     const PageDescription<Id, Values>& m_description;
+    // Each field's pick rule, or null: looked up once, not at every cell.
+    std::vector<const PickRule<Id, Values>*> m_pickOf;
+    // The positions of the lists and radio groups, and of the other fields.
+    std::vector<std::size_t> m_pickedFields;
+    std::vector<std::size_t> m_typedFields;
     std::string m_separator;
     NumberForms m_forms;
     RecordPage<Id> m_page;

@@ -82,7 +82,7 @@ TEST_P(StoredRowsInEnglish, SameNumbersOtherWords)
         ASSERT_EQ(enError, bgError) << "line " << reader.lineNumber();
         EXPECT_EQ(english->messages(), bulgarian->messages()) << "line " << reader.lineNumber();
         for (std::size_t f = 0; f < fields.size(); ++f) {
-            const std::string& bgText = bulgarian->text(f);
+            const std::string bgText(bulgarian->text(f));
             const std::string expected = inEnglish(fields[f], bgText);
             wordsSeen += expected != bgText;
             ASSERT_EQ(english->text(f), expected)

@@ -33,7 +33,7 @@ private:
 
 std::string textOf(const RowPage& page, std::string_view name)
 {
-    return page.text(static_cast<std::size_t>(page.fieldNamed(name)));
+    return std::string(page.text(static_cast<std::size_t>(page.fieldNamed(name))));
 }
 
 TEST(RowPage, NamesTheirPagesAndFields)
@@ -150,6 +150,89 @@ TEST(PageDescription, StartingTextsWrittenOnceInTheCommaForm)
     EXPECT_EQ(bdsConcreteText(2, true), "0.105");
     EXPECT_EQ(bdsConcreteText(4, true), "");
     EXPECT_EQ(bdsSteelText(0, false), "37,5");
+    // Each class's full-stop text is its comma text with a full stop.
+    for (int position = -1; position <= 4; ++position) {
+        EXPECT_EQ(bdsConcreteText(position, true),
+                  numberForm(bdsConcreteText(position, false), true));
+        EXPECT_EQ(bdsSteelText(position, true), numberForm(bdsSteelText(position, false), true));
+    }
 }
 
 } // namespace
+
+TEST(RecordPageTexts, TextsOfEveryLengthSurviveGrowthResetAndCopies)
+{
+    // A row's texts share one block that grows when a row writes more than
+    // it holds; a text copied from the page itself must survive the move.
+    RecordPage<BdsField> page(bdsFields(), false);
+    const std::string lengths[] = {"",
+                                   "a",
+                                   "ab",
+                                   "abc",
+                                   "abcd",
+                                   "abcdefg",
+                                   "abcdefgh",
+                                   "abcdefghijklmno",
+                                   "abcdefghijklmnop",
+                                   std::string(33, 'x'),
+                                   std::string(5000, 'y')};
+    for (const std::string& text : lengths) {
+        page.type(BdsField::Load, text);
+        EXPECT_EQ(page.textRef(BdsField::Load), text);
+    }
+    std::string expected = "z";
+    page.type(BdsField::Rbt, expected);
+    for (int i = 0; i < 14; ++i) {
+        // Each round doubles the text from the page's own block.
+        page.type(BdsField::Rbt, std::string(page.textRef(BdsField::Rbt)) + "|");
+        page.setText(BdsField::Rs, page.textRef(BdsField::Rbt));
+        expected += "|";
+        const std::string copyOfRbt(page.textRef(BdsField::Rbt));
+        page.setText(BdsField::Rbt, std::string(copyOfRbt.size(), 'q'));
+        page.setText(BdsField::Rbt, page.textRef(BdsField::Rs));
+        ASSERT_EQ(page.textRef(BdsField::Rbt), expected);
+        ASSERT_EQ(page.textRef(BdsField::Rs), expected);
+        expected += expected;
+        page.type(BdsField::Rbt, expected);
+    }
+    // A fresh row: a text of the page copied into it while the block grows.
+    page.reset();
+    const std::string large(3000, 'w');
+    page.type(BdsField::Alpha, large);
+    page.setText(BdsField::ColumnB, page.textRef(BdsField::Alpha));
+    page.setText(BdsField::ColumnH, page.textRef(BdsField::ColumnB));
+    EXPECT_EQ(page.textRef(BdsField::ColumnB), large);
+    EXPECT_EQ(page.textRef(BdsField::ColumnH), large);
+    page.type(BdsField::Rbt, expected);
+    page.type(BdsField::Load, lengths[std::size(lengths) - 1]);
+
+    const RecordPage<BdsField> copy = page;
+    page.reset();
+    EXPECT_EQ(page.textRef(BdsField::Rbt), "0,09");
+    EXPECT_EQ(page.textRef(BdsField::Load), "100");
+    EXPECT_EQ(copy.textRef(BdsField::Rbt), expected);
+    EXPECT_EQ(copy.textRef(BdsField::Load), lengths[std::size(lengths) - 1]);
+    page.type(BdsField::Load, "7");
+    EXPECT_EQ(copy.textRef(BdsField::Load), lengths[std::size(lengths) - 1]);
+}
+
+TEST(RecordPageTexts, ItemsFoundByTheirWholeText)
+{
+    // Items that share their first eight bytes or their length, and a
+    // renamed item, are told apart.
+    RecordPage<Ec2Field> page(ec2Fields(), false);
+    page.setItemText(Ec2Field::ConcreteClass, 0, "C12/15-long-name");
+    page.setItemText(Ec2Field::ConcreteClass, 1, "C12/15-long-nama");
+    page.setItemText(Ec2Field::ConcreteClass, 2, "C12/1");
+    EXPECT_EQ(page.findItem(Ec2Field::ConcreteClass, "C12/15-long-nama"), 1);
+    EXPECT_EQ(page.findItem(Ec2Field::ConcreteClass, "C12/15-long-name"), 0);
+    EXPECT_EQ(page.findItem(Ec2Field::ConcreteClass, "C12/1"), 2);
+    EXPECT_EQ(page.findItem(Ec2Field::ConcreteClass, "C12/15"), -1);
+    EXPECT_EQ(page.findItem(Ec2Field::ConcreteClass, "C12/15-long-nam"), -1);
+    EXPECT_EQ(page.findItem(Ec2Field::ConcreteClass, "C25/30"), 3);
+    EXPECT_EQ(page.findItem(Ec2Field::ColumnPosition, "вътрешна"), 2);
+    EXPECT_EQ(page.findItem(Ec2Field::ColumnPosition, "вътрешнa"), -1); // Latin a
+    page.reset();
+    EXPECT_EQ(page.findItem(Ec2Field::ConcreteClass, "C12/15"), 0);
+    EXPECT_EQ(page.findItem(Ec2Field::ConcreteClass, "C12/15-long-nama"), -1);
+}
