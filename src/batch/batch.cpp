@@ -314,8 +314,8 @@ int runInputs(RowPage& page, const Options& options, std::span<Input> inputs, st
         if (options.notes)
             outputCells.emplace_back("notes");
 
-        std::string buffer;
-        appendCsvRow(buffer, outputCells, outputDelimiter);
+        CsvWriter output(outputDelimiter);
+        output.append(outputCells);
         std::string notes;
 
         std::vector<std::string_view> cells;
@@ -378,10 +378,10 @@ int runInputs(RowPage& page, const Options& options, std::span<Input> inputs, st
                 notes = notesOf(page, error, options.separator);
                 outputCells[cell] = notes;
             }
-            appendCsvRow(buffer, outputCells, outputDelimiter);
-            if (buffer.size() > (1u << 16)) {
-                writeOutput(out, buffer);
-                buffer.clear();
+            output.append(outputCells);
+            if (output.text().size() > (1u << 16)) {
+                writeOutput(out, output.text());
+                output.clear();
             }
         };
 
@@ -419,7 +419,7 @@ int runInputs(RowPage& page, const Options& options, std::span<Input> inputs, st
             }
         }
         current = nullptr;
-        writeOutput(out, buffer);
+        writeOutput(out, output.text());
         flushOutput(out);
         if (!reportFailure.empty()) {
             errors << "slabpunch-batch: " << reportFailure << '\n';

@@ -3,9 +3,14 @@
 #include <cstdint>
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <iterator>
 #include <string_view>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace slabpunch::batch {
 namespace {
@@ -15,6 +20,10 @@ constexpr char kBom[] = {'\xEF', '\xBB', '\xBF'};
 // Room for the longest look-ahead the reader needs: a byte-order mark and CRLF
 // when telling a blank line, or a four-byte UTF-8 sequence.
 constexpr std::size_t kMinCapacity = 16;
+
+// Bytes the buffer holds past its sentinel, so that the scans may load a
+// whole 16-byte group starting at any byte up to the sentinel.
+constexpr std::size_t kScanSlack = 16;
 
 bool usableDelimiter(char delimiter)
 {
@@ -29,51 +38,245 @@ void requireUsableDelimiter(char delimiter)
             "CSV delimiter cannot be a double quote, CR, LF or a non-ASCII byte");
 }
 
-// Whether a cell holds the delimiter, a double quote, CR or LF: eight bytes
-// at a time, each tested for the four values with the zero-byte trick (a
-// byte of w ^ broadcast(c) is zero exactly where w holds c). A cell's last
-// bytes, and a cell shorter than eight bytes (most of them: numbers), fill a
-// word with overlapping loads, so every byte of the word is one of the cell's.
-bool hasSpecialByte(std::string_view cell, char delimiter)
+// The scans below look for the first byte that ends a run of plain text,
+// sixteen bytes at a time where SSE2 is there (every x86-64): each byte is
+// compared with the stop bytes and its top bit (a byte above 0x7F starts a
+// UTF-8 sequence) joins the compares' mask. The buffer's sentinel LF bounds
+// a scan; a 16-byte load may read up to 15 bytes past it, into the slack.
+#ifdef __SSE2__
+inline __m128i loadGroup(const char* p)
 {
-    constexpr std::uint64_t ones = 0x0101010101010101ULL;
-    constexpr std::uint64_t highs = 0x8080808080808080ULL;
-    const auto broadcast = [](char c) { return ones * static_cast<unsigned char>(c); };
-    const std::uint64_t d = broadcast(delimiter), q = broadcast('"'), r = broadcast('\r'),
-                        n = broadcast('\n');
-    const auto hasZeroByte = [](std::uint64_t v) { return ((v - ones) & ~v & highs) != 0; };
-    const auto special = [&](std::uint64_t w) {
-        return hasZeroByte(w ^ d) || hasZeroByte(w ^ q) || hasZeroByte(w ^ r) || hasZeroByte(w ^ n);
-    };
-    const char* p = cell.data();
-    const std::size_t size = cell.size();
-    std::uint64_t w;
-    if (size >= 8) {
-        for (std::size_t i = 0; i + 8 <= size; i += 8) {
-            std::memcpy(&w, p + i, 8);
-            if (special(w))
-                return true;
-        }
-        std::memcpy(&w, p + size - 8, 8);
-        return special(w);
-    }
-    if (size >= 4) {
-        std::uint32_t first, last;
-        std::memcpy(&first, p, 4);
-        std::memcpy(&last, p + size - 4, 4);
-        return special(first | std::uint64_t{last} << 32);
-    }
-    if (size == 0)
-        return false;
-    const auto byte = [](char c) { return std::uint64_t{static_cast<unsigned char>(c)}; };
-    return special(broadcast(p[0]) ^ (byte(p[0]) ^ byte(p[size / 2])) << 8 ^
-                   (byte(p[0]) ^ byte(p[size - 1])) << 16);
+    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
 }
 
-bool startsWithBom(std::string_view text)
+inline const char* firstMarked(const char* p, int mask)
 {
-    return text.size() >= 3 && std::memcmp(text.data(), kBom, 3) == 0;
+    return p + std::countr_zero(static_cast<unsigned>(mask));
 }
+#endif
+
+// In an unquoted cell: the delimiter, '"', CR, LF, NUL or a non-ASCII byte.
+inline const char* scanUnquoted(const char* p, char delimiter, const bool* stops)
+{
+#ifdef __SSE2__
+    (void)stops;
+    const __m128i d = _mm_set1_epi8(delimiter), q = _mm_set1_epi8('"'), r = _mm_set1_epi8('\r'),
+                  n = _mm_set1_epi8('\n'), zero = _mm_setzero_si128();
+    for (;; p += 16) {
+        const __m128i v = loadGroup(p);
+        const __m128i hit =
+            _mm_or_si128(_mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, d), _mm_cmpeq_epi8(v, q)),
+                                      _mm_or_si128(_mm_cmpeq_epi8(v, r), _mm_cmpeq_epi8(v, n))),
+                         _mm_or_si128(_mm_cmpeq_epi8(v, zero), v));
+        if (const int mask = _mm_movemask_epi8(hit))
+            return firstMarked(p, mask);
+    }
+#else
+    (void)delimiter;
+    while (!stops[static_cast<unsigned char>(*p)])
+        ++p;
+    return p;
+#endif
+}
+
+// In a quoted cell: '"', LF (to count lines), NUL or a non-ASCII byte.
+inline const char* scanQuoted(const char* p, const bool* stops)
+{
+#ifdef __SSE2__
+    (void)stops;
+    const __m128i q = _mm_set1_epi8('"'), n = _mm_set1_epi8('\n'), zero = _mm_setzero_si128();
+    for (;; p += 16) {
+        const __m128i v = loadGroup(p);
+        const __m128i hit = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, q), _mm_cmpeq_epi8(v, n)),
+                                         _mm_or_si128(_mm_cmpeq_epi8(v, zero), v));
+        if (const int mask = _mm_movemask_epi8(hit))
+            return firstMarked(p, mask);
+    }
+#else
+    while (!stops[static_cast<unsigned char>(*p)])
+        ++p;
+    return p;
+#endif
+}
+
+// Past a run of well-formed two-byte UTF-8 characters (Cyrillic text) from
+// `at`, without the general check of each sequence. The sentinel LF is no
+// continuation byte, so the look at the byte after a lead stays in the block.
+inline std::size_t skipTwoByteRun(const char* b, std::size_t at)
+{
+    const auto byte = [b](std::size_t i) { return static_cast<unsigned char>(b[i]); };
+    while (byte(at) >= 0xC2 && byte(at) <= 0xDF && (byte(at + 1) & 0xC0) == 0x80)
+        at += 2;
+    return at;
+}
+
+// The room a record takes at most: every cell quoted, every byte a doubled
+// quote, a delimiter or the line end after each.
+std::size_t rowBound(std::span<const std::string_view> cells)
+{
+    std::size_t bound = 1;
+    for (const std::string_view cell : cells)
+        bound += 2 * cell.size() + 3;
+    return bound;
+}
+
+// Writes records through a pointer into room that rowBound made sure of. A
+// cell is tested for the bytes that need quotes (the delimiter, '"', CR, LF)
+// and copied in the same loads: a cell of up to 16 bytes (most of them:
+// numbers and short texts) as two overlapping words, whose stores land inside
+// the cell's own room; a longer one 16 bytes at a time. No load reads past a
+// cell, whose text may end anywhere in memory.
+class RowWriter {
+public:
+    explicit RowWriter(char delimiter) : m_delimiter(delimiter)
+    {
+#ifdef __SSE2__
+        m_d = _mm_set1_epi8(delimiter);
+        m_q = _mm_set1_epi8('"');
+        m_r = _mm_set1_epi8('\r');
+        m_n = _mm_set1_epi8('\n');
+#endif
+    }
+
+    char* write(char* out, std::span<const std::string_view> cells) const
+    {
+        // A record of one empty cell is quoted, else it would read as a blank line.
+        if (cells.size() == 1 && cells[0].empty()) {
+            std::memcpy(out, "\"\"\n", 3);
+            return out + 3;
+        }
+        bool first = true;
+        for (const std::string_view cell : cells) {
+            if (!first)
+                *out++ = m_delimiter;
+            first = false;
+            out = put(out, cell);
+        }
+        *out++ = '\n';
+        return out;
+    }
+
+private:
+    char* put(char* out, std::string_view cell) const
+    {
+        const char* p = cell.data();
+        const std::size_t size = cell.size();
+        // A leading byte-order mark is quoted, else a reader drops it at the
+        // start of a file.
+        if (size >= 3 && p[0] == kBom[0] && std::memcmp(p, kBom, 3) == 0)
+            return putQuoted(out, cell);
+        if (size >= 8) {
+            if (size > 16)
+                return putLong(out, cell);
+            std::uint64_t first, last;
+            std::memcpy(&first, p, 8);
+            std::memcpy(&last, p + size - 8, 8);
+            if (special(first, last))
+                return putQuoted(out, cell);
+            std::memcpy(out, &first, 8);
+            std::memcpy(out + size - 8, &last, 8);
+            return out + size;
+        }
+        if (size >= 4) {
+            std::uint32_t first, last;
+            std::memcpy(&first, p, 4);
+            std::memcpy(&last, p + size - 4, 4);
+            const std::uint64_t word = first | std::uint64_t{last} << 32;
+            if (special(word, word))
+                return putQuoted(out, cell);
+            std::memcpy(out, &first, 4);
+            std::memcpy(out + size - 4, &last, 4);
+            return out + size;
+        }
+        if (size == 0)
+            return out;
+        // One to three bytes: a word of the first, middle and last byte, the
+        // rest of it copies of the first, so that every byte is the cell's.
+        const auto byte = [](char c) { return std::uint64_t{static_cast<unsigned char>(c)}; };
+        const std::uint64_t word = 0x0101010101010101ULL * byte(p[0]) ^
+                                   (byte(p[0]) ^ byte(p[size / 2])) << 8 ^
+                                   (byte(p[0]) ^ byte(p[size - 1])) << 16;
+        if (special(word, word))
+            return putQuoted(out, cell);
+        out[0] = p[0];
+        out[size / 2] = p[size / 2];
+        out[size - 1] = p[size - 1];
+        return out + size;
+    }
+
+    char* putLong(char* out, std::string_view cell) const
+    {
+        const char* p = cell.data();
+        const std::size_t size = cell.size();
+#ifdef __SSE2__
+        for (std::size_t i = 0; i + 16 <= size; i += 16)
+            if (special(loadGroup(p + i)))
+                return putQuoted(out, cell);
+        if (special(loadGroup(p + size - 16)))
+            return putQuoted(out, cell);
+#else
+        std::uint64_t w;
+        for (std::size_t i = 0; i + 8 <= size; i += 8) {
+            std::memcpy(&w, p + i, 8);
+            if (special(w, w))
+                return putQuoted(out, cell);
+        }
+        std::memcpy(&w, p + size - 8, 8);
+        if (special(w, w))
+            return putQuoted(out, cell);
+#endif
+        std::memcpy(out, p, size);
+        return out + size;
+    }
+
+    // The cell in quotes, each '"' in it doubled.
+    static char* putQuoted(char* out, std::string_view cell)
+    {
+        *out++ = '"';
+        for (const char c : cell) {
+            if (c == '"')
+                *out++ = '"';
+            *out++ = c;
+        }
+        *out++ = '"';
+        return out;
+    }
+
+#ifdef __SSE2__
+    bool special(__m128i v) const
+    {
+        const __m128i hit =
+            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, m_d), _mm_cmpeq_epi8(v, m_q)),
+                         _mm_or_si128(_mm_cmpeq_epi8(v, m_r), _mm_cmpeq_epi8(v, m_n)));
+        return _mm_movemask_epi8(hit) != 0;
+    }
+
+    bool special(std::uint64_t first, std::uint64_t last) const
+    {
+        return special(_mm_set_epi64x(static_cast<long long>(last), static_cast<long long>(first)));
+    }
+#else
+    // Each byte tested for the four values with the zero-byte trick (a byte
+    // of w ^ broadcast(c) is zero exactly where w holds c).
+    bool special(std::uint64_t first, std::uint64_t last) const
+    {
+        constexpr std::uint64_t ones = 0x0101010101010101ULL;
+        constexpr std::uint64_t highs = 0x8080808080808080ULL;
+        const auto hasZeroByte = [](std::uint64_t v) { return ((v - ones) & ~v & highs) != 0; };
+        const auto test = [&](std::uint64_t w) {
+            return hasZeroByte(w ^ ones * static_cast<unsigned char>(m_delimiter)) ||
+                   hasZeroByte(w ^ ones * '"') || hasZeroByte(w ^ ones * '\r') ||
+                   hasZeroByte(w ^ ones * '\n');
+        };
+        return test(first) || test(last);
+    }
+#endif
+
+    char m_delimiter;
+#ifdef __SSE2__
+    __m128i m_d, m_q, m_r, m_n;
+#endif
+};
 
 // Length of the UTF-8 sequence that `lead` starts; 0 for a byte that cannot
 // start one (a continuation byte, the overlong leads C0/C1, or F5..FF, which
@@ -131,7 +334,9 @@ CsvReader::CsvReader(std::istream& in, std::optional<char> delimiter, std::size_
     if (blockSize == 0)
         throw std::invalid_argument("CSV block size must be at least 1");
     m_capacity = std::max(blockSize, kMinCapacity);
-    m_buf = std::make_unique_for_overwrite<char[]>(m_capacity + 1);
+    // Zeroed, slack included, so that a scan's look past the sentinel reads
+    // known bytes.
+    m_buf = std::make_unique<char[]>(m_capacity + 1 + kScanSlack);
     m_buf[0] = '\n';
     if (delimiter) {
         requireUsableDelimiter(*delimiter);
@@ -210,7 +415,7 @@ bool CsvReader::next(std::vector<std::string>& cells)
         if (m_buf[m_pos] == '"')
             readQuoted(cell);
         else
-            readUnquoted(&cell);
+            readUnquoted(&cell, m_pos);
         if (endsRecord())
             break;
     }
@@ -220,9 +425,10 @@ bool CsvReader::next(std::vector<std::string>& cells)
 
 bool CsvReader::next(std::vector<std::string_view>& cells)
 {
-    cells.clear();
-    if (!startRecord())
+    if (!startRecord()) {
+        cells.clear();
         return false;
+    }
     m_hold = m_pos;
     m_spans.clear();
     std::size_t quoted = 0;
@@ -238,19 +444,41 @@ bool CsvReader::next(std::vector<std::string_view>& cells)
             cell.clear();
             readQuoted(cell);
             m_spans.emplace_back(kNoHold, quoted++);
-        } else {
-            const std::size_t start = m_base + m_pos;
-            readUnquoted(nullptr);
-            m_spans.emplace_back(start, m_base + m_pos - start);
+            if (endsRecord())
+                break;
+            continue;
         }
+        // Most cells are plain ASCII that the delimiter or an LF ends inside
+        // the block: those take one scan. Anything else (UTF-8, CR, the end
+        // of the block, a fault) goes on from where the scan stopped.
+        const char* b = m_buf.get();
+        const std::size_t start = m_pos;
+        const std::size_t at =
+            static_cast<std::size_t>(scanUnquoted(b + start, m_delimiter, m_stopUnquoted) - b);
+        // (A NUL forced as the delimiter is still a NUL byte, which the slow
+        // path refuses.)
+        if (at != m_end && (b[at] == '\n' || (b[at] == m_delimiter && m_delimiter != '\0'))) {
+            m_spans.emplace_back(m_base + start, at - start);
+            m_pos = at + 1;
+            if (b[at] != '\n')
+                continue;
+            endLine(at, 1);
+            break;
+        }
+        const std::size_t offset = m_base + start;
+        readUnquoted(nullptr, at);
+        m_spans.emplace_back(offset, m_base + m_pos - offset);
         if (endsRecord())
             break;
     }
     // The record is whole in the block from m_hold on: the offsets become views.
-    for (const auto& [offset, length] : m_spans)
-        cells.push_back(offset == kNoHold
-                            ? std::string_view(m_quoted[length])
-                            : std::string_view(m_buf.get() + (offset - m_base), length));
+    const char* held = m_buf.get() - m_base;
+    cells.resize(m_spans.size());
+    for (std::size_t i = 0; i < m_spans.size(); ++i) {
+        const auto [offset, length] = m_spans[i];
+        cells[i] = offset == kNoHold ? std::string_view(m_quoted[length])
+                                     : std::string_view(held + offset, length);
+    }
     m_hold = kNoHold;
     return true;
 }
@@ -336,14 +564,12 @@ void CsvReader::setDelimiter(char delimiter)
         m_stopQuoted[static_cast<unsigned char>(c)] = true;
 }
 
-void CsvReader::readUnquoted(std::string* cell)
+void CsvReader::readUnquoted(std::string* cell, std::size_t at)
 {
     std::size_t segment = m_pos; // start of the scanned text not yet in `cell`
-    std::size_t at = m_pos;
     for (;;) {
         const char* b = m_buf.get();
-        while (!m_stopUnquoted[static_cast<unsigned char>(b[at])])
-            ++at;
+        at = static_cast<std::size_t>(scanUnquoted(b + at, m_delimiter, m_stopUnquoted) - b);
         if (at == m_end) { // the sentinel: the block is used up
             if (cell)
                 cell->append(b + segment, at - segment);
@@ -355,7 +581,9 @@ void CsvReader::readUnquoted(std::string* cell)
         }
         const auto c = static_cast<unsigned char>(b[at]);
         if (c >= 0x80) {
-            takeUtf8(cell, segment, at);
+            at = skipTwoByteRun(b, at);
+            if (static_cast<unsigned char>(b[at]) >= 0x80)
+                takeUtf8(cell, segment, at);
             continue;
         }
         if (c == '"')
@@ -376,8 +604,7 @@ void CsvReader::readQuoted(std::string& cell)
     std::size_t segment = at;
     for (;;) {
         const char* b = m_buf.get();
-        while (!m_stopQuoted[static_cast<unsigned char>(b[at])])
-            ++at;
+        at = static_cast<std::size_t>(scanQuoted(b + at, m_stopQuoted) - b);
         if (at == m_end) {
             cell.append(b + segment, at - segment);
             m_pos = at;
@@ -393,7 +620,9 @@ void CsvReader::readQuoted(std::string& cell)
             continue;
         }
         if (c >= 0x80) {
-            takeUtf8(&cell, segment, at);
+            at = skipTwoByteRun(b, at);
+            if (static_cast<unsigned char>(b[at]) >= 0x80)
+                takeUtf8(&cell, segment, at);
             continue;
         }
         if (c == '\0')
@@ -462,7 +691,7 @@ bool CsvReader::refill()
             m_hold = 0;
     }
     if (m_end == m_capacity) { // only a long header line fills the buffer
-        auto larger = std::make_unique_for_overwrite<char[]>(2 * m_capacity + 1);
+        auto larger = std::make_unique<char[]>(2 * m_capacity + 1 + kScanSlack);
         std::memcpy(larger.get(), m_buf.get(), m_end);
         m_buf = std::move(larger);
         m_capacity *= 2;
@@ -526,38 +755,32 @@ void appendCsvRow(std::string& out, const std::vector<std::string>& cells, char 
 void appendCsvRow(std::string& out, std::span<const std::string_view> cells, char delimiter)
 {
     requireUsableDelimiter(delimiter);
-    // Room for the worst case (every cell quoted, every byte a doubled quote),
-    // then one pass that writes through a pointer: the row is the batch tool's
-    // whole output, so this runs for every cell of every row.
-    std::size_t bound = 1;
-    for (const std::string_view cell : cells)
-        bound += 2 * cell.size() + 3;
     const std::size_t start = out.size();
-    out.resize(start + bound);
-    char* write = out.data() + start;
+    out.resize(start + rowBound(cells));
+    const RowWriter writer(delimiter);
+    const char* end = writer.write(out.data() + start, cells);
+    out.resize(static_cast<std::size_t>(end - out.data()));
+}
 
-    bool first = true;
-    for (const std::string_view cell : cells) {
-        if (!first)
-            *write++ = delimiter;
-        first = false;
-        const bool quote = hasSpecialByte(cell, delimiter) || startsWithBom(cell) ||
-                           (cells.size() == 1 && cell.empty());
-        if (!quote) {
-            std::memcpy(write, cell.data(), cell.size());
-            write += cell.size();
-            continue;
-        }
-        *write++ = '"';
-        for (const char c : cell) {
-            if (c == '"')
-                *write++ = '"';
-            *write++ = c;
-        }
-        *write++ = '"';
+CsvWriter::CsvWriter(char delimiter) : m_delimiter(delimiter)
+{
+    requireUsableDelimiter(delimiter);
+}
+
+void CsvWriter::append(std::span<const std::string_view> cells)
+{
+    const std::size_t bound = rowBound(cells);
+    if (m_capacity - m_size < bound) {
+        // Rarely: the first row, or a row of huge cells.
+        const std::size_t capacity = std::max({2 * m_capacity, m_size + bound, kInitialCapacity});
+        auto larger = std::make_unique_for_overwrite<char[]>(capacity);
+        if (m_size > 0)
+            std::memcpy(larger.get(), m_buf.get(), m_size);
+        m_buf = std::move(larger);
+        m_capacity = capacity;
     }
-    *write++ = '\n';
-    out.resize(static_cast<std::size_t>(write - out.data()));
+    const RowWriter writer(m_delimiter);
+    m_size = static_cast<std::size_t>(writer.write(m_buf.get() + m_size, cells) - m_buf.get());
 }
 
 } // namespace slabpunch::batch

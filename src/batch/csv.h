@@ -105,8 +105,9 @@ private:
     // record ended there (or the input did).
     bool endsRecord();
     // Scan one cell; an unquoted cell's bytes are appended to `cell` unless
-    // it is null (the view reader takes them from the block).
-    void readUnquoted(std::string* cell);
+    // it is null (the view reader takes them from the block). The unquoted
+    // cell starts at m_pos; the bytes before `at` are known to be plain.
+    void readUnquoted(std::string* cell, std::size_t at);
     void readQuoted(std::string& cell);
     void takeUtf8(std::string* cell, std::size_t& segment, std::size_t& at);
     bool refill();
@@ -120,6 +121,7 @@ private:
     std::size_t m_blockSize;
     // m_buf[m_pos, m_end) is the unread input; m_buf[m_end] is always '\n', a
     // sentinel that stops the scanning loops without a bounds test per byte.
+    // Past it the buffer has a few bytes of slack for the scans' wide loads.
     std::unique_ptr<char[]> m_buf;
     std::size_t m_capacity = 0; // bytes m_buf holds before the sentinel
     std::size_t m_pos = 0;
@@ -164,5 +166,27 @@ bool isOneUtf8Character(std::string_view text);
 void appendCsvRow(std::string& out, const std::vector<std::string>& cells, char delimiter);
 // The same for cells held elsewhere (the batch tool's page texts), without copies.
 void appendCsvRow(std::string& out, std::span<const std::string_view> cells, char delimiter);
+
+// Records written as appendCsvRow writes them, into a buffer of the writer's
+// own that never fills a row's room with zeros first: the batch tool's whole
+// output goes through it, taken a block at a time.
+class CsvWriter {
+public:
+    // Throws std::invalid_argument for the delimiters CsvReader refuses.
+    explicit CsvWriter(char delimiter);
+
+    void append(std::span<const std::string_view> cells);
+    // The records appended since the last clear().
+    std::string_view text() const { return {m_buf.get(), m_size}; }
+    void clear() { m_size = 0; }
+
+private:
+    static constexpr std::size_t kInitialCapacity = 128 * 1024;
+
+    char m_delimiter;
+    std::unique_ptr<char[]> m_buf;
+    std::size_t m_size = 0;
+    std::size_t m_capacity = 0;
+};
 
 } // namespace slabpunch::batch
