@@ -318,9 +318,17 @@ int runInputs(RowPage& page, const Options& options, std::span<Input> inputs, st
         output.append(outputCells);
         std::string notes;
 
+        // The fields the output shows, in its order.
+        std::vector<std::size_t> shown;
+        for (std::size_t f = 0; f < fields.size(); ++f)
+            if (!fields[f].name.empty())
+                shown.push_back(f);
+
         std::vector<std::string_view> cells;
         RowViews byField(fields.size());
-        std::array<std::string, 3> rowMarks;
+        // The row's marks: views into its cells, or into a sheet's marks.
+        std::array<std::string_view, 3> rowMarks;
+        std::array<std::string, 3> sheetMarks;
         bool haveSlab = false, haveColumn = false;
         // The row's steps, when a report is written; made once, emptied for
         // each row, so that a run without a report pays nothing for them.
@@ -338,7 +346,7 @@ int runInputs(RowPage& page, const Options& options, std::span<Input> inputs, st
         const auto emitRow = [&](const std::string& error) {
             if (floor) {
                 page.setTrace(nullptr);
-                const auto mark = [&](bool have, const std::string& text) {
+                const auto mark = [&](bool have, std::string_view text) {
                     return have ? std::optional<std::string_view>(text) : std::nullopt;
                 };
                 const std::optional<std::string_view> slab = mark(haveSlab, rowMarks[0]);
@@ -366,11 +374,10 @@ int runInputs(RowPage& page, const Options& options, std::span<Input> inputs, st
                 }
             }
             std::size_t cell = 0;
-            for (std::size_t f = 0; f < fields.size(); ++f)
-                if (!fields[f].name.empty())
-                    outputCells[cell++] = page.text(f);
+            for (const std::size_t f : shown)
+                outputCells[cell++] = page.text(f);
             if (marks)
-                for (const std::string& mark : rowMarks)
+                for (const std::string_view mark : rowMarks)
                     outputCells[cell++] = mark;
             outputCells[cell++] = page.messages();
             outputCells[cell++] = error;
@@ -388,10 +395,12 @@ int runInputs(RowPage& page, const Options& options, std::span<Input> inputs, st
         for (Input& input : inputs) {
             current = &input;
             if (input.sheet) {
-                rowMarks = {};
+                sheetMarks = {};
                 beginRow();
                 SheetRecord record;
-                const std::string error = sheetRow(page, options, input, rowMarks, record, byField);
+                const std::string error =
+                    sheetRow(page, options, input, sheetMarks, record, byField);
+                std::copy(sheetMarks.begin(), sheetMarks.end(), rowMarks.begin());
                 haveSlab = haveColumn = !rowMarks[0].empty();
                 emitRow(error);
                 continue;

@@ -157,46 +157,45 @@ public:
     }
 
 private:
-    char* put(char* out, std::string_view cell) const
+    [[gnu::always_inline]] char* put(char* out, std::string_view cell) const
     {
         const char* p = cell.data();
         const std::size_t size = cell.size();
-        // A leading byte-order mark is quoted, else a reader drops it at the
-        // start of a file.
-        if (size >= 3 && p[0] == kBom[0] && std::memcmp(p, kBom, 3) == 0)
-            return putQuoted(out, cell);
-        if (size >= 8) {
-            if (size > 16)
-                return putLong(out, cell);
-            std::uint64_t first, last;
-            std::memcpy(&first, p, 8);
-            std::memcpy(&last, p + size - 8, 8);
-            if (special(first, last))
+        // A cell that starts with a byte-order mark is quoted too (else a
+        // reader would drop the mark at the start of a file): the tests for
+        // it are folded into the paths by length.
+        if (size - 4 <= 12) {
+            // 4 to 16 bytes, one path for all (the lengths of a hostile mix
+            // would defeat a branch on them): four 4-byte windows at 0, mid,
+            // size - 4 - mid and size - 4 cover the cell, mid being 0 below
+            // 8 bytes, 4 below 16 and 8 at 16.
+            const std::size_t mid = (size >> 3) << 2;
+            const std::size_t back = size - 4 - mid;
+            std::uint32_t w[4];
+            std::memcpy(&w[0], p, 4);
+            std::memcpy(&w[1], p + mid, 4);
+            std::memcpy(&w[2], p + back, 4);
+            std::memcpy(&w[3], p + size - 4, 4);
+            if (special(w) | startsWithBom(w[0]))
                 return putQuoted(out, cell);
-            std::memcpy(out, &first, 8);
-            std::memcpy(out + size - 8, &last, 8);
+            std::memcpy(out, &w[0], 4);
+            std::memcpy(out + mid, &w[1], 4);
+            std::memcpy(out + back, &w[2], 4);
+            std::memcpy(out + size - 4, &w[3], 4);
             return out + size;
         }
-        if (size >= 4) {
-            std::uint32_t first, last;
-            std::memcpy(&first, p, 4);
-            std::memcpy(&last, p + size - 4, 4);
-            const std::uint64_t word = first | std::uint64_t{last} << 32;
-            if (special(word, word))
-                return putQuoted(out, cell);
-            std::memcpy(out, &first, 4);
-            std::memcpy(out + size - 4, &last, 4);
-            return out + size;
-        }
+        if (size > 16)
+            return putLong(out, cell);
         if (size == 0)
             return out;
-        // One to three bytes: a word of the first, middle and last byte, the
-        // rest of it copies of the first, so that every byte is the cell's.
-        const auto byte = [](char c) { return std::uint64_t{static_cast<unsigned char>(c)}; };
-        const std::uint64_t word = 0x0101010101010101ULL * byte(p[0]) ^
-                                   (byte(p[0]) ^ byte(p[size / 2])) << 8 ^
-                                   (byte(p[0]) ^ byte(p[size - 1])) << 16;
-        if (special(word, word))
+        // One to three bytes: a window of the first, middle and last byte and
+        // the first again, so that every byte tested is the cell's.
+        const std::uint32_t first = static_cast<unsigned char>(p[0]);
+        const std::uint32_t word =
+            first | std::uint32_t{static_cast<unsigned char>(p[size / 2])} << 8 |
+            std::uint32_t{static_cast<unsigned char>(p[size - 1])} << 16 | first << 24;
+        const std::uint32_t w[4] = {word, word, word, word};
+        if (special(w) || (size == 3 && (word & 0xFFFFFF) == 0xBFBBEF))
             return putQuoted(out, cell);
         out[0] = p[0];
         out[size / 2] = p[size / 2];
@@ -204,10 +203,12 @@ private:
         return out + size;
     }
 
-    char* putLong(char* out, std::string_view cell) const
+    [[gnu::noinline]] char* putLong(char* out, std::string_view cell) const
     {
         const char* p = cell.data();
         const std::size_t size = cell.size();
+        if (std::memcmp(p, kBom, 3) == 0)
+            return putQuoted(out, cell);
 #ifdef __SSE2__
         for (std::size_t i = 0; i + 16 <= size; i += 16)
             if (special(loadGroup(p + i)))
@@ -218,19 +219,29 @@ private:
         std::uint64_t w;
         for (std::size_t i = 0; i + 8 <= size; i += 8) {
             std::memcpy(&w, p + i, 8);
-            if (special(w, w))
+            if (special(w))
                 return putQuoted(out, cell);
         }
         std::memcpy(&w, p + size - 8, 8);
-        if (special(w, w))
+        if (special(w))
             return putQuoted(out, cell);
 #endif
         std::memcpy(out, p, size);
         return out + size;
     }
 
+    // Whether the first four bytes of a cell, as loaded into `first`, begin
+    // with a byte-order mark.
+    static bool startsWithBom(std::uint32_t first)
+    {
+        constexpr bool little = std::endian::native == std::endian::little;
+        constexpr std::uint32_t mark = little ? 0xBFBBEF : 0xEFBBBF00;
+        constexpr std::uint32_t mask = little ? 0xFFFFFF : 0xFFFFFF00;
+        return (first & mask) == mark;
+    }
+
     // The cell in quotes, each '"' in it doubled.
-    static char* putQuoted(char* out, std::string_view cell)
+    [[gnu::noinline]] static char* putQuoted(char* out, std::string_view cell)
     {
         *out++ = '"';
         for (const char c : cell) {
@@ -251,24 +262,28 @@ private:
         return _mm_movemask_epi8(hit) != 0;
     }
 
-    bool special(std::uint64_t first, std::uint64_t last) const
+    bool special(const std::uint32_t (&w)[4]) const
     {
-        return special(_mm_set_epi64x(static_cast<long long>(last), static_cast<long long>(first)));
+        const auto lane = [](std::uint32_t v) { return static_cast<int>(v); };
+        return special(_mm_setr_epi32(lane(w[0]), lane(w[1]), lane(w[2]), lane(w[3])));
     }
 #else
     // Each byte tested for the four values with the zero-byte trick (a byte
-    // of w ^ broadcast(c) is zero exactly where w holds c).
-    bool special(std::uint64_t first, std::uint64_t last) const
+    // of v ^ broadcast(c) is zero exactly where v holds c).
+    bool special(std::uint64_t v) const
     {
         constexpr std::uint64_t ones = 0x0101010101010101ULL;
         constexpr std::uint64_t highs = 0x8080808080808080ULL;
-        const auto hasZeroByte = [](std::uint64_t v) { return ((v - ones) & ~v & highs) != 0; };
-        const auto test = [&](std::uint64_t w) {
-            return hasZeroByte(w ^ ones * static_cast<unsigned char>(m_delimiter)) ||
-                   hasZeroByte(w ^ ones * '"') || hasZeroByte(w ^ ones * '\r') ||
-                   hasZeroByte(w ^ ones * '\n');
-        };
-        return test(first) || test(last);
+        const auto hasZeroByte = [](std::uint64_t x) { return ((x - ones) & ~x & highs) != 0; };
+        return hasZeroByte(v ^ ones * static_cast<unsigned char>(m_delimiter)) ||
+               hasZeroByte(v ^ ones * '"') || hasZeroByte(v ^ ones * '\r') ||
+               hasZeroByte(v ^ ones * '\n');
+    }
+
+    bool special(const std::uint32_t (&w)[4]) const
+    {
+        return special(w[0] | std::uint64_t{w[1]} << 32) ||
+               special(w[2] | std::uint64_t{w[3]} << 32);
     }
 #endif
 
