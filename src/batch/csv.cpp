@@ -210,11 +210,19 @@ private:
         if (std::memcmp(p, kBom, 3) == 0)
             return putQuoted(out, cell);
 #ifdef __SSE2__
-        for (std::size_t i = 0; i + 16 <= size; i += 16)
-            if (special(loadGroup(p + i)))
+        // Each group is stored as it is tested: a cell found to need quotes
+        // is written again from `out`, over what went before.
+        for (std::size_t i = 0; i + 16 <= size; i += 16) {
+            const __m128i group = loadGroup(p + i);
+            if (special(group))
                 return putQuoted(out, cell);
-        if (special(loadGroup(p + size - 16)))
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), group);
+        }
+        const __m128i last = loadGroup(p + size - 16);
+        if (special(last))
             return putQuoted(out, cell);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + size - 16), last);
+        return out + size;
 #else
         std::uint64_t w;
         for (std::size_t i = 0; i + 8 <= size; i += 8) {
@@ -225,9 +233,9 @@ private:
         std::memcpy(&w, p + size - 8, 8);
         if (special(w))
             return putQuoted(out, cell);
-#endif
         std::memcpy(out, p, size);
         return out + size;
+#endif
     }
 
     // Whether the first four bytes of a cell, as loaded into `first`, begin
