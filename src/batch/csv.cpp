@@ -452,58 +452,76 @@ bool CsvReader::next(std::vector<std::string_view>& cells)
         cells.clear();
         return false;
     }
+    // The cells go straight into `cells` as views into the block; refill()
+    // moves them along when it moves the record. A quoted cell is a
+    // placeholder until the end, as m_quoted may still grow.
     m_hold = m_pos;
-    m_spans.clear();
-    std::size_t quoted = 0;
+    m_viewCells = &cells;
+    cells.clear();
+    m_quotedCells.clear();
     for (;;) {
         if (available() == 0 && !refill()) {
-            m_spans.emplace_back(m_base + m_pos, 0); // "a," at the end of input
+            cells.emplace_back(m_buf.get() + m_pos, 0); // "a," at the end of input
             break;
         }
         if (m_buf[m_pos] == '"') {
+            const std::size_t quoted = m_quotedCells.size();
             if (quoted == m_quoted.size())
                 m_quoted.emplace_back();
             std::string& cell = m_quoted[quoted];
             cell.clear();
             readQuoted(cell);
-            m_spans.emplace_back(kNoHold, quoted++);
+            m_quotedCells.push_back(cells.size());
+            cells.emplace_back();
             if (endsRecord())
                 break;
             continue;
         }
-        // Most cells are plain ASCII that the delimiter or an LF ends inside
-        // the block: those take one scan. Anything else (UTF-8, CR, the end
-        // of the block, a fault) goes on from where the scan stopped.
+        // Most cells are plain ASCII or Cyrillic text that the delimiter or
+        // an LF ends inside the block: those take a scan per run. Anything
+        // else (other UTF-8, CR, the end of the block, a fault) goes on from
+        // where the scan stopped.
         const char* b = m_buf.get();
         const std::size_t start = m_pos;
-        const std::size_t at =
-            static_cast<std::size_t>(scanUnquoted(b + start, m_delimiter, m_stopUnquoted) - b);
+        std::size_t at = start;
+        for (;;) {
+            at = static_cast<std::size_t>(scanUnquoted(b + at, m_delimiter, m_stopUnquoted) - b);
+            const std::size_t past = skipTwoByteRun(b, at);
+            if (past == at)
+                break;
+            at = past;
+        }
         // (A NUL forced as the delimiter is still a NUL byte, which the slow
         // path refuses.)
         if (at != m_end && (b[at] == '\n' || (b[at] == m_delimiter && m_delimiter != '\0'))) {
-            m_spans.emplace_back(m_base + start, at - start);
+            cells.emplace_back(b + start, at - start);
             m_pos = at + 1;
             if (b[at] != '\n')
                 continue;
             endLine(at, 1);
             break;
         }
+        // The cell's start as an input offset: the block may move under it.
         const std::size_t offset = m_base + start;
         readUnquoted(nullptr, at);
-        m_spans.emplace_back(offset, m_base + m_pos - offset);
+        cells.emplace_back(m_buf.get() + (offset - m_base), m_base + m_pos - offset);
         if (endsRecord())
             break;
     }
-    // The record is whole in the block from m_hold on: the offsets become views.
-    const char* held = m_buf.get() - m_base;
-    cells.resize(m_spans.size());
-    for (std::size_t i = 0; i < m_spans.size(); ++i) {
-        const auto [offset, length] = m_spans[i];
-        cells[i] = offset == kNoHold ? std::string_view(m_quoted[length])
-                                     : std::string_view(held + offset, length);
-    }
+    for (std::size_t k = 0; k < m_quotedCells.size(); ++k)
+        cells[m_quotedCells[k]] = m_quoted[k];
+    m_viewCells = nullptr;
     m_hold = kNoHold;
     return true;
+}
+
+void CsvReader::moveViews(const char* from, const char* to)
+{
+    if (!m_viewCells)
+        return;
+    for (std::string_view& cell : *m_viewCells)
+        if (cell.data() != nullptr) // not a quoted cell's placeholder
+            cell = std::string_view(to + (cell.data() - from), cell.size());
 }
 
 bool CsvReader::skipBlankLines()
@@ -707,6 +725,7 @@ bool CsvReader::refill()
     const std::size_t keep = m_hold == kNoHold ? m_pos : m_hold;
     if (keep > 0) {
         std::memmove(m_buf.get(), m_buf.get() + keep, m_end - keep);
+        moveViews(m_buf.get() + keep, m_buf.get());
         m_base += keep;
         m_end -= keep;
         m_pos -= keep;
@@ -716,6 +735,7 @@ bool CsvReader::refill()
     if (m_end == m_capacity) { // only a long header line fills the buffer
         auto larger = std::make_unique<char[]>(2 * m_capacity + 1 + kScanSlack);
         std::memcpy(larger.get(), m_buf.get(), m_end);
+        moveViews(m_buf.get(), larger.get());
         m_buf = std::move(larger);
         m_capacity *= 2;
     }

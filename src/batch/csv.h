@@ -111,6 +111,8 @@ private:
     void readQuoted(std::string& cell);
     void takeUtf8(std::string* cell, std::size_t& segment, std::size_t& at);
     bool refill();
+    // The view reader's cells after the block's bytes moved from `from` to `to`.
+    void moveViews(const char* from, const char* to);
     bool ensure(std::size_t count);
     void checkLineLength(std::size_t consumedTo) const;
     void endLine(std::size_t lineFeed, std::size_t lineEndLength);
@@ -138,10 +140,13 @@ private:
     // byte, which refill() keeps; otherwise kNoHold.
     static constexpr std::size_t kNoHold = static_cast<std::size_t>(-1);
     std::size_t m_hold = kNoHold;
-    // The view reader's cells: an unquoted cell as (input offset, length), a
-    // quoted one as (kNoHold, index into m_quoted).
-    std::vector<std::pair<std::size_t, std::size_t>> m_spans;
+    // While the view reader reads a record: its cells so far, which refill()
+    // moves along with the block (moveViews); otherwise null.
+    std::vector<std::string_view>* m_viewCells = nullptr;
+    // The view reader's quoted cells (their doubled quotes undone) and their
+    // places in the record.
     std::vector<std::string> m_quoted;
+    std::vector<std::size_t> m_quotedCells;
     // Bytes that end a run of plain text: inside an unquoted cell (delimiter,
     // '"', CR, LF, NUL, non-ASCII) and inside a quoted one ('"', LF, NUL,
     // non-ASCII).
