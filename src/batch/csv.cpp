@@ -123,9 +123,9 @@ std::size_t rowBound(std::span<const std::string_view> cells)
 // Writes records through a pointer into room that rowBound made sure of. A
 // cell is tested for the bytes that need quotes (the delimiter, '"', CR, LF)
 // and copied in the same loads: a cell of up to 16 bytes (most of them:
-// numbers and short texts) as two overlapping words, whose stores land inside
-// the cell's own room; a longer one 16 bytes at a time. No load reads past a
-// cell, whose text may end anywhere in memory.
+// numbers and short texts) as overlapping 4-byte windows, whose stores land
+// inside the cell's own room; a longer one 16 bytes at a time. No load reads
+// past a cell, whose text may end anywhere in memory.
 class RowWriter {
 public:
     explicit RowWriter(char delimiter) : m_delimiter(delimiter)

@@ -632,9 +632,34 @@ TEST(AppendCsvRowTest, ReadsBackTheSameRecords)
     }
 }
 
-// The writer's records are appendCsvRow's, across its growth (a cell larger
-// than its first room) and its emptying between blocks.
-TEST(CsvWriterTest, WritesWhatAppendCsvRowWrites)
+// The quoting rule written out plainly, as the oracle for the writers' word
+// and group tests.
+std::string plainRow(const std::vector<std::string>& cells, char delimiter)
+{
+    const std::string specials{delimiter, '"', '\r', '\n'};
+    std::string out;
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        const std::string& cell = cells[i];
+        if (i > 0)
+            out += delimiter;
+        const bool quote = cell.find_first_of(specials) != std::string::npos ||
+                           cell.starts_with("\xEF\xBB\xBF") || (cells.size() == 1 && cell.empty());
+        if (!quote) {
+            out += cell;
+            continue;
+        }
+        out += '"';
+        for (const char c : cell)
+            out += c == '"' ? "\"\"" : std::string(1, c);
+        out += '"';
+    }
+    return out + "\n";
+}
+
+// appendCsvRow and the writer write every record as the rule says, the
+// writer across its growth (cells larger than its first room) and its
+// emptying between blocks.
+TEST(CsvWriterTest, WritesWhatTheQuotingRuleSays)
 {
     for (const char delimiter : {',', ';', '\t', '\0'}) {
         SCOPED_TRACE(static_cast<int>(delimiter));
@@ -643,14 +668,22 @@ TEST(CsvWriterTest, WritesWhatAppendCsvRowWrites)
             rows.push_back(c.cells);
         for (const auto& record : kRoundTripRecords)
             rows.push_back(record);
+        const std::string mark = "\xEF\xBB\xBF";
+        for (const std::size_t length : {0, 1, 2, 5, 13, 14, 20, 40})
+            rows.push_back(
+                {mark + std::string(length, 'z'), "z" + mark + std::string(length, 'z')});
+        rows.push_back({"\xEF\xBB", "\xEF\xBB\xBE", "\xEF\xBC\xBF", "\xEE\xBB\xBF"});
         rows.push_back({std::string(300000, 'x'), "tail"});
         rows.push_back({std::string(5000, '"') + "\n" + std::string(70000, 'y')});
-        rows.push_back({"0", std::string(1, delimiter), "a\0b"s});
+        rows.push_back({"0", std::string(1, delimiter), "a\0b"s, std::string(17, delimiter)});
         CsvWriter writer(delimiter);
         std::string expected, got;
         for (int round = 0; round < 3; ++round) {
             for (const auto& row : rows) {
-                appendCsvRow(expected, row, delimiter);
+                expected += plainRow(row, delimiter);
+                std::string appended;
+                appendCsvRow(appended, row, delimiter);
+                EXPECT_EQ(appended, plainRow(row, delimiter));
                 const std::vector<std::string_view> views(row.begin(), row.end());
                 writer.append(views);
             }
