@@ -56,28 +56,45 @@ inline const char* firstMarked(const char* p, int mask)
 #endif
 
 // In an unquoted cell: the delimiter, '"', CR, LF, NUL or a non-ASCII byte.
-inline const char* scanUnquoted(const char* p, char delimiter, const bool* stops)
-{
+// Made once per record, so that the compares' broadcast bytes stay in
+// registers across its cells.
+class UnquotedScan {
+public:
+    UnquotedScan(char delimiter, const bool* stops)
 #ifdef __SSE2__
-    (void)stops;
-    const __m128i d = _mm_set1_epi8(delimiter), q = _mm_set1_epi8('"'), r = _mm_set1_epi8('\r'),
-                  n = _mm_set1_epi8('\n'), zero = _mm_setzero_si128();
-    for (;; p += 16) {
-        const __m128i v = loadGroup(p);
-        const __m128i hit =
-            _mm_or_si128(_mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, d), _mm_cmpeq_epi8(v, q)),
-                                      _mm_or_si128(_mm_cmpeq_epi8(v, r), _mm_cmpeq_epi8(v, n))),
-                         _mm_or_si128(_mm_cmpeq_epi8(v, zero), v));
-        if (const int mask = _mm_movemask_epi8(hit))
-            return firstMarked(p, mask);
-    }
-#else
-    (void)delimiter;
-    while (!stops[static_cast<unsigned char>(*p)])
-        ++p;
-    return p;
+        : m_d(_mm_set1_epi8(delimiter)), m_q(_mm_set1_epi8('"')), m_r(_mm_set1_epi8('\r')),
+          m_n(_mm_set1_epi8('\n'))
 #endif
-}
+    {
+        (void)delimiter;
+        m_stops = stops;
+    }
+
+    const char* operator()(const char* p) const
+    {
+#ifdef __SSE2__
+        for (;; p += 16) {
+            const __m128i v = loadGroup(p);
+            const __m128i hit = _mm_or_si128(
+                _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, m_d), _mm_cmpeq_epi8(v, m_q)),
+                             _mm_or_si128(_mm_cmpeq_epi8(v, m_r), _mm_cmpeq_epi8(v, m_n))),
+                _mm_or_si128(_mm_cmpeq_epi8(v, _mm_setzero_si128()), v));
+            if (const int mask = _mm_movemask_epi8(hit))
+                return firstMarked(p, mask);
+        }
+#else
+        while (!m_stops[static_cast<unsigned char>(*p)])
+            ++p;
+        return p;
+#endif
+    }
+
+private:
+#ifdef __SSE2__
+    __m128i m_d, m_q, m_r, m_n;
+#endif
+    const bool* m_stops;
+};
 
 // In a quoted cell: '"', LF (to count lines), NUL or a non-ASCII byte.
 inline const char* scanQuoted(const char* p, const bool* stops)
@@ -457,6 +474,7 @@ bool CsvReader::next(std::vector<std::string_view>& cells)
     // placeholder until the end, as m_quoted may still grow.
     m_hold = m_pos;
     m_viewCells = &cells;
+    const UnquotedScan scan(m_delimiter, m_stopUnquoted);
     cells.clear();
     m_quotedCells.clear();
     for (;;) {
@@ -485,7 +503,7 @@ bool CsvReader::next(std::vector<std::string_view>& cells)
         const std::size_t start = m_pos;
         std::size_t at = start;
         for (;;) {
-            at = static_cast<std::size_t>(scanUnquoted(b + at, m_delimiter, m_stopUnquoted) - b);
+            at = static_cast<std::size_t>(scan(b + at) - b);
             const std::size_t past = skipTwoByteRun(b, at);
             if (past == at)
                 break;
@@ -607,10 +625,11 @@ void CsvReader::setDelimiter(char delimiter)
 
 void CsvReader::readUnquoted(std::string* cell, std::size_t at)
 {
+    const UnquotedScan scan(m_delimiter, m_stopUnquoted);
     std::size_t segment = m_pos; // start of the scanned text not yet in `cell`
     for (;;) {
         const char* b = m_buf.get();
-        at = static_cast<std::size_t>(scanUnquoted(b + at, m_delimiter, m_stopUnquoted) - b);
+        at = static_cast<std::size_t>(scan(b + at) - b);
         if (at == m_end) { // the sentinel: the block is used up
             if (cell)
                 cell->append(b + segment, at - segment);
