@@ -241,10 +241,11 @@ std::string sheetRow(RowPage& page, const Options& options, const Input& input,
 
 // A CSV row: a `check` cell decides the check, and the typed perimeter is
 // then read only for its own check; without one the rule of RowPage holds.
+// `byField` holds no value for a field that no column maps (the caller
+// empties it for each input): the mapped ones are all written here.
 std::string csvRow(RowPage& page, const Columns& columns,
                    const std::vector<std::string_view>& cells, RowViews& byField)
 {
-    std::fill(byField.begin(), byField.end(), std::nullopt);
     for (std::size_t c = 0; c < columns.field.size(); ++c)
         if (columns.field[c] != kNoField)
             byField[columns.field[c]] = cells[c];
@@ -406,6 +407,7 @@ int runInputs(RowPage& page, const Options& options, std::span<Input> inputs, st
                 continue;
             }
             const Columns& columns = input.columns;
+            std::fill(byField.begin(), byField.end(), std::nullopt);
             haveSlab = columns.extra[static_cast<std::size_t>(Extra::Slab)] >= 0;
             haveColumn = columns.extra[static_cast<std::size_t>(Extra::Column)] >= 0;
             while (input.reader->next(cells)) {
