@@ -241,10 +241,11 @@ std::string sheetRow(RowPage& page, const Options& options, const Input& input,
 
 // A CSV row: a `check` cell decides the check, and the typed perimeter is
 // then read only for its own check; without one the rule of RowPage holds.
+// `byField` holds no value for a field that no column maps (the caller
+// empties it for each input): the mapped ones are all written here.
 std::string csvRow(RowPage& page, const Columns& columns,
                    const std::vector<std::string_view>& cells, RowViews& byField)
 {
-    std::fill(byField.begin(), byField.end(), std::nullopt);
     for (std::size_t c = 0; c < columns.field.size(); ++c)
         if (columns.field[c] != kNoField)
             byField[columns.field[c]] = cells[c];
@@ -314,13 +315,21 @@ int runInputs(RowPage& page, const Options& options, std::span<Input> inputs, st
         if (options.notes)
             outputCells.emplace_back("notes");
 
-        std::string buffer;
-        appendCsvRow(buffer, outputCells, outputDelimiter);
+        CsvWriter output(outputDelimiter);
+        output.append(outputCells);
         std::string notes;
+
+        // The fields the output shows, in its order.
+        std::vector<std::size_t> shown;
+        for (std::size_t f = 0; f < fields.size(); ++f)
+            if (!fields[f].name.empty())
+                shown.push_back(f);
 
         std::vector<std::string_view> cells;
         RowViews byField(fields.size());
-        std::array<std::string, 3> rowMarks;
+        // The row's marks: views into its cells, or into a sheet's marks.
+        std::array<std::string_view, 3> rowMarks;
+        std::array<std::string, 3> sheetMarks;
         bool haveSlab = false, haveColumn = false;
         // The row's steps, when a report is written; made once, emptied for
         // each row, so that a run without a report pays nothing for them.
@@ -338,7 +347,7 @@ int runInputs(RowPage& page, const Options& options, std::span<Input> inputs, st
         const auto emitRow = [&](const std::string& error) {
             if (floor) {
                 page.setTrace(nullptr);
-                const auto mark = [&](bool have, const std::string& text) {
+                const auto mark = [&](bool have, std::string_view text) {
                     return have ? std::optional<std::string_view>(text) : std::nullopt;
                 };
                 const std::optional<std::string_view> slab = mark(haveSlab, rowMarks[0]);
@@ -366,11 +375,10 @@ int runInputs(RowPage& page, const Options& options, std::span<Input> inputs, st
                 }
             }
             std::size_t cell = 0;
-            for (std::size_t f = 0; f < fields.size(); ++f)
-                if (!fields[f].name.empty())
-                    outputCells[cell++] = page.text(f);
+            for (const std::size_t f : shown)
+                outputCells[cell++] = page.text(f);
             if (marks)
-                for (const std::string& mark : rowMarks)
+                for (const std::string_view mark : rowMarks)
                     outputCells[cell++] = mark;
             outputCells[cell++] = page.messages();
             outputCells[cell++] = error;
@@ -378,25 +386,28 @@ int runInputs(RowPage& page, const Options& options, std::span<Input> inputs, st
                 notes = notesOf(page, error, options.separator);
                 outputCells[cell] = notes;
             }
-            appendCsvRow(buffer, outputCells, outputDelimiter);
-            if (buffer.size() > (1u << 16)) {
-                writeOutput(out, buffer);
-                buffer.clear();
+            output.append(outputCells);
+            if (output.text().size() > (1u << 16)) {
+                writeOutput(out, output.text());
+                output.clear();
             }
         };
 
         for (Input& input : inputs) {
             current = &input;
             if (input.sheet) {
-                rowMarks = {};
+                sheetMarks = {};
                 beginRow();
                 SheetRecord record;
-                const std::string error = sheetRow(page, options, input, rowMarks, record, byField);
+                const std::string error =
+                    sheetRow(page, options, input, sheetMarks, record, byField);
+                std::copy(sheetMarks.begin(), sheetMarks.end(), rowMarks.begin());
                 haveSlab = haveColumn = !rowMarks[0].empty();
                 emitRow(error);
                 continue;
             }
             const Columns& columns = input.columns;
+            std::fill(byField.begin(), byField.end(), std::nullopt);
             haveSlab = columns.extra[static_cast<std::size_t>(Extra::Slab)] >= 0;
             haveColumn = columns.extra[static_cast<std::size_t>(Extra::Column)] >= 0;
             while (input.reader->next(cells)) {
@@ -419,7 +430,7 @@ int runInputs(RowPage& page, const Options& options, std::span<Input> inputs, st
             }
         }
         current = nullptr;
-        writeOutput(out, buffer);
+        writeOutput(out, output.text());
         flushOutput(out);
         if (!reportFailure.empty()) {
             errors << "slabpunch-batch: " << reportFailure << '\n';

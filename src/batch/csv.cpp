@@ -3,9 +3,14 @@
 #include <cstdint>
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <iterator>
 #include <string_view>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace slabpunch::batch {
 namespace {
@@ -15,6 +20,10 @@ constexpr char kBom[] = {'\xEF', '\xBB', '\xBF'};
 // Room for the longest look-ahead the reader needs: a byte-order mark and CRLF
 // when telling a blank line, or a four-byte UTF-8 sequence.
 constexpr std::size_t kMinCapacity = 16;
+
+// Bytes the buffer holds past its sentinel, so that the scans may load a
+// whole 16-byte group starting at any byte up to the sentinel.
+constexpr std::size_t kScanSlack = 16;
 
 bool usableDelimiter(char delimiter)
 {
@@ -29,51 +38,285 @@ void requireUsableDelimiter(char delimiter)
             "CSV delimiter cannot be a double quote, CR, LF or a non-ASCII byte");
 }
 
-// Whether a cell holds the delimiter, a double quote, CR or LF: eight bytes
-// at a time, each tested for the four values with the zero-byte trick (a
-// byte of w ^ broadcast(c) is zero exactly where w holds c). A cell's last
-// bytes, and a cell shorter than eight bytes (most of them: numbers), fill a
-// word with overlapping loads, so every byte of the word is one of the cell's.
-bool hasSpecialByte(std::string_view cell, char delimiter)
+// The scans below look for the first byte that ends a run of plain text,
+// sixteen bytes at a time where SSE2 is there (every x86-64): each byte is
+// compared with the stop bytes and its top bit (a byte above 0x7F starts a
+// UTF-8 sequence) joins the compares' mask. The buffer's sentinel LF bounds
+// a scan; a 16-byte load may read up to 15 bytes past it, into the slack.
+#ifdef __SSE2__
+inline __m128i loadGroup(const char* p)
 {
-    constexpr std::uint64_t ones = 0x0101010101010101ULL;
-    constexpr std::uint64_t highs = 0x8080808080808080ULL;
-    const auto broadcast = [](char c) { return ones * static_cast<unsigned char>(c); };
-    const std::uint64_t d = broadcast(delimiter), q = broadcast('"'), r = broadcast('\r'),
-                        n = broadcast('\n');
-    const auto hasZeroByte = [](std::uint64_t v) { return ((v - ones) & ~v & highs) != 0; };
-    const auto special = [&](std::uint64_t w) {
-        return hasZeroByte(w ^ d) || hasZeroByte(w ^ q) || hasZeroByte(w ^ r) || hasZeroByte(w ^ n);
-    };
-    const char* p = cell.data();
-    const std::size_t size = cell.size();
-    std::uint64_t w;
-    if (size >= 8) {
+    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+}
+
+inline const char* firstMarked(const char* p, int mask)
+{
+    return p + std::countr_zero(static_cast<unsigned>(mask));
+}
+#endif
+
+// In an unquoted cell: the delimiter, '"', CR, LF, NUL or a non-ASCII byte.
+// Made once per record, so that the compares' broadcast bytes stay in
+// registers across its cells.
+class UnquotedScan {
+public:
+    UnquotedScan(char delimiter, const bool* stops)
+#ifdef __SSE2__
+        : m_d(_mm_set1_epi8(delimiter)), m_q(_mm_set1_epi8('"')), m_r(_mm_set1_epi8('\r')),
+          m_n(_mm_set1_epi8('\n'))
+#endif
+    {
+        (void)delimiter;
+        m_stops = stops;
+    }
+
+    const char* operator()(const char* p) const
+    {
+#ifdef __SSE2__
+        for (;; p += 16) {
+            const __m128i v = loadGroup(p);
+            const __m128i hit = _mm_or_si128(
+                _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, m_d), _mm_cmpeq_epi8(v, m_q)),
+                             _mm_or_si128(_mm_cmpeq_epi8(v, m_r), _mm_cmpeq_epi8(v, m_n))),
+                _mm_or_si128(_mm_cmpeq_epi8(v, _mm_setzero_si128()), v));
+            if (const int mask = _mm_movemask_epi8(hit))
+                return firstMarked(p, mask);
+        }
+#else
+        while (!m_stops[static_cast<unsigned char>(*p)])
+            ++p;
+        return p;
+#endif
+    }
+
+private:
+#ifdef __SSE2__
+    __m128i m_d, m_q, m_r, m_n;
+#endif
+    const bool* m_stops;
+};
+
+// In a quoted cell: '"', LF (to count lines), NUL or a non-ASCII byte.
+inline const char* scanQuoted(const char* p, const bool* stops)
+{
+#ifdef __SSE2__
+    (void)stops;
+    const __m128i q = _mm_set1_epi8('"'), n = _mm_set1_epi8('\n'), zero = _mm_setzero_si128();
+    for (;; p += 16) {
+        const __m128i v = loadGroup(p);
+        const __m128i hit = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, q), _mm_cmpeq_epi8(v, n)),
+                                         _mm_or_si128(_mm_cmpeq_epi8(v, zero), v));
+        if (const int mask = _mm_movemask_epi8(hit))
+            return firstMarked(p, mask);
+    }
+#else
+    while (!stops[static_cast<unsigned char>(*p)])
+        ++p;
+    return p;
+#endif
+}
+
+// Past a run of well-formed two-byte UTF-8 characters (Cyrillic text) from
+// `at`, without the general check of each sequence. The sentinel LF is no
+// continuation byte, so the look at the byte after a lead stays in the block.
+inline std::size_t skipTwoByteRun(const char* b, std::size_t at)
+{
+    const auto byte = [b](std::size_t i) { return static_cast<unsigned char>(b[i]); };
+    while (byte(at) >= 0xC2 && byte(at) <= 0xDF && (byte(at + 1) & 0xC0) == 0x80)
+        at += 2;
+    return at;
+}
+
+// The room a record takes at most: every cell quoted, every byte a doubled
+// quote, a delimiter or the line end after each.
+std::size_t rowBound(std::span<const std::string_view> cells)
+{
+    std::size_t bound = 1;
+    for (const std::string_view cell : cells)
+        bound += 2 * cell.size() + 3;
+    return bound;
+}
+
+// Writes records through a pointer into room that rowBound made sure of. A
+// cell is tested for the bytes that need quotes (the delimiter, '"', CR, LF)
+// and copied in the same loads: a cell of up to 16 bytes (most of them:
+// numbers and short texts) as overlapping 4-byte windows, whose stores land
+// inside the cell's own room; a longer one 16 bytes at a time. No load reads
+// past a cell, whose text may end anywhere in memory.
+class RowWriter {
+public:
+    explicit RowWriter(char delimiter) : m_delimiter(delimiter)
+    {
+#ifdef __SSE2__
+        m_d = _mm_set1_epi8(delimiter);
+        m_q = _mm_set1_epi8('"');
+        m_r = _mm_set1_epi8('\r');
+        m_n = _mm_set1_epi8('\n');
+#endif
+    }
+
+    char* write(char* out, std::span<const std::string_view> cells) const
+    {
+        // A record of one empty cell is quoted, else it would read as a blank line.
+        if (cells.size() == 1 && cells[0].empty()) {
+            std::memcpy(out, "\"\"\n", 3);
+            return out + 3;
+        }
+        bool first = true;
+        for (const std::string_view cell : cells) {
+            if (!first)
+                *out++ = m_delimiter;
+            first = false;
+            out = put(out, cell);
+        }
+        *out++ = '\n';
+        return out;
+    }
+
+private:
+    [[gnu::always_inline]] char* put(char* out, std::string_view cell) const
+    {
+        const char* p = cell.data();
+        const std::size_t size = cell.size();
+        // A cell that starts with a byte-order mark is quoted too (else a
+        // reader would drop the mark at the start of a file): the tests for
+        // it are folded into the paths by length.
+        if (size - 4 <= 12) {
+            // 4 to 16 bytes, one path for all (the lengths of a hostile mix
+            // would defeat a branch on them): four 4-byte windows at 0, mid,
+            // size - 4 - mid and size - 4 cover the cell, mid being 0 below
+            // 8 bytes, 4 below 16 and 8 at 16.
+            const std::size_t mid = (size >> 3) << 2;
+            const std::size_t back = size - 4 - mid;
+            std::uint32_t w[4];
+            std::memcpy(&w[0], p, 4);
+            std::memcpy(&w[1], p + mid, 4);
+            std::memcpy(&w[2], p + back, 4);
+            std::memcpy(&w[3], p + size - 4, 4);
+            if (special(w) | startsWithBom(w[0]))
+                return putQuoted(out, cell);
+            std::memcpy(out, &w[0], 4);
+            std::memcpy(out + mid, &w[1], 4);
+            std::memcpy(out + back, &w[2], 4);
+            std::memcpy(out + size - 4, &w[3], 4);
+            return out + size;
+        }
+        if (size > 16)
+            return putLong(out, cell);
+        if (size == 0)
+            return out;
+        // One to three bytes: a window of the first, middle and last byte and
+        // the first again, so that every byte tested is the cell's.
+        const std::uint32_t first = static_cast<unsigned char>(p[0]);
+        const std::uint32_t word =
+            first | std::uint32_t{static_cast<unsigned char>(p[size / 2])} << 8 |
+            std::uint32_t{static_cast<unsigned char>(p[size - 1])} << 16 | first << 24;
+        const std::uint32_t w[4] = {word, word, word, word};
+        if (special(w) || (size == 3 && (word & 0xFFFFFF) == 0xBFBBEF))
+            return putQuoted(out, cell);
+        out[0] = p[0];
+        out[size / 2] = p[size / 2];
+        out[size - 1] = p[size - 1];
+        return out + size;
+    }
+
+    [[gnu::noinline]] char* putLong(char* out, std::string_view cell) const
+    {
+        const char* p = cell.data();
+        const std::size_t size = cell.size();
+        if (std::memcmp(p, kBom, 3) == 0)
+            return putQuoted(out, cell);
+#ifdef __SSE2__
+        // Each group is stored as it is tested: a cell found to need quotes
+        // is written again from `out`, over what went before.
+        for (std::size_t i = 0; i + 16 <= size; i += 16) {
+            const __m128i group = loadGroup(p + i);
+            if (special(group))
+                return putQuoted(out, cell);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), group);
+        }
+        const __m128i last = loadGroup(p + size - 16);
+        if (special(last))
+            return putQuoted(out, cell);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + size - 16), last);
+        return out + size;
+#else
+        std::uint64_t w;
         for (std::size_t i = 0; i + 8 <= size; i += 8) {
             std::memcpy(&w, p + i, 8);
             if (special(w))
-                return true;
+                return putQuoted(out, cell);
         }
         std::memcpy(&w, p + size - 8, 8);
-        return special(w);
+        if (special(w))
+            return putQuoted(out, cell);
+        std::memcpy(out, p, size);
+        return out + size;
+#endif
     }
-    if (size >= 4) {
-        std::uint32_t first, last;
-        std::memcpy(&first, p, 4);
-        std::memcpy(&last, p + size - 4, 4);
-        return special(first | std::uint64_t{last} << 32);
-    }
-    if (size == 0)
-        return false;
-    const auto byte = [](char c) { return std::uint64_t{static_cast<unsigned char>(c)}; };
-    return special(broadcast(p[0]) ^ (byte(p[0]) ^ byte(p[size / 2])) << 8 ^
-                   (byte(p[0]) ^ byte(p[size - 1])) << 16);
-}
 
-bool startsWithBom(std::string_view text)
-{
-    return text.size() >= 3 && std::memcmp(text.data(), kBom, 3) == 0;
-}
+    // Whether the first four bytes of a cell, as loaded into `first`, begin
+    // with a byte-order mark.
+    static bool startsWithBom(std::uint32_t first)
+    {
+        constexpr bool little = std::endian::native == std::endian::little;
+        constexpr std::uint32_t mark = little ? 0xBFBBEF : 0xEFBBBF00;
+        constexpr std::uint32_t mask = little ? 0xFFFFFF : 0xFFFFFF00;
+        return (first & mask) == mark;
+    }
+
+    // The cell in quotes, each '"' in it doubled.
+    [[gnu::noinline]] static char* putQuoted(char* out, std::string_view cell)
+    {
+        *out++ = '"';
+        for (const char c : cell) {
+            if (c == '"')
+                *out++ = '"';
+            *out++ = c;
+        }
+        *out++ = '"';
+        return out;
+    }
+
+#ifdef __SSE2__
+    bool special(__m128i v) const
+    {
+        const __m128i hit =
+            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, m_d), _mm_cmpeq_epi8(v, m_q)),
+                         _mm_or_si128(_mm_cmpeq_epi8(v, m_r), _mm_cmpeq_epi8(v, m_n)));
+        return _mm_movemask_epi8(hit) != 0;
+    }
+
+    bool special(const std::uint32_t (&w)[4]) const
+    {
+        const auto lane = [](std::uint32_t v) { return static_cast<int>(v); };
+        return special(_mm_setr_epi32(lane(w[0]), lane(w[1]), lane(w[2]), lane(w[3])));
+    }
+#else
+    // Each byte tested for the four values with the zero-byte trick (a byte
+    // of v ^ broadcast(c) is zero exactly where v holds c).
+    bool special(std::uint64_t v) const
+    {
+        constexpr std::uint64_t ones = 0x0101010101010101ULL;
+        constexpr std::uint64_t highs = 0x8080808080808080ULL;
+        const auto hasZeroByte = [](std::uint64_t x) { return ((x - ones) & ~x & highs) != 0; };
+        return hasZeroByte(v ^ ones * static_cast<unsigned char>(m_delimiter)) ||
+               hasZeroByte(v ^ ones * '"') || hasZeroByte(v ^ ones * '\r') ||
+               hasZeroByte(v ^ ones * '\n');
+    }
+
+    bool special(const std::uint32_t (&w)[4]) const
+    {
+        return special(w[0] | std::uint64_t{w[1]} << 32) ||
+               special(w[2] | std::uint64_t{w[3]} << 32);
+    }
+#endif
+
+    char m_delimiter;
+#ifdef __SSE2__
+    __m128i m_d, m_q, m_r, m_n;
+#endif
+};
 
 // Length of the UTF-8 sequence that `lead` starts; 0 for a byte that cannot
 // start one (a continuation byte, the overlong leads C0/C1, or F5..FF, which
@@ -131,7 +374,9 @@ CsvReader::CsvReader(std::istream& in, std::optional<char> delimiter, std::size_
     if (blockSize == 0)
         throw std::invalid_argument("CSV block size must be at least 1");
     m_capacity = std::max(blockSize, kMinCapacity);
-    m_buf = std::make_unique_for_overwrite<char[]>(m_capacity + 1);
+    // Zeroed, slack included, so that a scan's look past the sentinel reads
+    // known bytes.
+    m_buf = std::make_unique<char[]>(m_capacity + 1 + kScanSlack);
     m_buf[0] = '\n';
     if (delimiter) {
         requireUsableDelimiter(*delimiter);
@@ -210,7 +455,7 @@ bool CsvReader::next(std::vector<std::string>& cells)
         if (m_buf[m_pos] == '"')
             readQuoted(cell);
         else
-            readUnquoted(&cell);
+            readUnquoted(&cell, m_pos);
         if (endsRecord())
             break;
     }
@@ -220,39 +465,81 @@ bool CsvReader::next(std::vector<std::string>& cells)
 
 bool CsvReader::next(std::vector<std::string_view>& cells)
 {
-    cells.clear();
-    if (!startRecord())
+    if (!startRecord()) {
+        cells.clear();
         return false;
+    }
+    // The cells go straight into `cells` as views into the block; refill()
+    // moves them along when it moves the record. A quoted cell is a
+    // placeholder until the end, as m_quoted may still grow.
     m_hold = m_pos;
-    m_spans.clear();
-    std::size_t quoted = 0;
+    m_viewCells = &cells;
+    const UnquotedScan scan(m_delimiter, m_stopUnquoted);
+    cells.clear();
+    m_quotedCells.clear();
     for (;;) {
         if (available() == 0 && !refill()) {
-            m_spans.emplace_back(m_base + m_pos, 0); // "a," at the end of input
+            cells.emplace_back(m_buf.get() + m_pos, 0); // "a," at the end of input
             break;
         }
         if (m_buf[m_pos] == '"') {
+            const std::size_t quoted = m_quotedCells.size();
             if (quoted == m_quoted.size())
                 m_quoted.emplace_back();
             std::string& cell = m_quoted[quoted];
             cell.clear();
             readQuoted(cell);
-            m_spans.emplace_back(kNoHold, quoted++);
-        } else {
-            const std::size_t start = m_base + m_pos;
-            readUnquoted(nullptr);
-            m_spans.emplace_back(start, m_base + m_pos - start);
+            m_quotedCells.push_back(cells.size());
+            cells.emplace_back();
+            if (endsRecord())
+                break;
+            continue;
         }
+        // Most cells are plain ASCII or Cyrillic text that the delimiter or
+        // an LF ends inside the block: those take a scan per run. Anything
+        // else (other UTF-8, CR, the end of the block, a fault) goes on from
+        // where the scan stopped.
+        const char* b = m_buf.get();
+        const std::size_t start = m_pos;
+        std::size_t at = start;
+        for (;;) {
+            at = static_cast<std::size_t>(scan(b + at) - b);
+            const std::size_t past = skipTwoByteRun(b, at);
+            if (past == at)
+                break;
+            at = past;
+        }
+        // (A NUL forced as the delimiter is still a NUL byte, which the slow
+        // path refuses.)
+        if (at != m_end && (b[at] == '\n' || (b[at] == m_delimiter && m_delimiter != '\0'))) {
+            cells.emplace_back(b + start, at - start);
+            m_pos = at + 1;
+            if (b[at] != '\n')
+                continue;
+            endLine(at, 1);
+            break;
+        }
+        // The cell's start as an input offset: the block may move under it.
+        const std::size_t offset = m_base + start;
+        readUnquoted(nullptr, at);
+        cells.emplace_back(m_buf.get() + (offset - m_base), m_base + m_pos - offset);
         if (endsRecord())
             break;
     }
-    // The record is whole in the block from m_hold on: the offsets become views.
-    for (const auto& [offset, length] : m_spans)
-        cells.push_back(offset == kNoHold
-                            ? std::string_view(m_quoted[length])
-                            : std::string_view(m_buf.get() + (offset - m_base), length));
+    for (std::size_t k = 0; k < m_quotedCells.size(); ++k)
+        cells[m_quotedCells[k]] = m_quoted[k];
+    m_viewCells = nullptr;
     m_hold = kNoHold;
     return true;
+}
+
+void CsvReader::moveViews(const char* from, const char* to)
+{
+    if (!m_viewCells)
+        return;
+    for (std::string_view& cell : *m_viewCells)
+        if (cell.data() != nullptr) // not a quoted cell's placeholder
+            cell = std::string_view(to + (cell.data() - from), cell.size());
 }
 
 bool CsvReader::skipBlankLines()
@@ -336,14 +623,13 @@ void CsvReader::setDelimiter(char delimiter)
         m_stopQuoted[static_cast<unsigned char>(c)] = true;
 }
 
-void CsvReader::readUnquoted(std::string* cell)
+void CsvReader::readUnquoted(std::string* cell, std::size_t at)
 {
+    const UnquotedScan scan(m_delimiter, m_stopUnquoted);
     std::size_t segment = m_pos; // start of the scanned text not yet in `cell`
-    std::size_t at = m_pos;
     for (;;) {
         const char* b = m_buf.get();
-        while (!m_stopUnquoted[static_cast<unsigned char>(b[at])])
-            ++at;
+        at = static_cast<std::size_t>(scan(b + at) - b);
         if (at == m_end) { // the sentinel: the block is used up
             if (cell)
                 cell->append(b + segment, at - segment);
@@ -355,7 +641,9 @@ void CsvReader::readUnquoted(std::string* cell)
         }
         const auto c = static_cast<unsigned char>(b[at]);
         if (c >= 0x80) {
-            takeUtf8(cell, segment, at);
+            at = skipTwoByteRun(b, at);
+            if (static_cast<unsigned char>(b[at]) >= 0x80)
+                takeUtf8(cell, segment, at);
             continue;
         }
         if (c == '"')
@@ -376,8 +664,7 @@ void CsvReader::readQuoted(std::string& cell)
     std::size_t segment = at;
     for (;;) {
         const char* b = m_buf.get();
-        while (!m_stopQuoted[static_cast<unsigned char>(b[at])])
-            ++at;
+        at = static_cast<std::size_t>(scanQuoted(b + at, m_stopQuoted) - b);
         if (at == m_end) {
             cell.append(b + segment, at - segment);
             m_pos = at;
@@ -393,7 +680,9 @@ void CsvReader::readQuoted(std::string& cell)
             continue;
         }
         if (c >= 0x80) {
-            takeUtf8(&cell, segment, at);
+            at = skipTwoByteRun(b, at);
+            if (static_cast<unsigned char>(b[at]) >= 0x80)
+                takeUtf8(&cell, segment, at);
             continue;
         }
         if (c == '\0')
@@ -455,6 +744,7 @@ bool CsvReader::refill()
     const std::size_t keep = m_hold == kNoHold ? m_pos : m_hold;
     if (keep > 0) {
         std::memmove(m_buf.get(), m_buf.get() + keep, m_end - keep);
+        moveViews(m_buf.get() + keep, m_buf.get());
         m_base += keep;
         m_end -= keep;
         m_pos -= keep;
@@ -462,8 +752,9 @@ bool CsvReader::refill()
             m_hold = 0;
     }
     if (m_end == m_capacity) { // only a long header line fills the buffer
-        auto larger = std::make_unique_for_overwrite<char[]>(2 * m_capacity + 1);
+        auto larger = std::make_unique<char[]>(2 * m_capacity + 1 + kScanSlack);
         std::memcpy(larger.get(), m_buf.get(), m_end);
+        moveViews(m_buf.get(), larger.get());
         m_buf = std::move(larger);
         m_capacity *= 2;
     }
@@ -526,38 +817,32 @@ void appendCsvRow(std::string& out, const std::vector<std::string>& cells, char 
 void appendCsvRow(std::string& out, std::span<const std::string_view> cells, char delimiter)
 {
     requireUsableDelimiter(delimiter);
-    // Room for the worst case (every cell quoted, every byte a doubled quote),
-    // then one pass that writes through a pointer: the row is the batch tool's
-    // whole output, so this runs for every cell of every row.
-    std::size_t bound = 1;
-    for (const std::string_view cell : cells)
-        bound += 2 * cell.size() + 3;
     const std::size_t start = out.size();
-    out.resize(start + bound);
-    char* write = out.data() + start;
+    out.resize(start + rowBound(cells));
+    const RowWriter writer(delimiter);
+    const char* end = writer.write(out.data() + start, cells);
+    out.resize(static_cast<std::size_t>(end - out.data()));
+}
 
-    bool first = true;
-    for (const std::string_view cell : cells) {
-        if (!first)
-            *write++ = delimiter;
-        first = false;
-        const bool quote = hasSpecialByte(cell, delimiter) || startsWithBom(cell) ||
-                           (cells.size() == 1 && cell.empty());
-        if (!quote) {
-            std::memcpy(write, cell.data(), cell.size());
-            write += cell.size();
-            continue;
-        }
-        *write++ = '"';
-        for (const char c : cell) {
-            if (c == '"')
-                *write++ = '"';
-            *write++ = c;
-        }
-        *write++ = '"';
+CsvWriter::CsvWriter(char delimiter) : m_delimiter(delimiter)
+{
+    requireUsableDelimiter(delimiter);
+}
+
+void CsvWriter::append(std::span<const std::string_view> cells)
+{
+    const std::size_t bound = rowBound(cells);
+    if (m_capacity - m_size < bound) {
+        // Rarely: the first row, or a row of huge cells.
+        const std::size_t capacity = std::max({2 * m_capacity, m_size + bound, kInitialCapacity});
+        auto larger = std::make_unique_for_overwrite<char[]>(capacity);
+        if (m_size > 0)
+            std::memcpy(larger.get(), m_buf.get(), m_size);
+        m_buf = std::move(larger);
+        m_capacity = capacity;
     }
-    *write++ = '\n';
-    out.resize(static_cast<std::size_t>(write - out.data()));
+    const RowWriter writer(m_delimiter);
+    m_size = static_cast<std::size_t>(writer.write(m_buf.get() + m_size, cells) - m_buf.get());
 }
 
 } // namespace slabpunch::batch

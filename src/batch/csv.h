@@ -105,11 +105,14 @@ private:
     // record ended there (or the input did).
     bool endsRecord();
     // Scan one cell; an unquoted cell's bytes are appended to `cell` unless
-    // it is null (the view reader takes them from the block).
-    void readUnquoted(std::string* cell);
+    // it is null (the view reader takes them from the block). The unquoted
+    // cell starts at m_pos; the bytes before `at` are known to be plain.
+    void readUnquoted(std::string* cell, std::size_t at);
     void readQuoted(std::string& cell);
     void takeUtf8(std::string* cell, std::size_t& segment, std::size_t& at);
     bool refill();
+    // The view reader's cells after the block's bytes moved from `from` to `to`.
+    void moveViews(const char* from, const char* to);
     bool ensure(std::size_t count);
     void checkLineLength(std::size_t consumedTo) const;
     void endLine(std::size_t lineFeed, std::size_t lineEndLength);
@@ -120,6 +123,7 @@ private:
     std::size_t m_blockSize;
     // m_buf[m_pos, m_end) is the unread input; m_buf[m_end] is always '\n', a
     // sentinel that stops the scanning loops without a bounds test per byte.
+    // Past it the buffer has a few bytes of slack for the scans' wide loads.
     std::unique_ptr<char[]> m_buf;
     std::size_t m_capacity = 0; // bytes m_buf holds before the sentinel
     std::size_t m_pos = 0;
@@ -136,13 +140,16 @@ private:
     // byte, which refill() keeps; otherwise kNoHold.
     static constexpr std::size_t kNoHold = static_cast<std::size_t>(-1);
     std::size_t m_hold = kNoHold;
-    // The view reader's cells: an unquoted cell as (input offset, length), a
-    // quoted one as (kNoHold, index into m_quoted).
-    std::vector<std::pair<std::size_t, std::size_t>> m_spans;
+    // While the view reader reads a record: its cells so far, which refill()
+    // moves along with the block (moveViews); otherwise null.
+    std::vector<std::string_view>* m_viewCells = nullptr;
+    // The view reader's quoted cells (their doubled quotes undone) and their
+    // places in the record.
     std::vector<std::string> m_quoted;
+    std::vector<std::size_t> m_quotedCells;
     // Bytes that end a run of plain text: inside an unquoted cell (delimiter,
     // '"', CR, LF, NUL, non-ASCII) and inside a quoted one ('"', LF, NUL,
-    // non-ASCII).
+    // non-ASCII). The scans look them up where the machine lacks SSE2.
     bool m_stopUnquoted[256] = {};
     bool m_stopQuoted[256] = {};
 };
@@ -164,5 +171,27 @@ bool isOneUtf8Character(std::string_view text);
 void appendCsvRow(std::string& out, const std::vector<std::string>& cells, char delimiter);
 // The same for cells held elsewhere (the batch tool's page texts), without copies.
 void appendCsvRow(std::string& out, std::span<const std::string_view> cells, char delimiter);
+
+// Records written as appendCsvRow writes them, into a buffer of the writer's
+// own that never fills a row's room with zeros first: the batch tool's whole
+// output goes through it, taken a block at a time.
+class CsvWriter {
+public:
+    // Throws std::invalid_argument for the delimiters CsvReader refuses.
+    explicit CsvWriter(char delimiter);
+
+    void append(std::span<const std::string_view> cells);
+    // The records appended since the last clear().
+    std::string_view text() const { return {m_buf.get(), m_size}; }
+    void clear() { m_size = 0; }
+
+private:
+    static constexpr std::size_t kInitialCapacity = 128 * 1024;
+
+    char m_delimiter;
+    std::unique_ptr<char[]> m_buf;
+    std::size_t m_size = 0;
+    std::size_t m_capacity = 0;
+};
 
 } // namespace slabpunch::batch

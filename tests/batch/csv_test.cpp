@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <streambuf>
@@ -12,6 +13,7 @@
 using slabpunch::batch::appendCsvRow;
 using slabpunch::batch::CsvError;
 using slabpunch::batch::CsvReader;
+using slabpunch::batch::CsvWriter;
 using namespace std::string_literals;
 
 namespace {
@@ -231,6 +233,101 @@ TEST(CsvReaderTest, UnreadableInputNamesTheLine)
                 }
                 EXPECT_EQ(message, c.message);
             }
+        }
+    }
+}
+
+std::string repeated(std::string_view piece, std::size_t count)
+{
+    std::string text;
+    for (std::size_t i = 0; i < count; ++i)
+        text += piece;
+    return text;
+}
+
+// The reader looks for the bytes that end plain text many bytes at a time:
+// each such byte is found after plain text of every length around the width
+// of a scan (ASCII, and runs of two-byte characters, which take a path of
+// their own), in unquoted and in quoted cells.
+TEST(CsvReaderTest, FindsEveryStopByteAfterPlainTextOfAnyLength)
+{
+    struct Stop {
+        const char* name;
+        std::string text;     // put after the plain text, then "yz"
+        std::string message;  // empty: reads
+        bool splits = false;  // an unquoted delimiter: two cells
+        bool newLine = false; // an unquoted line end: two records
+    };
+    const Stop unquoted[] = {
+        {"delimiter", ";", "", true},
+        {"line feed", "\n", "", false, true},
+        {"crlf", "\r\n", "", false, true},
+        {"lone cr", "\rq", "line 2: carriage return without a line feed"},
+        {"quote", "\"", "line 2: double quote inside an unquoted cell"},
+        {"nul", "\0"s, "line 2: NUL byte"},
+        {"continuation byte", "\x80", "line 2: invalid UTF-8"},
+        {"overlong lead", "\xC1\xBF", "line 2: invalid UTF-8"},
+        {"lead without continuation", "\xD0q", "line 2: invalid UTF-8"},
+        {"two-byte character", "\xD0\x96", ""},
+        {"three-byte character", "\xE2\x82\xAC", ""},
+        {"four-byte character", "\xF0\x9F\x98\x80", ""},
+        {"surrogate", "\xED\xA0\x80", "line 2: invalid UTF-8"},
+    };
+    const Stop quoted[] = {
+        {"delimiter", ";", ""},
+        {"line feed", "\n", ""},
+        {"lone cr", "\r", ""},
+        {"doubled quote", "\"\"", ""},
+        {"nul", "\0"s, "line 2: NUL byte"},
+        {"continuation byte", "\x80", "line 2: invalid UTF-8"},
+        {"lead without continuation", "\xDFq", "line 2: invalid UTF-8"},
+        {"two-byte character", "\xD1\x8F", ""},
+        {"three-byte character", "\xE2\x82\xAC", ""},
+    };
+    std::vector<std::string> plains;
+    for (std::size_t length = 0; length <= 40; ++length)
+        plains.push_back(std::string(length, 'x'));
+    for (std::size_t count = 1; count <= 20; ++count) {
+        plains.push_back(repeated("\xD0\x96", count));
+        plains.push_back(repeated("a\xD0\x96", count));
+    }
+    const auto check = [](const std::string& input, const Records& records,
+                          const std::string& message) {
+        for (const std::size_t blockSize :
+             {std::size_t{1}, std::size_t{7}, CsvReader::kBlockSize}) {
+            for (const Rows rows : kRowForms) {
+                SCOPED_TRACE("block " + std::to_string(blockSize) + ", " + rowFormName(rows));
+                std::string got;
+                try {
+                    EXPECT_EQ(readAll(input, blockSize, std::nullopt, rows).records, records);
+                } catch (const CsvError& e) {
+                    got = e.what();
+                }
+                EXPECT_EQ(got, message);
+            }
+        }
+    };
+    for (const std::string& plain : plains) {
+        for (const Stop& stop : unquoted) {
+            if (plain.empty() && stop.text == "\"")
+                continue; // a quoted cell, not a quote inside one
+            SCOPED_TRACE("unquoted " + std::string(stop.name) + " after " + plain);
+            Records records{{"h", "g"}};
+            if (stop.splits)
+                records.push_back({plain, "yz"});
+            else if (stop.newLine && plain.empty()) // a blank line
+                records.push_back({"yz"});
+            else if (stop.newLine)
+                records.insert(records.end(), {{plain}, {"yz"}});
+            else
+                records.push_back({plain + stop.text + "yz"});
+            check("h;g\n" + plain + stop.text + "yz\n", records, stop.message);
+        }
+        for (const Stop& stop : quoted) {
+            SCOPED_TRACE("quoted " + std::string(stop.name) + " after " + plain);
+            const std::string text = stop.text == "\"\"" ? "\"" : stop.text;
+            check("h;g\n\"" + plain + stop.text + "yz\"\n", {{"h", "g"}, {plain + text + "yz"}},
+                  stop.message);
         }
     }
 }
@@ -465,27 +562,41 @@ TEST(AppendCsvRowTest, QuotesWhatNeedsIt)
     }
 }
 
-// The test for a byte that needs quotes reads a cell a word at a time: a
-// special byte is found at every position of cells of every length around the
-// word's size, and a cell without one is left bare.
+// The test for a byte that needs quotes reads a cell a word or 16 bytes at a
+// time: a special byte is found at every position of cells of every length
+// around those sizes, and a cell without one is left bare. Each cell is the
+// end of its text, so a load past it would be caught by the sanitizers.
 TEST(AppendCsvRowTest, FindsASpecialByteAtEveryPosition)
 {
-    for (std::size_t length = 1; length <= 19; ++length) {
-        const std::string plain(length, 'x');
+    const auto written = [](const std::string& cell, bool viaWriter) {
+        const std::unique_ptr<char[]> own = std::make_unique<char[]>(cell.size());
+        std::copy(cell.begin(), cell.end(), own.get());
+        const std::string_view cells[] = {std::string_view(own.get(), cell.size()), "y"};
         std::string out;
-        appendCsvRow(out, std::vector<std::string>{plain, "y"}, ';');
-        EXPECT_EQ(out, plain + ";y\n") << "length " << length;
-        for (std::size_t at = 0; at < length; ++at) {
-            for (const char special : {';', '"', '\r', '\n'}) {
-                std::string cell = plain;
-                cell[at] = special;
-                std::string quotedCell = "\"" + cell + "\"";
-                if (special == '"')
-                    quotedCell.insert(at + 1, 1, '"');
-                out.clear();
-                appendCsvRow(out, std::vector<std::string>{cell, "y"}, ';');
-                EXPECT_EQ(out, quotedCell + ";y\n")
-                    << "length " << length << ", byte " << int(special) << " at " << at;
+        if (viaWriter) {
+            CsvWriter writer(';');
+            writer.append(cells);
+            out = writer.text();
+        } else {
+            appendCsvRow(out, cells, ';');
+        }
+        return out;
+    };
+    for (const bool viaWriter : {false, true}) {
+        for (std::size_t length = 1; length <= 40; ++length) {
+            const std::string plain(length, 'x');
+            EXPECT_EQ(written(plain, viaWriter), plain + ";y\n") << "length " << length;
+            for (std::size_t at = 0; at < length; ++at) {
+                for (const char special : {';', '"', '\r', '\n'}) {
+                    std::string cell = plain;
+                    cell[at] = special;
+                    std::string quotedCell = "\"" + cell + "\"";
+                    if (special == '"')
+                        quotedCell.insert(at + 1, 1, '"');
+                    EXPECT_EQ(written(cell, viaWriter), quotedCell + ";y\n")
+                        << "length " << length << ", byte " << int(special) << " at " << at
+                        << (viaWriter ? ", writer" : "");
+                }
             }
         }
     }
@@ -519,6 +630,71 @@ TEST(AppendCsvRowTest, ReadsBackTheSameRecords)
             EXPECT_EQ(result.records, kRoundTripRecords);
         }
     }
+}
+
+// The quoting rule written out plainly, as the oracle for the writers' word
+// and group tests.
+std::string plainRow(const std::vector<std::string>& cells, char delimiter)
+{
+    const std::string specials{delimiter, '"', '\r', '\n'};
+    std::string out;
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        const std::string& cell = cells[i];
+        if (i > 0)
+            out += delimiter;
+        const bool quote = cell.find_first_of(specials) != std::string::npos ||
+                           cell.starts_with("\xEF\xBB\xBF") || (cells.size() == 1 && cell.empty());
+        if (!quote) {
+            out += cell;
+            continue;
+        }
+        out += '"';
+        for (const char c : cell)
+            out += c == '"' ? "\"\"" : std::string(1, c);
+        out += '"';
+    }
+    return out + "\n";
+}
+
+// appendCsvRow and the writer write every record as the rule says, the
+// writer across its growth (cells larger than its first room) and its
+// emptying between blocks.
+TEST(CsvWriterTest, WritesWhatTheQuotingRuleSays)
+{
+    for (const char delimiter : {',', ';', '\t', '\0'}) {
+        SCOPED_TRACE(static_cast<int>(delimiter));
+        std::vector<std::vector<std::string>> rows;
+        for (const WriteCase& c : kWriteCases)
+            rows.push_back(c.cells);
+        for (const auto& record : kRoundTripRecords)
+            rows.push_back(record);
+        const std::string mark = "\xEF\xBB\xBF";
+        for (const std::size_t length : {0, 1, 2, 5, 13, 14, 20, 40})
+            rows.push_back(
+                {mark + std::string(length, 'z'), "z" + mark + std::string(length, 'z')});
+        rows.push_back({"\xEF\xBB", "\xEF\xBB\xBE", "\xEF\xBC\xBF", "\xEE\xBB\xBF"});
+        rows.push_back({std::string(300000, 'x'), "tail"});
+        rows.push_back({std::string(5000, '"') + "\n" + std::string(70000, 'y')});
+        rows.push_back({"0", std::string(1, delimiter), "a\0b"s, std::string(17, delimiter)});
+        CsvWriter writer(delimiter);
+        std::string expected, got;
+        for (int round = 0; round < 3; ++round) {
+            for (const auto& row : rows) {
+                expected += plainRow(row, delimiter);
+                std::string appended;
+                appendCsvRow(appended, row, delimiter);
+                EXPECT_EQ(appended, plainRow(row, delimiter));
+                const std::vector<std::string_view> views(row.begin(), row.end());
+                writer.append(views);
+            }
+            got += writer.text();
+            writer.clear();
+            EXPECT_TRUE(writer.text().empty());
+        }
+        EXPECT_EQ(got, expected);
+    }
+    for (const char delimiter : {'"', '\r', '\n', '\x80'})
+        EXPECT_THROW(CsvWriter{delimiter}, std::invalid_argument);
 }
 
 } // namespace

@@ -214,6 +214,27 @@ TEST_F(SheetInput, SeveralInputsInOrder)
     EXPECT_EQ(rows[3].at("error"), foreign + ": the file holds no slabpunch record");
 }
 
+// A row reads only its own input's columns: a field that an earlier input
+// or sheet gave a text keeps none in a later input without that column.
+TEST_F(SheetInput, EachInputReadsOnlyItsOwnColumns)
+{
+    const ToolRun typed = runTool({"bds", "-"}, "Um;F;hf\n250;120;18\n");
+    const std::string sheet =
+        write("typed.jpg", sheetBytes(encodeRecord(recordOf("bds", rowsOf(typed.out).at(0),
+                                                            RecordCheck::TypedPerimeter, "."))));
+    const std::string first = write("first.csv", "Um;F\n300;100\n");
+    const ToolRun run = runTool({"bds", first, sheet, "-"}, "F\n100\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::vector<Row> rows = rowsOf(run.out);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0].at("Um"), "300");
+    EXPECT_EQ(rows[1].at("Um"), "250");
+    EXPECT_EQ(rows[1].at("hf"), "18");
+    const Row plain = rowsOf(runTool({"bds", "-"}, "F\n100\n").out).at(0);
+    for (const auto& [name, text] : plain)
+        EXPECT_EQ(rows[2].at(name), text) << name;
+}
+
 // Without marks in any input the output is as it always was.
 TEST_F(SheetInput, NoMarksNoMarkColumns)
 {
