@@ -374,9 +374,8 @@ int runInputs(RowPage& page, const Options& options, std::span<Input> inputs, st
                     floor.reset();
                 }
             }
-            std::size_t cell = 0;
-            for (const std::size_t f : shown)
-                outputCells[cell++] = page.text(f);
+            page.texts(shown, outputCells.data());
+            std::size_t cell = shown.size();
             if (marks)
                 for (const std::string_view mark : rowMarks)
                     outputCells[cell++] = mark;

@@ -74,6 +74,9 @@ public:
     // A field's text as the window would show it, valid until the page
     // changes; the messages shown since start(), joined by " | ".
     virtual std::string_view text(std::size_t field) const = 0;
+    // The texts of `fields` into out[0], out[1], ...: one call for a row's
+    // output instead of one for each field.
+    virtual void texts(std::span<const std::size_t> fields, std::string_view* out) const = 0;
     virtual const std::string& messages() const = 0;
 
     // The listener of the checks' steps (Page::setTrace); null: none.
@@ -100,6 +103,11 @@ public:
     std::string_view text(std::size_t field) const override
     {
         return m_page.textRef(static_cast<Id>(field));
+    }
+    void texts(std::span<const std::size_t> fields, std::string_view* out) const override
+    {
+        for (const std::size_t field : fields)
+            *out++ = m_page.textRef(static_cast<Id>(field));
     }
     const std::string& messages() const override { return m_page.messages(); }
 
