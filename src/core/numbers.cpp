@@ -59,6 +59,275 @@ long long roundToWhole(Ext x)
     return whole;
 }
 
+// How reading a text failed; the message is built only for a fault.
+enum class ReadFault : unsigned char { none, notANumber, overflow };
+
+FloatStatus faultStatus(ReadFault fault, std::string_view text)
+{
+    return fault == ReadFault::overflow ? overflow() : notANumber(text);
+}
+
+// The reading of a mantissa of more than 19 digits: the digits form value * 10
+// + digit in extended, step by step. Every step is exact while the value stays
+// below 2^64, which 19 digits always do: those are gathered in an integer and
+// the extended steps take over from the 20th digit.
+ReadFault readLongNumber(std::string_view text, std::string_view separator, Ext& result)
+{
+    const std::size_t size = text.size();
+    std::size_t i = 0;
+    while (i < size && text[i] == ' ')
+        ++i;
+    bool negative = false;
+    if (i < size && (text[i] == '+' || text[i] == '-'))
+        negative = text[i++] == '-';
+
+    Ext value = 0;
+    std::uint64_t leading = 0;
+    int digitCount = 0;
+    bool anyMantissa = false;
+    int fractionDigits = 0;
+    auto takeDigits = [&](bool fraction) {
+        while (i < size && text[i] >= '0' && text[i] <= '9') {
+            const int digit = text[i] - '0';
+            if (digitCount < 19) {
+                leading = leading * 10 + static_cast<unsigned>(digit);
+            } else {
+                if (digitCount == 19)
+                    value = static_cast<Ext>(leading);
+                value = value * 10 + digit;
+            }
+            ++digitCount;
+            if (fraction)
+                ++fractionDigits;
+            anyMantissa = true;
+            ++i;
+        }
+    };
+    takeDigits(false);
+    if (!separator.empty() && text.substr(i).starts_with(separator)) {
+        i += separator.size();
+        anyMantissa = true; // a lone separator counts as a number
+        takeDigits(true);
+    }
+    if (!anyMantissa)
+        return ReadFault::notANumber;
+    if (digitCount <= 19)
+        value = static_cast<Ext>(leading);
+
+    int exponent = 0;
+    if (i < size && (text[i] == 'E' || text[i] == 'e')) {
+        ++i;
+        bool negativeExponent = false;
+        if (i < size && (text[i] == '+' || text[i] == '-'))
+            negativeExponent = text[i++] == '-';
+        while (i < size && text[i] >= '0' && text[i] <= '9' && exponent < 500)
+            exponent = exponent * 10 + (text[i++] - '0');
+        if (negativeExponent)
+            exponent = -exponent;
+    }
+    while (i < size && text[i] == ' ')
+        ++i;
+    if (i != size)
+        return ReadFault::notANumber;
+
+    if (std::isinf(value))
+        return ReadFault::overflow;
+    // Tens of thousands of fraction digits would overflow the int count; such
+    // a quotient is zero anyway.
+    const long k = static_cast<long>(fractionDigits) - exponent;
+    if (k > 0) {
+        value = k > 100000 ? 0 : value / powerOfTen(static_cast<int>(k));
+    } else if (k < 0) {
+        const Ext scale = powerOfTen(static_cast<int>(-k));
+        if (std::isinf(scale))
+            return ReadFault::overflow;
+        value *= scale;
+        if (std::isinf(value))
+            return ReadFault::overflow;
+    }
+    result = negative ? -value : value;
+    return ReadFault::none;
+}
+
+// Whether the (non-empty) separator begins at `at`.
+bool separatorAt(const char* at, const char* end, std::string_view separator)
+{
+    const std::size_t size = separator.size();
+    if (size == 0 || static_cast<std::size_t>(end - at) < size || *at != separator[0])
+        return false;
+    return size == 1 || std::memcmp(at + 1, separator.data() + 1, size - 1) == 0;
+}
+
+// The digits from `at` on gathered into `value` (value * 10 + digit); returns
+// where they end. Past 19 digits of a mantissa the value wraps: the caller
+// reads such a text again by readLongNumber.
+const char* takeDigits(const char* at, const char* end, std::uint64_t& value)
+{
+    std::uint64_t gathered = value;
+    for (; at != end; ++at) {
+        const unsigned digit = static_cast<unsigned char>(*at) - unsigned{'0'};
+        if (digit > 9)
+            break;
+        gathered = gathered * 10 + digit;
+    }
+    value = gathered;
+    return at;
+}
+
+// The text as a number: the digits counted by where they end rather than one
+// by one, the mantissa exactly an integer (at most 19 digits, below 2^64, so
+// the extended steps of a longer one are never needed here), then one
+// division or multiplication by the power of ten.
+ReadFault readNumberText(std::string_view text, std::string_view separator, Ext& result)
+{
+    const char* at = text.data();
+    const char* const end = at + text.size();
+    while (at != end && *at == ' ')
+        ++at;
+    bool negative = false;
+    if (at != end && (*at == '+' || *at == '-'))
+        negative = *at++ == '-';
+
+    std::uint64_t mantissa = 0;
+    const char* const wholeDigits = at;
+    at = takeDigits(at, end, mantissa);
+    bool anyMantissa = at != wholeDigits;
+    auto digitCount = static_cast<std::size_t>(at - wholeDigits);
+    std::size_t fractionDigits = 0;
+    if (separatorAt(at, end, separator)) {
+        at += separator.size();
+        anyMantissa = true; // a lone separator counts as a number
+        const char* const fraction = at;
+        at = takeDigits(at, end, mantissa);
+        fractionDigits = static_cast<std::size_t>(at - fraction);
+        digitCount += fractionDigits;
+    }
+    if (!anyMantissa)
+        return ReadFault::notANumber;
+    if (digitCount > 19) [[unlikely]]
+        return readLongNumber(text, separator, result);
+
+    int exponent = 0;
+    if (at != end && (*at == 'E' || *at == 'e')) {
+        ++at;
+        bool negativeExponent = false;
+        if (at != end && (*at == '+' || *at == '-'))
+            negativeExponent = *at++ == '-';
+        // At most 4999: a longer exponent stops the reading and the text is
+        // no number.
+        for (; at != end && exponent < 500; ++at) {
+            const unsigned digit = static_cast<unsigned char>(*at) - unsigned{'0'};
+            if (digit > 9)
+                break;
+            exponent = exponent * 10 + static_cast<int>(digit);
+        }
+        if (negativeExponent)
+            exponent = -exponent;
+    }
+    while (at != end && *at == ' ')
+        ++at;
+    if (at != end)
+        return ReadFault::notANumber;
+
+    // Exact: the mantissa is below 10^19 < 2^64, and finite.
+    Ext value = static_cast<Ext>(mantissa);
+    const int k = static_cast<int>(fractionDigits) - exponent;
+    if (k > 0) {
+        value = value / powerOfTen(k);
+    } else if (k < 0) {
+        const Ext scale = powerOfTen(-k);
+        if (std::isinf(scale))
+            return ReadFault::overflow;
+        value *= scale;
+        if (std::isinf(value))
+            return ReadFault::overflow;
+    }
+    result = negative ? -value : value;
+    return ReadFault::none;
+}
+
+// Eight digits of n < 10^8 as byte values 0..9 in a word, the first digit in
+// the lowest byte (the text's order in memory), formed in a register: each
+// step splits every lane of the word in two by a reciprocal multiplication
+// that is exact for the lane's range (n * 10486 >> 20 is n / 100 for n <
+// 10^4, n * 103 >> 10 is n / 10 for n < 100), and no lane's product reaches
+// the next lane.
+std::uint64_t eightDigits(std::uint32_t n)
+{
+    const std::uint64_t high = n / 10000;
+    std::uint64_t lanes = high | (n - high * 10000) << 32; // two 4-digit lanes
+    const std::uint64_t hundreds = (lanes * 10486) >> 20 & 0x0000007F0000007FULL;
+    lanes = hundreds | (lanes - hundreds * 100) << 16; // four 2-digit lanes
+    const std::uint64_t tens = (lanes * 103) >> 10 & 0x000F000F000F000FULL;
+    return tens | (lanes - tens * 10) << 8;
+}
+
+// Sixteen bytes of text (or of digit values) in two words, bytes 0..7 in
+// `first`: written with two stores, so nothing reads back bytes just stored
+// one by one (a wide load over narrow stores stalls).
+struct Text16 {
+    std::uint64_t first;
+    std::uint64_t second;
+
+    static Text16 digitsOf(std::uint64_t high8, std::uint64_t low8)
+    {
+        return {eightDigits(static_cast<std::uint32_t>(high8)),
+                eightDigits(static_cast<std::uint32_t>(low8))};
+    }
+    Text16 ascii() const
+    {
+        constexpr std::uint64_t zeros = 0x3030303030303030ULL;
+        return {first + zeros, second + zeros};
+    }
+    // The bytes from `from` on (0 <= from < 16), zero bytes after them.
+    Text16 from(unsigned from) const
+    {
+        const unsigned __int128 all = static_cast<unsigned __int128>(second) << 64 | first;
+        const unsigned __int128 rest = all >> (8 * from);
+        return {static_cast<std::uint64_t>(rest), static_cast<std::uint64_t>(rest >> 64)};
+    }
+    char* store(char* at) const
+    {
+        std::memcpy(at, &first, 8);
+        std::memcpy(at + 8, &second, 8);
+        return at;
+    }
+};
+
+// The separator as the text shows it: at most 4 bytes.
+char* putSeparator(char* at, std::string_view separator)
+{
+    if (separator.size() == 1) [[likely]] {
+        *at = separator[0];
+        return at + 1;
+    }
+    for (const char c : separator.substr(0, 4))
+        *at++ = c;
+    return at;
+}
+
+// floor(k log10 2) for |k| <= 1100 in integers: k * 78913 / 2^18, the same
+// whole numbers as the double product floor(k * 0.30102999566398120) over
+// that range (checked at compile time below).
+constexpr int decimalExponentBelow(int k)
+{
+    return (k * 78913) >> 18;
+}
+
+constexpr bool decimalExponentMatchesProduct()
+{
+    for (int k = -1100; k <= 1100; ++k) {
+        const double product = k * 0.30102999566398120;
+        auto whole = static_cast<long long>(product);
+        if (product < static_cast<double>(whole))
+            --whole;
+        if (decimalExponentBelow(k) != whole)
+            return false;
+    }
+    return true;
+}
+static_assert(decimalExponentMatchesProduct());
+
 } // namespace
 
 void fail(std::string_view message)
@@ -90,83 +359,9 @@ Ext readNumber(std::string_view text, std::string_view separator)
 
 FloatStatus readNumber(std::string_view text, std::string_view separator, Ext& result)
 {
-    const std::size_t size = text.size();
-    std::size_t i = 0;
-    while (i < size && text[i] == ' ')
-        ++i;
-    bool negative = false;
-    if (i < size && (text[i] == '+' || text[i] == '-'))
-        negative = text[i++] == '-';
-
-    // The digits form value * 10 + digit in extended, step by step. Every step
-    // is exact while the value stays below 2^64, which 19 digits always do:
-    // those are gathered in an integer (cheaper than the x87's dependent
-    // multiply-adds) and the extended steps take over from the 20th digit.
-    Ext value = 0;
-    std::uint64_t leading = 0;
-    int digitCount = 0;
-    bool anyMantissa = false;
-    int fractionDigits = 0;
-    auto takeDigits = [&](bool fraction) {
-        while (i < size && text[i] >= '0' && text[i] <= '9') {
-            const int digit = text[i] - '0';
-            if (digitCount < 19) {
-                leading = leading * 10 + static_cast<unsigned>(digit);
-            } else {
-                if (digitCount == 19)
-                    value = static_cast<Ext>(leading);
-                value = value * 10 + digit;
-            }
-            ++digitCount;
-            if (fraction)
-                ++fractionDigits;
-            anyMantissa = true;
-            ++i;
-        }
-    };
-    takeDigits(false);
-    if (!separator.empty() && text.substr(i).starts_with(separator)) {
-        i += separator.size();
-        anyMantissa = true; // a lone separator counts as a number
-        takeDigits(true);
-    }
-    if (!anyMantissa)
-        return notANumber(text);
-    if (digitCount <= 19)
-        value = static_cast<Ext>(leading);
-
-    int exponent = 0;
-    if (i < size && (text[i] == 'E' || text[i] == 'e')) {
-        ++i;
-        bool negativeExponent = false;
-        if (i < size && (text[i] == '+' || text[i] == '-'))
-            negativeExponent = text[i++] == '-';
-        while (i < size && text[i] >= '0' && text[i] <= '9' && exponent < 500)
-            exponent = exponent * 10 + (text[i++] - '0');
-        if (negativeExponent)
-            exponent = -exponent;
-    }
-    while (i < size && text[i] == ' ')
-        ++i;
-    if (i != size)
-        return notANumber(text);
-
-    if (std::isinf(value))
-        return overflow();
-    // Tens of thousands of fraction digits would overflow the int count; such
-    // a quotient is zero anyway.
-    const long k = static_cast<long>(fractionDigits) - exponent;
-    if (k > 0) {
-        value = k > 100000 ? 0 : value / powerOfTen(static_cast<int>(k));
-    } else if (k < 0) {
-        const Ext scale = powerOfTen(static_cast<int>(-k));
-        if (std::isinf(scale))
-            return overflow();
-        value *= scale;
-        if (std::isinf(value))
-            return overflow();
-    }
-    result = negative ? -value : value;
+    if (const ReadFault fault = readNumberText(text, separator, result); fault != ReadFault::none)
+        [[unlikely]]
+        return faultStatus(fault, text);
     return {};
 }
 
@@ -180,10 +375,11 @@ double readField(std::string_view text, std::string_view separator)
 FloatStatus readField(std::string_view text, std::string_view separator, double& value)
 {
     Ext read = 0;
-    if (FloatStatus status = readNumber(text, separator, read); status.failed())
-        return status;
+    if (const ReadFault fault = readNumberText(text, separator, read); fault != ReadFault::none)
+        [[unlikely]]
+        return faultStatus(fault, text);
     const double kept = static_cast<double>(read);
-    if (__builtin_isinf(kept))
+    if (__builtin_isinf(kept)) [[unlikely]]
         return overflow();
     value = kept;
     return {};
@@ -197,52 +393,62 @@ std::string showNumber(double x, std::string_view separator)
 
 std::string_view writeNumber(double x, std::string_view separator, char* out)
 {
-    if (std::isnan(x))
-        return "NAN";
-    if (std::isinf(x))
+    const auto bits = std::bit_cast<std::uint64_t>(x);
+    const auto biasedExponent = static_cast<int>(bits >> 52 & 0x7FF);
+    if (biasedExponent == 0x7FF) [[unlikely]] {
+        if (std::isnan(x))
+            return "NAN";
         return x < 0 ? "-INF" : "INF";
-    if (x == 0)
-        return "0";
+    }
+    const bool negative = x < 0;
+    const double absolute = std::fabs(x);
 
     // A whole number below 1e15 is its own 18-digit form followed by zeros:
-    // n * 10^(17-E) is exact in the 64-bit significand. Written directly.
-    if (std::fabs(x) < 1e15 && x == std::trunc(x)) {
-        char* const last = out + 24;
-        char* begin = last;
-        auto n = static_cast<std::uint64_t>(std::fabs(x));
-        do {
-            *--begin = static_cast<char>('0' + n % 10);
-            n /= 10;
-        } while (n != 0);
-        if (x < 0)
-            *--begin = '-';
-        return {begin, static_cast<std::size_t>(last - begin)};
+    // n * 10^(17-E) is exact in the 64-bit significand. Written directly, as
+    // 16 digits from which the leading zeros are cut (zero is "0", also
+    // negative zero). The conversion truncates exactly below 2^63.
+    if (absolute < 1e15) {
+        const auto whole = static_cast<std::uint64_t>(static_cast<std::int64_t>(absolute));
+        if (static_cast<double>(whole) == absolute) {
+            if (whole == 0)
+                return "0";
+            const Text16 digits = Text16::digitsOf(whole / 100000000, whole % 100000000);
+            // Leading zero digits are the low zero bytes; 1 <= whole < 10^16.
+            const auto lead =
+                static_cast<unsigned>((std::countr_zero(digits.first) +
+                                       (digits.first == 0 ? std::countr_zero(digits.second) : 0)) /
+                                      8);
+            char* begin = digits.ascii().store(out + 1) + lead;
+            if (negative)
+                *--begin = '-';
+            return {begin, static_cast<std::size_t>(out + 17 - begin)};
+        }
     }
 
-    const Ext magnitude = std::fabs(static_cast<Ext>(x));
+    const Ext magnitude = absolute;
     // First 18 significant digits: scale by a power of ten in extended, round
     // once to a whole number (ties to even).
-    // The decimal exponent from the binary one (log10 2 = 0.30103), corrected
-    // against the powers of ten.
-    // floor((e - 1) log10 2) is the exponent or one below it, since the
-    // magnitude lies in [2^(e-1), 2^e).
-    int binaryExponent = static_cast<int>(std::bit_cast<std::uint64_t>(x) >> 52 & 0x7FF) - 1022;
-    if (binaryExponent == -1022) // subnormal: frexp normalises it
+    // The decimal exponent from the binary one: floor((e - 1) log10 2) is the
+    // exponent or one below it, since the magnitude lies in [2^(e-1), 2^e);
+    // one compare with the next power of ten (no branch) corrects it.
+    // Every power used here lies within the table: no range check.
+    auto tablePower = [](int k) { return kPowerTable[static_cast<std::size_t>(k - kTableLow)]; };
+    int binaryExponent = biasedExponent - 1022;
+    if (biasedExponent == 0) [[unlikely]] // subnormal: frexp normalises it
         std::frexp(x, &binaryExponent);
-    int exponent = static_cast<int>(std::floor((binaryExponent - 1) * 0.30102999566398120));
-    if (magnitude >= powerOfTen(exponent + 1))
-        ++exponent;
+    int exponent = decimalExponentBelow(binaryExponent - 1);
+    exponent += static_cast<int>(magnitude >= tablePower(exponent + 1));
     std::uint64_t digits18 = 0;
     for (int attempt = 0; attempt < 3; ++attempt) {
-        const Ext scaled = exponent <= 17 ? magnitude * powerOfTen(17 - exponent)
-                                          : magnitude / powerOfTen(exponent - 17);
+        const Ext scaled = exponent <= 17 ? magnitude * tablePower(17 - exponent)
+                                          : magnitude / tablePower(exponent - 17);
         const long long whole = roundToWhole(scaled);
-        if (whole >= 1000000000000000000LL) {
+        if (whole >= 1000000000000000000LL) [[unlikely]] {
             ++exponent;
             digits18 = 100000000000000000ULL;
             continue;
         }
-        if (whole < 100000000000000000LL) {
+        if (whole < 100000000000000000LL) [[unlikely]] {
             --exponent;
             continue;
         }
@@ -252,106 +458,69 @@ std::string_view writeNumber(double x, std::string_view separator, char* out)
 
     // Cut to 15 digits, rounding up when the 16th digit is 5 or more.
     std::uint64_t digits15 = digits18 / 1000;
-    if (digits18 % 1000 >= 500)
-        ++digits15;
+    digits15 += static_cast<std::uint64_t>(digits18 % 1000 >= 500);
     if (digits15 >= 1000000000000000ULL) {
         digits15 /= 10;
         ++exponent;
     }
-    // The fifteen digits, two at a time from a table, then without their
-    // trailing zeros.
-    static constexpr char kPairs[] = "00010203040506070809101112131415161718192021222324"
-                                     "25262728293031323334353637383940414243444546474849"
-                                     "50515253545556575859606162636465666768697071727374"
-                                     "75767778798081828384858687888990919293949596979899";
-    // 32 bytes: every part of the digits is copied on as one 16-byte block.
-    char digitBuffer[32] = {};
-    // Two independent 32-bit halves, 7 and 8 digits, so that the divisions
-    // of one do not wait for those of the other.
-    auto high = static_cast<std::uint32_t>(digits15 / 100000000);
-    auto low = static_cast<std::uint32_t>(digits15 % 100000000);
-    for (int at = 13; at >= 7; at -= 2) {
-        const std::uint32_t pair = low % 100 * 2;
-        low /= 100;
-        digitBuffer[at] = kPairs[pair];
-        digitBuffer[at + 1] = kPairs[pair + 1];
-    }
-    for (int at = 5; at >= 1; at -= 2) {
-        const std::uint32_t pair = high % 100 * 2;
-        high /= 100;
-        digitBuffer[at] = kPairs[pair];
-        digitBuffer[at + 1] = kPairs[pair + 1];
-    }
-    digitBuffer[0] = static_cast<char>('0' + high);
-    // The length without trailing zeros from one compare of the 16 bytes: a
-    // loop over a random count of zeros mispredicts its exit. The first digit
-    // is never 0, so the mask has a bit.
-    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(digitBuffer));
-    const auto zeros =
-        static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, _mm_set1_epi8('0'))));
-    const auto significant = ~zeros & 0x7FFFu;
-    const std::size_t length = static_cast<std::size_t>(32 - std::countl_zero(significant));
-    const std::string_view digits(digitBuffer, length);
+    // The fifteen digits and a zero as bytes 0..15, in two words; their
+    // length without trailing zeros from the high zero bytes (the first
+    // digit is never 0, and byte 15 always is).
+    const Text16 values = Text16::digitsOf(digits15 / 10000000, digits15 % 10000000 * 10);
+    const auto length =
+        static_cast<unsigned>(16 - (std::countl_zero(values.second) +
+                                    (values.second == 0 ? std::countl_zero(values.first) : 0)) /
+                                       8);
+    const Text16 digits = values.ascii();
 
     const int pointPosition = exponent + 1; // whole digits; <= 0 below 1
 
     // At most a sign, 15 digits, 15 padding zeros or "0" + 3 zeros, the
     // separator (up to 4 bytes) and "E-324": within kNumberTextSize, and so
-    // is a 16-byte block written at any point of that text.
+    // are the 16 bytes each store writes from any point of that text.
     char* end = out;
-    // A byte loop for the separator and the power: a few bytes, the same
-    // count call after call.
-    auto put = [&end](std::string_view part) {
-        for (const char c : part)
-            *end++ = c;
-    };
-    // The digits and the padding zeros as one fixed 16-byte copy each (no
-    // loop whose random length mispredicts), the end moved by their length.
-    auto putDigits = [&end](std::size_t from, std::size_t count, const char* buffer) {
-        std::memcpy(end, buffer + from, 16);
-        end += count;
-    };
-    static constexpr char kZeros[17] = "0000000000000000";
-    auto putZeros = [&end](std::size_t count) {
-        std::memcpy(end, kZeros, 16);
-        end += count;
-    };
-    if (x < 0)
+    if (negative)
         *end++ = '-';
     if (pointPosition >= -3 && pointPosition <= 15) {
         if (pointPosition > 0) {
-            const auto whole = static_cast<std::size_t>(pointPosition);
+            const auto whole = static_cast<unsigned>(pointPosition);
+            digits.store(end);
             if (length <= whole) {
-                putDigits(0, length, digitBuffer);
-                putZeros(whole - length);
+                // The padding zeros as one 16-byte block.
+                Text16{0x3030303030303030ULL, 0x3030303030303030ULL}.store(end + length);
+                end += whole;
             } else {
-                putDigits(0, whole, digitBuffer);
-                put(separator.substr(0, 4));
-                putDigits(whole, length - whole, digitBuffer);
+                end = putSeparator(end + whole, separator);
+                digits.from(whole).store(end);
+                end += length - whole;
             }
         } else {
             *end++ = '0';
-            put(separator.substr(0, 4));
-            putZeros(static_cast<std::size_t>(-pointPosition));
-            putDigits(0, length, digitBuffer);
+            end = putSeparator(end, separator);
+            std::memcpy(end, "0000", 4);
+            end += -pointPosition;
+            digits.store(end);
+            end += length;
         }
     } else {
-        *end++ = digits[0];
-        if (digits.size() > 1) {
-            put(separator.substr(0, 4));
-            put(digits.substr(1));
+        *end++ = static_cast<char>(digits.first);
+        if (length > 1) {
+            end = putSeparator(end, separator);
+            digits.from(1).store(end);
+            end += length - 1;
         }
         *end++ = 'E';
         if (exponent < 0)
             *end++ = '-';
-        char power[8];
-        char* first = power + sizeof power;
         auto n = static_cast<unsigned>(exponent < 0 ? -exponent : exponent);
-        do {
-            *--first = static_cast<char>('0' + n % 10);
-            n /= 10;
-        } while (n != 0);
-        put({first, static_cast<std::size_t>(power + sizeof power - first)});
+        if (n >= 100) {
+            *end++ = static_cast<char>('0' + n / 100);
+            n %= 100;
+            *end++ = static_cast<char>('0' + n / 10);
+        } else if (n >= 10) {
+            *end++ = static_cast<char>('0' + n / 10);
+        }
+        *end++ = static_cast<char>('0' + n % 10);
     }
     return {out, static_cast<std::size_t>(end - out)};
 }
