@@ -178,7 +178,8 @@ const char* takeDigits(const char* at, const char* end, std::uint64_t& value)
 // by one, the mantissa exactly an integer (at most 19 digits, below 2^64, so
 // the extended steps of a longer one are never needed here), then one
 // division or multiplication by the power of ten.
-ReadFault readNumberText(std::string_view text, std::string_view separator, Ext& result)
+[[gnu::always_inline]] inline ReadFault readNumberText(std::string_view text,
+                                                       std::string_view separator, Ext& result)
 {
     const char* at = text.data();
     const char* const end = at + text.size();
@@ -252,7 +253,7 @@ ReadFault readNumberText(std::string_view text, std::string_view separator, Ext&
 // that is exact for the lane's range (n * 10486 >> 20 is n / 100 for n <
 // 10^4, n * 103 >> 10 is n / 10 for n < 100), and no lane's product reaches
 // the next lane.
-std::uint64_t eightDigits(std::uint32_t n)
+[[gnu::always_inline]] inline std::uint64_t eightDigits(std::uint32_t n)
 {
     const std::uint64_t high = n / 10000;
     std::uint64_t lanes = high | (n - high * 10000) << 32; // two 4-digit lanes
@@ -295,7 +296,7 @@ struct Text16 {
 };
 
 // The separator as the text shows it: at most 4 bytes.
-char* putSeparator(char* at, std::string_view separator)
+[[gnu::always_inline]] inline char* putSeparator(char* at, std::string_view separator)
 {
     if (separator.size() == 1) [[likely]] {
         *at = separator[0];
@@ -374,7 +375,7 @@ double readField(std::string_view text, std::string_view separator)
 
 FloatStatus readField(std::string_view text, std::string_view separator, double& value)
 {
-    Ext read = 0;
+    Ext read;
     if (const ReadFault fault = readNumberText(text, separator, read); fault != ReadFault::none)
         [[unlikely]]
         return faultStatus(fault, text);
@@ -483,17 +484,16 @@ std::string_view writeNumber(double x, std::string_view separator, char* out)
         *end++ = '-';
     if (pointPosition >= -3 && pointPosition <= 15) {
         if (pointPosition > 0) {
+            // Both forms are written, no branch picks one: the digits padded
+            // with zeros up to the point, and from the point on the separator
+            // and the remaining digits, which overwrite the padding or lie
+            // beyond the end of the whole number.
             const auto whole = static_cast<unsigned>(pointPosition);
             digits.store(end);
-            if (length <= whole) {
-                // The padding zeros as one 16-byte block.
-                Text16{0x3030303030303030ULL, 0x3030303030303030ULL}.store(end + length);
-                end += whole;
-            } else {
-                end = putSeparator(end + whole, separator);
-                digits.from(whole).store(end);
-                end += length - whole;
-            }
+            Text16{0x3030303030303030ULL, 0x3030303030303030ULL}.store(end + length);
+            char* const fraction = putSeparator(end + whole, separator);
+            digits.from(whole).store(fraction);
+            end = length <= whole ? end + whole : fraction + (length - whole);
         } else {
             *end++ = '0';
             end = putSeparator(end, separator);
