@@ -48,6 +48,34 @@ constexpr Ext kPowerTable[] = {
 };
 static_assert(std::size(kPowerTable) == kTableHigh - kTableLow + 1);
 
+// For each power of ten of the table, the least double not below it: a double
+// is at least the power exactly when it is at least this bound. The text of a
+// double compares with the bound in the SSE unit, without waiting for the
+// extended load.
+struct PowerBounds {
+    double values[std::size(kPowerTable)];
+};
+
+constexpr PowerBounds makePowerBounds()
+{
+    PowerBounds bounds{};
+    for (std::size_t i = 0; i < std::size(kPowerTable); ++i) {
+        const Ext power = kPowerTable[i];
+        if (power > std::numeric_limits<double>::max()) {
+            bounds.values[i] = std::numeric_limits<double>::infinity();
+            continue;
+        }
+        double bound = static_cast<double>(power);
+        if (bound < power) // the next double up (both are positive)
+            bound = std::bit_cast<double>(std::bit_cast<std::uint64_t>(bound) + 1);
+        bounds.values[i] = bound;
+    }
+    return bounds;
+}
+constexpr PowerBounds kPowerBounds = makePowerBounds();
+static_assert(kPowerBounds.values[400] == 1.0 && kPowerBounds.values[401] == 10.0);
+static_assert(kPowerBounds.values[399] == 0.1); // the double 0.1 lies above 10^-1
+
 // x rounded to a whole number, ties to even, for |x| < 2^63: one x87 store in
 // the unit's rounding mode, which the program never changes from nearest.
 // (A C++ conversion truncates and must switch the rounding mode twice;
@@ -413,16 +441,22 @@ std::string_view writeNumber(double x, std::string_view separator, char* out)
         if (static_cast<double>(whole) == absolute) {
             if (whole == 0)
                 return "0";
-            const Text16 digits = Text16::digitsOf(whole / 100000000, whole % 100000000);
-            // Leading zero digits are the low zero bytes; 1 <= whole < 10^16.
-            const auto lead =
-                static_cast<unsigned>((std::countr_zero(digits.first) +
-                                       (digits.first == 0 ? std::countr_zero(digits.second) : 0)) /
-                                      8);
-            char* begin = digits.ascii().store(out + 1) + lead;
+            // Leading zero digits are the low zero bytes. Most whole numbers
+            // have at most 8 digits: one word.
+            char* begin;
+            char* const last = out + 17;
+            if (whole < 100000000) [[likely]] {
+                const std::uint64_t digits = eightDigits(static_cast<std::uint32_t>(whole));
+                const std::uint64_t text = digits + 0x3030303030303030ULL;
+                std::memcpy(last - 8, &text, 8);
+                begin = last - 8 + std::countr_zero(digits) / 8;
+            } else {
+                const Text16 digits = Text16::digitsOf(whole / 100000000, whole % 100000000);
+                begin = digits.ascii().store(last - 16) + std::countr_zero(digits.first) / 8;
+            }
             if (negative)
                 *--begin = '-';
-            return {begin, static_cast<std::size_t>(out + 17 - begin)};
+            return {begin, static_cast<std::size_t>(last - begin)};
         }
     }
 
@@ -438,7 +472,8 @@ std::string_view writeNumber(double x, std::string_view separator, char* out)
     if (biasedExponent == 0) [[unlikely]] // subnormal: frexp normalises it
         std::frexp(x, &binaryExponent);
     int exponent = decimalExponentBelow(binaryExponent - 1);
-    exponent += static_cast<int>(magnitude >= tablePower(exponent + 1));
+    exponent += static_cast<int>(
+        absolute >= kPowerBounds.values[static_cast<std::size_t>(exponent + 1 - kTableLow)]);
     std::uint64_t digits18 = 0;
     for (int attempt = 0; attempt < 3; ++attempt) {
         const Ext scaled = exponent <= 17 ? magnitude * tablePower(17 - exponent)
