@@ -178,7 +178,8 @@ ReadFault readLongNumber(std::string_view text, std::string_view separator, Ext&
 }
 
 // Whether the (non-empty) separator begins at `at`.
-bool separatorAt(const char* at, const char* end, std::string_view separator)
+[[gnu::always_inline]] inline bool separatorAt(const char* at, const char* end,
+                                               std::string_view separator)
 {
     const std::size_t size = separator.size();
     if (size == 0 || static_cast<std::size_t>(end - at) < size || *at != separator[0])
@@ -202,12 +203,22 @@ const char* takeDigits(const char* at, const char* end, std::uint64_t& value)
     return at;
 }
 
-// The text as a number: the digits counted by where they end rather than one
-// by one, the mantissa exactly an integer (at most 19 digits, below 2^64, so
-// the extended steps of a longer one are never needed here), then one
-// division or multiplication by the power of ten.
-[[gnu::always_inline]] inline ReadFault readNumberText(std::string_view text,
-                                                       std::string_view separator, Ext& result)
+// A number text taken apart: its sign, its mantissa's digits as an integer
+// and the power of ten that divides it (fraction digits less the exponent).
+struct NumberParts {
+    std::uint64_t mantissa;
+    int scale;
+    bool negative;
+};
+
+enum class TextShape : unsigned char { number, notANumber, longMantissa };
+
+// Takes the text apart, the digits counted by where they end rather than one
+// by one. A mantissa of at most 19 digits is exactly an integer below 2^64
+// (the extended steps of a longer one are never needed); a longer one is left
+// to readLongNumber.
+[[gnu::always_inline]] inline TextShape readParts(std::string_view text, std::string_view separator,
+                                                  NumberParts& parts)
 {
     const char* at = text.data();
     const char* const end = at + text.size();
@@ -232,9 +243,9 @@ const char* takeDigits(const char* at, const char* end, std::uint64_t& value)
         digitCount += fractionDigits;
     }
     if (!anyMantissa)
-        return ReadFault::notANumber;
+        return TextShape::notANumber;
     if (digitCount > 19) [[unlikely]]
-        return readLongNumber(text, separator, result);
+        return TextShape::longMantissa;
 
     int exponent = 0;
     if (at != end && (*at == 'E' || *at == 'e')) {
@@ -256,11 +267,18 @@ const char* takeDigits(const char* at, const char* end, std::uint64_t& value)
     while (at != end && *at == ' ')
         ++at;
     if (at != end)
-        return ReadFault::notANumber;
+        return TextShape::notANumber;
 
-    // Exact: the mantissa is below 10^19 < 2^64, and finite.
-    Ext value = static_cast<Ext>(mantissa);
-    const int k = static_cast<int>(fractionDigits) - exponent;
+    parts = {mantissa, static_cast<int>(fractionDigits) - exponent, negative};
+    return TextShape::number;
+}
+
+// The parts' value: the mantissa, exact in extended, divided or multiplied by
+// the power of ten once.
+[[gnu::always_inline]] inline ReadFault scaleParts(const NumberParts& parts, Ext& result)
+{
+    Ext value = static_cast<Ext>(parts.mantissa);
+    const int k = parts.scale;
     if (k > 0) {
         value = value / powerOfTen(k);
     } else if (k < 0) {
@@ -271,7 +289,7 @@ const char* takeDigits(const char* at, const char* end, std::uint64_t& value)
         if (std::isinf(value))
             return ReadFault::overflow;
     }
-    result = negative ? -value : value;
+    result = parts.negative ? -value : value;
     return ReadFault::none;
 }
 
@@ -388,8 +406,14 @@ Ext readNumber(std::string_view text, std::string_view separator)
 
 FloatStatus readNumber(std::string_view text, std::string_view separator, Ext& result)
 {
-    if (const ReadFault fault = readNumberText(text, separator, result); fault != ReadFault::none)
-        [[unlikely]]
+    NumberParts parts;
+    ReadFault fault = ReadFault::notANumber;
+    switch (readParts(text, separator, parts)) {
+    case TextShape::number: fault = scaleParts(parts, result); break;
+    case TextShape::notANumber: break;
+    case TextShape::longMantissa: fault = readLongNumber(text, separator, result); break;
+    }
+    if (fault != ReadFault::none) [[unlikely]]
         return faultStatus(fault, text);
     return {};
 }
@@ -403,9 +427,32 @@ double readField(std::string_view text, std::string_view separator)
 
 FloatStatus readField(std::string_view text, std::string_view separator, double& value)
 {
+    NumberParts parts;
+    const TextShape shape = readParts(text, separator, parts);
+    if (shape == TextShape::number && parts.mantissa < (std::uint64_t{1} << 53) &&
+        parts.scale >= 0 && parts.scale <= 4) [[likely]] {
+        // The common short texts in doubles alone. M < 2^53 and 10^k (k <= 4)
+        // are exact doubles, and the SSE quotient is M / 10^k rounded once
+        // to a double. The extended route rounds it first to 64 bits, then
+        // to 53; the two agree unless the 64-bit rounding lands on a midpoint
+        // between doubles, m = N 2^f with N odd below 2^54. Then |M / 10^k - m|
+        // would be at most half a 64-bit unit of m, 2^(f-11); but it is a
+        // nonzero multiple of 2^f / 5^k (or of 10^-k > 2^(f-11) when f + k >=
+        // 0), and 5^k <= 625 < 2^11. A quotient that is itself a midpoint is
+        // rounded to even both ways.
+        static constexpr double kPowers[] = {1, 10, 100, 1000, 10000};
+        const double quotient =
+            static_cast<double>(static_cast<std::int64_t>(parts.mantissa)) / kPowers[parts.scale];
+        value = parts.negative ? -quotient : quotient;
+        return {};
+    }
     Ext read;
-    if (const ReadFault fault = readNumberText(text, separator, read); fault != ReadFault::none)
-        [[unlikely]]
+    ReadFault fault = ReadFault::notANumber;
+    if (shape == TextShape::number)
+        fault = scaleParts(parts, read);
+    else if (shape == TextShape::longMantissa)
+        fault = readLongNumber(text, separator, read);
+    if (fault != ReadFault::none) [[unlikely]]
         return faultStatus(fault, text);
     const double kept = static_cast<double>(read);
     if (__builtin_isinf(kept)) [[unlikely]]

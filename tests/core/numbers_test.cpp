@@ -464,6 +464,29 @@ TEST(ReadNumber, MatchesPlainReferenceOnRandomTexts)
     }
 }
 
+TEST(ReadNumber, FieldOfShortDecimalsAgreesWithTheExtendedQuotient)
+{
+    // Texts of up to 16 digits with up to 8 decimals, the mantissa often near
+    // 2^53: the double a field keeps is the extended quotient rounded to a
+    // double, whichever route reads it.
+    std::mt19937_64 engine(15);
+    for (int n = 0; n < 1000000; ++n) {
+        const auto decimals = static_cast<std::size_t>(engine() % 9);
+        const std::uint64_t limit = engine() % 2 ? (std::uint64_t{1} << 53) + 2 : 10000000000000000;
+        std::string text = std::to_string(engine() % limit);
+        if (decimals > 0) {
+            if (text.size() <= decimals)
+                text.insert(0, decimals + 1 - text.size(), '0');
+            text.insert(text.size() - decimals, ",");
+        }
+        long double extended = 0;
+        ASSERT_FALSE(readNumber(text, ",", extended).failed()) << text;
+        double kept = 0;
+        ASSERT_FALSE(readField(text, ",", kept).failed()) << text;
+        ASSERT_EQ(kept, static_cast<double>(extended)) << text;
+    }
+}
+
 struct RoundCase {
     const char* name;
     long double value;
