@@ -351,7 +351,7 @@ bool sameBits(long double a, long double b)
 double randomDouble(std::mt19937_64& engine)
 {
     std::uniform_real_distribution<> unit(0, 1);
-    const auto pick = engine() % 8;
+    const auto pick = engine() % 9;
     const double sign = engine() % 4 == 0 ? -1 : 1;
     switch (pick) {
     case 0: return std::bit_cast<double>(engine());
@@ -376,6 +376,14 @@ double randomDouble(std::mt19937_64& engine)
         return sign * x;
     }
     case 6: return sign * std::bit_cast<double>(engine() & 0x000FFFFFFFFFFFFFULL); // subnormal
+    case 7: {
+        // Few significant bits, c * 2^j: the product with a power of ten and
+        // its 18 digits fall exactly halfway now and then (ties of both
+        // roundings, e.g. 1 + 2^-18 = 1.000003814697265625).
+        const auto bitsUsed = 1 + engine() % 30;
+        const auto c = static_cast<double>((engine() >> (64 - bitsUsed)) | 1);
+        return sign * std::ldexp(c, static_cast<int>(engine() % 120) - 80);
+    }
     default: return sign * unit(engine) * 100;
     }
 }
