@@ -309,6 +309,37 @@ enum class TextShape : unsigned char { number, notANumber, longMantissa };
     return tens | (lanes - tens * 10) << 8;
 }
 
+// Four 16-bit lanes of 4 * n (n < 10^4) each, twice: the digits of n, one a
+// lane. The prefixes n / 1000, n / 100, n / 10, n come from two high-half
+// multiplications (exact for n < 10^4), the digits from their differences.
+[[gnu::always_inline]] inline __m128i fourDigitsEach(__m128i timesFour)
+{
+    const __m128i prefixes = _mm_mulhi_epu16(
+        _mm_mulhi_epu16(timesFour,
+                        _mm_setr_epi16(8389, 5243, 13108, -32768, 8389, 5243, 13108, -32768)),
+        _mm_setr_epi16(1 << 7, 1 << 11, 1 << 13, -32768, 1 << 7, 1 << 11, 1 << 13, -32768));
+    return _mm_sub_epi16(prefixes,
+                         _mm_slli_epi64(_mm_mullo_epi16(prefixes, _mm_set1_epi16(10)), 16));
+}
+
+// The 8 + 8 digits of high and low (both below 10^8) as byte values 0..9,
+// high's first, in one SSE register: each number split into 4-digit halves
+// (n / 10^4 by the reciprocal multiplication a compiler uses for 32-bit
+// numbers), each half into its digits.
+[[gnu::always_inline]] inline __m128i sixteenDigits(std::uint32_t high, std::uint32_t low)
+{
+    const __m128i both = _mm_set_epi64x(low, high);
+    const __m128i upper =
+        _mm_srli_epi64(_mm_mul_epu32(both, _mm_set1_epi32(static_cast<int>(0xD1B71759))), 45);
+    const __m128i lower = _mm_sub_epi32(both, _mm_mul_epu32(upper, _mm_set1_epi32(10000)));
+    // 16-bit lanes: high / 10^4, high % 10^4, low / 10^4, low % 10^4.
+    const __m128i quarters =
+        _mm_packs_epi32(_mm_or_si128(upper, _mm_slli_epi64(lower, 32)), _mm_setzero_si128());
+    const __m128i twice = _mm_slli_epi16(_mm_unpacklo_epi16(quarters, quarters), 2);
+    return _mm_packus_epi16(fourDigitsEach(_mm_unpacklo_epi32(twice, twice)),
+                            fourDigitsEach(_mm_unpackhi_epi32(twice, twice)));
+}
+
 // Sixteen bytes of text (or of digit values) in two words, bytes 0..7 in
 // `first`: written with two stores, so nothing reads back bytes just stored
 // one by one (a wide load over narrow stores stalls).
@@ -316,15 +347,10 @@ struct Text16 {
     std::uint64_t first;
     std::uint64_t second;
 
-    static Text16 digitsOf(std::uint64_t high8, std::uint64_t low8)
+    static Text16 of(__m128i bytes)
     {
-        return {eightDigits(static_cast<std::uint32_t>(high8)),
-                eightDigits(static_cast<std::uint32_t>(low8))};
-    }
-    Text16 ascii() const
-    {
-        constexpr std::uint64_t zeros = 0x3030303030303030ULL;
-        return {first + zeros, second + zeros};
+        return {static_cast<std::uint64_t>(_mm_cvtsi128_si64(bytes)),
+                static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(bytes, bytes)))};
     }
     // The bytes from `from` on (0 <= from < 16), zero bytes after them.
     Text16 from(unsigned from) const
@@ -498,8 +524,12 @@ std::string_view writeNumber(double x, std::string_view separator, char* out)
                 std::memcpy(last - 8, &text, 8);
                 begin = last - 8 + std::countr_zero(digits) / 8;
             } else {
-                const Text16 digits = Text16::digitsOf(whole / 100000000, whole % 100000000);
-                begin = digits.ascii().store(last - 16) + std::countr_zero(digits.first) / 8;
+                const __m128i digits = sixteenDigits(static_cast<std::uint32_t>(whole / 100000000),
+                                                     static_cast<std::uint32_t>(whole % 100000000));
+                const auto zeros = static_cast<unsigned>(
+                    _mm_movemask_epi8(_mm_cmpeq_epi8(digits, _mm_setzero_si128())));
+                begin = Text16::of(_mm_add_epi8(digits, _mm_set1_epi8('0'))).store(last - 16) +
+                        std::countr_zero(~zeros);
             }
             if (negative)
                 *--begin = '-';
@@ -546,15 +576,16 @@ std::string_view writeNumber(double x, std::string_view separator, char* out)
         digits15 /= 10;
         ++exponent;
     }
-    // The fifteen digits and a zero as bytes 0..15, in two words; their
-    // length without trailing zeros from the high zero bytes (the first
-    // digit is never 0, and byte 15 always is).
-    const Text16 values = Text16::digitsOf(digits15 / 10000000, digits15 % 10000000 * 10);
-    const auto length =
-        static_cast<unsigned>(16 - (std::countl_zero(values.second) +
-                                    (values.second == 0 ? std::countl_zero(values.first) : 0)) /
-                                       8);
-    const Text16 digits = values.ascii();
+    // The fifteen digits and a zero as bytes 0..15 of a register; their
+    // length without trailing zeros from one compare of the 16 bytes (the
+    // first digit is never 0, and byte 15 always is), nothing read back from
+    // memory.
+    const __m128i values = sixteenDigits(static_cast<std::uint32_t>(digits15 / 10000000),
+                                         static_cast<std::uint32_t>(digits15 % 10000000 * 10));
+    const auto zeros =
+        static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(values, _mm_setzero_si128())));
+    const auto length = static_cast<unsigned>(32 - std::countl_zero(~zeros & 0x7FFFu));
+    const Text16 digits = Text16::of(_mm_add_epi8(values, _mm_set1_epi8('0')));
 
     const int pointPosition = exponent + 1; // whole digits; <= 0 below 1
 
