@@ -638,15 +638,6 @@ std::string_view writeNumber(double x, std::string_view separator, char* out)
     return {out, static_cast<std::size_t>(end - out)};
 }
 
-Ext roundTo(Ext x, int digits)
-{
-    // The extended values nearest 0.01 and 0.001: the result is a product,
-    // not a quotient by 100 or 1000.
-    const bool three = digits == -3;
-    const Ext scaled = checked(x * (three ? 1000.0L : 100.0L));
-    return std::rint(scaled) * (three ? 0.001L : 0.01L);
-}
-
 bool usesDecimalPoint(std::string_view localeSeparator)
 {
     return localeSeparator == ".";
@@ -681,11 +672,6 @@ Ext squareRoot(double x, MessageSink& messages)
         return std::numeric_limits<Ext>::quiet_NaN();
     }
     return std::sqrt(static_cast<Ext>(x));
-}
-
-Ext ceiling(double x)
-{
-    return std::ceil(static_cast<Ext>(x));
 }
 
 Ext power(double base, double exponent)
