@@ -340,9 +340,10 @@ enum class TextShape : unsigned char { number, notANumber, longMantissa };
                             fourDigitsEach(_mm_unpackhi_epi32(twice, twice)));
 }
 
-// Sixteen bytes of text (or of digit values) in two words, bytes 0..7 in
-// `first`: written with two stores, so nothing reads back bytes just stored
-// one by one (a wide load over narrow stores stalls).
+// Sixteen bytes of text in two words, bytes 0..7 in `first`, written with
+// two stores; the part after the decimal point is shifted in registers, so
+// nothing reads back bytes just stored (a wide load over narrower stores
+// stalls).
 struct Text16 {
     std::uint64_t first;
     std::uint64_t second;
