@@ -39,6 +39,85 @@ void BM_ShowNumber(benchmark::State& state)
 }
 BENCHMARK(BM_ShowNumber);
 
+// The kinds of values a floor's rows show: results rounded to two or three
+// decimals, whole numbers, full fifteen-digit quotients, now and then a tiny
+// or huge one and a negative one; 4096 of them so that no branch learns the
+// sequence.
+std::vector<double> shownValues()
+{
+    std::mt19937_64 engine(15);
+    std::uniform_real_distribution<> unit(0, 1);
+    std::vector<double> values(4096);
+    for (double& v : values) {
+        const double pick = unit(engine);
+        if (pick < 0.4)
+            v = std::round(unit(engine) * 200000) / 100;
+        else if (pick < 0.6)
+            v = std::round(unit(engine) * 2000);
+        else if (pick < 0.85)
+            v = unit(engine) * 100;
+        else
+            v = unit(engine) * std::pow(10.0, std::round(unit(engine) * 30 - 10));
+        if (unit(engine) < 0.1)
+            v = -v;
+    }
+    return values;
+}
+
+// The kinds of texts a floor's cells hold: short decimals, whole numbers, a
+// load with seven decimals, exponent forms with blanks, and one in ten not a
+// number.
+std::vector<std::string> typedTexts()
+{
+    std::mt19937_64 engine(15);
+    std::uniform_int_distribution<int> below(0, 99999);
+    const char* const junk[] = {"abc", "1,2,3", "1.2.3", "--5", "+", "E5", "1 000", "1E9999"};
+    std::vector<std::string> texts(4096);
+    for (std::string& text : texts) {
+        const int pick = below(engine) % 10;
+        const std::string whole = std::to_string(below(engine) % 2000);
+        const std::string decimals = std::to_string(below(engine) % 100);
+        if (pick < 4)
+            text = whole + "," + decimals;
+        else if (pick < 6)
+            text = whole;
+        else if (pick < 7)
+            text = whole + ",000000" + std::to_string(below(engine) % 10);
+        else if (pick < 8)
+            text = " " + whole + "," + decimals + "e-2 ";
+        else if (pick < 9)
+            text = "0," + std::to_string(below(engine) % 1000);
+        else
+            text = junk[below(engine) % std::size(junk)];
+    }
+    return texts;
+}
+
+void BM_WriteNumberMix(benchmark::State& state)
+{
+    const std::vector<double> values = shownValues();
+    char text[kNumberTextSize];
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(writeNumber(values[i++ % values.size()], ",", text));
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_WriteNumberMix);
+
+void BM_ReadFieldMix(benchmark::State& state)
+{
+    const std::vector<std::string> texts = typedTexts();
+    std::size_t i = 0;
+    for (auto _ : state) {
+        double value = 0;
+        const FloatStatus status = readField(texts[i++ % texts.size()], ",", value);
+        benchmark::DoNotOptimize(status.failed());
+        benchmark::DoNotOptimize(value);
+    }
+}
+BENCHMARK(BM_ReadFieldMix);
+
 void BM_BdsCheck(benchmark::State& state)
 {
     // One row as the batch tool opens it: a fresh start, the typed force, the

@@ -48,6 +48,34 @@ constexpr Ext kPowerTable[] = {
 };
 static_assert(std::size(kPowerTable) == kTableHigh - kTableLow + 1);
 
+// For each power of ten of the table, the least double not below it: a double
+// is at least the power exactly when it is at least this bound. The text of a
+// double compares with the bound in the SSE unit, without waiting for the
+// extended load.
+struct PowerBounds {
+    double values[std::size(kPowerTable)];
+};
+
+constexpr PowerBounds makePowerBounds()
+{
+    PowerBounds bounds{};
+    for (std::size_t i = 0; i < std::size(kPowerTable); ++i) {
+        const Ext power = kPowerTable[i];
+        if (power > std::numeric_limits<double>::max()) {
+            bounds.values[i] = std::numeric_limits<double>::infinity();
+            continue;
+        }
+        double bound = static_cast<double>(power);
+        if (bound < power) // the next double up (both are positive)
+            bound = std::bit_cast<double>(std::bit_cast<std::uint64_t>(bound) + 1);
+        bounds.values[i] = bound;
+    }
+    return bounds;
+}
+constexpr PowerBounds kPowerBounds = makePowerBounds();
+static_assert(kPowerBounds.values[400] == 1.0 && kPowerBounds.values[401] == 10.0);
+static_assert(kPowerBounds.values[399] == 0.1); // the double 0.1 lies above 10^-1
+
 // x rounded to a whole number, ties to even, for |x| < 2^63: one x87 store in
 // the unit's rounding mode, which the program never changes from nearest.
 // (A C++ conversion truncates and must switch the rounding mode twice;
@@ -58,6 +86,321 @@ long long roundToWhole(Ext x)
     asm("fistpll %0" : "=m"(whole) : "t"(x) : "st");
     return whole;
 }
+
+// How reading a text failed; the message is built only for a fault.
+enum class ReadFault : unsigned char { none, notANumber, overflow };
+
+FloatStatus faultStatus(ReadFault fault, std::string_view text)
+{
+    return fault == ReadFault::overflow ? overflow() : notANumber(text);
+}
+
+// The reading of a mantissa of more than 19 digits: the digits form value * 10
+// + digit in extended, step by step. Every step is exact while the value stays
+// below 2^64, which 19 digits always do: those are gathered in an integer and
+// the extended steps take over from the 20th digit.
+ReadFault readLongNumber(std::string_view text, std::string_view separator, Ext& result)
+{
+    const std::size_t size = text.size();
+    std::size_t i = 0;
+    while (i < size && text[i] == ' ')
+        ++i;
+    bool negative = false;
+    if (i < size && (text[i] == '+' || text[i] == '-'))
+        negative = text[i++] == '-';
+
+    Ext value = 0;
+    std::uint64_t leading = 0;
+    int digitCount = 0;
+    bool anyMantissa = false;
+    int fractionDigits = 0;
+    auto takeDigits = [&](bool fraction) {
+        while (i < size && text[i] >= '0' && text[i] <= '9') {
+            const int digit = text[i] - '0';
+            if (digitCount < 19) {
+                leading = leading * 10 + static_cast<unsigned>(digit);
+            } else {
+                if (digitCount == 19)
+                    value = static_cast<Ext>(leading);
+                value = value * 10 + digit;
+            }
+            ++digitCount;
+            if (fraction)
+                ++fractionDigits;
+            anyMantissa = true;
+            ++i;
+        }
+    };
+    takeDigits(false);
+    if (!separator.empty() && text.substr(i).starts_with(separator)) {
+        i += separator.size();
+        anyMantissa = true; // a lone separator counts as a number
+        takeDigits(true);
+    }
+    if (!anyMantissa)
+        return ReadFault::notANumber;
+    if (digitCount <= 19)
+        value = static_cast<Ext>(leading);
+
+    int exponent = 0;
+    if (i < size && (text[i] == 'E' || text[i] == 'e')) {
+        ++i;
+        bool negativeExponent = false;
+        if (i < size && (text[i] == '+' || text[i] == '-'))
+            negativeExponent = text[i++] == '-';
+        while (i < size && text[i] >= '0' && text[i] <= '9' && exponent < 500)
+            exponent = exponent * 10 + (text[i++] - '0');
+        if (negativeExponent)
+            exponent = -exponent;
+    }
+    while (i < size && text[i] == ' ')
+        ++i;
+    if (i != size)
+        return ReadFault::notANumber;
+
+    if (std::isinf(value))
+        return ReadFault::overflow;
+    // Tens of thousands of fraction digits would overflow the int count; such
+    // a quotient is zero anyway.
+    const long k = static_cast<long>(fractionDigits) - exponent;
+    if (k > 0) {
+        value = k > 100000 ? 0 : value / powerOfTen(static_cast<int>(k));
+    } else if (k < 0) {
+        const Ext scale = powerOfTen(static_cast<int>(-k));
+        if (std::isinf(scale))
+            return ReadFault::overflow;
+        value *= scale;
+        if (std::isinf(value))
+            return ReadFault::overflow;
+    }
+    result = negative ? -value : value;
+    return ReadFault::none;
+}
+
+// Whether the (non-empty) separator begins at `at`.
+[[gnu::always_inline]] inline bool separatorAt(const char* at, const char* end,
+                                               std::string_view separator)
+{
+    const std::size_t size = separator.size();
+    if (size == 0 || static_cast<std::size_t>(end - at) < size || *at != separator[0])
+        return false;
+    return size == 1 || std::memcmp(at + 1, separator.data() + 1, size - 1) == 0;
+}
+
+// The digits from `at` on gathered into `value` (value * 10 + digit); returns
+// where they end. Past 19 digits of a mantissa the value wraps: the caller
+// reads such a text again by readLongNumber.
+const char* takeDigits(const char* at, const char* end, std::uint64_t& value)
+{
+    std::uint64_t gathered = value;
+    for (; at != end; ++at) {
+        const unsigned digit = static_cast<unsigned char>(*at) - unsigned{'0'};
+        if (digit > 9)
+            break;
+        gathered = gathered * 10 + digit;
+    }
+    value = gathered;
+    return at;
+}
+
+// A number text taken apart: its sign, its mantissa's digits as an integer
+// and the power of ten that divides it (fraction digits less the exponent).
+struct NumberParts {
+    std::uint64_t mantissa;
+    int scale;
+    bool negative;
+};
+
+enum class TextShape : unsigned char { number, notANumber, longMantissa };
+
+// Takes the text apart, the digits counted by where they end rather than one
+// by one. A mantissa of at most 19 digits is exactly an integer below 2^64
+// (the extended steps of a longer one are never needed); a longer one is left
+// to readLongNumber.
+[[gnu::always_inline]] inline TextShape readParts(std::string_view text, std::string_view separator,
+                                                  NumberParts& parts)
+{
+    const char* at = text.data();
+    const char* const end = at + text.size();
+    while (at != end && *at == ' ')
+        ++at;
+    bool negative = false;
+    if (at != end && (*at == '+' || *at == '-'))
+        negative = *at++ == '-';
+
+    std::uint64_t mantissa = 0;
+    const char* const wholeDigits = at;
+    at = takeDigits(at, end, mantissa);
+    bool anyMantissa = at != wholeDigits;
+    auto digitCount = static_cast<std::size_t>(at - wholeDigits);
+    std::size_t fractionDigits = 0;
+    if (separatorAt(at, end, separator)) {
+        at += separator.size();
+        anyMantissa = true; // a lone separator counts as a number
+        const char* const fraction = at;
+        at = takeDigits(at, end, mantissa);
+        fractionDigits = static_cast<std::size_t>(at - fraction);
+        digitCount += fractionDigits;
+    }
+    if (!anyMantissa)
+        return TextShape::notANumber;
+    if (digitCount > 19) [[unlikely]]
+        return TextShape::longMantissa;
+
+    int exponent = 0;
+    if (at != end && (*at == 'E' || *at == 'e')) {
+        ++at;
+        bool negativeExponent = false;
+        if (at != end && (*at == '+' || *at == '-'))
+            negativeExponent = *at++ == '-';
+        // At most 4999: a longer exponent stops the reading and the text is
+        // no number.
+        for (; at != end && exponent < 500; ++at) {
+            const unsigned digit = static_cast<unsigned char>(*at) - unsigned{'0'};
+            if (digit > 9)
+                break;
+            exponent = exponent * 10 + static_cast<int>(digit);
+        }
+        if (negativeExponent)
+            exponent = -exponent;
+    }
+    while (at != end && *at == ' ')
+        ++at;
+    if (at != end)
+        return TextShape::notANumber;
+
+    parts = {mantissa, static_cast<int>(fractionDigits) - exponent, negative};
+    return TextShape::number;
+}
+
+// The parts' value: the mantissa, exact in extended, divided or multiplied by
+// the power of ten once.
+[[gnu::always_inline]] inline ReadFault scaleParts(const NumberParts& parts, Ext& result)
+{
+    Ext value = static_cast<Ext>(parts.mantissa);
+    const int k = parts.scale;
+    if (k > 0) {
+        value = value / powerOfTen(k);
+    } else if (k < 0) {
+        const Ext scale = powerOfTen(-k);
+        if (std::isinf(scale))
+            return ReadFault::overflow;
+        value *= scale;
+        if (std::isinf(value))
+            return ReadFault::overflow;
+    }
+    result = parts.negative ? -value : value;
+    return ReadFault::none;
+}
+
+// Eight digits of n < 10^8 as byte values 0..9 in a word, the first digit in
+// the lowest byte (the text's order in memory), formed in a register: each
+// step splits every lane of the word in two by a reciprocal multiplication
+// that is exact for the lane's range (n * 10486 >> 20 is n / 100 for n <
+// 10^4, n * 103 >> 10 is n / 10 for n < 100), and no lane's product reaches
+// the next lane.
+[[gnu::always_inline]] inline std::uint64_t eightDigits(std::uint32_t n)
+{
+    const std::uint64_t high = n / 10000;
+    std::uint64_t lanes = high | (n - high * 10000) << 32; // two 4-digit lanes
+    const std::uint64_t hundreds = (lanes * 10486) >> 20 & 0x0000007F0000007FULL;
+    lanes = hundreds | (lanes - hundreds * 100) << 16; // four 2-digit lanes
+    const std::uint64_t tens = (lanes * 103) >> 10 & 0x000F000F000F000FULL;
+    return tens | (lanes - tens * 10) << 8;
+}
+
+// Four 16-bit lanes of 4 * n (n < 10^4) each, twice: the digits of n, one a
+// lane. The prefixes n / 1000, n / 100, n / 10, n come from two high-half
+// multiplications (exact for n < 10^4), the digits from their differences.
+[[gnu::always_inline]] inline __m128i fourDigitsEach(__m128i timesFour)
+{
+    const __m128i prefixes = _mm_mulhi_epu16(
+        _mm_mulhi_epu16(timesFour,
+                        _mm_setr_epi16(8389, 5243, 13108, -32768, 8389, 5243, 13108, -32768)),
+        _mm_setr_epi16(1 << 7, 1 << 11, 1 << 13, -32768, 1 << 7, 1 << 11, 1 << 13, -32768));
+    return _mm_sub_epi16(prefixes,
+                         _mm_slli_epi64(_mm_mullo_epi16(prefixes, _mm_set1_epi16(10)), 16));
+}
+
+// The 8 + 8 digits of high and low (both below 10^8) as byte values 0..9,
+// high's first, in one SSE register: each number split into 4-digit halves
+// (n / 10^4 by the reciprocal multiplication a compiler uses for 32-bit
+// numbers), each half into its digits.
+[[gnu::always_inline]] inline __m128i sixteenDigits(std::uint32_t high, std::uint32_t low)
+{
+    const __m128i both = _mm_set_epi64x(low, high);
+    const __m128i upper =
+        _mm_srli_epi64(_mm_mul_epu32(both, _mm_set1_epi32(static_cast<int>(0xD1B71759))), 45);
+    const __m128i lower = _mm_sub_epi32(both, _mm_mul_epu32(upper, _mm_set1_epi32(10000)));
+    // 16-bit lanes: high / 10^4, high % 10^4, low / 10^4, low % 10^4.
+    const __m128i quarters =
+        _mm_packs_epi32(_mm_or_si128(upper, _mm_slli_epi64(lower, 32)), _mm_setzero_si128());
+    const __m128i twice = _mm_slli_epi16(_mm_unpacklo_epi16(quarters, quarters), 2);
+    return _mm_packus_epi16(fourDigitsEach(_mm_unpacklo_epi32(twice, twice)),
+                            fourDigitsEach(_mm_unpackhi_epi32(twice, twice)));
+}
+
+// Sixteen bytes of text in two words, bytes 0..7 in `first`, written with
+// two stores; the part after the decimal point is shifted in registers, so
+// nothing reads back bytes just stored (a wide load over narrower stores
+// stalls).
+struct Text16 {
+    std::uint64_t first;
+    std::uint64_t second;
+
+    static Text16 of(__m128i bytes)
+    {
+        return {static_cast<std::uint64_t>(_mm_cvtsi128_si64(bytes)),
+                static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(bytes, bytes)))};
+    }
+    // The bytes from `from` on (0 <= from < 16), zero bytes after them.
+    Text16 from(unsigned from) const
+    {
+        const unsigned __int128 all = static_cast<unsigned __int128>(second) << 64 | first;
+        const unsigned __int128 rest = all >> (8 * from);
+        return {static_cast<std::uint64_t>(rest), static_cast<std::uint64_t>(rest >> 64)};
+    }
+    char* store(char* at) const
+    {
+        std::memcpy(at, &first, 8);
+        std::memcpy(at + 8, &second, 8);
+        return at;
+    }
+};
+
+// The separator as the text shows it: at most 4 bytes.
+[[gnu::always_inline]] inline char* putSeparator(char* at, std::string_view separator)
+{
+    if (separator.size() == 1) [[likely]] {
+        *at = separator[0];
+        return at + 1;
+    }
+    for (const char c : separator.substr(0, 4))
+        *at++ = c;
+    return at;
+}
+
+// floor(k log10 2) for |k| <= 1100 in integers: k * 78913 / 2^18, the same
+// whole numbers as the double product floor(k * 0.30102999566398120) over
+// that range (checked at compile time below).
+constexpr int decimalExponentBelow(int k)
+{
+    return (k * 78913) >> 18;
+}
+
+constexpr bool decimalExponentMatchesProduct()
+{
+    for (int k = -1100; k <= 1100; ++k) {
+        const double product = k * 0.30102999566398120;
+        auto whole = static_cast<long long>(product);
+        if (product < static_cast<double>(whole))
+            --whole;
+        if (decimalExponentBelow(k) != whole)
+            return false;
+    }
+    return true;
+}
+static_assert(decimalExponentMatchesProduct());
 
 } // namespace
 
@@ -90,83 +433,15 @@ Ext readNumber(std::string_view text, std::string_view separator)
 
 FloatStatus readNumber(std::string_view text, std::string_view separator, Ext& result)
 {
-    const std::size_t size = text.size();
-    std::size_t i = 0;
-    while (i < size && text[i] == ' ')
-        ++i;
-    bool negative = false;
-    if (i < size && (text[i] == '+' || text[i] == '-'))
-        negative = text[i++] == '-';
-
-    // The digits form value * 10 + digit in extended, step by step. Every step
-    // is exact while the value stays below 2^64, which 19 digits always do:
-    // those are gathered in an integer (cheaper than the x87's dependent
-    // multiply-adds) and the extended steps take over from the 20th digit.
-    Ext value = 0;
-    std::uint64_t leading = 0;
-    int digitCount = 0;
-    bool anyMantissa = false;
-    int fractionDigits = 0;
-    auto takeDigits = [&](bool fraction) {
-        while (i < size && text[i] >= '0' && text[i] <= '9') {
-            const int digit = text[i] - '0';
-            if (digitCount < 19) {
-                leading = leading * 10 + static_cast<unsigned>(digit);
-            } else {
-                if (digitCount == 19)
-                    value = static_cast<Ext>(leading);
-                value = value * 10 + digit;
-            }
-            ++digitCount;
-            if (fraction)
-                ++fractionDigits;
-            anyMantissa = true;
-            ++i;
-        }
-    };
-    takeDigits(false);
-    if (!separator.empty() && text.substr(i).starts_with(separator)) {
-        i += separator.size();
-        anyMantissa = true; // a lone separator counts as a number
-        takeDigits(true);
+    NumberParts parts;
+    ReadFault fault = ReadFault::notANumber;
+    switch (readParts(text, separator, parts)) {
+    case TextShape::number: fault = scaleParts(parts, result); break;
+    case TextShape::notANumber: break;
+    case TextShape::longMantissa: fault = readLongNumber(text, separator, result); break;
     }
-    if (!anyMantissa)
-        return notANumber(text);
-    if (digitCount <= 19)
-        value = static_cast<Ext>(leading);
-
-    int exponent = 0;
-    if (i < size && (text[i] == 'E' || text[i] == 'e')) {
-        ++i;
-        bool negativeExponent = false;
-        if (i < size && (text[i] == '+' || text[i] == '-'))
-            negativeExponent = text[i++] == '-';
-        while (i < size && text[i] >= '0' && text[i] <= '9' && exponent < 500)
-            exponent = exponent * 10 + (text[i++] - '0');
-        if (negativeExponent)
-            exponent = -exponent;
-    }
-    while (i < size && text[i] == ' ')
-        ++i;
-    if (i != size)
-        return notANumber(text);
-
-    if (std::isinf(value))
-        return overflow();
-    // Tens of thousands of fraction digits would overflow the int count; such
-    // a quotient is zero anyway.
-    const long k = static_cast<long>(fractionDigits) - exponent;
-    if (k > 0) {
-        value = k > 100000 ? 0 : value / powerOfTen(static_cast<int>(k));
-    } else if (k < 0) {
-        const Ext scale = powerOfTen(static_cast<int>(-k));
-        if (std::isinf(scale))
-            return overflow();
-        value *= scale;
-        if (std::isinf(value))
-            return overflow();
-    }
-    result = negative ? -value : value;
+    if (fault != ReadFault::none) [[unlikely]]
+        return faultStatus(fault, text);
     return {};
 }
 
@@ -179,11 +454,35 @@ double readField(std::string_view text, std::string_view separator)
 
 FloatStatus readField(std::string_view text, std::string_view separator, double& value)
 {
-    Ext read = 0;
-    if (FloatStatus status = readNumber(text, separator, read); status.failed())
-        return status;
+    NumberParts parts;
+    const TextShape shape = readParts(text, separator, parts);
+    if (shape == TextShape::number && parts.mantissa < (std::uint64_t{1} << 53) &&
+        parts.scale >= 0 && parts.scale <= 4) [[likely]] {
+        // The common short texts in doubles alone. M < 2^53 and 10^k (k <= 4)
+        // are exact doubles, and the SSE quotient is M / 10^k rounded once
+        // to a double. The extended route rounds it first to 64 bits, then
+        // to 53; the two agree unless the 64-bit rounding lands on a midpoint
+        // between doubles, m = N 2^f with N odd below 2^54. Then |M / 10^k - m|
+        // would be at most half a 64-bit unit of m, 2^(f-11); but it is a
+        // nonzero multiple of 2^f / 5^k (or of 10^-k > 2^(f-11) when f + k >=
+        // 0), and 5^k <= 625 < 2^11. A quotient that is itself a midpoint is
+        // rounded to even both ways.
+        static constexpr double kPowers[] = {1, 10, 100, 1000, 10000};
+        const double quotient =
+            static_cast<double>(static_cast<std::int64_t>(parts.mantissa)) / kPowers[parts.scale];
+        value = parts.negative ? -quotient : quotient;
+        return {};
+    }
+    Ext read;
+    ReadFault fault = ReadFault::notANumber;
+    if (shape == TextShape::number)
+        fault = scaleParts(parts, read);
+    else if (shape == TextShape::longMantissa)
+        fault = readLongNumber(text, separator, read);
+    if (fault != ReadFault::none) [[unlikely]]
+        return faultStatus(fault, text);
     const double kept = static_cast<double>(read);
-    if (__builtin_isinf(kept))
+    if (__builtin_isinf(kept)) [[unlikely]]
         return overflow();
     value = kept;
     return {};
@@ -197,52 +496,73 @@ std::string showNumber(double x, std::string_view separator)
 
 std::string_view writeNumber(double x, std::string_view separator, char* out)
 {
-    if (std::isnan(x))
-        return "NAN";
-    if (std::isinf(x))
+    const auto bits = std::bit_cast<std::uint64_t>(x);
+    const auto biasedExponent = static_cast<int>(bits >> 52 & 0x7FF);
+    if (biasedExponent == 0x7FF) [[unlikely]] {
+        if (std::isnan(x))
+            return "NAN";
         return x < 0 ? "-INF" : "INF";
-    if (x == 0)
-        return "0";
+    }
+    const bool negative = x < 0;
+    const double absolute = std::fabs(x);
 
     // A whole number below 1e15 is its own 18-digit form followed by zeros:
-    // n * 10^(17-E) is exact in the 64-bit significand. Written directly.
-    if (std::fabs(x) < 1e15 && x == std::trunc(x)) {
-        char* const last = out + 24;
-        char* begin = last;
-        auto n = static_cast<std::uint64_t>(std::fabs(x));
-        do {
-            *--begin = static_cast<char>('0' + n % 10);
-            n /= 10;
-        } while (n != 0);
-        if (x < 0)
-            *--begin = '-';
-        return {begin, static_cast<std::size_t>(last - begin)};
+    // n * 10^(17-E) is exact in the 64-bit significand. Written directly, as
+    // 16 digits from which the leading zeros are cut (zero is "0", also
+    // negative zero). The conversion truncates exactly below 2^63.
+    if (absolute < 1e15) {
+        const auto whole = static_cast<std::uint64_t>(static_cast<std::int64_t>(absolute));
+        if (static_cast<double>(whole) == absolute) {
+            if (whole == 0)
+                return "0";
+            // Leading zero digits are the low zero bytes. Most whole numbers
+            // have at most 8 digits: one word.
+            char* begin;
+            char* const last = out + 17;
+            if (whole < 100000000) [[likely]] {
+                const std::uint64_t digits = eightDigits(static_cast<std::uint32_t>(whole));
+                const std::uint64_t text = digits + 0x3030303030303030ULL;
+                std::memcpy(last - 8, &text, 8);
+                begin = last - 8 + std::countr_zero(digits) / 8;
+            } else {
+                const __m128i digits = sixteenDigits(static_cast<std::uint32_t>(whole / 100000000),
+                                                     static_cast<std::uint32_t>(whole % 100000000));
+                const auto zeros = static_cast<unsigned>(
+                    _mm_movemask_epi8(_mm_cmpeq_epi8(digits, _mm_setzero_si128())));
+                begin = Text16::of(_mm_add_epi8(digits, _mm_set1_epi8('0'))).store(last - 16) +
+                        std::countr_zero(~zeros);
+            }
+            if (negative)
+                *--begin = '-';
+            return {begin, static_cast<std::size_t>(last - begin)};
+        }
     }
 
-    const Ext magnitude = std::fabs(static_cast<Ext>(x));
+    const Ext magnitude = absolute;
     // First 18 significant digits: scale by a power of ten in extended, round
     // once to a whole number (ties to even).
-    // The decimal exponent from the binary one (log10 2 = 0.30103), corrected
-    // against the powers of ten.
-    // floor((e - 1) log10 2) is the exponent or one below it, since the
-    // magnitude lies in [2^(e-1), 2^e).
-    int binaryExponent = static_cast<int>(std::bit_cast<std::uint64_t>(x) >> 52 & 0x7FF) - 1022;
-    if (binaryExponent == -1022) // subnormal: frexp normalises it
+    // The decimal exponent from the binary one: floor((e - 1) log10 2) is the
+    // exponent or one below it, since the magnitude lies in [2^(e-1), 2^e);
+    // one compare with the next power of ten (no branch) corrects it.
+    // Every power used here lies within the table: no range check.
+    auto tablePower = [](int k) { return kPowerTable[static_cast<std::size_t>(k - kTableLow)]; };
+    int binaryExponent = biasedExponent - 1022;
+    if (biasedExponent == 0) [[unlikely]] // subnormal: frexp normalises it
         std::frexp(x, &binaryExponent);
-    int exponent = static_cast<int>(std::floor((binaryExponent - 1) * 0.30102999566398120));
-    if (magnitude >= powerOfTen(exponent + 1))
-        ++exponent;
+    int exponent = decimalExponentBelow(binaryExponent - 1);
+    exponent += static_cast<int>(
+        absolute >= kPowerBounds.values[static_cast<std::size_t>(exponent + 1 - kTableLow)]);
     std::uint64_t digits18 = 0;
     for (int attempt = 0; attempt < 3; ++attempt) {
-        const Ext scaled = exponent <= 17 ? magnitude * powerOfTen(17 - exponent)
-                                          : magnitude / powerOfTen(exponent - 17);
+        const Ext scaled = exponent <= 17 ? magnitude * tablePower(17 - exponent)
+                                          : magnitude / tablePower(exponent - 17);
         const long long whole = roundToWhole(scaled);
-        if (whole >= 1000000000000000000LL) {
+        if (whole >= 1000000000000000000LL) [[unlikely]] {
             ++exponent;
             digits18 = 100000000000000000ULL;
             continue;
         }
-        if (whole < 100000000000000000LL) {
+        if (whole < 100000000000000000LL) [[unlikely]] {
             --exponent;
             continue;
         }
@@ -252,117 +572,71 @@ std::string_view writeNumber(double x, std::string_view separator, char* out)
 
     // Cut to 15 digits, rounding up when the 16th digit is 5 or more.
     std::uint64_t digits15 = digits18 / 1000;
-    if (digits18 % 1000 >= 500)
-        ++digits15;
+    digits15 += static_cast<std::uint64_t>(digits18 % 1000 >= 500);
     if (digits15 >= 1000000000000000ULL) {
         digits15 /= 10;
         ++exponent;
     }
-    // The fifteen digits, two at a time from a table, then without their
-    // trailing zeros.
-    static constexpr char kPairs[] = "00010203040506070809101112131415161718192021222324"
-                                     "25262728293031323334353637383940414243444546474849"
-                                     "50515253545556575859606162636465666768697071727374"
-                                     "75767778798081828384858687888990919293949596979899";
-    // 32 bytes: every part of the digits is copied on as one 16-byte block.
-    char digitBuffer[32] = {};
-    // Two independent 32-bit halves, 7 and 8 digits, so that the divisions
-    // of one do not wait for those of the other.
-    auto high = static_cast<std::uint32_t>(digits15 / 100000000);
-    auto low = static_cast<std::uint32_t>(digits15 % 100000000);
-    for (int at = 13; at >= 7; at -= 2) {
-        const std::uint32_t pair = low % 100 * 2;
-        low /= 100;
-        digitBuffer[at] = kPairs[pair];
-        digitBuffer[at + 1] = kPairs[pair + 1];
-    }
-    for (int at = 5; at >= 1; at -= 2) {
-        const std::uint32_t pair = high % 100 * 2;
-        high /= 100;
-        digitBuffer[at] = kPairs[pair];
-        digitBuffer[at + 1] = kPairs[pair + 1];
-    }
-    digitBuffer[0] = static_cast<char>('0' + high);
-    // The length without trailing zeros from one compare of the 16 bytes: a
-    // loop over a random count of zeros mispredicts its exit. The first digit
-    // is never 0, so the mask has a bit.
-    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(digitBuffer));
+    // The fifteen digits and a zero as bytes 0..15 of a register; their
+    // length without trailing zeros from one compare of the 16 bytes (the
+    // first digit is never 0, and byte 15 always is), nothing read back from
+    // memory.
+    const __m128i values = sixteenDigits(static_cast<std::uint32_t>(digits15 / 10000000),
+                                         static_cast<std::uint32_t>(digits15 % 10000000 * 10));
     const auto zeros =
-        static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, _mm_set1_epi8('0'))));
-    const auto significant = ~zeros & 0x7FFFu;
-    const std::size_t length = static_cast<std::size_t>(32 - std::countl_zero(significant));
-    const std::string_view digits(digitBuffer, length);
+        static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(values, _mm_setzero_si128())));
+    const auto length = static_cast<unsigned>(32 - std::countl_zero(~zeros & 0x7FFFu));
+    const Text16 digits = Text16::of(_mm_add_epi8(values, _mm_set1_epi8('0')));
 
     const int pointPosition = exponent + 1; // whole digits; <= 0 below 1
 
     // At most a sign, 15 digits, 15 padding zeros or "0" + 3 zeros, the
     // separator (up to 4 bytes) and "E-324": within kNumberTextSize, and so
-    // is a 16-byte block written at any point of that text.
+    // are the 16 bytes each store writes from any point of that text.
     char* end = out;
-    // A byte loop for the separator and the power: a few bytes, the same
-    // count call after call.
-    auto put = [&end](std::string_view part) {
-        for (const char c : part)
-            *end++ = c;
-    };
-    // The digits and the padding zeros as one fixed 16-byte copy each (no
-    // loop whose random length mispredicts), the end moved by their length.
-    auto putDigits = [&end](std::size_t from, std::size_t count, const char* buffer) {
-        std::memcpy(end, buffer + from, 16);
-        end += count;
-    };
-    static constexpr char kZeros[17] = "0000000000000000";
-    auto putZeros = [&end](std::size_t count) {
-        std::memcpy(end, kZeros, 16);
-        end += count;
-    };
-    if (x < 0)
+    if (negative)
         *end++ = '-';
     if (pointPosition >= -3 && pointPosition <= 15) {
         if (pointPosition > 0) {
-            const auto whole = static_cast<std::size_t>(pointPosition);
-            if (length <= whole) {
-                putDigits(0, length, digitBuffer);
-                putZeros(whole - length);
-            } else {
-                putDigits(0, whole, digitBuffer);
-                put(separator.substr(0, 4));
-                putDigits(whole, length - whole, digitBuffer);
-            }
+            // Both forms are written, no branch picks one: the digits padded
+            // with zeros up to the point, and from the point on the separator
+            // and the remaining digits, which overwrite the padding or lie
+            // beyond the end of the whole number.
+            const auto whole = static_cast<unsigned>(pointPosition);
+            digits.store(end);
+            Text16{0x3030303030303030ULL, 0x3030303030303030ULL}.store(end + length);
+            char* const fraction = putSeparator(end + whole, separator);
+            digits.from(whole).store(fraction);
+            end = length <= whole ? end + whole : fraction + (length - whole);
         } else {
             *end++ = '0';
-            put(separator.substr(0, 4));
-            putZeros(static_cast<std::size_t>(-pointPosition));
-            putDigits(0, length, digitBuffer);
+            end = putSeparator(end, separator);
+            std::memcpy(end, "0000", 4);
+            end += -pointPosition;
+            digits.store(end);
+            end += length;
         }
     } else {
-        *end++ = digits[0];
-        if (digits.size() > 1) {
-            put(separator.substr(0, 4));
-            put(digits.substr(1));
+        *end++ = static_cast<char>(digits.first);
+        if (length > 1) {
+            end = putSeparator(end, separator);
+            digits.from(1).store(end);
+            end += length - 1;
         }
         *end++ = 'E';
         if (exponent < 0)
             *end++ = '-';
-        char power[8];
-        char* first = power + sizeof power;
         auto n = static_cast<unsigned>(exponent < 0 ? -exponent : exponent);
-        do {
-            *--first = static_cast<char>('0' + n % 10);
-            n /= 10;
-        } while (n != 0);
-        put({first, static_cast<std::size_t>(power + sizeof power - first)});
+        if (n >= 100) {
+            *end++ = static_cast<char>('0' + n / 100);
+            n %= 100;
+            *end++ = static_cast<char>('0' + n / 10);
+        } else if (n >= 10) {
+            *end++ = static_cast<char>('0' + n / 10);
+        }
+        *end++ = static_cast<char>('0' + n % 10);
     }
     return {out, static_cast<std::size_t>(end - out)};
-}
-
-Ext roundTo(Ext x, int digits)
-{
-    // The extended values nearest 0.01 and 0.001: the result is a product,
-    // not a quotient by 100 or 1000.
-    const bool three = digits == -3;
-    const Ext scaled = checked(x * (three ? 1000.0L : 100.0L));
-    return std::rint(scaled) * (three ? 0.001L : 0.01L);
 }
 
 bool usesDecimalPoint(std::string_view localeSeparator)
@@ -399,11 +673,6 @@ Ext squareRoot(double x, MessageSink& messages)
         return std::numeric_limits<Ext>::quiet_NaN();
     }
     return std::sqrt(static_cast<Ext>(x));
-}
-
-Ext ceiling(double x)
-{
-    return std::ceil(static_cast<Ext>(x));
 }
 
 Ext power(double base, double exponent)

@@ -196,6 +196,22 @@ inline Ext checked(Ext x)
     return x;
 }
 
+// Inline also so that the extended argument stays in a register: passed to a
+// function it goes through memory.
+inline Ext roundTo(Ext x, int digits)
+{
+    // The extended values nearest 0.01 and 0.001: the result is a product,
+    // not a quotient by 100 or 1000.
+    const bool three = digits == -3;
+    const Ext scaled = checked(x * (three ? 1000.0L : 100.0L));
+    return __builtin_rintl(scaled) * (three ? 0.001L : 0.01L);
+}
+
+inline Ext ceiling(double x)
+{
+    return __builtin_ceill(static_cast<Ext>(x));
+}
+
 inline Ext divide(Ext dividend, Ext divisor)
 {
     if (__builtin_isnan(dividend) || __builtin_isnan(divisor)) [[unlikely]]

@@ -6,7 +6,11 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -188,6 +192,306 @@ TEST(ShowNumber, ReadsBackToTheSameFifteenDigits)
             EXPECT_EQ(showNumber(back, separator), text);
             EXPECT_NEAR(back, x, std::fabs(x) * 1e-14);
         }
+    }
+}
+
+// Equivalence of the fast number texts with plain references, over millions
+// of random values and texts. The references spell the rules out the slow way:
+// the decimal exponent by comparing with the powers of ten, the digits by
+// std::to_string, the reading one byte at a time with the extended steps from
+// the 20th digit.
+
+std::string referenceShow(double x, std::string_view separator)
+{
+    if (std::isnan(x))
+        return "NAN";
+    if (std::isinf(x))
+        return x < 0 ? "-INF" : "INF";
+    if (x == 0)
+        return "0";
+    const std::string sign = x < 0 ? "-" : "";
+    if (std::fabs(x) < 1e15 && x == std::trunc(x))
+        return sign + std::to_string(static_cast<unsigned long long>(std::fabs(x)));
+    const long double magnitude = std::fabs(static_cast<long double>(x));
+    // The largest e with (the extended value nearest) 10^e <= magnitude.
+    int e = static_cast<int>(std::floor(std::log10(magnitude)));
+    while (powerOfTen(e) > magnitude)
+        --e;
+    while (powerOfTen(e + 1) <= magnitude)
+        ++e;
+    // 18 digits: one scaling, one rounding to a whole number ties to even.
+    unsigned long long digits18 = 0;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const long double scaled =
+            e <= 17 ? magnitude * powerOfTen(17 - e) : magnitude / powerOfTen(e - 17);
+        const long double whole = std::nearbyint(scaled);
+        if (whole >= 1e18L) {
+            ++e;
+            digits18 = 100000000000000000ULL;
+            continue;
+        }
+        if (whole < 1e17L) {
+            --e;
+            continue;
+        }
+        digits18 = static_cast<unsigned long long>(whole);
+        break;
+    }
+    unsigned long long digits15 = digits18 / 1000 + (digits18 % 1000 >= 500 ? 1 : 0);
+    if (digits15 >= 1000000000000000ULL) {
+        digits15 /= 10;
+        ++e;
+    }
+    std::string digits = std::to_string(digits15);
+    while (digits.size() > 1 && digits.back() == '0')
+        digits.pop_back();
+    const std::string point(separator.substr(0, 4));
+    const int whole = e + 1;
+    if (whole >= -3 && whole <= 0)
+        return sign + "0" + point + std::string(static_cast<std::size_t>(-whole), '0') + digits;
+    if (whole >= 1 && whole <= 15) {
+        const auto w = static_cast<std::size_t>(whole);
+        if (digits.size() <= w)
+            return sign + digits + std::string(w - digits.size(), '0');
+        return sign + digits.substr(0, w) + point + digits.substr(w);
+    }
+    std::string text = sign + digits.substr(0, 1);
+    if (digits.size() > 1)
+        text += point + digits.substr(1);
+    return text + "E" + std::to_string(e);
+}
+
+struct ReadOutcome {
+    bool ok = false;
+    long double value = 0;
+    std::string message;
+};
+
+ReadOutcome referenceRead(std::string_view text, std::string_view separator)
+{
+    const ReadOutcome notANumber{false, 0,
+                                 "'" + std::string(text) + "' is not a valid floating point value"};
+    const ReadOutcome overflow{false, 0, "Floating point overflow"};
+    std::size_t i = 0;
+    auto digitAt = [&] { return i < text.size() && text[i] >= '0' && text[i] <= '9'; };
+    while (i < text.size() && text[i] == ' ')
+        ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+        negative = text[i++] == '-';
+    long double value = 0;
+    unsigned long long leading = 0;
+    int count = 0;
+    int fraction = 0;
+    bool any = false;
+    bool inFraction = false;
+    for (int part = 0; part < 2; ++part) {
+        for (; digitAt(); ++i, ++count) {
+            const int digit = text[i] - '0';
+            if (count < 19) {
+                leading = leading * 10 + static_cast<unsigned>(digit);
+            } else {
+                if (count == 19)
+                    value = static_cast<long double>(leading);
+                value = value * 10 + digit;
+            }
+            fraction += inFraction ? 1 : 0;
+            any = true;
+        }
+        if (part == 0) {
+            if (separator.empty() || text.substr(i, separator.size()) != separator)
+                break;
+            i += separator.size();
+            any = true;
+            inFraction = true;
+        }
+    }
+    if (!any)
+        return notANumber;
+    if (count <= 19)
+        value = static_cast<long double>(leading);
+    int exponent = 0;
+    if (i < text.size() && (text[i] == 'E' || text[i] == 'e')) {
+        ++i;
+        bool negativeExponent = false;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+            negativeExponent = text[i++] == '-';
+        while (digitAt() && exponent < 500)
+            exponent = exponent * 10 + (text[i++] - '0');
+        exponent = negativeExponent ? -exponent : exponent;
+    }
+    while (i < text.size() && text[i] == ' ')
+        ++i;
+    if (i != text.size())
+        return notANumber;
+    if (std::isinf(value))
+        return overflow;
+    const long k = static_cast<long>(fraction) - exponent;
+    if (k > 0) {
+        value = k > 100000 ? 0 : value / powerOfTen(static_cast<int>(k));
+    } else if (k < 0) {
+        if (std::isinf(powerOfTen(static_cast<int>(-k))))
+            return overflow;
+        value *= powerOfTen(static_cast<int>(-k));
+        if (std::isinf(value))
+            return overflow;
+    }
+    return {true, negative ? -value : value, ""};
+}
+
+bool sameBits(long double a, long double b)
+{
+    // The 80 bits of the value; the padding bytes are not part of it.
+    return std::memcmp(&a, &b, 10) == 0;
+}
+
+// Doubles of every kind: any bit pattern, values of the magnitudes a floor
+// shows, two- and three-decimal results, whole numbers, and the neighbours of
+// powers of ten and of the rounding boundaries of the fifteenth digit.
+double randomDouble(std::mt19937_64& engine)
+{
+    std::uniform_real_distribution<> unit(0, 1);
+    const auto pick = engine() % 9;
+    const double sign = engine() % 4 == 0 ? -1 : 1;
+    switch (pick) {
+    case 0: return std::bit_cast<double>(engine());
+    case 1: return sign * std::pow(10.0, unit(engine) * 40 - 20);
+    case 2: return sign * std::round(unit(engine) * 1e7) / (engine() % 2 ? 100 : 1000);
+    case 3: return sign * std::round(std::pow(10.0, unit(engine) * 17));
+    case 4: {
+        const double power = std::pow(10.0, static_cast<int>(engine() % 660) - 330);
+        double x = power;
+        for (auto steps = engine() % 4; steps > 0; --steps)
+            x = std::nextafter(x, engine() % 2 ? 0.0 : INFINITY);
+        return sign * x;
+    }
+    case 5: {
+        // d.ddd...d5 with 15 digits before the 5: a tie of the 16th digit,
+        // and its neighbours.
+        const auto digits = 100000000000000ULL + engine() % 900000000000000ULL;
+        double x = (static_cast<double>(digits) * 10 + 5) *
+                   std::pow(10.0, static_cast<int>(engine() % 40) - 30);
+        for (auto steps = engine() % 3; steps > 0; --steps)
+            x = std::nextafter(x, engine() % 2 ? 0.0 : INFINITY);
+        return sign * x;
+    }
+    case 6: return sign * std::bit_cast<double>(engine() & 0x000FFFFFFFFFFFFFULL); // subnormal
+    case 7: {
+        // Few significant bits, c * 2^j: the product with a power of ten and
+        // its 18 digits fall exactly halfway now and then (ties of both
+        // roundings, e.g. 1 + 2^-18 = 1.000003814697265625).
+        const auto bitsUsed = 1 + engine() % 30;
+        const auto c = static_cast<double>((engine() >> (64 - bitsUsed)) | 1);
+        return sign * std::ldexp(c, static_cast<int>(engine() % 120) - 80);
+    }
+    default: return sign * unit(engine) * 100;
+    }
+}
+
+TEST(ShowNumber, MatchesPlainReferenceOnRandomValues)
+{
+    std::mt19937_64 engine(20261217);
+    const std::string_view separators[] = {",", ".", "٫", "", "abcde"};
+    char out[kNumberTextSize];
+    for (int n = 0; n < 2000000; ++n) {
+        const double x = randomDouble(engine);
+        const std::string_view separator = separators[n % 16 == 0 ? engine() % 5 : n % 2];
+        // Bytes left over from an earlier text must not show.
+        std::memset(out, '7', sizeof out);
+        const std::string_view text = writeNumber(x, separator, out);
+        const std::string expected = referenceShow(x, separator);
+        ASSERT_EQ(text, expected) << std::hexfloat << x;
+    }
+}
+
+// Texts of every kind: numbers in pieces (blanks, sign, whole digits,
+// separator, fraction digits, exponent) each present or not, up to 25 digits,
+// exponents up to 6 digits, and bytes of the alphabet at random.
+std::string randomText(std::mt19937_64& engine, std::string_view separator)
+{
+    auto chance = [&](unsigned percent) { return engine() % 100 < percent; };
+    auto digits = [&](std::size_t most) {
+        std::string text(engine() % (most + 1), '0');
+        for (char& c : text)
+            c = static_cast<char>('0' + engine() % 10);
+        return text;
+    };
+    if (chance(15)) {
+        const std::string alphabet[] = {" ", "+", "-", "0", "1",    "9",  "e", "E",
+                                        ",", ".", "x", "٫", "\xD9", "\t", "5"};
+        std::string text;
+        for (auto size = engine() % 12; size > 0; --size)
+            text += alphabet[engine() % std::size(alphabet)];
+        return text;
+    }
+    std::string text(engine() % 3, ' ');
+    if (chance(30))
+        text += chance(50) ? "-" : "+";
+    text += digits(chance(10) ? 25 : 8);
+    if (chance(70))
+        text += std::string(separator) + digits(chance(10) ? 25 : 8);
+    if (chance(25)) {
+        text += chance(50) ? "E" : "e";
+        if (chance(60))
+            text += chance(50) ? "-" : "+";
+        text += digits(chance(20) ? 6 : 3);
+    }
+    text += std::string(engine() % 3, ' ');
+    if (chance(5))
+        text.insert(engine() % (text.size() + 1), 1, "x,. "[engine() % 4]);
+    return text;
+}
+
+TEST(ReadNumber, MatchesPlainReferenceOnRandomTexts)
+{
+    std::mt19937_64 engine(20261217);
+    const std::string_view separators[] = {",", ".", "٫", "", "ab"};
+    for (int n = 0; n < 1000000; ++n) {
+        const std::string_view separator = separators[n % 16 == 0 ? engine() % 5 : n % 2];
+        const std::string text = randomText(engine, separator);
+        const ReadOutcome expected = referenceRead(text, separator);
+        long double value = -1;
+        const FloatStatus status = readNumber(text, separator, value);
+        ASSERT_EQ(status.failed(), !expected.ok) << text;
+        if (expected.ok) {
+            ASSERT_TRUE(sameBits(value, expected.value)) << text;
+            double kept = -1;
+            const FloatStatus field = readField(text, separator, kept);
+            const double expectedKept = static_cast<double>(expected.value);
+            ASSERT_EQ(field.failed(), std::isinf(expectedKept)) << text;
+            if (!field.failed())
+                ASSERT_EQ(std::bit_cast<std::uint64_t>(kept),
+                          std::bit_cast<std::uint64_t>(expectedKept))
+                    << text;
+            else
+                ASSERT_EQ(field.message(), "Floating point overflow") << text;
+        } else {
+            ASSERT_EQ(status.message(), expected.message) << text;
+            ASSERT_EQ(value, -1) << "value written on a fault: " << text;
+        }
+    }
+}
+
+TEST(ReadNumber, FieldOfShortDecimalsAgreesWithTheExtendedQuotient)
+{
+    // Texts of up to 16 digits with up to 8 decimals, the mantissa often near
+    // 2^53: the double a field keeps is the extended quotient rounded to a
+    // double, whichever route reads it.
+    std::mt19937_64 engine(15);
+    for (int n = 0; n < 1000000; ++n) {
+        const auto decimals = static_cast<std::size_t>(engine() % 9);
+        const std::uint64_t limit = engine() % 2 ? (std::uint64_t{1} << 53) + 2 : 10000000000000000;
+        std::string text = std::to_string(engine() % limit);
+        if (decimals > 0) {
+            if (text.size() <= decimals)
+                text.insert(0, decimals + 1 - text.size(), '0');
+            text.insert(text.size() - decimals, ",");
+        }
+        long double extended = 0;
+        ASSERT_FALSE(readNumber(text, ",", extended).failed()) << text;
+        double kept = 0;
+        ASSERT_FALSE(readField(text, ",", kept).failed()) << text;
+        ASSERT_EQ(kept, static_cast<double>(extended)) << text;
     }
 }
 
