@@ -95,7 +95,9 @@ template <class P> void applyClassTable(P& page, Ec2Values& v, std::string_view 
 {
     const std::string_view text = page.view(ConcreteClass);
     for (const Ec2ClassRow& row : kClassTable) {
-        if (text == row.text) {
+        // The first and last bytes tell most classes apart without a call.
+        if (text.size() == row.text.size() && !text.empty() && text.front() == row.text.front() &&
+            text.back() == row.text.back() && text == row.text) {
             v.fck = row.fck;
             page.show(Fck, v.fck, separator);
         }

@@ -116,20 +116,25 @@ template <class Id> typename RecordPage<Id>::ItemKey RecordPage<Id>::keyOf(std::
     const char* p = text.data();
     const std::size_t n = text.size();
     std::uint64_t prefix = 0;
+    std::uint64_t tail = 0;
     if (n >= 8) {
         std::memcpy(&prefix, p, 8);
+        if (n > 16)
+            std::memcpy(&tail, p + 8, 8);
+        else if (n > 8)
+            std::memcpy(&tail, p + n - 8, 8);
     } else if (n >= 4) {
-        std::uint32_t head, tail;
-        std::memcpy(&head, p, 4);
-        std::memcpy(&tail, p + n - 4, 4);
-        prefix = head | std::uint64_t{tail} << (8 * (n - 4));
+        std::uint32_t first, last;
+        std::memcpy(&first, p, 4);
+        std::memcpy(&last, p + n - 4, 4);
+        prefix = first | std::uint64_t{last} << (8 * (n - 4));
     } else if (n > 0) {
         const auto byte = [p](std::size_t i) {
             return std::uint64_t{static_cast<unsigned char>(p[i])} << (8 * i);
         };
         prefix = byte(0) | byte(n / 2) | byte(n - 1);
     }
-    return {prefix, n};
+    return {prefix, tail, n};
 }
 
 template <class Id> int RecordPage<Id>::findItem(Id field, std::string_view text) const
@@ -137,10 +142,10 @@ template <class Id> int RecordPage<Id>::findItem(Id field, std::string_view text
     const ItemKey key = keyOf(text);
     const auto& keys = m_itemKeys[slot(field)];
     for (std::size_t i = 0; i < keys.size(); ++i) {
-        if (keys[i].prefix != key.prefix || keys[i].size != key.size)
+        if (keys[i].head != key.head || keys[i].tail != key.tail || keys[i].size != key.size)
             continue;
-        if (key.size <= 8 ||
-            std::memcmp(m_items[slot(field)][i].data() + 8, text.data() + 8, key.size - 8) == 0)
+        if (key.size <= 16 ||
+            std::memcmp(m_items[slot(field)][i].data() + 16, text.data() + 16, key.size - 16) == 0)
             return static_cast<int>(i);
     }
     return -1;

@@ -173,10 +173,13 @@ private:
 
     std::vector<Span> m_spans;
     std::vector<std::vector<std::string>> m_items;
-    // Each item's length and first eight bytes, so that finding a row's
-    // cell among the items compares one word per item.
+    // Each item's length and first sixteen bytes (for an item of 9 to 16
+    // bytes: its first and last eight), so that finding a row's cell among
+    // the items compares words, not texts; only a longer item's rest is
+    // compared byte by byte.
     struct ItemKey {
-        std::uint64_t prefix;
+        std::uint64_t head;
+        std::uint64_t tail;
         std::size_t size;
     };
     static ItemKey keyOf(std::string_view text);

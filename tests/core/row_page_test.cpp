@@ -229,7 +229,12 @@ TEST(RecordPageTexts, ItemsFoundByTheirWholeText)
     EXPECT_EQ(page.findItem(Ec2Field::ConcreteClass, "C12/1"), 2);
     EXPECT_EQ(page.findItem(Ec2Field::ConcreteClass, "C12/15"), -1);
     EXPECT_EQ(page.findItem(Ec2Field::ConcreteClass, "C12/15-long-nam"), -1);
-    EXPECT_EQ(page.findItem(Ec2Field::ConcreteClass, "C25/30"), 3);
+    EXPECT_EQ(page.findItem(Ec2Field::ConcreteClass, "C30/37"), 4);
+    page.setItemText(Ec2Field::ConcreteClass, 3, "C12/15-long-name-and-more");
+    page.setItemText(Ec2Field::ConcreteClass, 5, "C12/15-long-name-and-mode");
+    EXPECT_EQ(page.findItem(Ec2Field::ConcreteClass, "C12/15-long-name-and-mode"), 5);
+    EXPECT_EQ(page.findItem(Ec2Field::ConcreteClass, "C12/15-long-name-and-more"), 3);
+    EXPECT_EQ(page.findItem(Ec2Field::ConcreteClass, "C12/15-lXng-name-and-more"), -1);
     EXPECT_EQ(page.findItem(Ec2Field::ColumnPosition, "вътрешна"), 2);
     EXPECT_EQ(page.findItem(Ec2Field::ColumnPosition, "вътрешнa"), -1); // Latin a
     page.reset();
