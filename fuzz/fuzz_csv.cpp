@@ -2,6 +2,8 @@
 //   - reading ends in records or a CsvError "line N: <what>" (one line, N >= 1),
 //     never a crash, a hang or another exception;
 //   - records begin on strictly rising lines and hold at least one cell;
+//   - the view reader gives the same records, lines and error as the string
+//     reader, in one read and in small blocks;
 //   - reading in blocks of 1..7 bytes gives exactly what one read of the whole
 //     input gives, error included, so no block boundary changes the outcome
 //     (one read is what the 64 KiB blocks of the batch tool amount to for a
@@ -69,6 +71,26 @@ Outcome readAll(const std::string& text, std::optional<char> delimiter, std::siz
     return outcome;
 }
 
+// The same through the view reader the batch tool uses, whose cells point
+// into the reader's block until the next record.
+Outcome readAllAsViews(const std::string& text, std::size_t blockSize)
+{
+    std::istringstream in(text);
+    CsvReader reader(in, std::nullopt, blockSize);
+    Outcome outcome;
+    std::vector<std::string_view> cells;
+    try {
+        while (reader.next(cells)) {
+            outcome.records.emplace_back(cells.begin(), cells.end());
+            outcome.lines.push_back(reader.lineNumber());
+        }
+    } catch (const CsvError& e) {
+        outcome.error = e.what();
+    }
+    outcome.delimiter = reader.delimiter();
+    return outcome;
+}
+
 // "line " digits ": " and a reason, all on one line.
 bool wellFormedMessage(std::string_view message)
 {
@@ -112,6 +134,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const std::size_t smallBlock = 1 + (size == 0 ? 0 : data[size - 1] % 7);
     require(readAll(text, std::nullopt, smallBlock) == whole, "small blocks read as large ones do");
+    require(readAllAsViews(text, size + 1) == whole, "views read as strings do");
+    require(readAllAsViews(text, smallBlock) == whole, "views in small blocks read as strings do");
 
     if (whole.records.empty())
         return 0;
