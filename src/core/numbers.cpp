@@ -463,10 +463,12 @@ FloatStatus readField(std::string_view text, std::string_view separator, double&
         // to a double. The extended route rounds it first to 64 bits, then
         // to 53; the two agree unless the 64-bit rounding lands on a midpoint
         // between doubles, m = N 2^f with N odd below 2^54. Then |M / 10^k - m|
-        // would be at most half a 64-bit unit of m, 2^(f-11); but it is a
-        // nonzero multiple of 2^f / 5^k (or of 10^-k > 2^(f-11) when f + k >=
-        // 0), and 5^k <= 625 < 2^11. A quotient that is itself a midpoint is
-        // rounded to even both ways.
+        // would be at most half a 64-bit unit of m, 2^(f-11). For k = 0 the
+        // quotient is M itself. For k >= 1, m >= 2^(53+f) lies below
+        // 2^53 / 10^k, so f + k < 0, and M / 10^k - m = (M 2^-(f+k) - N 5^k)
+        // 2^f / 5^k is a nonzero multiple of 2^f / 5^k, with 5^k <= 625 <
+        // 2^11: too far. A quotient that is itself a midpoint is rounded to
+        // even both ways.
         static constexpr double kPowers[] = {1, 10, 100, 1000, 10000};
         const double quotient =
             static_cast<double>(static_cast<std::int64_t>(parts.mantissa)) / kPowers[parts.scale];
