@@ -338,20 +338,7 @@ bool ec2SpacingTooWide(const Ec2Values& v)
 
 namespace {
 
-template <class P> void classChange(P& page, Ec2Values& v, std::string_view separator)
-{
-    applyClassTable(page, v, separator);
-}
-
-} // namespace
-
-void ec2ClassChange(Page<Ec2Field>& page, Ec2Values& v, std::string_view separator)
-{
-    classChange(page, v, separator);
-}
-
-namespace {
-
+// The pick handlers' sequences, for either kind of page.
 template <class P> void positionChange(P& page, std::string_view separator)
 {
     if (const std::optional<double> beta =
@@ -359,28 +346,10 @@ template <class P> void positionChange(P& page, std::string_view separator)
         page.show(Beta, *beta, separator);
 }
 
-} // namespace
-
-void ec2PositionChange(Page<Ec2Field>& page, std::string_view separator)
-{
-    positionChange(page, separator);
-}
-
-namespace {
-
 template <class P> void kindChange(P& page)
 {
     page.setText(BarAngle, ec2KindAngleText(page.index(ReinforcementKind)));
 }
-
-} // namespace
-
-void ec2KindChange(Page<Ec2Field>& page)
-{
-    kindChange(page);
-}
-
-namespace {
 
 template <class P> void familyChange(P& page)
 {
@@ -390,6 +359,21 @@ template <class P> void familyChange(P& page)
 }
 
 } // namespace
+
+void ec2ClassChange(Page<Ec2Field>& page, Ec2Values& v, std::string_view separator)
+{
+    applyClassTable(page, v, separator);
+}
+
+void ec2PositionChange(Page<Ec2Field>& page, std::string_view separator)
+{
+    positionChange(page, separator);
+}
+
+void ec2KindChange(Page<Ec2Field>& page)
+{
+    kindChange(page);
+}
 
 void ec2FamilyChange(Page<Ec2Field>& page)
 {
@@ -567,7 +551,7 @@ namespace {
 // clang-format off
 constexpr PickRule<Ec2Field, Ec2Values> kPicks[] = {
     {ConcreteFamily,    handlers<Ec2Field, Ec2Values>([](auto& p, Ec2Values&, const NumberForms&) { familyChange(p); return FloatStatus{}; }), true, true},
-    {ConcreteClass,     handlers<Ec2Field, Ec2Values>([](auto& p, Ec2Values& v, const NumberForms& f) { classChange(p, v, f.separator); return FloatStatus{}; })},
+    {ConcreteClass,     handlers<Ec2Field, Ec2Values>([](auto& p, Ec2Values& v, const NumberForms& f) { applyClassTable(p, v, f.separator); return FloatStatus{}; })},
     {ColumnPosition,    handlers<Ec2Field, Ec2Values>([](auto& p, Ec2Values&, const NumberForms& f) { positionChange(p, f.separator); return FloatStatus{}; })},
     {ReinforcementKind, handlers<Ec2Field, Ec2Values>([](auto& p, Ec2Values&, const NumberForms&) { kindChange(p); return FloatStatus{}; }), false, true},
 };

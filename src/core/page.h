@@ -69,6 +69,13 @@ template <class Id, class Values> struct PickRule {
     // default check, as the page's caption tells the user. A row needs no such
     // rule: it runs its check anyway once every cell is written.
     bool checksInWindow = false;
+
+    // Whether a pick that moved the selection from `previous` to `current`
+    // (or left it there) runs the handler.
+    bool runs(int current, int previous) const
+    {
+        return handler.onPage && (!onlyWhenMoved || current != previous);
+    }
 };
 
 // One variant of a page's check: the button that runs it in the window and
@@ -130,7 +137,7 @@ template <class Id, class Values> struct PageDescription {
                         int previous) const
     {
         const PickRule<Id, Values>* rule = pickOf(field);
-        if (rule && rule->handler.onPage && (!rule->onlyWhenMoved || page.index(field) != previous))
+        if (rule && rule->runs(page.index(field), previous))
             return rule->handler.onPage(page, values, forms);
         return {};
     }

@@ -16,40 +16,6 @@
 
 namespace slabpunch {
 
-// Copies `size` bytes to `to`, which has room for 32 bytes beyond them: a
-// field's text is mostly a handful of bytes, copied here with two
-// overlapping moves instead of a call.
-inline void copyShort(char* to, const char* from, std::size_t size)
-{
-    if (size >= 16) {
-        if (size > 32) {
-            std::memcpy(to, from, size);
-            return;
-        }
-        char head[16], tail[16];
-        std::memcpy(head, from, 16);
-        std::memcpy(tail, from + size - 16, 16);
-        std::memcpy(to, head, 16);
-        std::memcpy(to + size - 16, tail, 16);
-    } else if (size >= 8) {
-        std::uint64_t head, tail;
-        std::memcpy(&head, from, 8);
-        std::memcpy(&tail, from + size - 8, 8);
-        std::memcpy(to, &head, 8);
-        std::memcpy(to + size - 8, &tail, 8);
-    } else if (size >= 4) {
-        std::uint32_t head, tail;
-        std::memcpy(&head, from, 4);
-        std::memcpy(&tail, from + size - 4, 4);
-        std::memcpy(to, &head, 4);
-        std::memcpy(to + size - 4, &tail, 4);
-    } else if (size > 0) {
-        to[0] = from[0];
-        to[size / 2] = from[size / 2];
-        to[size - 1] = from[size - 1];
-    }
-}
-
 template <class Id> class RecordPage final : public Page<Id> {
 public:
     // `fields` indexed by Id; the starting texts in the form `usesDecimalPoint`
@@ -143,6 +109,39 @@ private:
         return span;
     }
     Span storeGrowing(std::string_view text);
+    // Copies `size` bytes to `to`, which has room for 32 bytes beyond them: a
+    // field's text is mostly a handful of bytes, copied here with two
+    // overlapping moves instead of a call.
+    static void copyShort(char* to, const char* from, std::size_t size)
+    {
+        if (size >= 16) {
+            if (size > 32) {
+                std::memcpy(to, from, size);
+                return;
+            }
+            char head[16], tail[16];
+            std::memcpy(head, from, 16);
+            std::memcpy(tail, from + size - 16, 16);
+            std::memcpy(to, head, 16);
+            std::memcpy(to + size - 16, tail, 16);
+        } else if (size >= 8) {
+            std::uint64_t head, tail;
+            std::memcpy(&head, from, 8);
+            std::memcpy(&tail, from + size - 8, 8);
+            std::memcpy(to, &head, 8);
+            std::memcpy(to + size - 8, &tail, 8);
+        } else if (size >= 4) {
+            std::uint32_t head, tail;
+            std::memcpy(&head, from, 4);
+            std::memcpy(&tail, from + size - 4, 4);
+            std::memcpy(to, &head, 4);
+            std::memcpy(to + size - 4, &tail, 4);
+        } else if (size > 0) {
+            to[0] = from[0];
+            to[size / 2] = from[size / 2];
+            to[size - 1] = from[size - 1];
+        }
+    }
 
     std::span<const FieldInfo> m_fields;
     // Every starting text, one after another; m_startSpans places each.

@@ -117,7 +117,7 @@ template <class Id, class Values> std::string RowPageOf<Id, Values>::apply(const
         const int previous = m_page.index(field);
         m_page.select(field, position);
         const PickRule<Id, Values>* rule = m_pickOf[f];
-        if (rule && rule->handler.onRecord && (!rule->onlyWhenMoved || position != previous))
+        if (rule && rule->runs(position, previous))
             rule->handler.onRecord(m_page, m_values, m_forms).raise();
     }
     for (const std::size_t f : m_typedFields)
