@@ -65,10 +65,23 @@ public:
         return readField(textRef(field), separator, value);
     }
     std::string_view view(Id field) const { return textRef(field); }
+    // The number's text is written straight into the row's texts; only the
+    // few fixed texts (zero, NAN, INF) are copied.
     void show(Id field, double value, std::string_view separator)
     {
-        char text[kNumberTextSize];
-        setText(field, writeNumber(value, separator, text));
+        if (m_row.capacity - m_row.size < kNumberTextSize) [[unlikely]]
+            m_row.grow(m_row.size + kNumberTextSize);
+        char* const at = m_row.bytes.get() + m_row.size;
+        const std::string_view text = writeNumber(value, separator, at);
+        const auto offset = reinterpret_cast<std::uintptr_t>(text.data()) -
+                            reinterpret_cast<std::uintptr_t>(m_row.bytes.get());
+        if (offset - m_row.size >= kNumberTextSize) [[unlikely]] {
+            setText(field, text);
+            return;
+        }
+        m_spans[slot(field)] = {static_cast<std::uint32_t>(offset) | kRowText,
+                                static_cast<std::uint32_t>(text.size())};
+        m_row.size = offset + text.size();
     }
     void setText(Id field, std::string_view text) override { m_spans[slot(field)] = store(text); }
     void setColor(Id field, Color color) override { m_color[slot(field)] = color; }
