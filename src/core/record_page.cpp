@@ -42,6 +42,7 @@ RecordPage<Id>::RecordPage(std::span<const FieldInfo> fields, bool usesDecimalPo
     m_spans = m_startSpans;
     m_items = m_startItems;
     m_itemKeys = m_startItemKeys;
+    m_itemHashes.resize(fields.size());
     m_index = m_startIndex;
     m_color.assign(fields.size(), Color::Window);
     m_visible.assign(fields.size(), 1);
@@ -103,6 +104,7 @@ template <class Id> void RecordPage<Id>::reset()
     for (const auto& [at, position] : m_touchedItems) {
         m_items[at][position] = m_startItems[at][position];
         m_itemKeys[at][position] = m_startItemKeys[at][position];
+        m_itemHashes[at].stale = true;
     }
     m_touchedItems.clear();
     std::copy(m_startIndex.begin(), m_startIndex.end(), m_index.begin());
@@ -137,17 +139,46 @@ template <class Id> typename RecordPage<Id>::ItemKey RecordPage<Id>::keyOf(std::
     return {prefix, tail, n};
 }
 
+template <class Id> void RecordPage<Id>::makeHash(std::size_t at) const
+{
+    ItemHash& hash = m_itemHashes[at];
+    std::fill(std::begin(hash.places), std::end(hash.places), std::uint8_t{0});
+    const auto& keys = m_itemKeys[at];
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        std::size_t s = hashOf(keys[i]);
+        while (hash.places[s] != 0)
+            s = (s + 1) % kHashSlots;
+        hash.places[s] = static_cast<std::uint8_t>(i + 1);
+    }
+    hash.stale = false;
+}
+
 template <class Id> int RecordPage<Id>::findItem(Id field, std::string_view text) const
 {
     const ItemKey key = keyOf(text);
-    const auto& keys = m_itemKeys[slot(field)];
-    for (std::size_t i = 0; i < keys.size(); ++i) {
-        if (keys[i].head != key.head || keys[i].tail != key.tail || keys[i].size != key.size)
-            continue;
-        if (key.size <= 16 ||
-            std::memcmp(m_items[slot(field)][i].data() + 16, text.data() + 16, key.size - 16) == 0)
-            return static_cast<int>(i);
+    const std::size_t at = slot(field);
+    const auto& keys = m_itemKeys[at];
+    const auto same = [&](std::size_t i) {
+        return keys[i].head == key.head && keys[i].tail == key.tail && keys[i].size == key.size &&
+               (key.size <= 16 ||
+                std::memcmp(m_items[at][i].data() + 16, text.data() + 16, key.size - 16) == 0);
+    };
+    if (keys.size() <= kHashedItems) [[likely]] {
+        if (m_itemHashes[at].stale) [[unlikely]]
+            makeHash(at);
+        const ItemHash& hash = m_itemHashes[at];
+        // Fewer items than slots: the probe always meets an empty one.
+        for (std::size_t s = hashOf(key);; s = (s + 1) % kHashSlots) {
+            const unsigned entry = hash.places[s];
+            if (entry == 0)
+                return -1;
+            if (same(entry - 1))
+                return static_cast<int>(entry - 1);
+        }
     }
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        if (same(i))
+            return static_cast<int>(i);
     return -1;
 }
 
@@ -157,6 +188,7 @@ template <class Id> void RecordPage<Id>::setItemText(Id field, int position, std
     if (position >= 0 && position < static_cast<int>(items.size())) {
         items[static_cast<std::size_t>(position)].assign(text);
         m_itemKeys[slot(field)][static_cast<std::size_t>(position)] = keyOf(text);
+        m_itemHashes[slot(field)].stale = true;
         const std::pair<std::size_t, std::size_t> at{slot(field),
                                                      static_cast<std::size_t>(position)};
         if (std::find(m_touchedItems.begin(), m_touchedItems.end(), at) == m_touchedItems.end())

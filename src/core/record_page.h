@@ -197,6 +197,24 @@ private:
     static ItemKey keyOf(std::string_view text);
     std::vector<std::vector<ItemKey>> m_itemKeys;
     std::vector<std::vector<ItemKey>> m_startItemKeys;
+    // A list of up to kHashedItems items also places them by a hash of their
+    // keys (position + 1, 0 for an empty slot, in order of position along a
+    // probe), so that a cell is found with a compare or two instead of a walk
+    // over the list. Made again at the first search after the items change.
+    static constexpr std::size_t kHashSlots = 32;
+    static constexpr std::size_t kHashedItems = 16;
+    struct ItemHash {
+        std::uint8_t places[kHashSlots];
+        bool stale = true;
+    };
+    static std::size_t hashOf(const ItemKey& key)
+    {
+        return ((key.head ^ (key.tail * 0x9E3779B97F4A7C15ULL) ^ key.size) *
+                0xD6E8FEB86659FD93ULL) >>
+               59;
+    }
+    void makeHash(std::size_t at) const;
+    mutable std::vector<ItemHash> m_itemHashes;
     std::vector<int> m_index;
     std::vector<Color> m_color;
     std::vector<char> m_visible;
