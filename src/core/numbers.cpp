@@ -509,8 +509,9 @@ std::string_view writeNumber(double x, std::string_view separator, char* out)
     const double absolute = std::fabs(x);
 
     // A number of at most six decimals between 0.0001 and 1e9, the usual
-    // result of a check (most are rounded to two) or a whole number: x is the double nearest to
-    // n / 10^6 for a whole n, and its text is that decimal itself. The SSE
+    // result of a check (most are rounded to two), or a whole number: x is the
+    // double nearest to n / 10^6 for a whole n, and its text is that decimal
+    // itself. The SSE
     // division n / 10^6 is correctly rounded (n < 2^53 and 10^6 are exact), so
     // equality proves x = nearest(n / 10^6). n = x 10^6 rounded is the only
     // candidate: then |x 10^6 - n| <= n 2^-53 < 0.12 and the product's own
@@ -527,10 +528,9 @@ std::string_view writeNumber(double x, std::string_view separator, char* out)
             // n's 16 digits: ten whole ones (the first always 0), six decimals.
             const __m128i values = sixteenDigits(static_cast<std::uint32_t>(n / 100000000),
                                                  static_cast<std::uint32_t>(n % 100000000));
-            const unsigned nonzero =
-                ~static_cast<unsigned>(
-                    _mm_movemask_epi8(_mm_cmpeq_epi8(values, _mm_setzero_si128()))) &
-                0xFFFFu;
+            const unsigned nonzero = ~static_cast<unsigned>(_mm_movemask_epi8(
+                                         _mm_cmpeq_epi8(values, _mm_setzero_si128()))) &
+                                     0xFFFFu;
             // The units digit always shows: "0" below 1.
             constexpr unsigned kUnits = 1u << 9;
             const auto first = static_cast<unsigned>(std::countr_zero(nonzero | kUnits));

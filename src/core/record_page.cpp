@@ -164,9 +164,8 @@ template <class Id> int RecordPage<Id>::findItem(Id field, std::string_view text
     const auto& keys = m_itemKeys[at];
     const auto same = [&](std::size_t i) {
         return keys[i].head == key.head && keys[i].tail == key.tail && keys[i].size == key.size &&
-               (key.size <= 16 ||
-                std::memcmp(spanText(m_itemSpans[at][i]).data() + 16, text.data() + 16,
-                            key.size - 16) == 0);
+               (key.size <= 16 || std::memcmp(spanText(m_itemSpans[at][i]).data() + 16,
+                                              text.data() + 16, key.size - 16) == 0);
     };
     if (keys.size() <= kHashedItems) [[likely]] {
         if (m_itemHashes[at].stale) [[unlikely]]
