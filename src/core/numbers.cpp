@@ -663,11 +663,12 @@ std::string_view writeNumber(double x, std::string_view separator, char* out)
     // rounded is the only candidate: then |x 10^6 - n| <= n 2^-53 < 0.12 and
     // the product's own rounding adds at most 2^-4, below the half that would
     // pick another n. Such a decimal d has at most 15 significant digits
-    // (n < 10^15), and the extended route of writeGeneral gives back exactly d: |x - d| <= 2^-53 |x|, so its
-    // 18 digits D, taken in extended (two roundings of 2^-64 each), lie within
-    // 10^18 (2^-53 + 2^-63) + 1/2 < 113 of 1000 N, N being d's 15 digits; the
-    // cut to 15 digits, up from 500, gives N, and the trailing zeros go. The
-    // text is fixed notation: d >= 0.0001 and d < 1e9.
+    // (n < 10^15), and the extended route of writeGeneral gives back exactly
+    // d: |x - d| <= 2^-53 |x|, so its 18 digits D, taken in extended (two
+    // roundings of 2^-64 each), lie within 10^18 (2^-53 + 2^-63) + 1/2 < 113
+    // of 1000 N, N being d's 15 digits; the cut to 15 digits, up from 500,
+    // gives N, and the trailing zeros go. The text is fixed notation:
+    // d >= 0.0001 and d < 1e9.
     if (absolute >= 1e-4 && absolute < 1e9) {
         const auto n = static_cast<std::uint64_t>(_mm_cvtsd_si64(_mm_set_sd(absolute * 1e6)));
         if (static_cast<double>(static_cast<std::int64_t>(n)) / 1e6 == absolute) {
