@@ -5,6 +5,9 @@
 #include "record_page.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <limits>
 #include <utility>
 
 namespace slabpunch {
@@ -278,6 +281,15 @@ BdsVerdicts bdsCheck(BdsValues& v)
 void bdsBarCount(BdsValues& v)
 {
     const Ext area = static_cast<Ext>(v.d) * v.d * kPi / kBarAreaDivisor;
+    // A diameter picked before any check finds both areas +0: no bars, and
+    // none of the divisions need to run (0 / area is +0 for any finite
+    // positive area, and so is everything after it).
+    if (std::bit_cast<std::uint64_t>(v.Asmin) == 0 && std::bit_cast<std::uint64_t>(v.Asw) == 0 &&
+        area > 0 && area <= std::numeric_limits<Ext>::max()) {
+        v.br = 0;
+        v.Asusv = 0;
+        return;
+    }
     const Ext n1 = ceiling(keepDouble(divide(v.Asmin, area)));
     const Ext n2 = ceiling(keepDouble(divide(v.Asw, area)));
     v.br = keepDouble(std::max(n1, n2));

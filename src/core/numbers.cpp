@@ -496,14 +496,19 @@ std::string showNumber(double x, std::string_view separator)
     return std::string(writeNumber(x, separator, text));
 }
 
-std::string_view writeNumber(double x, std::string_view separator, char* out)
+namespace {
+
+// Every number the short form of writeNumber does not take: not-a-number,
+// the infinities, zero, whole numbers from 1e9 on, and the rest through the
+// extended route. Kept apart so that the short form needs no frame.
+[[gnu::noinline]] std::string_view writeGeneral(double x, std::string_view separator, char* out)
 {
     const auto bits = std::bit_cast<std::uint64_t>(x);
     const auto biasedExponent = static_cast<int>(bits >> 52 & 0x7FF);
     if (biasedExponent == 0x7FF) [[unlikely]] {
-        if (std::isnan(x))
-            return "NAN";
-        return x < 0 ? "-INF" : "INF";
+        const std::string_view text = std::isnan(x) ? "NAN" : x < 0 ? "-INF" : "INF";
+        std::memcpy(out, text.data(), text.size());
+        return {out, text.size()};
     }
     const bool negative = x < 0;
     const double absolute = std::fabs(x);
@@ -515,8 +520,10 @@ std::string_view writeNumber(double x, std::string_view separator, char* out)
     if (absolute < 1e15) {
         const auto whole = static_cast<std::uint64_t>(static_cast<std::int64_t>(absolute));
         if (static_cast<double>(whole) == absolute) {
-            if (whole == 0)
-                return "0";
+            if (whole == 0) {
+                *out = '0';
+                return {out, 1};
+            }
             // Leading zero digits are the low zero bytes. Most whole numbers
             // have at most 8 digits: one word.
             char* begin;
@@ -639,6 +646,58 @@ std::string_view writeNumber(double x, std::string_view separator, char* out)
         *end++ = static_cast<char>('0' + n % 10);
     }
     return {out, static_cast<std::size_t>(end - out)};
+}
+
+} // namespace
+
+std::string_view writeNumber(double x, std::string_view separator, char* out)
+{
+    const double absolute = std::fabs(x);
+    const bool negative = x < 0;
+
+    // A number of at most six decimals between 0.0001 and 1e9, the usual
+    // result of a check (most are rounded to two), or a whole number: x is the
+    // double nearest to n / 10^6 for a whole n, and its text is that decimal
+    // itself. The SSE division n / 10^6 is correctly rounded (n < 2^53 and
+    // 10^6 are exact), so equality proves x = nearest(n / 10^6). n = x 10^6
+    // rounded is the only candidate: then |x 10^6 - n| <= n 2^-53 < 0.12 and
+    // the product's own rounding adds at most 2^-4, below the half that would
+    // pick another n. Such a decimal d has at most 15 significant digits
+    // (n < 10^15), and the extended route of writeGeneral gives back exactly
+    // d: |x - d| <= 2^-53 |x|, so its 18 digits D, taken in extended (two
+    // roundings of 2^-64 each), lie within 10^18 (2^-53 + 2^-63) + 1/2 < 113
+    // of 1000 N, N being d's 15 digits; the cut to 15 digits, up from 500,
+    // gives N, and the trailing zeros go. The text is fixed notation:
+    // d >= 0.0001 and d < 1e9.
+    if (absolute >= 1e-4 && absolute < 1e9) {
+        const auto n = static_cast<std::uint64_t>(_mm_cvtsd_si64(_mm_set_sd(absolute * 1e6)));
+        if (static_cast<double>(static_cast<std::int64_t>(n)) / 1e6 == absolute) {
+            // n's 16 digits: ten whole ones (the first always 0), six decimals.
+            const __m128i values = sixteenDigits(static_cast<std::uint32_t>(n / 100000000),
+                                                 static_cast<std::uint32_t>(n % 100000000));
+            const unsigned nonzero = ~static_cast<unsigned>(_mm_movemask_epi8(
+                                         _mm_cmpeq_epi8(values, _mm_setzero_si128()))) &
+                                     0xFFFFu;
+            // The units digit always shows: "0" below 1.
+            constexpr unsigned kUnits = 1u << 9;
+            const auto first = static_cast<unsigned>(std::countr_zero(nonzero | kUnits));
+            const auto last = static_cast<unsigned>(31 - std::countl_zero(nonzero | kUnits));
+            const Text16 digits = Text16::of(_mm_add_epi8(values, _mm_set1_epi8('0')));
+            char* end = out;
+            if (negative)
+                *end++ = '-';
+            digits.from(first).store(end);
+            end += 10 - first;
+            if (last > 9) {
+                end = putSeparator(end, separator);
+                digits.from(10).store(end);
+                end += last - 9;
+            }
+            return {out, static_cast<std::size_t>(end - out)};
+        }
+    }
+
+    return writeGeneral(x, separator, out);
 }
 
 bool usesDecimalPoint(std::string_view localeSeparator)

@@ -25,27 +25,32 @@ RecordPage<Id>::RecordPage(std::span<const FieldInfo> fields, bool usesDecimalPo
     : m_fields(fields)
 {
     this->setLanguage(language);
-    m_startItems.reserve(fields.size());
+    m_row.grow(4096);
     for (const FieldInfo& field : fields) {
-        const std::string text = startText(field, usesDecimalPoint);
-        m_startSpans.push_back({static_cast<std::uint32_t>(m_startBytes.size()),
-                                static_cast<std::uint32_t>(text.size())});
-        m_startBytes += text;
+        const Span text = store(startText(field, usesDecimalPoint));
         const std::span<const std::string_view> items = itemsIn(field, language);
-        m_startItems.emplace_back(items.begin(), items.end());
+        auto& spans = m_startItemSpans.emplace_back();
         auto& keys = m_startItemKeys.emplace_back();
-        for (const std::string_view item : items)
+        for (const std::string_view item : items) {
+            spans.push_back(store(item));
             keys.push_back(keyOf(item));
+        }
         m_startIndex.push_back(field.startIndex);
-        m_picked.push_back(field.kind == FieldKind::List || field.kind == FieldKind::RadioGroup);
+        const bool picked = field.kind == FieldKind::List || field.kind == FieldKind::RadioGroup;
+        m_picked.push_back(picked);
+        m_startSpans.push_back(picked ? Span{} : text);
     }
+    m_startSize = m_row.size;
+    m_itemSpans = m_startItemSpans;
+    for (std::size_t at = 0; at < fields.size(); ++at)
+        if (m_picked[at])
+            m_startSpans[at] = itemSpan(at, m_startIndex[at]);
     m_spans = m_startSpans;
-    m_items = m_startItems;
     m_itemKeys = m_startItemKeys;
+    m_itemHashes.resize(fields.size());
     m_index = m_startIndex;
     m_color.assign(fields.size(), Color::Window);
     m_visible.assign(fields.size(), 1);
-    m_row.grow(4096);
 }
 
 template <class Id> RecordPage<Id>::RowBlock::RowBlock(const RowBlock& other)
@@ -71,7 +76,7 @@ template <class Id> void RecordPage<Id>::RowBlock::grow(std::size_t needed)
     std::size_t larger = std::max<std::size_t>(capacity, 1024);
     while (larger < needed)
         larger *= 2;
-    if (larger > kRowText)
+    if (larger > kMostBytes)
         throw std::length_error("a page's texts above 2 GiB");
     if (larger == capacity)
         return;
@@ -99,10 +104,11 @@ typename RecordPage<Id>::Span RecordPage<Id>::storeGrowing(std::string_view text
 template <class Id> void RecordPage<Id>::reset()
 {
     std::copy(m_startSpans.begin(), m_startSpans.end(), m_spans.begin());
-    m_row.size = 0;
+    m_row.size = m_startSize;
     for (const auto& [at, position] : m_touchedItems) {
-        m_items[at][position] = m_startItems[at][position];
+        m_itemSpans[at][position] = m_startItemSpans[at][position];
         m_itemKeys[at][position] = m_startItemKeys[at][position];
+        m_itemHashes[at].stale = true;
     }
     m_touchedItems.clear();
     std::copy(m_startIndex.begin(), m_startIndex.end(), m_index.begin());
@@ -137,31 +143,73 @@ template <class Id> typename RecordPage<Id>::ItemKey RecordPage<Id>::keyOf(std::
     return {prefix, tail, n};
 }
 
+template <class Id> void RecordPage<Id>::makeHash(std::size_t at) const
+{
+    ItemHash& hash = m_itemHashes[at];
+    std::fill(std::begin(hash.places), std::end(hash.places), std::uint8_t{0});
+    const auto& keys = m_itemKeys[at];
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        std::size_t s = hashOf(keys[i]);
+        while (hash.places[s] != 0)
+            s = (s + 1) % kHashSlots;
+        hash.places[s] = static_cast<std::uint8_t>(i + 1);
+    }
+    hash.stale = false;
+}
+
 template <class Id> int RecordPage<Id>::findItem(Id field, std::string_view text) const
 {
     const ItemKey key = keyOf(text);
-    const auto& keys = m_itemKeys[slot(field)];
-    for (std::size_t i = 0; i < keys.size(); ++i) {
-        if (keys[i].head != key.head || keys[i].tail != key.tail || keys[i].size != key.size)
-            continue;
-        if (key.size <= 16 ||
-            std::memcmp(m_items[slot(field)][i].data() + 16, text.data() + 16, key.size - 16) == 0)
-            return static_cast<int>(i);
+    const std::size_t at = slot(field);
+    const auto& keys = m_itemKeys[at];
+    const auto same = [&](std::size_t i) {
+        return keys[i].head == key.head && keys[i].tail == key.tail && keys[i].size == key.size &&
+               (key.size <= 16 || std::memcmp(spanText(m_itemSpans[at][i]).data() + 16,
+                                              text.data() + 16, key.size - 16) == 0);
+    };
+    if (keys.size() <= kHashedItems) [[likely]] {
+        if (m_itemHashes[at].stale) [[unlikely]]
+            makeHash(at);
+        const ItemHash& hash = m_itemHashes[at];
+        // Fewer items than slots: the probe always meets an empty one.
+        for (std::size_t s = hashOf(key);; s = (s + 1) % kHashSlots) {
+            const unsigned entry = hash.places[s];
+            if (entry == 0)
+                return -1;
+            if (same(entry - 1))
+                return static_cast<int>(entry - 1);
+        }
     }
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        if (same(i))
+            return static_cast<int>(i);
     return -1;
 }
 
 template <class Id> void RecordPage<Id>::setItemText(Id field, int position, std::string_view text)
 {
-    auto& items = m_items[slot(field)];
+    const std::size_t at = slot(field);
+    auto& items = m_itemSpans[at];
     if (position >= 0 && position < static_cast<int>(items.size())) {
-        items[static_cast<std::size_t>(position)].assign(text);
-        m_itemKeys[slot(field)][static_cast<std::size_t>(position)] = keyOf(text);
-        const std::pair<std::size_t, std::size_t> at{slot(field),
-                                                     static_cast<std::size_t>(position)};
-        if (std::find(m_touchedItems.begin(), m_touchedItems.end(), at) == m_touchedItems.end())
-            m_touchedItems.push_back(at);
+        const auto place = static_cast<std::size_t>(position);
+        items[place] = store(text);
+        m_itemKeys[at][place] = keyOf(text);
+        m_itemHashes[at].stale = true;
+        if (m_index[at] == position)
+            m_spans[at] = items[place];
+        const std::pair<std::size_t, std::size_t> touched{at, place};
+        if (std::find(m_touchedItems.begin(), m_touchedItems.end(), touched) ==
+            m_touchedItems.end())
+            m_touchedItems.push_back(touched);
     }
+}
+
+template <class Id> std::vector<std::string> RecordPage<Id>::items(Id field) const
+{
+    std::vector<std::string> texts;
+    for (const Span span : m_itemSpans[slot(field)])
+        texts.emplace_back(spanText(span));
+    return texts;
 }
 
 template <class Id> void RecordPage<Id>::message(std::string_view text)

@@ -33,7 +33,12 @@ public:
     int findItem(Id field, std::string_view text) const;
     // The user's actions: a pick that moves the selection (without its
     // handler) and a typed text.
-    void select(Id field, int position) { m_index[slot(field)] = position; }
+    void select(Id field, int position)
+    {
+        const std::size_t at = slot(field);
+        m_index[at] = position;
+        m_spans[at] = itemSpan(at, position);
+    }
     void type(Id field, std::string_view text) { setText(field, text); }
 
     // The messages shown since the last reset, joined by " | ".
@@ -41,18 +46,9 @@ public:
 
     std::string text(Id field) const override { return std::string(textRef(field)); }
     // The same text without a copy, valid until the page changes.
-    std::string_view textRef(Id field) const
-    {
-        const std::size_t at = slot(field);
-        if (m_picked[at]) {
-            const auto& items = m_items[at];
-            const int position = m_index[at];
-            if (position < 0 || position >= static_cast<int>(items.size()))
-                return {};
-            return items[static_cast<std::size_t>(position)];
-        }
-        return spanText(m_spans[at]);
-    }
+    // A list's text is its selected item's, kept in its place as the
+    // selection or the item changes.
+    std::string_view textRef(Id field) const { return spanText(m_spans[slot(field)]); }
     int index(Id field) const override { return m_index[slot(field)]; }
     // The page's reads and writes as direct calls: the sequences compiled for
     // a record page call these.
@@ -65,12 +61,33 @@ public:
         return readField(textRef(field), separator, value);
     }
     std::string_view view(Id field) const { return textRef(field); }
+    // The number's text is written straight into the row's texts; only the
+    // few fixed texts (zero, NAN, INF) are copied.
     void show(Id field, double value, std::string_view separator)
     {
-        char text[kNumberTextSize];
-        setText(field, writeNumber(value, separator, text));
+        if (m_row.capacity - m_row.size < kNumberTextSize) [[unlikely]]
+            m_row.grow(m_row.size + kNumberTextSize);
+        char* const place = m_row.bytes.get() + m_row.size;
+        const std::string_view text = writeNumber(value, separator, place);
+        const auto offset = reinterpret_cast<std::uintptr_t>(text.data()) -
+                            reinterpret_cast<std::uintptr_t>(m_row.bytes.get());
+        if (offset - m_row.size >= kNumberTextSize) [[unlikely]] {
+            setText(field, text);
+            return;
+        }
+        const std::size_t at = slot(field);
+        if (!m_picked[at])
+            m_spans[at] = {static_cast<std::uint32_t>(offset),
+                           static_cast<std::uint32_t>(text.size())};
+        m_row.size = offset + text.size();
     }
-    void setText(Id field, std::string_view text) override { m_spans[slot(field)] = store(text); }
+    // A list shows its selected item whatever text it is given.
+    void setText(Id field, std::string_view text) override
+    {
+        const std::size_t at = slot(field);
+        if (!m_picked[at])
+            m_spans[at] = store(text);
+    }
     void setColor(Id field, Color color) override { m_color[slot(field)] = color; }
     void setVisible(Id field, bool visible) override { m_visible[slot(field)] = visible ? 1 : 0; }
     void setItemText(Id field, int position, std::string_view text) override;
@@ -78,24 +95,26 @@ public:
 
     Color color(Id field) const { return m_color[slot(field)]; }
     bool visible(Id field) const { return m_visible[slot(field)] != 0; }
-    const std::vector<std::string>& items(Id field) const { return m_items[slot(field)]; }
+    std::vector<std::string> items(Id field) const;
 
 protected:
     std::string_view peek(Id field) const override { return textRef(field); }
 
 private:
-    // A text's place: `at` bytes into the starting texts, or into the row's
-    // texts when kRowText is set.
+    // A text's place: `at` bytes into the page's block of texts.
     struct Span {
         std::uint32_t at = 0;
         std::uint32_t size = 0;
     };
-    static constexpr std::uint32_t kRowText = 0x80000000u;
+    static constexpr std::size_t kMostBytes = 0x80000000u;
 
-    std::string_view spanText(Span span) const
+    std::string_view spanText(Span span) const { return {m_row.bytes.get() + span.at, span.size}; }
+    Span itemSpan(std::size_t at, int position) const
     {
-        const char* base = (span.at & kRowText) != 0 ? m_row.bytes.get() : m_startBytes.data();
-        return {base + (span.at & ~kRowText), span.size};
+        const auto& items = m_itemSpans[at];
+        if (position < 0 || position >= static_cast<int>(items.size()))
+            return {};
+        return items[static_cast<std::size_t>(position)];
     }
     // Copies a text the page keeps into the row's texts.
     Span store(std::string_view text)
@@ -103,7 +122,7 @@ private:
         if (text.size() > m_row.capacity - m_row.size) [[unlikely]]
             return storeGrowing(text);
         copyShort(m_row.bytes.get() + m_row.size, text.data(), text.size());
-        const Span span{static_cast<std::uint32_t>(m_row.size) | kRowText,
+        const Span span{static_cast<std::uint32_t>(m_row.size),
                         static_cast<std::uint32_t>(text.size())};
         m_row.size += text.size();
         return span;
@@ -144,17 +163,19 @@ private:
     }
 
     std::span<const FieldInfo> m_fields;
-    // Every starting text, one after another; m_startSpans places each.
-    std::string m_startBytes;
+    // The starting texts and items come first in the block (m_startSize
+    // bytes); m_startSpans places each field's, m_startItemSpans each item.
+    std::size_t m_startSize = 0;
     std::vector<Span> m_startSpans;
-    std::vector<std::vector<std::string>> m_startItems;
+    std::vector<std::vector<Span>> m_startItemSpans;
     std::vector<int> m_startIndex;
     std::vector<char> m_picked; // lists and radio groups: their text is an item
 
-    // The texts written since the last reset, one after another: a row costs
-    // no allocation once the block has grown to a row's usual size, and a
-    // reset only rewinds it. The block holds kSlack bytes beyond its
-    // capacity, so that a short text is copied in whole words.
+    // Every text the page holds, one after another: the starting ones, then
+    // those written since the last reset. A row costs no allocation once the
+    // block has grown to a row's usual size, and a reset only rewinds it to
+    // the starting texts. The block holds kSlack bytes beyond its capacity,
+    // so that a short text is copied in whole words.
     struct RowBlock {
         static constexpr std::size_t kSlack = 32;
         std::unique_ptr<char[]> bytes;
@@ -171,7 +192,7 @@ private:
     RowBlock m_row;
 
     std::vector<Span> m_spans;
-    std::vector<std::vector<std::string>> m_items;
+    std::vector<std::vector<Span>> m_itemSpans;
     // Each item's length and first sixteen bytes (for an item of 9 to 16
     // bytes: its first and last eight), so that finding a row's cell among
     // the items compares words, not texts; only a longer item's rest is
@@ -184,6 +205,24 @@ private:
     static ItemKey keyOf(std::string_view text);
     std::vector<std::vector<ItemKey>> m_itemKeys;
     std::vector<std::vector<ItemKey>> m_startItemKeys;
+    // A list of up to kHashedItems items also places them by a hash of their
+    // keys (position + 1, 0 for an empty slot, in order of position along a
+    // probe), so that a cell is found with a compare or two instead of a walk
+    // over the list. Made again at the first search after the items change.
+    static constexpr std::size_t kHashSlots = 32;
+    static constexpr std::size_t kHashedItems = 16;
+    struct ItemHash {
+        std::uint8_t places[kHashSlots];
+        bool stale = true;
+    };
+    static std::size_t hashOf(const ItemKey& key)
+    {
+        return ((key.head ^ (key.tail * 0x9E3779B97F4A7C15ULL) ^ key.size) *
+                0xD6E8FEB86659FD93ULL) >>
+               59;
+    }
+    void makeHash(std::size_t at) const;
+    mutable std::vector<ItemHash> m_itemHashes;
     std::vector<int> m_index;
     std::vector<Color> m_color;
     std::vector<char> m_visible;

@@ -3,6 +3,8 @@
 #include "bds.h"
 #include "ec2.h"
 
+#include <bit>
+#include <cstdint>
 #include <stdexcept>
 
 namespace slabpunch {
@@ -65,9 +67,12 @@ RowPageOf<Id, Values>::RowPageOf(const PageDescription<Id, Values>& description,
       m_separator(separator), m_forms{m_separator, usesDecimalPoint(m_separator)},
       m_page(description.fields, m_forms.usesDecimalPoint, language)
 {
+    if (description.fields.size() > 64)
+        throw std::invalid_argument("a row page of more than 64 fields");
     for (std::size_t f = 0; f < description.fields.size(); ++f) {
         m_pickOf.push_back(description.pickOf(static_cast<Id>(f)));
-        (isPicked(description.fields[f].kind) ? m_pickedFields : m_typedFields).push_back(f);
+        (isPicked(description.fields[f].kind) ? m_pickedFields : m_typedFields) |= std::uint64_t{1}
+                                                                                   << f;
     }
 }
 
@@ -97,13 +102,17 @@ int RowPageOf<Id, Values>::cellPosition(Id field, std::string_view cell) const
 template <class Id, class Values> std::string RowPageOf<Id, Values>::apply(const RowViews& cells)
 {
     const auto fields = m_description.fields;
+    // The fields with a cell, found without a branch for each: a row's cells
+    // are mostly the same fields, row after row.
+    std::uint64_t present = 0;
+    for (std::size_t f = 0; f < fields.size(); ++f)
+        present |= std::uint64_t{cells[f].has_value()} << f;
     // Each list cell is matched against the list's items as they stand right
     // before its pick, because a pick can change the items of a list after it
     // (the concrete family refills the class list).
-    for (const std::size_t f : m_pickedFields) {
+    for (std::uint64_t picked = present & m_pickedFields; picked != 0; picked &= picked - 1) {
+        const auto f = static_cast<std::size_t>(std::countr_zero(picked));
         const std::optional<std::string_view>& cell = cells[f];
-        if (!cell)
-            continue;
         const auto field = static_cast<Id>(f);
         const int position = cellPosition(field, *cell);
         if (position < 0) {
@@ -120,9 +129,10 @@ template <class Id, class Values> std::string RowPageOf<Id, Values>::apply(const
         if (rule && rule->runs(position, previous))
             rule->handler.onRecord(m_page, m_values, m_forms).raise();
     }
-    for (const std::size_t f : m_typedFields)
-        if (cells[f])
-            m_page.setText(static_cast<Id>(f), *cells[f]);
+    for (std::uint64_t typed = present & m_typedFields; typed != 0; typed &= typed - 1) {
+        const auto f = static_cast<std::size_t>(std::countr_zero(typed));
+        m_page.setText(static_cast<Id>(f), *cells[f]);
+    }
     return {};
 }
 

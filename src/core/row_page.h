@@ -18,6 +18,7 @@
 #include "page.h"
 #include "record_page.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <span>
@@ -123,9 +124,9 @@ private:
     const PageDescription<Id, Values>& m_description;
     // Each field's pick rule, or null: looked up once, not at every cell.
     std::vector<const PickRule<Id, Values>*> m_pickOf;
-    // The positions of the lists and radio groups, and of the other fields.
-    std::vector<std::size_t> m_pickedFields;
-    std::vector<std::size_t> m_typedFields;
+    // The lists and radio groups, and the other fields, one bit a position.
+    std::uint64_t m_pickedFields = 0;
+    std::uint64_t m_typedFields = 0;
     std::string m_separator;
     NumberForms m_forms;
     RecordPage<Id> m_page;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <string>
 
@@ -381,6 +382,43 @@ TEST(BdsBarCount, CoversBothAreas)
     bdsBarCount(v);
     EXPECT_EQ(v.br, 7);
     EXPECT_EQ(showNumber(v.Asusv, "."), "10.78");
+}
+
+// A diameter picked before any check meets zero areas: the signs of the
+// zeros carry through, and a zero diameter still divides 0 by 0.
+TEST(BdsBarCount, ZeroAreasKeepTheirSignsAndFaults)
+{
+    struct Case {
+        double d, Asmin, Asw;
+        bool negativeBars;
+    };
+    const Case cases[] = {
+        {14, 0.0, 0.0, false},
+        {32, -0.0, 0.0, true},
+        {10, 0.0, -0.0, false},
+    };
+    for (const Case& c : cases) {
+        BdsValues v;
+        v.d = c.d;
+        v.Asmin = c.Asmin;
+        v.Asw = c.Asw;
+        v.br = 99;
+        v.Asusv = 99;
+        bdsBarCount(v);
+        EXPECT_EQ(v.br, 0) << c.d;
+        EXPECT_EQ(std::signbit(v.br), c.negativeBars) << c.d;
+        EXPECT_EQ(std::signbit(v.Asusv), c.negativeBars) << c.d;
+    }
+    BdsValues zero;
+    zero.d = 0;
+    zero.Asmin = 0;
+    zero.Asw = 0;
+    try {
+        bdsBarCount(zero);
+        ADD_FAILURE() << "0 / 0 passed";
+    } catch (const FloatError& error) {
+        EXPECT_STREQ(error.what(), "Invalid floating point operation");
+    }
 }
 
 TEST(BdsFields, BatchNamesComeFirstAndAreUnique)

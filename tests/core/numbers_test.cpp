@@ -351,7 +351,7 @@ bool sameBits(long double a, long double b)
 double randomDouble(std::mt19937_64& engine)
 {
     std::uniform_real_distribution<> unit(0, 1);
-    const auto pick = engine() % 9;
+    const auto pick = engine() % 10;
     const double sign = engine() % 4 == 0 ? -1 : 1;
     switch (pick) {
     case 0: return std::bit_cast<double>(engine());
@@ -383,6 +383,16 @@ double randomDouble(std::mt19937_64& engine)
         const auto bitsUsed = 1 + engine() % 30;
         const auto c = static_cast<double>((engine() >> (64 - bitsUsed)) | 1);
         return sign * std::ldexp(c, static_cast<int>(engine() % 120) - 80);
+    }
+    case 8: {
+        // Up to six decimals over the whole range of magnitudes a check shows,
+        // and the doubles next to them, which are no such decimal.
+        const auto decimals = static_cast<int>(engine() % 8);
+        const double whole = std::round(std::pow(10.0, unit(engine) * 16));
+        double x = whole / std::pow(10.0, decimals);
+        if (engine() % 4 == 0)
+            x = std::nextafter(x, engine() % 2 ? 0.0 : INFINITY);
+        return sign * x;
     }
     default: return sign * unit(engine) * 100;
     }

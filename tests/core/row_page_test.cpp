@@ -240,4 +240,24 @@ TEST(RecordPageTexts, ItemsFoundByTheirWholeText)
     page.reset();
     EXPECT_EQ(page.findItem(Ec2Field::ConcreteClass, "C12/15"), 0);
     EXPECT_EQ(page.findItem(Ec2Field::ConcreteClass, "C12/15-long-nama"), -1);
+
+    // Items alike: the first of them is the one found, also after one of
+    // them changes again.
+    page.setItemText(Ec2Field::ConcreteClass, 4, "");
+    page.setItemText(Ec2Field::ConcreteClass, 1, "");
+    EXPECT_EQ(page.findItem(Ec2Field::ConcreteClass, ""), 1);
+    page.setItemText(Ec2Field::ConcreteClass, 1, "C16/20");
+    EXPECT_EQ(page.findItem(Ec2Field::ConcreteClass, ""), 4);
+    page.setItemText(Ec2Field::ConcreteClass, 3, "C16/20");
+    EXPECT_EQ(page.findItem(Ec2Field::ConcreteClass, "C16/20"), 1);
+    page.reset();
+    EXPECT_EQ(page.findItem(Ec2Field::ConcreteClass, ""), -1);
+    EXPECT_EQ(page.findItem(Ec2Field::ConcreteClass, "C25/30"), 3);
+    // Every item of every list is found where it stands.
+    for (std::size_t f = 0; f < ec2Fields().size(); ++f) {
+        const auto field = static_cast<Ec2Field>(f);
+        const auto& items = page.items(field);
+        for (std::size_t i = 0; i < items.size(); ++i)
+            EXPECT_EQ(page.findItem(field, items[i]), static_cast<int>(i)) << items[i];
+    }
 }
