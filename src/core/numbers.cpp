@@ -216,17 +216,24 @@ enum class TextShape : unsigned char { number, notANumber, longMantissa };
 // Takes the text apart, the digits counted by where they end rather than one
 // by one. A mantissa of at most 19 digits is exactly an integer below 2^64
 // (the extended steps of a longer one are never needed); a longer one is left
-// to readLongNumber.
+// to readLongNumber. Most texts begin with a digit and end with the mantissa:
+// blanks and a sign are looked for only when the first byte is no digit, an
+// exponent and trailing blanks only when bytes are left after the mantissa.
+// Whether there was a mantissa, and how long it was, is asked last: a text
+// without one is no number whatever follows, and one too long is read again.
 [[gnu::always_inline]] inline TextShape readParts(std::string_view text, std::string_view separator,
                                                   NumberParts& parts)
 {
-    const char* at = text.data();
+    const char* const start = text.data();
+    const char* at = start;
     const char* const end = at + text.size();
-    while (at != end && *at == ' ')
-        ++at;
     bool negative = false;
-    if (at != end && (*at == '+' || *at == '-'))
-        negative = *at++ == '-';
+    if (at != end && static_cast<unsigned char>(*at) - unsigned{'0'} > 9) {
+        while (at != end && *at == ' ')
+            ++at;
+        if (at != end && (*at == '+' || *at == '-'))
+            negative = *at++ == '-';
+    }
 
     std::uint64_t mantissa = 0;
     const char* const wholeDigits = at;
@@ -234,40 +241,43 @@ enum class TextShape : unsigned char { number, notANumber, longMantissa };
     bool anyMantissa = at != wholeDigits;
     auto digitCount = static_cast<std::size_t>(at - wholeDigits);
     std::size_t fractionDigits = 0;
-    if (separatorAt(at, end, separator)) {
-        at += separator.size();
-        anyMantissa = true; // a lone separator counts as a number
-        const char* const fraction = at;
-        at = takeDigits(at, end, mantissa);
-        fractionDigits = static_cast<std::size_t>(at - fraction);
-        digitCount += fractionDigits;
+    int exponent = 0;
+    if (at != end) {
+        if (separatorAt(at, end, separator)) {
+            at += separator.size();
+            anyMantissa = true; // a lone separator counts as a number
+            const char* const fraction = at;
+            at = takeDigits(at, end, mantissa);
+            fractionDigits = static_cast<std::size_t>(at - fraction);
+            digitCount += fractionDigits;
+        }
+        if (at != end) [[unlikely]] {
+            if (*at == 'E' || *at == 'e') {
+                ++at;
+                bool negativeExponent = false;
+                if (at != end && (*at == '+' || *at == '-'))
+                    negativeExponent = *at++ == '-';
+                // At most 4999: a longer exponent stops the reading and the
+                // text is no number.
+                for (; at != end && exponent < 500; ++at) {
+                    const unsigned digit = static_cast<unsigned char>(*at) - unsigned{'0'};
+                    if (digit > 9)
+                        break;
+                    exponent = exponent * 10 + static_cast<int>(digit);
+                }
+                if (negativeExponent)
+                    exponent = -exponent;
+            }
+            while (at != end && *at == ' ')
+                ++at;
+            if (at != end)
+                return TextShape::notANumber;
+        }
     }
     if (!anyMantissa)
         return TextShape::notANumber;
     if (digitCount > 19) [[unlikely]]
         return TextShape::longMantissa;
-
-    int exponent = 0;
-    if (at != end && (*at == 'E' || *at == 'e')) {
-        ++at;
-        bool negativeExponent = false;
-        if (at != end && (*at == '+' || *at == '-'))
-            negativeExponent = *at++ == '-';
-        // At most 4999: a longer exponent stops the reading and the text is
-        // no number.
-        for (; at != end && exponent < 500; ++at) {
-            const unsigned digit = static_cast<unsigned char>(*at) - unsigned{'0'};
-            if (digit > 9)
-                break;
-            exponent = exponent * 10 + static_cast<int>(digit);
-        }
-        if (negativeExponent)
-            exponent = -exponent;
-    }
-    while (at != end && *at == ' ')
-        ++at;
-    if (at != end)
-        return TextShape::notANumber;
 
     parts = {mantissa, static_cast<int>(fractionDigits) - exponent, negative};
     return TextShape::number;
@@ -452,7 +462,88 @@ double readField(std::string_view text, std::string_view separator)
     return value;
 }
 
-FloatStatus readField(std::string_view text, std::string_view separator, double& value)
+namespace {
+
+// 10^k for k <= 4: exact doubles.
+constexpr double kShortPowers[] = {1, 10, 100, 1000, 10000};
+
+// M / 10^k (0 <= k <= 400) in extended, rounded to a double: the reading of
+// a text whose quotient the doubles do not give. The quotient lies below 2^64:
+// no overflow.
+[[gnu::noinline]] double extendedQuotient(std::uint64_t mantissa, int k)
+{
+    return static_cast<double>(static_cast<Ext>(mantissa) /
+                               kPowerTable[static_cast<std::size_t>(k - kTableLow)]);
+}
+
+// The value of the texts nearly every field holds, read in one pass; NaN for
+// any other text, which readAnyField then takes apart. Such a text has 1 to
+// 15 bytes: blanks, digits, a separator of one byte (`mark`) and digits, an
+// exponent, blanks, with at least one digit before the separator, no sign,
+// and a power of ten that divides, by at most 10^400 (the table's). It has at
+// most 15 digits (M < 10^15 < 2^53), and readParts would find the same parts:
+// a separator of blank or sign right after the leading blanks would be taken
+// for one, but the digit before it keeps it apart.
+[[gnu::noinline]] double plainFieldValue(const char* at, std::size_t size, char mark)
+{
+    constexpr double notPlain = std::numeric_limits<double>::quiet_NaN();
+    const char* const end = at + size;
+    if (*at == ' ') [[unlikely]] {
+        do
+            ++at;
+        while (at != end && *at == ' ');
+        if (at == end)
+            return notPlain;
+    }
+    const char* const wholeDigits = at;
+    std::uint64_t mantissa = 0;
+    unsigned digit;
+    while ((digit = static_cast<unsigned char>(*at) - unsigned{'0'}) <= 9) {
+        mantissa = mantissa * 10 + digit;
+        if (++at == end)
+            return static_cast<double>(static_cast<std::int64_t>(mantissa));
+    }
+    if (at == wholeDigits)
+        return notPlain;
+    int k = 0;
+    if (*at == mark) {
+        const char* const fraction = ++at;
+        while (at != end && (digit = static_cast<unsigned char>(*at) - unsigned{'0'}) <= 9) {
+            mantissa = mantissa * 10 + digit;
+            ++at;
+        }
+        k = static_cast<int>(at - fraction);
+    }
+    if (at != end) [[unlikely]] {
+        if (*at == 'E' || *at == 'e') {
+            ++at;
+            bool negativeExponent = false;
+            if (at != end && (*at == '+' || *at == '-'))
+                negativeExponent = *at++ == '-';
+            int exponent = 0;
+            while (at != end && exponent < 500 &&
+                   (digit = static_cast<unsigned char>(*at) - unsigned{'0'}) <= 9) {
+                exponent = exponent * 10 + static_cast<int>(digit);
+                ++at;
+            }
+            k += negativeExponent ? exponent : -exponent;
+        }
+        while (at != end && *at == ' ')
+            ++at;
+        if (at != end || k < 0 || k > kTableHigh)
+            return notPlain;
+    }
+    // See readAnyField for why the double quotient is the extended one
+    // rounded again (k <= 4); beyond, the extended quotient itself, below
+    // 2^64 (no overflow).
+    if (k <= 4) [[likely]]
+        return static_cast<double>(static_cast<std::int64_t>(mantissa)) / kShortPowers[k];
+    return extendedQuotient(mantissa, k);
+}
+
+// The field's reading of any text: taken apart by readParts, then scaled.
+[[gnu::noinline]] FloatStatus readAnyField(std::string_view text, std::string_view separator,
+                                           double& value)
 {
     NumberParts parts;
     const TextShape shape = readParts(text, separator, parts);
@@ -469,9 +560,8 @@ FloatStatus readField(std::string_view text, std::string_view separator, double&
         // 2^f / 5^k is a nonzero multiple of 2^f / 5^k, with 5^k <= 625 <
         // 2^11: too far. A quotient that is itself a midpoint is rounded to
         // even both ways.
-        static constexpr double kPowers[] = {1, 10, 100, 1000, 10000};
-        const double quotient =
-            static_cast<double>(static_cast<std::int64_t>(parts.mantissa)) / kPowers[parts.scale];
+        const double quotient = static_cast<double>(static_cast<std::int64_t>(parts.mantissa)) /
+                                kShortPowers[parts.scale];
         value = parts.negative ? -quotient : quotient;
         return {};
     }
@@ -488,6 +578,63 @@ FloatStatus readField(std::string_view text, std::string_view separator, double&
         return overflow();
     value = kept;
     return {};
+}
+
+// The field's reading for any text readField's own loop leaves: blanks and
+// an exponent in one pass, anything else the whole way.
+[[gnu::noinline]] FloatStatus readFieldInParts(std::string_view text, std::string_view separator,
+                                               double& value)
+{
+    if (separator.size() == 1 && text.size() - 1 < 15) {
+        const double plain = plainFieldValue(text.data(), text.size(), separator[0]);
+        if (!__builtin_isnan(plain)) [[likely]] {
+            value = plain;
+            return {};
+        }
+    }
+    return readAnyField(text, separator, value);
+}
+
+} // namespace
+
+FloatStatus readField(std::string_view text, std::string_view separator, double& value)
+{
+    // The plainest texts, read here at once: at most 15 bytes, digits, then a
+    // separator of one byte and digits or none. Such a text is a number of at
+    // most 15 digits (M < 10^15 < 2^53) with k <= 13 fraction digits, and
+    // readParts would find the same parts. Any other text goes the whole way
+    // at the first byte that breaks the pattern.
+    const std::size_t size = text.size();
+    if (separator.size() == 1 && size - 1 < 15) [[likely]] {
+        const char* at = text.data();
+        const char* const end = at + size;
+        std::uint64_t mantissa = 0;
+        unsigned digit;
+        while ((digit = static_cast<unsigned char>(*at) - unsigned{'0'}) <= 9) {
+            mantissa = mantissa * 10 + digit;
+            if (++at == end) {
+                value = static_cast<double>(static_cast<std::int64_t>(mantissa));
+                return {};
+            }
+        }
+        if (*at == separator[0] && at != text.data()) {
+            const char* const fraction = ++at;
+            while (at != end && (digit = static_cast<unsigned char>(*at) - unsigned{'0'}) <= 9) {
+                mantissa = mantissa * 10 + digit;
+                ++at;
+            }
+            if (at == end) {
+                const auto k = static_cast<int>(end - fraction);
+                // See readAnyField for why the double quotient is the
+                // extended one rounded again (k <= 4).
+                value = k <= 4 ? static_cast<double>(static_cast<std::int64_t>(mantissa)) /
+                                     kShortPowers[k]
+                               : extendedQuotient(mantissa, k);
+                return {};
+            }
+        }
+    }
+    return readFieldInParts(text, separator, value);
 }
 
 std::string showNumber(double x, std::string_view separator)
