@@ -484,53 +484,53 @@ constexpr double kShortPowers[] = {1, 10, 100, 1000, 10000};
 // most 15 digits (M < 10^15 < 2^53), and readParts would find the same parts:
 // a separator of blank or sign right after the leading blanks would be taken
 // for one, but the digit before it keeps it apart.
-[[gnu::noinline]] double plainFieldValue(const char* at, std::size_t size, char mark)
+[[gnu::noinline]] double plainFieldValue(const char* text, std::size_t size, char mark)
 {
     constexpr double notPlain = std::numeric_limits<double>::quiet_NaN();
-    const char* const end = at + size;
-    if (*at == ' ') [[unlikely]] {
-        do
-            ++at;
-        while (at != end && *at == ' ');
-        if (at == end)
+    // Bytes counted from the end (at < 0), as in readField.
+    const char* const end = text + size;
+    auto at = -static_cast<std::ptrdiff_t>(size);
+    while (end[at] == ' ')
+        if (++at == 0)
             return notPlain;
-    }
-    const char* const wholeDigits = at;
+    const auto wholeDigits = at;
     std::uint64_t mantissa = 0;
     unsigned digit;
-    while ((digit = static_cast<unsigned char>(*at) - unsigned{'0'}) <= 9) {
+    while ((digit = static_cast<unsigned char>(end[at]) - unsigned{'0'}) <= 9) {
         mantissa = mantissa * 10 + digit;
-        if (++at == end)
+        if (++at == 0)
             return static_cast<double>(static_cast<std::int64_t>(mantissa));
     }
     if (at == wholeDigits)
         return notPlain;
     int k = 0;
-    if (*at == mark) {
-        const char* const fraction = ++at;
-        while (at != end && (digit = static_cast<unsigned char>(*at) - unsigned{'0'}) <= 9) {
+    if (end[at] == mark) {
+        const auto fraction = ++at;
+        for (; at != 0; ++at) {
+            digit = static_cast<unsigned char>(end[at]) - unsigned{'0'};
+            if (digit > 9)
+                break;
             mantissa = mantissa * 10 + digit;
-            ++at;
         }
         k = static_cast<int>(at - fraction);
     }
-    if (at != end) [[unlikely]] {
-        if (*at == 'E' || *at == 'e') {
-            ++at;
+    if (at != 0) [[unlikely]] {
+        if (end[at] == 'E' || end[at] == 'e') {
             bool negativeExponent = false;
-            if (at != end && (*at == '+' || *at == '-'))
-                negativeExponent = *at++ == '-';
+            if (++at != 0 && (end[at] == '+' || end[at] == '-'))
+                negativeExponent = end[at++] == '-';
             int exponent = 0;
-            while (at != end && exponent < 500 &&
-                   (digit = static_cast<unsigned char>(*at) - unsigned{'0'}) <= 9) {
+            for (; at != 0 && exponent < 500; ++at) {
+                digit = static_cast<unsigned char>(end[at]) - unsigned{'0'};
+                if (digit > 9)
+                    break;
                 exponent = exponent * 10 + static_cast<int>(digit);
-                ++at;
             }
             k += negativeExponent ? exponent : -exponent;
         }
-        while (at != end && *at == ' ')
+        while (at != 0 && end[at] == ' ')
             ++at;
-        if (at != end || k < 0 || k > kTableHigh)
+        if (at != 0 || k < 0 || k > kTableHigh)
             return notPlain;
     }
     // See readAnyField for why the double quotient is the extended one
@@ -606,32 +606,34 @@ FloatStatus readField(std::string_view text, std::string_view separator, double&
     // at the first byte that breaks the pattern.
     const std::size_t size = text.size();
     if (separator.size() == 1 && size - 1 < 15) [[likely]] {
-        const char* at = text.data();
-        const char* const end = at + size;
+        // Bytes counted from the end (at < 0): the count reaching zero ends
+        // the loop.
+        const char* const end = text.data() + size;
+        auto at = -static_cast<std::ptrdiff_t>(size);
         std::uint64_t mantissa = 0;
         unsigned digit;
-        while ((digit = static_cast<unsigned char>(*at) - unsigned{'0'}) <= 9) {
+        while ((digit = static_cast<unsigned char>(end[at]) - unsigned{'0'}) <= 9) {
             mantissa = mantissa * 10 + digit;
-            if (++at == end) {
+            if (++at == 0) {
                 value = static_cast<double>(static_cast<std::int64_t>(mantissa));
                 return {};
             }
         }
-        if (*at == separator[0] && at != text.data()) {
-            const char* const fraction = ++at;
-            while (at != end && (digit = static_cast<unsigned char>(*at) - unsigned{'0'}) <= 9) {
+        if (end[at] == separator[0] && at != -static_cast<std::ptrdiff_t>(size)) {
+            const auto fraction = ++at;
+            for (; at != 0; ++at) {
+                digit = static_cast<unsigned char>(end[at]) - unsigned{'0'};
+                if (digit > 9)
+                    return readFieldInParts(text, separator, value);
                 mantissa = mantissa * 10 + digit;
-                ++at;
             }
-            if (at == end) {
-                const auto k = static_cast<int>(end - fraction);
-                // See readAnyField for why the double quotient is the
-                // extended one rounded again (k <= 4).
-                value = k <= 4 ? static_cast<double>(static_cast<std::int64_t>(mantissa)) /
-                                     kShortPowers[k]
-                               : extendedQuotient(mantissa, k);
-                return {};
-            }
+            const auto k = static_cast<int>(-fraction);
+            // See readAnyField for why the double quotient is the extended
+            // one rounded again (k <= 4).
+            value = k <= 4
+                        ? static_cast<double>(static_cast<std::int64_t>(mantissa)) / kShortPowers[k]
+                        : extendedQuotient(mantissa, k);
+            return {};
         }
     }
     return readFieldInParts(text, separator, value);
