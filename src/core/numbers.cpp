@@ -476,71 +476,6 @@ constexpr double kShortPowers[] = {1, 10, 100, 1000, 10000};
                                kPowerTable[static_cast<std::size_t>(k - kTableLow)]);
 }
 
-// The value of the texts nearly every field holds, read in one pass; NaN for
-// any other text, which readAnyField then takes apart. Such a text has 1 to
-// 15 bytes: blanks, digits, a separator of one byte (`mark`) and digits, an
-// exponent, blanks, with at least one digit before the separator, no sign,
-// and a power of ten that divides, by at most 10^400 (the table's). It has at
-// most 15 digits (M < 10^15 < 2^53), and readParts would find the same parts:
-// a separator of blank or sign right after the leading blanks would be taken
-// for one, but the digit before it keeps it apart.
-[[gnu::noinline]] double plainFieldValue(const char* text, std::size_t size, char mark)
-{
-    constexpr double notPlain = std::numeric_limits<double>::quiet_NaN();
-    // Bytes counted from the end (at < 0), as in readField.
-    const char* const end = text + size;
-    auto at = -static_cast<std::ptrdiff_t>(size);
-    while (end[at] == ' ')
-        if (++at == 0)
-            return notPlain;
-    const auto wholeDigits = at;
-    std::uint64_t mantissa = 0;
-    unsigned digit;
-    while ((digit = static_cast<unsigned char>(end[at]) - unsigned{'0'}) <= 9) {
-        mantissa = mantissa * 10 + digit;
-        if (++at == 0)
-            return static_cast<double>(static_cast<std::int64_t>(mantissa));
-    }
-    if (at == wholeDigits)
-        return notPlain;
-    int k = 0;
-    if (end[at] == mark) {
-        const auto fraction = ++at;
-        for (; at != 0; ++at) {
-            digit = static_cast<unsigned char>(end[at]) - unsigned{'0'};
-            if (digit > 9)
-                break;
-            mantissa = mantissa * 10 + digit;
-        }
-        k = static_cast<int>(at - fraction);
-    }
-    if (at != 0) [[unlikely]] {
-        if (end[at] == 'E' || end[at] == 'e') {
-            bool negativeExponent = false;
-            if (++at != 0 && (end[at] == '+' || end[at] == '-'))
-                negativeExponent = end[at++] == '-';
-            int exponent = 0;
-            for (; at != 0 && exponent < 500; ++at) {
-                digit = static_cast<unsigned char>(end[at]) - unsigned{'0'};
-                if (digit > 9)
-                    break;
-                exponent = exponent * 10 + static_cast<int>(digit);
-            }
-            k += negativeExponent ? exponent : -exponent;
-        }
-        while (at != 0 && end[at] == ' ')
-            ++at;
-        if (at != 0 || k < 0 || k > kTableHigh)
-            return notPlain;
-    }
-    // See readAnyField for why the double quotient is the extended one
-    // rounded again (k <= 4); beyond, the extended quotient itself, below
-    // 2^64 (no overflow).
-    if (k <= 4) [[likely]]
-        return static_cast<double>(static_cast<std::int64_t>(mantissa)) / kShortPowers[k];
-    return extendedQuotient(mantissa, k);
-}
-
 // The field's reading of any text: taken apart by readParts, then scaled.
 [[gnu::noinline]] FloatStatus readAnyField(std::string_view text, std::string_view separator,
                                            double& value)
@@ -580,19 +515,74 @@ constexpr double kShortPowers[] = {1, 10, 100, 1000, 10000};
     return {};
 }
 
-// The field's reading for any text readField's own loop leaves: blanks and
-// an exponent in one pass, anything else the whole way.
-[[gnu::noinline]] FloatStatus readFieldInParts(std::string_view text, std::string_view separator,
-                                               double& value)
+// The reading of the texts nearly every field holds, in one pass; any other
+// text readAnyField takes apart. Such a text has 1 to 15 bytes: blanks,
+// digits, a separator of one byte and digits, an exponent, blanks, with at
+// least one digit before the separator, no sign, and a power of ten that
+// divides, by at most 10^400 (the table's). It has at most 15 digits (M <
+// 10^15 < 2^53), and readParts would find the same parts: a separator of
+// blank or sign right after the leading blanks would be taken for one, but
+// the digit before it keeps it apart.
+[[gnu::noinline]] FloatStatus readPlainField(std::string_view text, std::string_view separator,
+                                             double& value)
 {
-    if (separator.size() == 1 && text.size() - 1 < 15) {
-        const double plain = plainFieldValue(text.data(), text.size(), separator[0]);
-        if (!__builtin_isnan(plain)) [[likely]] {
-            value = plain;
+    const std::size_t size = text.size();
+    if (separator.size() != 1 || size - 1 >= 15)
+        return readAnyField(text, separator, value);
+    // Bytes counted from the end (at < 0), as in readField.
+    const char* const end = text.data() + size;
+    auto at = -static_cast<std::ptrdiff_t>(size);
+    while (end[at] == ' ')
+        if (++at == 0)
+            return readAnyField(text, separator, value);
+    const auto wholeDigits = at;
+    std::uint64_t mantissa = 0;
+    unsigned digit;
+    while ((digit = static_cast<unsigned char>(end[at]) - unsigned{'0'}) <= 9) {
+        mantissa = mantissa * 10 + digit;
+        if (++at == 0) {
+            value = static_cast<double>(static_cast<std::int64_t>(mantissa));
             return {};
         }
     }
-    return readAnyField(text, separator, value);
+    if (at == wholeDigits)
+        return readAnyField(text, separator, value);
+    int k = 0;
+    if (end[at] == separator[0]) {
+        const auto fraction = ++at;
+        for (; at != 0; ++at) {
+            digit = static_cast<unsigned char>(end[at]) - unsigned{'0'};
+            if (digit > 9)
+                break;
+            mantissa = mantissa * 10 + digit;
+        }
+        k = static_cast<int>(at - fraction);
+    }
+    if (at != 0) [[unlikely]] {
+        if (end[at] == 'E' || end[at] == 'e') {
+            bool negativeExponent = false;
+            if (++at != 0 && (end[at] == '+' || end[at] == '-'))
+                negativeExponent = end[at++] == '-';
+            int exponent = 0;
+            for (; at != 0 && exponent < 500; ++at) {
+                digit = static_cast<unsigned char>(end[at]) - unsigned{'0'};
+                if (digit > 9)
+                    break;
+                exponent = exponent * 10 + static_cast<int>(digit);
+            }
+            k += negativeExponent ? exponent : -exponent;
+        }
+        while (at != 0 && end[at] == ' ')
+            ++at;
+        if (at != 0 || k < 0 || k > kTableHigh)
+            return readAnyField(text, separator, value);
+    }
+    // See readAnyField for why the double quotient is the extended one
+    // rounded again (k <= 4); beyond, the extended quotient itself, below
+    // 2^64 (no overflow).
+    value = k <= 4 ? static_cast<double>(static_cast<std::int64_t>(mantissa)) / kShortPowers[k]
+                   : extendedQuotient(mantissa, k);
+    return {};
 }
 
 } // namespace
@@ -624,7 +614,7 @@ FloatStatus readField(std::string_view text, std::string_view separator, double&
             for (; at != 0; ++at) {
                 digit = static_cast<unsigned char>(end[at]) - unsigned{'0'};
                 if (digit > 9)
-                    return readFieldInParts(text, separator, value);
+                    return readPlainField(text, separator, value);
                 mantissa = mantissa * 10 + digit;
             }
             const auto k = static_cast<int>(-fraction);
@@ -636,7 +626,7 @@ FloatStatus readField(std::string_view text, std::string_view separator, double&
             return {};
         }
     }
-    return readFieldInParts(text, separator, value);
+    return readPlainField(text, separator, value);
 }
 
 std::string showNumber(double x, std::string_view separator)
