@@ -515,6 +515,28 @@ constexpr double kShortPowers[] = {1, 10, 100, 1000, 10000};
     return {};
 }
 
+// Sixteen digit values 0..9 (byte 0 the first) as the number they spell:
+// pairs, fours and eights of digits formed lane by lane in the SSE unit, each
+// step's lanes below 10^8 (a 32-bit lane), the two eights joined in an
+// integer. A pair: the 16-bit lane a + 256 b times 10, plus b, has 10 a + b in
+// its low byte (10 a + b < 256, and 2560 b has no low byte).
+[[gnu::always_inline]] inline std::uint64_t sixteenDigitValue(__m128i digits)
+{
+    const __m128i pairs = _mm_and_si128(
+        _mm_add_epi16(_mm_mullo_epi16(digits, _mm_set1_epi16(10)), _mm_srli_epi16(digits, 8)),
+        _mm_set1_epi16(0xFF));
+    const __m128i fours = _mm_madd_epi16(pairs, _mm_set1_epi32(100 | 1 << 16));
+    const __m128i eights =
+        _mm_madd_epi16(_mm_packs_epi32(fours, fours), _mm_set1_epi32(10000 | 1 << 16));
+    const auto both = static_cast<std::uint64_t>(_mm_cvtsi128_si64(eights));
+    return (both & 0xFFFFFFFF) * 100000000 + (both >> 32);
+}
+
+// Ones in the first 16 bytes, zeros in the next 16: 16 bytes loaded from
+// byte 16 - n on have ones in their first n bytes.
+constexpr unsigned char kFirstBytes[32] = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
+                                           0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+
 // The reading of the texts nearly every field holds, in one pass; any other
 // text readAnyField takes apart. Such a text has 1 to 15 bytes: blanks,
 // digits, a separator of one byte and digits, an exponent, blanks, with at
@@ -522,13 +544,55 @@ constexpr double kShortPowers[] = {1, 10, 100, 1000, 10000};
 // divides, by at most 10^400 (the table's). It has at most 15 digits (M <
 // 10^15 < 2^53), and readParts would find the same parts: a separator of
 // blank or sign right after the leading blanks would be taken for one, but
-// the digit before it keeps it apart.
+// the digit before it keeps it apart. Digits with the separator among them
+// in a text of 8 bytes or more are read all together in an SSE register.
 [[gnu::noinline]] FloatStatus readPlainField(std::string_view text, std::string_view separator,
                                              double& value)
 {
     const std::size_t size = text.size();
     if (separator.size() != 1 || size - 1 >= 15)
         return readAnyField(text, separator, value);
+    if (size >= 8) {
+        // 8 to 15 bytes: in an SSE register, the last byte in byte 15 and
+        // zeros below the first (leading zeros of a 16-digit number); two
+        // words that read only the text's own bytes.
+        const char* const bytes = text.data();
+        std::uint64_t high;
+        std::uint64_t low = 0;
+        std::memcpy(&high, bytes + size - 8, 8);
+        if (size > 8) {
+            std::memcpy(&low, bytes, 8);
+            low <<= 8 * (16 - size);
+        }
+        __m128i digits = _mm_set_epi64x(static_cast<long long>(high), static_cast<long long>(low));
+        // A digit moves to -128..-119 (signed) by adding 128 - '0'; every
+        // other byte lies above. Bit i of `others`: byte i is no digit.
+        const auto digitBits = static_cast<unsigned>(_mm_movemask_epi8(
+            _mm_cmplt_epi8(_mm_add_epi8(digits, _mm_set1_epi8(static_cast<char>(128 - '0'))),
+                           _mm_set1_epi8(-118))));
+        const unsigned others = (digitBits ^ 0xFFFF) >> (16 - size);
+        // One byte that is no digit, the separator, after the first digit.
+        if ((others & (others - 1)) == 0 && others > 1) {
+            const auto at = static_cast<unsigned>(std::countr_zero(others));
+            if (bytes[at] == separator[0]) {
+                // The separator taken out: the bytes up to it (register byte
+                // 15 - k) move up by one.
+                const unsigned k = static_cast<unsigned>(size) - 1 - at;
+                const __m128i upToSeparator =
+                    _mm_loadu_si128(reinterpret_cast<const __m128i*>(kFirstBytes + k));
+                digits = _mm_or_si128(_mm_and_si128(upToSeparator, _mm_slli_si128(digits, 1)),
+                                      _mm_andnot_si128(upToSeparator, digits));
+                // At most 14 digits: M < 2^53.
+                const std::uint64_t mantissa =
+                    sixteenDigitValue(_mm_subs_epu8(digits, _mm_set1_epi8('0')));
+                value = k <= 4 ? static_cast<double>(static_cast<std::int64_t>(mantissa)) /
+                                     kShortPowers[k]
+                               : extendedQuotient(mantissa, static_cast<int>(k));
+                return {};
+            }
+        }
+    }
+
     // Bytes counted from the end (at < 0), as in readField.
     const char* const end = text.data() + size;
     auto at = -static_cast<std::ptrdiff_t>(size);
@@ -589,13 +653,14 @@ constexpr double kShortPowers[] = {1, 10, 100, 1000, 10000};
 
 FloatStatus readField(std::string_view text, std::string_view separator, double& value)
 {
-    // The plainest texts, read here at once: at most 15 bytes, digits, then a
-    // separator of one byte and digits or none. Such a text is a number of at
-    // most 15 digits (M < 10^15 < 2^53) with k <= 13 fraction digits, and
-    // readParts would find the same parts. Any other text goes the whole way
-    // at the first byte that breaks the pattern.
+    // The plainest short texts, read here at once: at most 7 bytes, digits,
+    // then a separator of one byte and digits or none. Such a text is a
+    // number of at most 7 digits with k <= 5 fraction digits, and readParts
+    // would find the same parts. Any other text goes on to readPlainField at
+    // the first byte that breaks the pattern, a longer one at once (its
+    // digits go faster all together in an SSE register than one by one).
     const std::size_t size = text.size();
-    if (separator.size() == 1 && size - 1 < 15) [[likely]] {
+    if (separator.size() == 1 && size - 1 < 7) [[likely]] {
         // Bytes counted from the end (at < 0): the count reaching zero ends
         // the loop.
         const char* const end = text.data() + size;

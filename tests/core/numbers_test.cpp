@@ -524,6 +524,27 @@ TEST(ReadNumber, MatchesPlainReferenceOnEveryShortText)
     }
 }
 
+// Texts of 7 to 16 bytes, digits with one or two other bytes among them
+// (separators, blanks, signs, exponent letters, a NUL, a stray byte) at any
+// place, now and then no other byte at all, under separators that are such
+// bytes themselves: the route that reads the digits of a longer text all
+// together takes exactly the texts the whole reading reads so.
+TEST(ReadNumber, MatchesPlainReferenceOnLongDigitTexts)
+{
+    std::mt19937_64 engine(15);
+    const std::string_view others("., -+Ee\0x5", 10);
+    const std::string_view separators[] = {",", ".", " ", "-", "E", "5", std::string_view("\0", 1)};
+    for (int n = 0; n < 200000; ++n) {
+        std::string text(7 + engine() % 10, '0');
+        for (char& c : text)
+            c = static_cast<char>('0' + engine() % 10);
+        for (auto marks = engine() % 3; marks > 0; --marks)
+            text[engine() % text.size()] = others[engine() % others.size()];
+        const std::string_view separator = separators[engine() % std::size(separators)];
+        ASSERT_TRUE(readsAsReference(text, separator));
+    }
+}
+
 // Texts around the short route's limits: 15 and 16 bytes, fraction digits
 // about the double quotient's limit of 4, exponents that leave a power of ten
 // that divides by 10^400 or more, multiplies, or is too long.
