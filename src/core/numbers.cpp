@@ -599,18 +599,21 @@ constexpr unsigned char kFirstBytes[32] = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0
     while (end[at] == ' ')
         if (++at == 0)
             return readAnyField(text, separator, value);
-    const auto wholeDigits = at;
-    std::uint64_t mantissa = 0;
-    unsigned digit;
-    while ((digit = static_cast<unsigned char>(end[at]) - unsigned{'0'}) <= 9) {
-        mantissa = mantissa * 10 + digit;
+    // A digit first, then the others up to the separator.
+    unsigned digit = static_cast<unsigned char>(end[at]) - unsigned{'0'};
+    std::uint64_t mantissa = digit;
+    if (digit > 9)
+        return readAnyField(text, separator, value);
+    for (;;) {
         if (++at == 0) {
             value = static_cast<double>(static_cast<std::int64_t>(mantissa));
             return {};
         }
+        digit = static_cast<unsigned char>(end[at]) - unsigned{'0'};
+        if (digit > 9)
+            break;
+        mantissa = mantissa * 10 + digit;
     }
-    if (at == wholeDigits)
-        return readAnyField(text, separator, value);
     int k = 0;
     if (end[at] == separator[0]) {
         const auto fraction = ++at;
@@ -665,16 +668,22 @@ FloatStatus readField(std::string_view text, std::string_view separator, double&
         // the loop.
         const char* const end = text.data() + size;
         auto at = -static_cast<std::ptrdiff_t>(size);
-        std::uint64_t mantissa = 0;
-        unsigned digit;
-        while ((digit = static_cast<unsigned char>(end[at]) - unsigned{'0'}) <= 9) {
-            mantissa = mantissa * 10 + digit;
+        // The first byte a digit, then the others up to the separator.
+        unsigned digit = static_cast<unsigned char>(end[at]) - unsigned{'0'};
+        std::uint64_t mantissa = digit;
+        if (digit > 9)
+            return readPlainField(text, separator, value);
+        for (;;) {
             if (++at == 0) {
                 value = static_cast<double>(static_cast<std::int64_t>(mantissa));
                 return {};
             }
+            digit = static_cast<unsigned char>(end[at]) - unsigned{'0'};
+            if (digit > 9)
+                break;
+            mantissa = mantissa * 10 + digit;
         }
-        if (end[at] == separator[0] && at != -static_cast<std::ptrdiff_t>(size)) {
+        if (end[at] == separator[0]) {
             const auto fraction = ++at;
             for (; at != 0; ++at) {
                 digit = static_cast<unsigned char>(end[at]) - unsigned{'0'};
