@@ -224,8 +224,7 @@ enum class TextShape : unsigned char { number, notANumber, longMantissa };
 [[gnu::always_inline]] inline TextShape readParts(std::string_view text, std::string_view separator,
                                                   NumberParts& parts)
 {
-    const char* const start = text.data();
-    const char* at = start;
+    const char* at = text.data();
     const char* const end = at + text.size();
     bool negative = false;
     if (at != end && static_cast<unsigned char>(*at) - unsigned{'0'} > 9) {
