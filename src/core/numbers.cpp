@@ -216,17 +216,23 @@ enum class TextShape : unsigned char { number, notANumber, longMantissa };
 // Takes the text apart, the digits counted by where they end rather than one
 // by one. A mantissa of at most 19 digits is exactly an integer below 2^64
 // (the extended steps of a longer one are never needed); a longer one is left
-// to readLongNumber.
+// to readLongNumber. Most texts begin with a digit and end with the mantissa:
+// blanks and a sign are looked for only when the first byte is no digit, an
+// exponent and trailing blanks only when bytes are left after the mantissa.
+// Whether there was a mantissa, and how long it was, is asked last: a text
+// without one is no number whatever follows, and one too long is read again.
 [[gnu::always_inline]] inline TextShape readParts(std::string_view text, std::string_view separator,
                                                   NumberParts& parts)
 {
     const char* at = text.data();
     const char* const end = at + text.size();
-    while (at != end && *at == ' ')
-        ++at;
     bool negative = false;
-    if (at != end && (*at == '+' || *at == '-'))
-        negative = *at++ == '-';
+    if (at != end && static_cast<unsigned char>(*at) - unsigned{'0'} > 9) {
+        while (at != end && *at == ' ')
+            ++at;
+        if (at != end && (*at == '+' || *at == '-'))
+            negative = *at++ == '-';
+    }
 
     std::uint64_t mantissa = 0;
     const char* const wholeDigits = at;
@@ -234,40 +240,43 @@ enum class TextShape : unsigned char { number, notANumber, longMantissa };
     bool anyMantissa = at != wholeDigits;
     auto digitCount = static_cast<std::size_t>(at - wholeDigits);
     std::size_t fractionDigits = 0;
-    if (separatorAt(at, end, separator)) {
-        at += separator.size();
-        anyMantissa = true; // a lone separator counts as a number
-        const char* const fraction = at;
-        at = takeDigits(at, end, mantissa);
-        fractionDigits = static_cast<std::size_t>(at - fraction);
-        digitCount += fractionDigits;
+    int exponent = 0;
+    if (at != end) {
+        if (separatorAt(at, end, separator)) {
+            at += separator.size();
+            anyMantissa = true; // a lone separator counts as a number
+            const char* const fraction = at;
+            at = takeDigits(at, end, mantissa);
+            fractionDigits = static_cast<std::size_t>(at - fraction);
+            digitCount += fractionDigits;
+        }
+        if (at != end) [[unlikely]] {
+            if (*at == 'E' || *at == 'e') {
+                ++at;
+                bool negativeExponent = false;
+                if (at != end && (*at == '+' || *at == '-'))
+                    negativeExponent = *at++ == '-';
+                // At most 4999: a longer exponent stops the reading and the
+                // text is no number.
+                for (; at != end && exponent < 500; ++at) {
+                    const unsigned digit = static_cast<unsigned char>(*at) - unsigned{'0'};
+                    if (digit > 9)
+                        break;
+                    exponent = exponent * 10 + static_cast<int>(digit);
+                }
+                if (negativeExponent)
+                    exponent = -exponent;
+            }
+            while (at != end && *at == ' ')
+                ++at;
+            if (at != end)
+                return TextShape::notANumber;
+        }
     }
     if (!anyMantissa)
         return TextShape::notANumber;
     if (digitCount > 19) [[unlikely]]
         return TextShape::longMantissa;
-
-    int exponent = 0;
-    if (at != end && (*at == 'E' || *at == 'e')) {
-        ++at;
-        bool negativeExponent = false;
-        if (at != end && (*at == '+' || *at == '-'))
-            negativeExponent = *at++ == '-';
-        // At most 4999: a longer exponent stops the reading and the text is
-        // no number.
-        for (; at != end && exponent < 500; ++at) {
-            const unsigned digit = static_cast<unsigned char>(*at) - unsigned{'0'};
-            if (digit > 9)
-                break;
-            exponent = exponent * 10 + static_cast<int>(digit);
-        }
-        if (negativeExponent)
-            exponent = -exponent;
-    }
-    while (at != end && *at == ' ')
-        ++at;
-    if (at != end)
-        return TextShape::notANumber;
 
     parts = {mantissa, static_cast<int>(fractionDigits) - exponent, negative};
     return TextShape::number;
@@ -452,7 +461,23 @@ double readField(std::string_view text, std::string_view separator)
     return value;
 }
 
-FloatStatus readField(std::string_view text, std::string_view separator, double& value)
+namespace {
+
+// 10^k for k <= 4: exact doubles.
+constexpr double kShortPowers[] = {1, 10, 100, 1000, 10000};
+
+// M / 10^k (0 <= k <= 400) in extended, rounded to a double: the reading of
+// a text whose quotient the doubles do not give. The quotient lies below 2^64:
+// no overflow.
+[[gnu::noinline]] double extendedQuotient(std::uint64_t mantissa, int k)
+{
+    return static_cast<double>(static_cast<Ext>(mantissa) /
+                               kPowerTable[static_cast<std::size_t>(k - kTableLow)]);
+}
+
+// The field's reading of any text: taken apart by readParts, then scaled.
+[[gnu::noinline]] FloatStatus readAnyField(std::string_view text, std::string_view separator,
+                                           double& value)
 {
     NumberParts parts;
     const TextShape shape = readParts(text, separator, parts);
@@ -469,9 +494,8 @@ FloatStatus readField(std::string_view text, std::string_view separator, double&
         // 2^f / 5^k is a nonzero multiple of 2^f / 5^k, with 5^k <= 625 <
         // 2^11: too far. A quotient that is itself a midpoint is rounded to
         // even both ways.
-        static constexpr double kPowers[] = {1, 10, 100, 1000, 10000};
-        const double quotient =
-            static_cast<double>(static_cast<std::int64_t>(parts.mantissa)) / kPowers[parts.scale];
+        const double quotient = static_cast<double>(static_cast<std::int64_t>(parts.mantissa)) /
+                                kShortPowers[parts.scale];
         value = parts.negative ? -quotient : quotient;
         return {};
     }
@@ -488,6 +512,194 @@ FloatStatus readField(std::string_view text, std::string_view separator, double&
         return overflow();
     value = kept;
     return {};
+}
+
+// Sixteen digit values 0..9 (byte 0 the first) as the number they spell:
+// pairs, fours and eights of digits formed lane by lane in the SSE unit, each
+// step's lanes below 10^8 (a 32-bit lane), the two eights joined in an
+// integer. A pair: the 16-bit lane a + 256 b times 10, plus b, has 10 a + b in
+// its low byte (10 a + b < 256, and 2560 b has no low byte).
+[[gnu::always_inline]] inline std::uint64_t sixteenDigitValue(__m128i digits)
+{
+    const __m128i pairs = _mm_and_si128(
+        _mm_add_epi16(_mm_mullo_epi16(digits, _mm_set1_epi16(10)), _mm_srli_epi16(digits, 8)),
+        _mm_set1_epi16(0xFF));
+    const __m128i fours = _mm_madd_epi16(pairs, _mm_set1_epi32(100 | 1 << 16));
+    const __m128i eights =
+        _mm_madd_epi16(_mm_packs_epi32(fours, fours), _mm_set1_epi32(10000 | 1 << 16));
+    const auto both = static_cast<std::uint64_t>(_mm_cvtsi128_si64(eights));
+    return (both & 0xFFFFFFFF) * 100000000 + (both >> 32);
+}
+
+// Ones in the first 16 bytes, zeros in the next 16: 16 bytes loaded from
+// byte 16 - n on have ones in their first n bytes.
+constexpr unsigned char kFirstBytes[32] = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
+                                           0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+
+// The reading of the texts nearly every field holds, in one pass; any other
+// text readAnyField takes apart. Such a text has 1 to 15 bytes: blanks,
+// digits, a separator of one byte and digits, an exponent, blanks, with at
+// least one digit before the separator, no sign, and a power of ten that
+// divides, by at most 10^400 (the table's). It has at most 15 digits (M <
+// 10^15 < 2^53), and readParts would find the same parts: a separator of
+// blank or sign right after the leading blanks would be taken for one, but
+// the digit before it keeps it apart. Digits with the separator among them
+// in a text of 8 bytes or more are read all together in an SSE register.
+[[gnu::noinline]] FloatStatus readPlainField(std::string_view text, std::string_view separator,
+                                             double& value)
+{
+    const std::size_t size = text.size();
+    if (separator.size() != 1 || size - 1 >= 15)
+        return readAnyField(text, separator, value);
+    if (size >= 8) {
+        // 8 to 15 bytes: in an SSE register, the last byte in byte 15 and
+        // zeros below the first (leading zeros of a 16-digit number); two
+        // words that read only the text's own bytes.
+        const char* const bytes = text.data();
+        std::uint64_t high;
+        std::uint64_t low = 0;
+        std::memcpy(&high, bytes + size - 8, 8);
+        if (size > 8) {
+            std::memcpy(&low, bytes, 8);
+            low <<= 8 * (16 - size);
+        }
+        __m128i digits = _mm_set_epi64x(static_cast<long long>(high), static_cast<long long>(low));
+        // A digit moves to -128..-119 (signed) by adding 128 - '0'; every
+        // other byte lies above. Bit i of `others`: byte i is no digit.
+        const auto digitBits = static_cast<unsigned>(_mm_movemask_epi8(
+            _mm_cmplt_epi8(_mm_add_epi8(digits, _mm_set1_epi8(static_cast<char>(128 - '0'))),
+                           _mm_set1_epi8(-118))));
+        const unsigned others = (digitBits ^ 0xFFFF) >> (16 - size);
+        // One byte that is no digit, the separator, after the first digit.
+        if ((others & (others - 1)) == 0 && others > 1) {
+            const auto at = static_cast<unsigned>(std::countr_zero(others));
+            if (bytes[at] == separator[0]) {
+                // The separator taken out: the bytes up to it (register byte
+                // 15 - k) move up by one.
+                const unsigned k = static_cast<unsigned>(size) - 1 - at;
+                const __m128i upToSeparator =
+                    _mm_loadu_si128(reinterpret_cast<const __m128i*>(kFirstBytes + k));
+                digits = _mm_or_si128(_mm_and_si128(upToSeparator, _mm_slli_si128(digits, 1)),
+                                      _mm_andnot_si128(upToSeparator, digits));
+                // At most 14 digits: M < 2^53.
+                const std::uint64_t mantissa =
+                    sixteenDigitValue(_mm_subs_epu8(digits, _mm_set1_epi8('0')));
+                value = k <= 4 ? static_cast<double>(static_cast<std::int64_t>(mantissa)) /
+                                     kShortPowers[k]
+                               : extendedQuotient(mantissa, static_cast<int>(k));
+                return {};
+            }
+        }
+    }
+
+    // Bytes counted from the end (at < 0), as in readField.
+    const char* const end = text.data() + size;
+    auto at = -static_cast<std::ptrdiff_t>(size);
+    while (end[at] == ' ')
+        if (++at == 0)
+            return readAnyField(text, separator, value);
+    // A digit first, then the others up to the separator.
+    unsigned digit = static_cast<unsigned char>(end[at]) - unsigned{'0'};
+    std::uint64_t mantissa = digit;
+    if (digit > 9)
+        return readAnyField(text, separator, value);
+    for (;;) {
+        if (++at == 0) {
+            value = static_cast<double>(static_cast<std::int64_t>(mantissa));
+            return {};
+        }
+        digit = static_cast<unsigned char>(end[at]) - unsigned{'0'};
+        if (digit > 9)
+            break;
+        mantissa = mantissa * 10 + digit;
+    }
+    int k = 0;
+    if (end[at] == separator[0]) {
+        const auto fraction = ++at;
+        for (; at != 0; ++at) {
+            digit = static_cast<unsigned char>(end[at]) - unsigned{'0'};
+            if (digit > 9)
+                break;
+            mantissa = mantissa * 10 + digit;
+        }
+        k = static_cast<int>(at - fraction);
+    }
+    if (at != 0) [[unlikely]] {
+        if (end[at] == 'E' || end[at] == 'e') {
+            bool negativeExponent = false;
+            if (++at != 0 && (end[at] == '+' || end[at] == '-'))
+                negativeExponent = end[at++] == '-';
+            int exponent = 0;
+            for (; at != 0 && exponent < 500; ++at) {
+                digit = static_cast<unsigned char>(end[at]) - unsigned{'0'};
+                if (digit > 9)
+                    break;
+                exponent = exponent * 10 + static_cast<int>(digit);
+            }
+            k += negativeExponent ? exponent : -exponent;
+        }
+        while (at != 0 && end[at] == ' ')
+            ++at;
+        if (at != 0 || k < 0 || k > kTableHigh)
+            return readAnyField(text, separator, value);
+    }
+    // See readAnyField for why the double quotient is the extended one
+    // rounded again (k <= 4); beyond, the extended quotient itself, below
+    // 2^64 (no overflow).
+    value = k <= 4 ? static_cast<double>(static_cast<std::int64_t>(mantissa)) / kShortPowers[k]
+                   : extendedQuotient(mantissa, k);
+    return {};
+}
+
+} // namespace
+
+FloatStatus readField(std::string_view text, std::string_view separator, double& value)
+{
+    // The plainest short texts, read here at once: at most 7 bytes, digits,
+    // then a separator of one byte and digits or none. Such a text is a
+    // number of at most 7 digits with k <= 5 fraction digits, and readParts
+    // would find the same parts. Any other text goes on to readPlainField at
+    // the first byte that breaks the pattern, a longer one at once (its
+    // digits go faster all together in an SSE register than one by one).
+    const std::size_t size = text.size();
+    if (separator.size() == 1 && size - 1 < 7) [[likely]] {
+        // Bytes counted from the end (at < 0): the count reaching zero ends
+        // the loop.
+        const char* const end = text.data() + size;
+        auto at = -static_cast<std::ptrdiff_t>(size);
+        // The first byte a digit, then the others up to the separator.
+        unsigned digit = static_cast<unsigned char>(end[at]) - unsigned{'0'};
+        std::uint64_t mantissa = digit;
+        if (digit > 9)
+            return readPlainField(text, separator, value);
+        for (;;) {
+            if (++at == 0) {
+                value = static_cast<double>(static_cast<std::int64_t>(mantissa));
+                return {};
+            }
+            digit = static_cast<unsigned char>(end[at]) - unsigned{'0'};
+            if (digit > 9)
+                break;
+            mantissa = mantissa * 10 + digit;
+        }
+        if (end[at] == separator[0]) {
+            const auto fraction = ++at;
+            for (; at != 0; ++at) {
+                digit = static_cast<unsigned char>(end[at]) - unsigned{'0'};
+                if (digit > 9)
+                    return readPlainField(text, separator, value);
+                mantissa = mantissa * 10 + digit;
+            }
+            const auto k = static_cast<int>(-fraction);
+            // See readAnyField for why the double quotient is the extended
+            // one rounded again (k <= 4).
+            value = k <= 4
+                        ? static_cast<double>(static_cast<std::int64_t>(mantissa)) / kShortPowers[k]
+                        : extendedQuotient(mantissa, k);
+            return {};
+        }
+    }
+    return readPlainField(text, separator, value);
 }
 
 std::string showNumber(double x, std::string_view separator)

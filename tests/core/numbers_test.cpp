@@ -452,6 +452,49 @@ std::string randomText(std::mt19937_64& engine, std::string_view separator)
     return text;
 }
 
+// Both readings of a text (extended and kept double) agree with the plain
+// reference: the same value to the bit, or the same fault; a fault writes no
+// value.
+testing::AssertionResult readsAsReference(std::string_view text, std::string_view separator)
+{
+    auto show = [&] {
+        std::string shown = "'";
+        for (const char c : text)
+            shown += c == '\0' ? std::string("\\0") : std::string(1, c);
+        shown += "' under '";
+        shown += separator;
+        return shown + "'";
+    };
+    const ReadOutcome expected = referenceRead(text, separator);
+    long double value = -1;
+    const FloatStatus status = readNumber(text, separator, value);
+    double kept = -1;
+    const FloatStatus field = readField(text, separator, kept);
+    if (status.failed() != !expected.ok)
+        return testing::AssertionFailure() << show() << ": number read " << !status.failed();
+    if (!expected.ok) {
+        if (status.message() != expected.message || field.message() != expected.message)
+            return testing::AssertionFailure()
+                   << show() << ": " << status.message() << " / " << field.message();
+        if (value != -1 || kept != -1)
+            return testing::AssertionFailure() << show() << ": value written on a fault";
+        return testing::AssertionSuccess();
+    }
+    if (!sameBits(value, expected.value))
+        return testing::AssertionFailure() << show() << ": extended value differs";
+    const double expectedKept = static_cast<double>(expected.value);
+    if (std::isinf(expectedKept)) {
+        if (field.message() != "Floating point overflow")
+            return testing::AssertionFailure() << show() << ": no overflow";
+        return testing::AssertionSuccess();
+    }
+    if (field.failed() ||
+        std::bit_cast<std::uint64_t>(kept) != std::bit_cast<std::uint64_t>(expectedKept))
+        return testing::AssertionFailure()
+               << show() << ": kept " << kept << " not " << expectedKept;
+    return testing::AssertionSuccess();
+}
+
 TEST(ReadNumber, MatchesPlainReferenceOnRandomTexts)
 {
     std::mt19937_64 engine(20261217);
@@ -459,27 +502,119 @@ TEST(ReadNumber, MatchesPlainReferenceOnRandomTexts)
     for (int n = 0; n < 1000000; ++n) {
         const std::string_view separator = separators[n % 16 == 0 ? engine() % 5 : n % 2];
         const std::string text = randomText(engine, separator);
-        const ReadOutcome expected = referenceRead(text, separator);
-        long double value = -1;
-        const FloatStatus status = readNumber(text, separator, value);
-        ASSERT_EQ(status.failed(), !expected.ok) << text;
-        if (expected.ok) {
-            ASSERT_TRUE(sameBits(value, expected.value)) << text;
-            double kept = -1;
-            const FloatStatus field = readField(text, separator, kept);
-            const double expectedKept = static_cast<double>(expected.value);
-            ASSERT_EQ(field.failed(), std::isinf(expectedKept)) << text;
-            if (!field.failed())
-                ASSERT_EQ(std::bit_cast<std::uint64_t>(kept),
-                          std::bit_cast<std::uint64_t>(expectedKept))
-                    << text;
-            else
-                ASSERT_EQ(field.message(), "Floating point overflow") << text;
-        } else {
-            ASSERT_EQ(status.message(), expected.message) << text;
-            ASSERT_EQ(value, -1) << "value written on a fault: " << text;
+        ASSERT_TRUE(readsAsReference(text, separator));
+    }
+}
+
+// Every text of up to four bytes from an alphabet of digits, blanks, signs,
+// separators, exponent letters, a NUL and a stray byte, under separators that
+// are themselves such bytes (a blank, a sign, a digit, an exponent letter, a
+// NUL) as well as the usual ones: the short route takes a text only when the
+// whole reading would read it so.
+TEST(ReadNumber, MatchesPlainReferenceOnEveryShortText)
+{
+    const std::string_view alphabet("059 ,.-+Ee\0x", 12);
+    const std::string_view separators[] = {
+        ",", ".", " ", "-", "+", "E", "5", std::string_view("\0", 1), "", "ab", "٫"};
+    std::string text;
+    for (std::size_t size = 0; size <= 4; ++size) {
+        std::size_t count = 1;
+        for (std::size_t i = 0; i < size; ++i)
+            count *= alphabet.size();
+        text.assign(size, ' ');
+        for (std::size_t code = 0; code < count; ++code) {
+            std::size_t rest = code;
+            for (char& c : text) {
+                c = alphabet[rest % alphabet.size()];
+                rest /= alphabet.size();
+            }
+            for (const std::string_view separator : separators)
+                ASSERT_TRUE(readsAsReference(text, separator));
         }
     }
+}
+
+// Texts of 7 to 16 bytes, digits with one or two other bytes among them
+// (separators, blanks, signs, exponent letters, a NUL, a stray byte) at any
+// place, now and then no other byte at all, under separators that are such
+// bytes themselves: the route that reads the digits of a longer text all
+// together takes exactly the texts the whole reading reads so.
+TEST(ReadNumber, MatchesPlainReferenceOnLongDigitTexts)
+{
+    std::mt19937_64 engine(15);
+    const std::string_view others("., -+Ee\0x5", 10);
+    const std::string_view separators[] = {",", ".", " ", "-", "E", "5", std::string_view("\0", 1)};
+    for (int n = 0; n < 200000; ++n) {
+        std::string text(7 + engine() % 10, '0');
+        for (char& c : text)
+            c = static_cast<char>('0' + engine() % 10);
+        for (auto marks = engine() % 3; marks > 0; --marks)
+            text[engine() % text.size()] = others[engine() % others.size()];
+        const std::string_view separator = separators[engine() % std::size(separators)];
+        ASSERT_TRUE(readsAsReference(text, separator));
+    }
+}
+
+// Texts around the short route's limits: 15 and 16 bytes, fraction digits
+// about the double quotient's limit of 4, exponents that leave a power of ten
+// that divides by 10^400 or more, multiplies, or is too long.
+TEST(ReadNumber, MatchesPlainReferenceAtTheShortRoutesLimits)
+{
+    const char* const texts[] = {"123456789012345",
+                                 "1234567890123456",
+                                 "12345678901234,5",
+                                 "1234567890123,45",
+                                 "9007199254740993",
+                                 "900719925474099,3",
+                                 "0,00001",
+                                 "0,0001",
+                                 "1,2345",
+                                 "1,23456",
+                                 "99999,99999",
+                                 "1,0000000000001",
+                                 " 1329,83e-2 ",
+                                 "4,924E1",
+                                 "4,924E3",
+                                 "4,924E4",
+                                 "0,012E1",
+                                 "5e-395",
+                                 "5e-396",
+                                 "5e-400",
+                                 "1,5e-399",
+                                 "5e-401",
+                                 "5E499",
+                                 "5E500",
+                                 "5E4999",
+                                 "  5  ",
+                                 "5 ",
+                                 " 5",
+                                 "5,",
+                                 ",5",
+                                 " ,5",
+                                 ",",
+                                 "5E",
+                                 "5E+",
+                                 "5E-",
+                                 "5E-0",
+                                 "5,E2",
+                                 "1.2.3",
+                                 "1,2,3",
+                                 "-0",
+                                 "-0,5",
+                                 "+5",
+                                 " -5 ",
+                                 "0,012E1 ",
+                                 "              1",
+                                 "1              ",
+                                 "1,            ",
+                                 "               ",
+                                 "00000000000001,5",
+                                 "000000000000001",
+                                 "1e-0000000000400",
+                                 "1,e400"};
+    for (const char* text : texts)
+        for (const std::string_view separator : {",", ".", " ", "e"})
+            EXPECT_TRUE(readsAsReference(text, separator));
 }
 
 TEST(ReadNumber, FieldOfShortDecimalsAgreesWithTheExtendedQuotient)
