@@ -243,8 +243,8 @@ std::string sheetRow(RowPage& page, const Options& options, const Input& input,
 // then read only for its own check; without one the rule of RowPage holds.
 // `byField` holds no value for a field that no column maps (the caller
 // empties it for each input): the mapped ones are all written here.
-std::string csvRow(RowPage& page, const Columns& columns,
-                   const std::vector<std::string_view>& cells, RowViews& byField)
+std::string csvRow(RowPage& page, const Columns& columns, std::span<const std::string_view> cells,
+                   RowViews& byField)
 {
     for (std::size_t c = 0; c < columns.field.size(); ++c)
         if (columns.field[c] != kNoField)
@@ -325,7 +325,7 @@ int runInputs(RowPage& page, const Options& options, std::span<Input> inputs, st
             if (!fields[f].name.empty())
                 shown.push_back(f);
 
-        std::vector<std::string_view> cells;
+        std::span<const std::string_view> cells;
         RowViews byField(fields.size());
         // The row's marks: views into its cells, or into a sheet's marks.
         std::array<std::string_view, 3> rowMarks;

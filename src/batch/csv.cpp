@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstring>
 #include <iterator>
@@ -22,8 +23,17 @@ constexpr char kBom[] = {'\xEF', '\xBB', '\xBF'};
 constexpr std::size_t kMinCapacity = 16;
 
 // Bytes the buffer holds past its sentinel, so that the scans may load a
-// whole 16-byte group starting at any byte up to the sentinel.
-constexpr std::size_t kScanSlack = 16;
+// whole 16-byte group starting at any byte up to the sentinel, and so that
+// the positions readPlainRecord computes past the sentinel stay inside it.
+constexpr std::size_t kScanSlack = 64;
+
+// The number of bits set in each byte value.
+constexpr auto kBitCount = [] {
+    std::array<unsigned char, 256> counts{};
+    for (std::size_t i = 0; i < counts.size(); ++i)
+        counts[i] = static_cast<unsigned char>(std::popcount(i));
+    return counts;
+}();
 
 bool usableDelimiter(char delimiter)
 {
@@ -318,6 +328,105 @@ private:
 #endif
 };
 
+#ifdef __SSE2__
+// The batch tool's rows, most of whose cells are short and need no quotes,
+// sixteen bytes a cell: a load, a store and compares with the bytes that
+// would make a cell need a closer look: the delimiter, '"', CR, LF and 0xEF
+// (a byte-order mark starts with it). A row holding none of them anywhere is
+// written as it is; any other row goes to RowWriter, which decides cell by
+// cell. A cell of up to sixteen bytes is loaded whole even past its end
+// when the load stays inside the memory page of its first byte (a page is
+// mapped whole or not at all); the bytes past the end are masked out of the
+// test and overwritten in the output. Hence no address sanitizing here.
+class PlainRowWriter {
+public:
+    explicit PlainRowWriter(char delimiter)
+        : m_d(_mm_set1_epi8(delimiter)), m_q(_mm_set1_epi8('"')), m_r(_mm_set1_epi8('\r')),
+          m_n(_mm_set1_epi8('\n')), m_mark(_mm_set1_epi8(static_cast<char>(0xEF))),
+          m_delimiter(delimiter)
+    {
+    }
+
+    // Writes at `out` the row, which must not be one empty cell, and returns
+    // its end; null when a cell holds one of the bytes above, or when the row
+    // would come within kSlack bytes of `limit`. Writes may reach
+    // kSlack bytes past the row's end.
+    static constexpr std::size_t kSlack = 17;
+
+    [[gnu::no_sanitize_address]] char* write(char* out, const char* limit,
+                                             std::span<const std::string_view> cells) const
+    {
+        __m128i found = _mm_setzero_si128();
+        for (const std::string_view cell : cells) {
+            const std::size_t size = cell.size();
+            if (static_cast<std::size_t>(limit - out) < size + kSlack)
+                return nullptr;
+            // An empty cell's view may point anywhere, or nowhere.
+            const char* p = size != 0 ? cell.data() : kNothing;
+            const auto offset = reinterpret_cast<std::uintptr_t>(p) % kPageSize;
+            if (size <= 16 && offset <= kPageSize - 16) [[likely]] {
+                const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(out), v);
+                const __m128i inside =
+                    _mm_loadu_si128(reinterpret_cast<const __m128i*>(kLengthMasks + 16 - size));
+                found = _mm_or_si128(found, _mm_and_si128(hits(v), inside));
+            } else {
+                found = _mm_or_si128(found, putLong(out, p, size));
+            }
+            out += size;
+            *out++ = m_delimiter;
+        }
+        out[-1] = '\n';
+        return _mm_movemask_epi8(found) == 0 ? out : nullptr;
+    }
+
+private:
+    static constexpr std::uintptr_t kPageSize = 4096;
+
+    __m128i hits(__m128i v) const
+    {
+        return _mm_or_si128(
+            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, m_d), _mm_cmpeq_epi8(v, m_q)),
+                         _mm_or_si128(_mm_cmpeq_epi8(v, m_r), _mm_cmpeq_epi8(v, m_n))),
+            _mm_cmpeq_epi8(v, m_mark));
+    }
+
+    // A cell of more than sixteen bytes, 16 at a time and the last 16 (which
+    // may overlap the group before); or a short one near the end of a page,
+    // through a copy.
+    [[gnu::noinline]] __m128i putLong(char* out, const char* p, std::size_t size) const
+    {
+        if (size <= 16) {
+            alignas(16) char copy[16] = {};
+            std::memcpy(copy, p, size);
+            const __m128i v = _mm_load_si128(reinterpret_cast<const __m128i*>(copy));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out), v);
+            return hits(v);
+        }
+        __m128i found = _mm_setzero_si128();
+        for (std::size_t i = 0; i + 16 <= size; i += 16) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), v);
+            found = _mm_or_si128(found, hits(v));
+        }
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + size - 16));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + size - 16), v);
+        return _mm_or_si128(found, hits(v));
+    }
+
+    // What an empty cell loads instead of its view; zeros hit nothing.
+    alignas(16) static constexpr char kNothing[16] = {};
+    // At 16 - n: n bytes of ones, then zeros.
+    static constexpr unsigned char kLengthMasks[32] = {
+        0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
+        0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0,    0,    0,    0,    0,    0,
+        0,    0,    0,    0,    0,    0,    0,    0,    0,    0};
+
+    __m128i m_d, m_q, m_r, m_n, m_mark;
+    char m_delimiter;
+};
+#endif
+
 // Length of the UTF-8 sequence that `lead` starts; 0 for a byte that cannot
 // start one (a continuation byte, the overlong leads C0/C1, or F5..FF, which
 // would encode past U+10FFFF).
@@ -353,6 +462,31 @@ bool validUtf8Tail(const char* s, std::size_t length)
     for (std::size_t i = 2; i < length; ++i) {
         if (byte(i) < 0x80 || byte(i) > 0xBF)
             return false;
+    }
+    return true;
+}
+
+// Whether the text from `first` to `last` (both included, both bytes above
+// 0x7F) is well formed UTF-8, ASCII between sequences allowed. A sequence
+// that would run past `last` is not: its next byte is ASCII, no continuation.
+bool wellFormedUtf8(const char* first, const char* last)
+{
+    const char* s = first;
+    while (s <= last) {
+        const auto lead = static_cast<unsigned char>(*s);
+        if (lead < 0x80) {
+            ++s;
+            continue;
+        }
+        // Two-byte characters (Cyrillic) first, without the general check.
+        if (lead >= 0xC2 && lead <= 0xDF && (static_cast<unsigned char>(s[1]) & 0xC0) == 0x80) {
+            s += 2;
+            continue;
+        }
+        const std::size_t length = utf8Length(lead);
+        if (length == 0 || !validUtf8Tail(s, length))
+            return false;
+        s += length;
     }
     return true;
 }
@@ -465,81 +599,219 @@ bool CsvReader::next(std::vector<std::string>& cells)
 
 bool CsvReader::next(std::vector<std::string_view>& cells)
 {
+    std::span<const std::string_view> record;
+    const bool read = next(record);
+    cells.assign(record.begin(), record.end());
+    return read;
+}
+
+bool CsvReader::next(std::span<const std::string_view>& cells)
+{
+    m_cellCount = 0;
     if (!startRecord()) {
-        cells.clear();
+        cells = {};
         return false;
     }
-    // The cells go straight into `cells` as views into the block; refill()
-    // moves them along when it moves the record. A quoted cell is a
-    // placeholder until the end, as m_quoted may still grow.
-    m_hold = m_pos;
-    m_viewCells = &cells;
-    const UnquotedScan scan(m_delimiter, m_stopUnquoted);
-    cells.clear();
-    m_quotedCells.clear();
-    for (;;) {
-        if (available() == 0 && !refill()) {
-            cells.emplace_back(m_buf.get() + m_pos, 0); // "a," at the end of input
-            break;
-        }
-        if (m_buf[m_pos] == '"') {
-            const std::size_t quoted = m_quotedCells.size();
-            if (quoted == m_quoted.size())
-                m_quoted.emplace_back();
-            std::string& cell = m_quoted[quoted];
-            cell.clear();
-            readQuoted(cell);
-            m_quotedCells.push_back(cells.size());
-            cells.emplace_back();
+    if (!readPlainRecord()) {
+        // The cells go straight into m_cells as views into the block; refill()
+        // moves them along when it moves the record. A quoted cell is a
+        // placeholder until the end, as m_quoted may still grow.
+        m_hold = m_pos;
+        m_readingViews = true;
+        const UnquotedScan scan(m_delimiter, m_stopUnquoted);
+        m_quotedCells.clear();
+        for (;;) {
+            if (available() == 0 && !refill()) {
+                pushCell({m_buf.get() + m_pos, 0}); // "a," at the end of input
+                break;
+            }
+            if (m_buf[m_pos] == '"') {
+                const std::size_t quoted = m_quotedCells.size();
+                if (quoted == m_quoted.size())
+                    m_quoted.emplace_back();
+                std::string& cell = m_quoted[quoted];
+                cell.clear();
+                readQuoted(cell);
+                m_quotedCells.push_back(m_cellCount);
+                pushCell({});
+                if (endsRecord())
+                    break;
+                continue;
+            }
+            // Most cells are plain ASCII or Cyrillic text that the delimiter or
+            // an LF ends inside the block: those take a scan per run. Anything
+            // else (other UTF-8, CR, the end of the block, a fault) goes on from
+            // where the scan stopped.
+            const char* b = m_buf.get();
+            const std::size_t start = m_pos;
+            std::size_t at = start;
+            for (;;) {
+                at = static_cast<std::size_t>(scan(b + at) - b);
+                const std::size_t past = skipTwoByteRun(b, at);
+                if (past == at)
+                    break;
+                at = past;
+            }
+            // (A NUL forced as the delimiter is still a NUL byte, which the slow
+            // path refuses.)
+            if (at != m_end && (b[at] == '\n' || (b[at] == m_delimiter && m_delimiter != '\0'))) {
+                pushCell({b + start, at - start});
+                m_pos = at + 1;
+                if (b[at] != '\n')
+                    continue;
+                endLine(at, 1);
+                break;
+            }
+            // The cell's start as an input offset: the block may move under it.
+            const std::size_t offset = m_base + start;
+            readUnquoted(nullptr, at);
+            pushCell({m_buf.get() + (offset - m_base), m_base + m_pos - offset});
             if (endsRecord())
                 break;
-            continue;
         }
-        // Most cells are plain ASCII or Cyrillic text that the delimiter or
-        // an LF ends inside the block: those take a scan per run. Anything
-        // else (other UTF-8, CR, the end of the block, a fault) goes on from
-        // where the scan stopped.
-        const char* b = m_buf.get();
-        const std::size_t start = m_pos;
-        std::size_t at = start;
-        for (;;) {
-            at = static_cast<std::size_t>(scan(b + at) - b);
-            const std::size_t past = skipTwoByteRun(b, at);
-            if (past == at)
-                break;
-            at = past;
-        }
-        // (A NUL forced as the delimiter is still a NUL byte, which the slow
-        // path refuses.)
-        if (at != m_end && (b[at] == '\n' || (b[at] == m_delimiter && m_delimiter != '\0'))) {
-            cells.emplace_back(b + start, at - start);
-            m_pos = at + 1;
-            if (b[at] != '\n')
-                continue;
-            endLine(at, 1);
-            break;
-        }
-        // The cell's start as an input offset: the block may move under it.
-        const std::size_t offset = m_base + start;
-        readUnquoted(nullptr, at);
-        cells.emplace_back(m_buf.get() + (offset - m_base), m_base + m_pos - offset);
-        if (endsRecord())
-            break;
+        for (std::size_t k = 0; k < m_quotedCells.size(); ++k)
+            m_cells[m_quotedCells[k]] = m_quoted[k];
+        m_readingViews = false;
+        m_hold = kNoHold;
     }
-    for (std::size_t k = 0; k < m_quotedCells.size(); ++k)
-        cells[m_quotedCells[k]] = m_quoted[k];
-    m_viewCells = nullptr;
-    m_hold = kNoHold;
+    cells = std::span<const std::string_view>(m_cells.data(), m_cellCount);
     return true;
+}
+
+void CsvReader::growCells()
+{
+    m_cells.resize(std::max<std::size_t>(2 * m_cells.size(), 64));
+}
+
+void CsvReader::pushCell(std::string_view cell)
+{
+    if (m_cellCount == m_cells.size())
+        growCells();
+    m_cells[m_cellCount++] = cell;
+}
+
+bool CsvReader::readPlainRecord()
+{
+#ifdef __SSE2__
+    // Sixteen bytes at a time: a mask of the delimiters, one of the LFs, one
+    // of the bytes this path leaves to the cell by cell reading ('"', CR,
+    // NUL) and one of the bytes above 0x7F. Only the bits up to the first LF
+    // count; the sentinel LF at m_end stops the loop, the slack after it
+    // takes the last load. Positions are offsets into the buffer.
+    const char* const b = m_buf.get();
+    std::size_t group = m_pos;
+    std::size_t cell = m_pos; // where the cell in hand begins
+    const __m128i d = _mm_set1_epi8(m_delimiter), q = _mm_set1_epi8('"'), r = _mm_set1_epi8('\r'),
+                  n = _mm_set1_epi8('\n');
+    // UTF-8 is checked by masks where all of it is two-byte characters (a
+    // lead C2..DF, then one continuation byte 80..BF): every continuation
+    // right after a lead and nowhere else, no other byte above 0x7F. Anything
+    // else sends the record to the general check (wellFormedUtf8).
+    const __m128i leadBias = _mm_set1_epi8(0x3E); // C2..DF -> 00..1D
+    const __m128i leadTop = _mm_set1_epi8(0x1D);
+    const __m128i topTwo = _mm_set1_epi8(static_cast<char>(0xC0));
+    const __m128i continuation = _mm_set1_epi8(static_cast<char>(0x80));
+    unsigned carry = 0;        // a lead in the last byte of the group before
+    bool otherUtf8 = false;    // a byte above 0x7F the masks did not account for
+    std::size_t firstHigh = 0; // with otherUtf8: the first and last such byte
+    std::size_t lastHigh = 0;
+    std::size_t count = 0;
+    std::string_view* cells = m_cells.data();
+    for (;; group += 16) {
+        const __m128i v = loadGroup(b + group);
+        const auto lineFeeds = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, n)));
+        const auto faults = static_cast<unsigned>(
+            _mm_movemask_epi8(_mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, q), _mm_cmpeq_epi8(v, r)),
+                                           _mm_cmpeq_epi8(v, _mm_setzero_si128()))));
+        // The bits before the first LF (all sixteen when there is none), and
+        // those with the LF's.
+        const unsigned first = lineFeeds & (0u - lineFeeds);
+        const unsigned before = first - 1u;
+        if ((faults & before) != 0)
+            return false;
+        if (const unsigned high = static_cast<unsigned>(_mm_movemask_epi8(v)) & before; high != 0) {
+            const auto leads = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(
+                _mm_min_epu8(_mm_add_epi8(v, leadBias), leadTop), _mm_add_epi8(v, leadBias))));
+            const auto follows = static_cast<unsigned>(
+                _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_and_si128(v, topTwo), continuation)));
+            const unsigned upTo = before | first;
+            const unsigned lead = leads & before;
+            if ((((lead << 1) | carry) & upTo & 0xFFFF) != (follows & upTo) ||
+                ((lead | follows) & before) != high) {
+                // The general check starts at a character's first byte: a
+                // lead that ended the group before, or this group's first
+                // byte above 0x7F (the groups before were whole).
+                if (!otherUtf8)
+                    firstHigh = carry != 0 ? group - 1
+                                           : group + static_cast<unsigned>(std::countr_zero(high));
+                otherUtf8 = true;
+                lastHigh = group + 31 - static_cast<unsigned>(std::countl_zero(high));
+            }
+            carry = lead >> 15;
+        } else if (carry != 0) {
+            // A lead ended the group before and no continuation follows.
+            if (!otherUtf8)
+                firstHigh = group - 1;
+            otherUtf8 = true;
+            lastHigh = group - 1;
+            carry = 0;
+        }
+        // Room for a cell per delimiter and the last one.
+        if (m_cells.size() - count < 17) {
+            growCells();
+            cells = m_cells.data();
+        }
+        // The cells the group's delimiters end: four written whether they
+        // are there or not (the rest of the list is room), so that their
+        // number, which varies from group to group, takes no branch.
+        const unsigned delimiters =
+            static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, d))) & before;
+        const unsigned found = kBitCount[delimiters & 0xFF] + kBitCount[delimiters >> 8];
+        unsigned rest = delimiters;
+        std::size_t from = cell;
+        std::string_view* out = cells + count;
+        for (int k = 0; k < 4; ++k) {
+            const std::size_t at = group + static_cast<unsigned>(std::countr_zero(rest));
+            out[k] = std::string_view(b + from, at - from);
+            from = at + 1;
+            rest &= rest - 1;
+        }
+        for (int k = 4; rest != 0; ++k) {
+            const std::size_t at = group + static_cast<unsigned>(std::countr_zero(rest));
+            out[k] = std::string_view(b + from, at - from);
+            from = at + 1;
+            rest &= rest - 1;
+        }
+        count += found;
+        if (delimiters != 0)
+            cell = group + 32 - static_cast<unsigned>(std::countl_zero(delimiters));
+        if (lineFeeds != 0) {
+            const std::size_t lineFeed = group + static_cast<unsigned>(std::countr_zero(lineFeeds));
+            if (lineFeed == m_end)
+                return false; // the sentinel: the record goes on past the block
+            if (otherUtf8 && !wellFormedUtf8(b + firstHigh, b + lastHigh))
+                return false;
+            cells[count++] = std::string_view(b + cell, lineFeed - cell);
+            m_cellCount = count;
+            endLine(lineFeed, 1);
+            m_pos = lineFeed + 1;
+            return true;
+        }
+    }
+#else
+    return false;
+#endif
 }
 
 void CsvReader::moveViews(const char* from, const char* to)
 {
-    if (!m_viewCells)
+    if (!m_readingViews)
         return;
-    for (std::string_view& cell : *m_viewCells)
+    for (std::size_t k = 0; k < m_cellCount; ++k) {
+        std::string_view& cell = m_cells[k];
         if (cell.data() != nullptr) // not a quoted cell's placeholder
             cell = std::string_view(to + (cell.data() - from), cell.size());
+    }
 }
 
 bool CsvReader::skipBlankLines()
@@ -831,6 +1103,18 @@ CsvWriter::CsvWriter(char delimiter) : m_delimiter(delimiter)
 
 void CsvWriter::append(std::span<const std::string_view> cells)
 {
+#ifdef __SSE2__
+    if (cells.size() != 1 || !cells[0].empty()) {
+        const PlainRowWriter plain(m_delimiter);
+        if (m_buf) {
+            char* const end = plain.write(m_buf.get() + m_size, m_buf.get() + m_capacity, cells);
+            if (end) {
+                m_size = static_cast<std::size_t>(end - m_buf.get());
+                return;
+            }
+        }
+    }
+#endif
     const std::size_t bound = rowBound(cells);
     if (m_capacity - m_size < bound) {
         // Rarely: the first row, or a row of huge cells.
