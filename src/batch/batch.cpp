@@ -81,6 +81,12 @@ constexpr std::size_t kNoField = static_cast<std::size_t>(-1);
 struct Columns {
     std::vector<std::size_t> field;                                // kNoField for an extra column
     std::array<int, std::size(kExtraNames)> extra{-1, -1, -1, -1}; // column of each, or -1
+    // The columns that go to fields, as pairs, for the row loop.
+    struct Mapped {
+        std::size_t column;
+        std::size_t field;
+    };
+    std::vector<Mapped> mapped;
 
     bool hasMarks() const { return extra[0] >= 0 || extra[1] >= 0 || extra[2] >= 0; }
 };
@@ -110,6 +116,7 @@ Columns columnFields(const RowPage& page, const std::vector<std::string>& header
         if (found == byName.end())
             throw UsageError("unknown column " + quoted(name));
         columns.field.push_back(found->second);
+        columns.mapped.push_back({c, found->second});
     }
     return columns;
 }
@@ -246,9 +253,8 @@ std::string sheetRow(RowPage& page, const Options& options, const Input& input,
 std::string csvRow(RowPage& page, const Columns& columns, std::span<const std::string_view> cells,
                    RowViews& byField)
 {
-    for (std::size_t c = 0; c < columns.field.size(); ++c)
-        if (columns.field[c] != kNoField)
-            byField[columns.field[c]] = cells[c];
+    for (const Columns::Mapped& mapped : columns.mapped)
+        byField[mapped.field].emplace(cells[mapped.column]);
     const int checkColumn = columns.extra[static_cast<std::size_t>(Extra::Check)];
     if (checkColumn < 0 || cells[static_cast<std::size_t>(checkColumn)].empty())
         return page.run(byField);

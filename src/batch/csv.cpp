@@ -27,14 +27,6 @@ constexpr std::size_t kMinCapacity = 16;
 // the positions readPlainRecord computes past the sentinel stay inside it.
 constexpr std::size_t kScanSlack = 64;
 
-// The number of bits set in each byte value.
-constexpr auto kBitCount = [] {
-    std::array<unsigned char, 256> counts{};
-    for (std::size_t i = 0; i < counts.size(); ++i)
-        counts[i] = static_cast<unsigned char>(std::popcount(i));
-    return counts;
-}();
-
 bool usableDelimiter(char delimiter)
 {
     return delimiter != '"' && delimiter != '\r' && delimiter != '\n' &&
@@ -329,17 +321,23 @@ private:
 };
 
 #ifdef __SSE2__
-// The batch tool's rows, most of whose cells are short and need no quotes,
-// sixteen bytes a cell: a load, a store and compares with the bytes that
-// would make a cell need a closer look: the delimiter, '"', CR, LF and 0xEF
-// (a byte-order mark starts with it). A row holding none of them anywhere is
-// written as it is; any other row goes to RowWriter, which decides cell by
-// cell. A cell of up to sixteen bytes is loaded whole even past its end
-// when the load stays inside the memory page of its first byte (a page is
-// mapped whole or not at all); the bytes past the end are masked out of the
-// test and overwritten in the output. Hence no address sanitizing here.
+// The batch tool's rows, most of whose cells are short and need no quotes:
+// each cell of up to sixteen bytes copied by one 16-byte load and store, then
+// the row as written tested sixteen bytes at a time. It holds exactly as many
+// delimiters as it has cells (the one after each, the last to become the LF)
+// and no '"', CR, LF or 0xEF (a byte-order mark starts with it) just when no
+// cell needs quotes: then it stands. Any other row is written again over it
+// by RowWriter, which decides cell by cell.
+//
+// A cell of up to sixteen bytes is loaded whole, even past its end, when the
+// load stays inside the memory page of its first byte (a page is mapped whole
+// or not at all); the bytes past the end land in the output's room and are
+// overwritten. Hence no address sanitizing in write().
 class PlainRowWriter {
 public:
+    // Bytes of room a cell of up to 16 bytes takes: its store and delimiter.
+    static constexpr std::size_t kShortRoom = 17;
+
     explicit PlainRowWriter(char delimiter)
         : m_d(_mm_set1_epi8(delimiter)), m_q(_mm_set1_epi8('"')), m_r(_mm_set1_epi8('\r')),
           m_n(_mm_set1_epi8('\n')), m_mark(_mm_set1_epi8(static_cast<char>(0xEF))),
@@ -347,74 +345,103 @@ public:
     {
     }
 
-    // Writes at `out` the row, which must not be one empty cell, and returns
-    // its end; null when a cell holds one of the bytes above, or when the row
-    // would come within kSlack bytes of `limit`. Writes may reach
-    // kSlack bytes past the row's end.
-    static constexpr std::size_t kSlack = 17;
+    // The room write() needs at least for `cells` (more for long cells).
+    static std::size_t room(std::span<const std::string_view> cells)
+    {
+        return kShortRoom * (cells.size() + 1);
+    }
 
+    // Writes the row, which must not be one empty cell, at `out` and returns
+    // its end; null when a cell needs quotes or begins with a byte-order
+    // mark, or when the row does not fit before `limit`. Bytes up to `limit`
+    // past the row may change.
     [[gnu::no_sanitize_address]] char* write(char* out, const char* limit,
                                              std::span<const std::string_view> cells) const
     {
-        __m128i found = _mm_setzero_si128();
-        for (const std::string_view cell : cells) {
-            const std::size_t size = cell.size();
-            if (static_cast<std::size_t>(limit - out) < size + kSlack)
-                return nullptr;
+        char* const start = out;
+        if (static_cast<std::size_t>(limit - out) < room(cells))
+            return nullptr;
+        // There is room for kShortRoom bytes a cell left and kShortRoom more.
+        for (std::size_t c = 0; c < cells.size(); ++c) {
+            const std::size_t size = cells[c].size();
             // An empty cell's view may point anywhere, or nowhere.
-            const char* p = size != 0 ? cell.data() : kNothing;
+            const char* p = size != 0 ? cells[c].data() : kNothing;
             const auto offset = reinterpret_cast<std::uintptr_t>(p) % kPageSize;
             if (size <= 16 && offset <= kPageSize - 16) [[likely]] {
-                const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-                _mm_storeu_si128(reinterpret_cast<__m128i*>(out), v);
-                const __m128i inside =
-                    _mm_loadu_si128(reinterpret_cast<const __m128i*>(kLengthMasks + 16 - size));
-                found = _mm_or_si128(found, _mm_and_si128(hits(v), inside));
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(out),
+                                 _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)));
             } else {
-                found = _mm_or_si128(found, putLong(out, p, size));
+                const std::size_t after = kShortRoom * (cells.size() - c);
+                if (static_cast<std::size_t>(limit - out) < size + after + 1)
+                    return nullptr;
+                copyLong(out, p, size);
             }
             out += size;
             *out++ = m_delimiter;
         }
+        if (!plain(start, static_cast<std::size_t>(out - start), cells.size()))
+            return nullptr;
         out[-1] = '\n';
-        return _mm_movemask_epi8(found) == 0 ? out : nullptr;
+        return out;
     }
 
 private:
     static constexpr std::uintptr_t kPageSize = 4096;
+    // Rows longer than this are left to RowWriter: the per-byte delimiter
+    // counts below must not pass 255.
+    static constexpr std::size_t kLongestRow = 255 * 16;
 
-    __m128i hits(__m128i v) const
-    {
-        return _mm_or_si128(
-            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, m_d), _mm_cmpeq_epi8(v, m_q)),
-                         _mm_or_si128(_mm_cmpeq_epi8(v, m_r), _mm_cmpeq_epi8(v, m_n))),
-            _mm_cmpeq_epi8(v, m_mark));
-    }
-
-    // A cell of more than sixteen bytes, 16 at a time and the last 16 (which
-    // may overlap the group before); or a short one near the end of a page,
-    // through a copy.
-    [[gnu::noinline]] __m128i putLong(char* out, const char* p, std::size_t size) const
+    // A cell of more than 16 bytes, 16 at a time and the last 16 (which may
+    // overlap the group before); a shorter one near the end of a page.
+    static void copyLong(char* out, const char* p, std::size_t size)
     {
         if (size <= 16) {
-            alignas(16) char copy[16] = {};
-            std::memcpy(copy, p, size);
-            const __m128i v = _mm_load_si128(reinterpret_cast<const __m128i*>(copy));
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(out), v);
-            return hits(v);
+            std::memcpy(out, p, size);
+            return;
         }
-        __m128i found = _mm_setzero_si128();
-        for (std::size_t i = 0; i + 16 <= size; i += 16) {
-            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), v);
-            found = _mm_or_si128(found, hits(v));
-        }
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + size - 16));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + size - 16), v);
-        return _mm_or_si128(found, hits(v));
+        for (std::size_t i = 0; i + 16 < size; i += 16)
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i),
+                             _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + size - 16),
+                         _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + size - 16)));
     }
 
-    // What an empty cell loads instead of its view; zeros hit nothing.
+    // Whether the `length` bytes at `row` hold `cells` delimiters and no
+    // other byte that asks for a closer look. The buffer's room after them
+    // takes the last load.
+    bool plain(const char* row, std::size_t length, std::size_t cells) const
+    {
+        if (length > kLongestRow)
+            return false;
+        __m128i found = _mm_setzero_si128();
+        __m128i delimiters = _mm_setzero_si128(); // per byte position, as 0 - count
+        std::size_t i = 0;
+        for (; i + 16 <= length; i += 16) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + i));
+            found = _mm_or_si128(found, others(v));
+            delimiters = _mm_add_epi8(delimiters, _mm_cmpeq_epi8(v, m_d));
+        }
+        const __m128i inside =
+            _mm_loadu_si128(reinterpret_cast<const __m128i*>(kLengthMasks + 16 - (length - i)));
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + i));
+        found = _mm_or_si128(found, _mm_and_si128(others(v), inside));
+        delimiters = _mm_add_epi8(delimiters, _mm_and_si128(_mm_cmpeq_epi8(v, m_d), inside));
+        // Each byte holds 256 - count (mod 256): its sum, by lanes of 8.
+        const __m128i counts = _mm_sub_epi8(_mm_setzero_si128(), delimiters);
+        const __m128i sums = _mm_sad_epu8(counts, _mm_setzero_si128());
+        const auto total =
+            static_cast<std::size_t>(_mm_cvtsi128_si64(sums)) +
+            static_cast<std::size_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(sums, sums)));
+        return _mm_movemask_epi8(found) == 0 && total == cells;
+    }
+
+    __m128i others(__m128i v) const
+    {
+        return _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, m_q), _mm_cmpeq_epi8(v, m_mark)),
+                            _mm_or_si128(_mm_cmpeq_epi8(v, m_r), _mm_cmpeq_epi8(v, m_n)));
+    }
+
+    // What an empty cell loads instead of its view.
     alignas(16) static constexpr char kNothing[16] = {};
     // At 16 - n: n bytes of ones, then zeros.
     static constexpr unsigned char kLengthMasks[32] = {
@@ -538,6 +565,15 @@ std::size_t CsvReader::lineNumber() const
 
 bool CsvReader::startRecord()
 {
+    // Mostly a record begins right after the line end of the one before, on
+    // a byte that cannot begin a blank line (LF, CRLF, a byte-order mark).
+    if (m_delimiterFixed && m_started && m_pos < m_end) {
+        const char c = m_buf[m_pos];
+        if (c != '\n' && c != '\r' && c != kBom[0]) {
+            m_recordLine = m_line;
+            return true;
+        }
+    }
     if (!skipBlankLines())
         return false;
     if (!m_delimiterFixed)
@@ -761,30 +797,14 @@ bool CsvReader::readPlainRecord()
             growCells();
             cells = m_cells.data();
         }
-        // The cells the group's delimiters end: four written whether they
-        // are there or not (the rest of the list is room), so that their
-        // number, which varies from group to group, takes no branch.
+        // The cells the group's delimiters end.
         const unsigned delimiters =
             static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, d))) & before;
-        const unsigned found = kBitCount[delimiters & 0xFF] + kBitCount[delimiters >> 8];
-        unsigned rest = delimiters;
-        std::size_t from = cell;
-        std::string_view* out = cells + count;
-        for (int k = 0; k < 4; ++k) {
+        for (unsigned rest = delimiters; rest != 0; rest &= rest - 1) {
             const std::size_t at = group + static_cast<unsigned>(std::countr_zero(rest));
-            out[k] = std::string_view(b + from, at - from);
-            from = at + 1;
-            rest &= rest - 1;
+            cells[count++] = std::string_view(b + cell, at - cell);
+            cell = at + 1;
         }
-        for (int k = 4; rest != 0; ++k) {
-            const std::size_t at = group + static_cast<unsigned>(std::countr_zero(rest));
-            out[k] = std::string_view(b + from, at - from);
-            from = at + 1;
-            rest &= rest - 1;
-        }
-        count += found;
-        if (delimiters != 0)
-            cell = group + 32 - static_cast<unsigned>(std::countl_zero(delimiters));
         if (lineFeeds != 0) {
             const std::size_t lineFeed = group + static_cast<unsigned>(std::countr_zero(lineFeeds));
             if (lineFeed == m_end)
@@ -1104,18 +1124,18 @@ CsvWriter::CsvWriter(char delimiter) : m_delimiter(delimiter)
 void CsvWriter::append(std::span<const std::string_view> cells)
 {
 #ifdef __SSE2__
-    if (cells.size() != 1 || !cells[0].empty()) {
-        const PlainRowWriter plain(m_delimiter);
-        if (m_buf) {
-            char* const end = plain.write(m_buf.get() + m_size, m_buf.get() + m_capacity, cells);
-            if (end) {
-                m_size = static_cast<std::size_t>(end - m_buf.get());
-                return;
-            }
+    const PlainRowWriter plain(m_delimiter);
+    if (m_buf && (cells.size() != 1 || !cells[0].empty())) {
+        if (char* const end = plain.write(m_buf.get() + m_size, m_buf.get() + m_capacity, cells)) {
+            m_size = static_cast<std::size_t>(end - m_buf.get());
+            return;
         }
     }
-#endif
+    // Room for the next rows to take the plain path too.
+    const std::size_t bound = std::max(rowBound(cells), PlainRowWriter::room(cells));
+#else
     const std::size_t bound = rowBound(cells);
+#endif
     if (m_capacity - m_size < bound) {
         // Rarely: the first row, or a row of huge cells.
         const std::size_t capacity = std::max({2 * m_capacity, m_size + bound, kInitialCapacity});
