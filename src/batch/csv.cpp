@@ -3,7 +3,6 @@
 #include <cstdint>
 
 #include <algorithm>
-#include <array>
 #include <bit>
 #include <cstring>
 #include <iterator>
@@ -23,9 +22,8 @@ constexpr char kBom[] = {'\xEF', '\xBB', '\xBF'};
 constexpr std::size_t kMinCapacity = 16;
 
 // Bytes the buffer holds past its sentinel, so that the scans may load a
-// whole 16-byte group starting at any byte up to the sentinel, and so that
-// the positions readPlainRecord computes past the sentinel stay inside it.
-constexpr std::size_t kScanSlack = 64;
+// whole 16-byte group starting at any byte up to the sentinel.
+constexpr std::size_t kScanSlack = 16;
 
 bool usableDelimiter(char delimiter)
 {
@@ -1116,7 +1114,9 @@ void appendCsvRow(std::string& out, std::span<const std::string_view> cells, cha
     out.resize(static_cast<std::size_t>(end - out.data()));
 }
 
-CsvWriter::CsvWriter(char delimiter) : m_delimiter(delimiter)
+CsvWriter::CsvWriter(char delimiter)
+    : m_delimiter(delimiter), m_buf(std::make_unique_for_overwrite<char[]>(kInitialCapacity)),
+      m_capacity(kInitialCapacity)
 {
     requireUsableDelimiter(delimiter);
 }
@@ -1125,7 +1125,7 @@ void CsvWriter::append(std::span<const std::string_view> cells)
 {
 #ifdef __SSE2__
     const PlainRowWriter plain(m_delimiter);
-    if (m_buf && (cells.size() != 1 || !cells[0].empty())) {
+    if (cells.size() != 1 || !cells[0].empty()) {
         if (char* const end = plain.write(m_buf.get() + m_size, m_buf.get() + m_capacity, cells)) {
             m_size = static_cast<std::size_t>(end - m_buf.get());
             return;
@@ -1137,7 +1137,7 @@ void CsvWriter::append(std::span<const std::string_view> cells)
     const std::size_t bound = rowBound(cells);
 #endif
     if (m_capacity - m_size < bound) {
-        // Rarely: the first row, or a row of huge cells.
+        // Rarely: a row of huge cells.
         const std::size_t capacity = std::max({2 * m_capacity, m_size + bound, kInitialCapacity});
         auto larger = std::make_unique_for_overwrite<char[]>(capacity);
         if (m_size > 0)
