@@ -362,8 +362,13 @@ public:
         // There is room for kShortRoom bytes a cell left and kShortRoom more.
         for (std::size_t c = 0; c < cells.size(); ++c) {
             const std::size_t size = cells[c].size();
-            // An empty cell's view may point anywhere, or nowhere.
-            const char* p = size != 0 ? cells[c].data() : kNothing;
+            // An empty cell's view may point anywhere, or nowhere: it loads
+            // kNothing instead, chosen without a branch (empty cells come at
+            // random in a row).
+            const auto empty = std::uintptr_t{0} - std::uintptr_t{size == 0};
+            const char* p = reinterpret_cast<const char*>(
+                (reinterpret_cast<std::uintptr_t>(cells[c].data()) & ~empty) |
+                (reinterpret_cast<std::uintptr_t>(kNothing) & empty));
             const auto offset = reinterpret_cast<std::uintptr_t>(p) % kPageSize;
             if (size <= 16 && offset <= kPageSize - 16) [[likely]] {
                 _mm_storeu_si128(reinterpret_cast<__m128i*>(out),
