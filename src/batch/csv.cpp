@@ -22,8 +22,9 @@ constexpr char kBom[] = {'\xEF', '\xBB', '\xBF'};
 constexpr std::size_t kMinCapacity = 16;
 
 // Bytes the buffer holds past its sentinel, so that the scans may load a
-// whole 16-byte group starting at any byte up to the sentinel.
-constexpr std::size_t kScanSlack = 16;
+// whole group (16 bytes, or 32 for readPlainRecord) starting at any byte up
+// to the sentinel.
+constexpr std::size_t kScanSlack = 32;
 
 bool usableDelimiter(char delimiter)
 {
@@ -732,11 +733,11 @@ void CsvReader::pushCell(std::string_view cell)
 bool CsvReader::readPlainRecord()
 {
 #ifdef __SSE2__
-    // Sixteen bytes at a time: a mask of the delimiters, one of the LFs, one
-    // of the bytes this path leaves to the cell by cell reading ('"', CR,
-    // NUL) and one of the bytes above 0x7F. Only the bits up to the first LF
-    // count; the sentinel LF at m_end stops the loop, the slack after it
-    // takes the last load. Positions are offsets into the buffer.
+    // Thirty-two bytes at a time (two loads): a mask of the delimiters, one of
+    // the LFs, one of the bytes this path leaves to the cell by cell reading
+    // ('"', CR, NUL) and one of the bytes above 0x7F. Only the bits up to the
+    // first LF count; the sentinel LF at m_end stops the loop, the slack after
+    // it takes the last loads. Positions are offsets into the buffer.
     const char* const b = m_buf.get();
     std::size_t group = m_pos;
     std::size_t cell = m_pos; // where the cell in hand begins
@@ -750,32 +751,43 @@ bool CsvReader::readPlainRecord()
     const __m128i leadTop = _mm_set1_epi8(0x1D);
     const __m128i topTwo = _mm_set1_epi8(static_cast<char>(0xC0));
     const __m128i continuation = _mm_set1_epi8(static_cast<char>(0x80));
-    unsigned carry = 0;        // a lead in the last byte of the group before
+    const auto faultsOf = [&](__m128i v) {
+        return _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, q), _mm_cmpeq_epi8(v, r)),
+                            _mm_cmpeq_epi8(v, _mm_setzero_si128()));
+    };
+    const auto leadsOf = [&](__m128i v) {
+        const __m128i biased = _mm_add_epi8(v, leadBias);
+        return _mm_cmpeq_epi8(_mm_min_epu8(biased, leadTop), biased);
+    };
+    const auto followsOf = [&](__m128i v) {
+        return _mm_cmpeq_epi8(_mm_and_si128(v, topTwo), continuation);
+    };
+    // The 32 bits of a test on the group's two halves.
+    const auto bits = [](__m128i low, __m128i high) {
+        return static_cast<std::uint32_t>(_mm_movemask_epi8(low)) |
+               static_cast<std::uint32_t>(_mm_movemask_epi8(high)) << 16;
+    };
+    std::uint32_t carry = 0;   // a lead in the last byte of the group before
     bool otherUtf8 = false;    // a byte above 0x7F the masks did not account for
     std::size_t firstHigh = 0; // with otherUtf8: the first and last such byte
     std::size_t lastHigh = 0;
     std::size_t count = 0;
     std::string_view* cells = m_cells.data();
-    for (;; group += 16) {
-        const __m128i v = loadGroup(b + group);
-        const auto lineFeeds = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, n)));
-        const auto faults = static_cast<unsigned>(
-            _mm_movemask_epi8(_mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, q), _mm_cmpeq_epi8(v, r)),
-                                           _mm_cmpeq_epi8(v, _mm_setzero_si128()))));
-        // The bits before the first LF (all sixteen when there is none), and
+    for (;; group += 32) {
+        const __m128i v0 = loadGroup(b + group);
+        const __m128i v1 = loadGroup(b + group + 16);
+        const std::uint32_t lineFeeds = bits(_mm_cmpeq_epi8(v0, n), _mm_cmpeq_epi8(v1, n));
+        // The bits before the first LF (all 32 when there is none), and
         // those with the LF's.
-        const unsigned first = lineFeeds & (0u - lineFeeds);
-        const unsigned before = first - 1u;
-        if ((faults & before) != 0)
+        const std::uint32_t first = lineFeeds & (0u - lineFeeds);
+        const std::uint32_t before = first - 1u;
+        if ((bits(faultsOf(v0), faultsOf(v1)) & before) != 0)
             return false;
-        if (const unsigned high = static_cast<unsigned>(_mm_movemask_epi8(v)) & before; high != 0) {
-            const auto leads = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(
-                _mm_min_epu8(_mm_add_epi8(v, leadBias), leadTop), _mm_add_epi8(v, leadBias))));
-            const auto follows = static_cast<unsigned>(
-                _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_and_si128(v, topTwo), continuation)));
-            const unsigned upTo = before | first;
-            const unsigned lead = leads & before;
-            if ((((lead << 1) | carry) & upTo & 0xFFFF) != (follows & upTo) ||
+        if (const std::uint32_t high = bits(v0, v1) & before; high != 0) {
+            const std::uint32_t upTo = before | first;
+            const std::uint32_t lead = bits(leadsOf(v0), leadsOf(v1)) & before;
+            const std::uint32_t follows = bits(followsOf(v0), followsOf(v1));
+            if ((((lead << 1) | carry) & upTo) != (follows & upTo) ||
                 ((lead | follows) & before) != high) {
                 // The general check starts at a character's first byte: a
                 // lead that ended the group before, or this group's first
@@ -786,7 +798,7 @@ bool CsvReader::readPlainRecord()
                 otherUtf8 = true;
                 lastHigh = group + 31 - static_cast<unsigned>(std::countl_zero(high));
             }
-            carry = lead >> 15;
+            carry = lead >> 31;
         } else if (carry != 0) {
             // A lead ended the group before and no continuation follows.
             if (!otherUtf8)
@@ -796,14 +808,14 @@ bool CsvReader::readPlainRecord()
             carry = 0;
         }
         // Room for a cell per delimiter and the last one.
-        if (m_cells.size() - count < 17) {
+        if (m_cells.size() - count < 33) {
             growCells();
             cells = m_cells.data();
         }
         // The cells the group's delimiters end.
-        const unsigned delimiters =
-            static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, d))) & before;
-        for (unsigned rest = delimiters; rest != 0; rest &= rest - 1) {
+        const std::uint32_t delimiters =
+            bits(_mm_cmpeq_epi8(v0, d), _mm_cmpeq_epi8(v1, d)) & before;
+        for (std::uint32_t rest = delimiters; rest != 0; rest &= rest - 1) {
             const std::size_t at = group + static_cast<unsigned>(std::countr_zero(rest));
             cells[count++] = std::string_view(b + cell, at - cell);
             cell = at + 1;
