@@ -364,12 +364,11 @@ public:
         for (std::size_t c = 0; c < cells.size(); ++c) {
             const std::size_t size = cells[c].size();
             // An empty cell's view may point anywhere, or nowhere: it loads
-            // kNothing instead, chosen without a branch (empty cells come at
-            // random in a row).
-            const auto empty = std::uintptr_t{0} - std::uintptr_t{size == 0};
-            const char* p = reinterpret_cast<const char*>(
-                (reinterpret_cast<std::uintptr_t>(cells[c].data()) & ~empty) |
-                (reinterpret_cast<std::uintptr_t>(kNothing) & empty));
+            // kNothing instead, chosen by a conditional move rather than a
+            // branch (empty cells come at random in a row), hence `data`
+            // read before the choice.
+            const char* const data = cells[c].data();
+            const char* p = size != 0 ? data : kNothing;
             const auto offset = reinterpret_cast<std::uintptr_t>(p) % kPageSize;
             if (size <= 16 && offset <= kPageSize - 16) [[likely]] {
                 _mm_storeu_si128(reinterpret_cast<__m128i*>(out),
