@@ -734,9 +734,10 @@ bool CsvReader::readPlainRecord()
 #ifdef __SSE2__
     // Thirty-two bytes at a time (two loads): a mask of the delimiters, one of
     // the LFs, one of the bytes this path leaves to the cell by cell reading
-    // ('"', CR, NUL) and one of the bytes above 0x7F. Only the bits up to the
-    // first LF count; the sentinel LF at m_end stops the loop, the slack after
-    // it takes the last loads. Positions are offsets into the buffer.
+    // ('"', NUL, a CR anywhere but right before the LF) and one of the bytes
+    // above 0x7F. Only the bits up to the first LF count; the sentinel LF at
+    // m_end stops the loop, the slack after it takes the last loads.
+    // Positions are offsets into the buffer.
     const char* const b = m_buf.get();
     std::size_t group = m_pos;
     std::size_t cell = m_pos; // where the cell in hand begins
@@ -751,8 +752,7 @@ bool CsvReader::readPlainRecord()
     const __m128i topTwo = _mm_set1_epi8(static_cast<char>(0xC0));
     const __m128i continuation = _mm_set1_epi8(static_cast<char>(0x80));
     const auto faultsOf = [&](__m128i v) {
-        return _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, q), _mm_cmpeq_epi8(v, r)),
-                            _mm_cmpeq_epi8(v, _mm_setzero_si128()));
+        return _mm_or_si128(_mm_cmpeq_epi8(v, q), _mm_cmpeq_epi8(v, _mm_setzero_si128()));
     };
     const auto leadsOf = [&](__m128i v) {
         const __m128i biased = _mm_add_epi8(v, leadBias);
@@ -767,6 +767,7 @@ bool CsvReader::readPlainRecord()
                static_cast<std::uint32_t>(_mm_movemask_epi8(high)) << 16;
     };
     std::uint32_t carry = 0;   // a lead in the last byte of the group before
+    std::uint32_t lastCr = 0;  // a CR in the last byte of the group before
     bool otherUtf8 = false;    // a byte above 0x7F the masks did not account for
     std::size_t firstHigh = 0; // with otherUtf8: the first and last such byte
     std::size_t lastHigh = 0;
@@ -782,6 +783,13 @@ bool CsvReader::readPlainRecord()
         const std::uint32_t before = first - 1u;
         if ((bits(faultsOf(v0), faultsOf(v1)) & before) != 0)
             return false;
+        // A CR stands only right before the LF: just before it in this group,
+        // or last in the group before when the LF opens this one.
+        const std::uint32_t crs = bits(_mm_cmpeq_epi8(v0, r), _mm_cmpeq_epi8(v1, r)) & before;
+        if ((crs & ~(first >> 1) & ~(lineFeeds == 0 ? 0x80000000u : 0u)) != 0 ||
+            (lastCr != 0 && first != 1))
+            return false;
+        lastCr = crs >> 31;
         if (const std::uint32_t high = bits(v0, v1) & before; high != 0) {
             const std::uint32_t upTo = before | first;
             const std::uint32_t lead = bits(leadsOf(v0), leadsOf(v1)) & before;
@@ -825,9 +833,11 @@ bool CsvReader::readPlainRecord()
                 return false; // the sentinel: the record goes on past the block
             if (otherUtf8 && !wellFormedUtf8(b + firstHigh, b + lastHigh))
                 return false;
-            cells[count++] = std::string_view(b + cell, lineFeed - cell);
+            // The record is not blank: its LF comes after its first byte.
+            const std::size_t lineEnd = b[lineFeed - 1] == '\r' ? 2 : 1;
+            cells[count++] = std::string_view(b + cell, lineFeed + 1 - lineEnd - cell);
             m_cellCount = count;
-            endLine(lineFeed, 1);
+            endLine(lineFeed, lineEnd);
             m_pos = lineFeed + 1;
             return true;
         }

@@ -100,10 +100,11 @@ public:
     std::size_t lineNumber() const;
 
 private:
-    // A record that ends with an LF inside the block and holds no quote, CR
-    // or NUL, its UTF-8 well formed: its cells at one pass of wide loads, the
-    // reader moved past it. False, with nothing changed, for any other record,
-    // which the cell by cell reading then takes (and judges) from its start.
+    // A record that ends with an LF or CRLF inside the block and holds no
+    // quote, NUL or other CR, its UTF-8 well formed: its cells at one pass of
+    // wide loads, the reader moved past it. False, the reader where it was,
+    // for any other record, which the cell by cell reading then takes (and
+    // judges) from its start.
     bool readPlainRecord();
     void pushCell(std::string_view cell);
     void growCells();
