@@ -350,10 +350,10 @@ public:
         return kShortRoom * (cells.size() + 1);
     }
 
-    // Writes the row, which must not be one empty cell, at `out` and returns
-    // its end; null when a cell needs quotes or begins with a byte-order
-    // mark, or when the row does not fit before `limit`. Bytes up to `limit`
-    // past the row may change.
+    // Writes the row at `out` and returns its end; null when a cell needs
+    // quotes or begins with a byte-order mark, or when the row does not fit
+    // before `limit`. Bytes up to `limit` past the row may change. The row
+    // holds a cell and is not one empty cell (RowWriter writes those).
     [[gnu::no_sanitize_address]] char* write(char* out, const char* limit,
                                              std::span<const std::string_view> cells) const
     {
@@ -1151,7 +1151,7 @@ void CsvWriter::append(std::span<const std::string_view> cells)
 {
 #ifdef __SSE2__
     const PlainRowWriter plain(m_delimiter);
-    if (cells.size() != 1 || !cells[0].empty()) {
+    if (cells.size() > 1 || (cells.size() == 1 && !cells[0].empty())) {
         if (char* const end = plain.write(m_buf.get() + m_size, m_buf.get() + m_capacity, cells)) {
             m_size = static_cast<std::size_t>(end - m_buf.get());
             return;

@@ -810,6 +810,7 @@ TEST(CsvWriterTest, WritesWhatTheQuotingRuleSays)
         rows.push_back({std::string(300000, 'x'), "tail"});
         rows.push_back({std::string(5000, '"') + "\n" + std::string(70000, 'y')});
         rows.push_back({"0", std::string(1, delimiter), "a\0b"s, std::string(17, delimiter)});
+        rows.push_back({}); // a record of no cells: a blank line
         CsvWriter writer(delimiter);
         std::string expected, got;
         for (int round = 0; round < 3; ++round) {
