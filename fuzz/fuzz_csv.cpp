@@ -10,6 +10,8 @@
 //     fuzz input, and it spares a 64 KiB buffer per reader);
 //   - the records that parsed, written back with appendCsvRow in the delimiter
 //     the reader chose, read back as the same cells with that delimiter forced;
+//   - CsvWriter, which writes plain rows by wide moves, writes them byte for
+//     byte as appendCsvRow does;
 //   - when the written text's first line would itself choose that delimiter,
 //     reading it with the choice gives the same cells too.
 // Input -> outcome examples: "a;b\n1;2" -> ';' {a,b} {1,2};
@@ -142,6 +144,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string written;
     for (const auto& record : whole.records)
         slabpunch::batch::appendCsvRow(written, record, whole.delimiter);
+
+    slabpunch::batch::CsvWriter writer(whole.delimiter);
+    for (const auto& record : whole.records) {
+        const std::vector<std::string_view> views(record.begin(), record.end());
+        writer.append(views);
+    }
+    require(writer.text() == written, "the writer writes as appendCsvRow does");
 
     const Outcome forced = readAll(written, whole.delimiter, written.size() + 1);
     require(forced.error.empty(), "written text reads without error");

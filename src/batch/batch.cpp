@@ -81,6 +81,12 @@ constexpr std::size_t kNoField = static_cast<std::size_t>(-1);
 struct Columns {
     std::vector<std::size_t> field;                                // kNoField for an extra column
     std::array<int, std::size(kExtraNames)> extra{-1, -1, -1, -1}; // column of each, or -1
+    // The columns that go to fields, as pairs, for the row loop.
+    struct Mapped {
+        std::size_t column;
+        std::size_t field;
+    };
+    std::vector<Mapped> mapped;
 
     bool hasMarks() const { return extra[0] >= 0 || extra[1] >= 0 || extra[2] >= 0; }
 };
@@ -110,6 +116,7 @@ Columns columnFields(const RowPage& page, const std::vector<std::string>& header
         if (found == byName.end())
             throw UsageError("unknown column " + quoted(name));
         columns.field.push_back(found->second);
+        columns.mapped.push_back({c, found->second});
     }
     return columns;
 }
@@ -243,12 +250,11 @@ std::string sheetRow(RowPage& page, const Options& options, const Input& input,
 // then read only for its own check; without one the rule of RowPage holds.
 // `byField` holds no value for a field that no column maps (the caller
 // empties it for each input): the mapped ones are all written here.
-std::string csvRow(RowPage& page, const Columns& columns,
-                   const std::vector<std::string_view>& cells, RowViews& byField)
+std::string csvRow(RowPage& page, const Columns& columns, std::span<const std::string_view> cells,
+                   RowViews& byField)
 {
-    for (std::size_t c = 0; c < columns.field.size(); ++c)
-        if (columns.field[c] != kNoField)
-            byField[columns.field[c]] = cells[c];
+    for (const Columns::Mapped& mapped : columns.mapped)
+        byField[mapped.field].emplace(cells[mapped.column]);
     const int checkColumn = columns.extra[static_cast<std::size_t>(Extra::Check)];
     if (checkColumn < 0 || cells[static_cast<std::size_t>(checkColumn)].empty())
         return page.run(byField);
@@ -325,7 +331,7 @@ int runInputs(RowPage& page, const Options& options, std::span<Input> inputs, st
             if (!fields[f].name.empty())
                 shown.push_back(f);
 
-        std::vector<std::string_view> cells;
+        std::span<const std::string_view> cells;
         RowViews byField(fields.size());
         // The row's marks: views into its cells, or into a sheet's marks.
         std::array<std::string_view, 3> rowMarks;

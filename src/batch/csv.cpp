@@ -22,8 +22,9 @@ constexpr char kBom[] = {'\xEF', '\xBB', '\xBF'};
 constexpr std::size_t kMinCapacity = 16;
 
 // Bytes the buffer holds past its sentinel, so that the scans may load a
-// whole 16-byte group starting at any byte up to the sentinel.
-constexpr std::size_t kScanSlack = 16;
+// whole group (16 bytes, or 32 for readPlainRecord) starting at any byte up
+// to the sentinel.
+constexpr std::size_t kScanSlack = 32;
 
 bool usableDelimiter(char delimiter)
 {
@@ -318,6 +319,144 @@ private:
 #endif
 };
 
+#ifdef __SSE2__
+// The batch tool's rows, most of whose cells are short and need no quotes:
+// each cell of up to sixteen bytes copied by one 16-byte load and store, then
+// the row as written tested sixteen bytes at a time. It holds exactly as many
+// delimiters as it has cells (the one after each, the last to become the LF)
+// and no '"', CR, LF or 0xEF (a byte-order mark starts with it) just when no
+// cell needs quotes: then it stands. Any other row is written again over it
+// by RowWriter, which decides cell by cell.
+//
+// A cell of up to sixteen bytes is loaded whole, even past its end, when the
+// load stays inside the memory page of its first byte (a page is mapped whole
+// or not at all); the bytes past the end land in the output's room and are
+// overwritten. Hence no address sanitizing in write().
+class PlainRowWriter {
+public:
+    // Bytes of room a cell of up to 16 bytes takes: its store and delimiter.
+    static constexpr std::size_t kShortRoom = 17;
+
+    explicit PlainRowWriter(char delimiter)
+        : m_d(_mm_set1_epi8(delimiter)), m_q(_mm_set1_epi8('"')), m_r(_mm_set1_epi8('\r')),
+          m_n(_mm_set1_epi8('\n')), m_mark(_mm_set1_epi8(static_cast<char>(0xEF))),
+          m_delimiter(delimiter)
+    {
+    }
+
+    // The room write() needs at least for `cells` (more for long cells).
+    static std::size_t room(std::span<const std::string_view> cells)
+    {
+        return kShortRoom * (cells.size() + 1);
+    }
+
+    // Writes the row at `out` and returns its end; null when a cell needs
+    // quotes or begins with a byte-order mark, or when the row does not fit
+    // before `limit`. Bytes up to `limit` past the row may change. The row
+    // holds a cell and is not one empty cell (RowWriter writes those).
+    [[gnu::no_sanitize_address]] char* write(char* out, const char* limit,
+                                             std::span<const std::string_view> cells) const
+    {
+        char* const start = out;
+        if (static_cast<std::size_t>(limit - out) < room(cells))
+            return nullptr;
+        // There is room for kShortRoom bytes a cell left and kShortRoom more.
+        for (std::size_t c = 0; c < cells.size(); ++c) {
+            const std::size_t size = cells[c].size();
+            // An empty cell's view may point anywhere, or nowhere: it loads
+            // kNothing instead, chosen by a conditional move rather than a
+            // branch (empty cells come at random in a row), hence `data`
+            // read before the choice.
+            const char* const data = cells[c].data();
+            const char* p = size != 0 ? data : kNothing;
+            const auto offset = reinterpret_cast<std::uintptr_t>(p) % kPageSize;
+            if (size <= 16 && offset <= kPageSize - 16) [[likely]] {
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(out),
+                                 _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)));
+            } else {
+                const std::size_t after = kShortRoom * (cells.size() - c);
+                if (static_cast<std::size_t>(limit - out) < size + after + 1)
+                    return nullptr;
+                copyLong(out, p, size);
+            }
+            out += size;
+            *out++ = m_delimiter;
+        }
+        if (!plain(start, static_cast<std::size_t>(out - start), cells.size()))
+            return nullptr;
+        out[-1] = '\n';
+        return out;
+    }
+
+private:
+    static constexpr std::uintptr_t kPageSize = 4096;
+    // Rows longer than this are left to RowWriter: the per-byte delimiter
+    // counts below must not pass 255.
+    static constexpr std::size_t kLongestRow = 255 * 16;
+
+    // A cell of more than 16 bytes, 16 at a time and the last 16 (which may
+    // overlap the group before); a shorter one near the end of a page.
+    static void copyLong(char* out, const char* p, std::size_t size)
+    {
+        if (size <= 16) {
+            std::memcpy(out, p, size);
+            return;
+        }
+        for (std::size_t i = 0; i + 16 < size; i += 16)
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i),
+                             _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + size - 16),
+                         _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + size - 16)));
+    }
+
+    // Whether the `length` bytes at `row` hold `cells` delimiters and no
+    // other byte that asks for a closer look. The buffer's room after them
+    // takes the last load.
+    bool plain(const char* row, std::size_t length, std::size_t cells) const
+    {
+        if (length > kLongestRow)
+            return false;
+        __m128i found = _mm_setzero_si128();
+        __m128i delimiters = _mm_setzero_si128(); // per byte position, as 0 - count
+        std::size_t i = 0;
+        for (; i + 16 <= length; i += 16) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + i));
+            found = _mm_or_si128(found, others(v));
+            delimiters = _mm_add_epi8(delimiters, _mm_cmpeq_epi8(v, m_d));
+        }
+        const __m128i inside =
+            _mm_loadu_si128(reinterpret_cast<const __m128i*>(kLengthMasks + 16 - (length - i)));
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + i));
+        found = _mm_or_si128(found, _mm_and_si128(others(v), inside));
+        delimiters = _mm_add_epi8(delimiters, _mm_and_si128(_mm_cmpeq_epi8(v, m_d), inside));
+        // Each byte holds 256 - count (mod 256): its sum, by lanes of 8.
+        const __m128i counts = _mm_sub_epi8(_mm_setzero_si128(), delimiters);
+        const __m128i sums = _mm_sad_epu8(counts, _mm_setzero_si128());
+        const auto total =
+            static_cast<std::size_t>(_mm_cvtsi128_si64(sums)) +
+            static_cast<std::size_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(sums, sums)));
+        return _mm_movemask_epi8(found) == 0 && total == cells;
+    }
+
+    __m128i others(__m128i v) const
+    {
+        return _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, m_q), _mm_cmpeq_epi8(v, m_mark)),
+                            _mm_or_si128(_mm_cmpeq_epi8(v, m_r), _mm_cmpeq_epi8(v, m_n)));
+    }
+
+    // What an empty cell loads instead of its view.
+    alignas(16) static constexpr char kNothing[16] = {};
+    // At 16 - n: n bytes of ones, then zeros.
+    static constexpr unsigned char kLengthMasks[32] = {
+        0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
+        0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0,    0,    0,    0,    0,    0,
+        0,    0,    0,    0,    0,    0,    0,    0,    0,    0};
+
+    __m128i m_d, m_q, m_r, m_n, m_mark;
+    char m_delimiter;
+};
+#endif
+
 // Length of the UTF-8 sequence that `lead` starts; 0 for a byte that cannot
 // start one (a continuation byte, the overlong leads C0/C1, or F5..FF, which
 // would encode past U+10FFFF).
@@ -353,6 +492,31 @@ bool validUtf8Tail(const char* s, std::size_t length)
     for (std::size_t i = 2; i < length; ++i) {
         if (byte(i) < 0x80 || byte(i) > 0xBF)
             return false;
+    }
+    return true;
+}
+
+// Whether the text from `first` to `last` (both included, both bytes above
+// 0x7F) is well formed UTF-8, ASCII between sequences allowed. A sequence
+// that would run past `last` is not: its next byte is ASCII, no continuation.
+bool wellFormedUtf8(const char* first, const char* last)
+{
+    const char* s = first;
+    while (s <= last) {
+        const auto lead = static_cast<unsigned char>(*s);
+        if (lead < 0x80) {
+            ++s;
+            continue;
+        }
+        // Two-byte characters (Cyrillic) first, without the general check.
+        if (lead >= 0xC2 && lead <= 0xDF && (static_cast<unsigned char>(s[1]) & 0xC0) == 0x80) {
+            s += 2;
+            continue;
+        }
+        const std::size_t length = utf8Length(lead);
+        if (length == 0 || !validUtf8Tail(s, length))
+            return false;
+        s += length;
     }
     return true;
 }
@@ -404,6 +568,15 @@ std::size_t CsvReader::lineNumber() const
 
 bool CsvReader::startRecord()
 {
+    // Mostly a record begins right after the line end of the one before, on
+    // a byte that cannot begin a blank line (LF, CRLF, a byte-order mark).
+    if (m_delimiterFixed && m_started && m_pos < m_end) {
+        const char c = m_buf[m_pos];
+        if (c != '\n' && c != '\r' && c != kBom[0]) {
+            m_recordLine = m_line;
+            return true;
+        }
+    }
     if (!skipBlankLines())
         return false;
     if (!m_delimiterFixed)
@@ -465,81 +638,224 @@ bool CsvReader::next(std::vector<std::string>& cells)
 
 bool CsvReader::next(std::vector<std::string_view>& cells)
 {
+    std::span<const std::string_view> record;
+    const bool read = next(record);
+    cells.assign(record.begin(), record.end());
+    return read;
+}
+
+bool CsvReader::next(std::span<const std::string_view>& cells)
+{
+    m_cellCount = 0;
     if (!startRecord()) {
-        cells.clear();
+        cells = {};
         return false;
     }
-    // The cells go straight into `cells` as views into the block; refill()
-    // moves them along when it moves the record. A quoted cell is a
-    // placeholder until the end, as m_quoted may still grow.
-    m_hold = m_pos;
-    m_viewCells = &cells;
-    const UnquotedScan scan(m_delimiter, m_stopUnquoted);
-    cells.clear();
-    m_quotedCells.clear();
-    for (;;) {
-        if (available() == 0 && !refill()) {
-            cells.emplace_back(m_buf.get() + m_pos, 0); // "a," at the end of input
-            break;
-        }
-        if (m_buf[m_pos] == '"') {
-            const std::size_t quoted = m_quotedCells.size();
-            if (quoted == m_quoted.size())
-                m_quoted.emplace_back();
-            std::string& cell = m_quoted[quoted];
-            cell.clear();
-            readQuoted(cell);
-            m_quotedCells.push_back(cells.size());
-            cells.emplace_back();
+    if (!readPlainRecord()) {
+        // The cells go straight into m_cells as views into the block; refill()
+        // moves them along when it moves the record. A quoted cell is a
+        // placeholder until the end, as m_quoted may still grow.
+        m_hold = m_pos;
+        m_readingViews = true;
+        const UnquotedScan scan(m_delimiter, m_stopUnquoted);
+        m_quotedCells.clear();
+        for (;;) {
+            if (available() == 0 && !refill()) {
+                pushCell({m_buf.get() + m_pos, 0}); // "a," at the end of input
+                break;
+            }
+            if (m_buf[m_pos] == '"') {
+                const std::size_t quoted = m_quotedCells.size();
+                if (quoted == m_quoted.size())
+                    m_quoted.emplace_back();
+                std::string& cell = m_quoted[quoted];
+                cell.clear();
+                readQuoted(cell);
+                m_quotedCells.push_back(m_cellCount);
+                pushCell({});
+                if (endsRecord())
+                    break;
+                continue;
+            }
+            // Most cells are plain ASCII or Cyrillic text that the delimiter or
+            // an LF ends inside the block: those take a scan per run. Anything
+            // else (other UTF-8, CR, the end of the block, a fault) goes on from
+            // where the scan stopped.
+            const char* b = m_buf.get();
+            const std::size_t start = m_pos;
+            std::size_t at = start;
+            for (;;) {
+                at = static_cast<std::size_t>(scan(b + at) - b);
+                const std::size_t past = skipTwoByteRun(b, at);
+                if (past == at)
+                    break;
+                at = past;
+            }
+            // (A NUL forced as the delimiter is still a NUL byte, which the slow
+            // path refuses.)
+            if (at != m_end && (b[at] == '\n' || (b[at] == m_delimiter && m_delimiter != '\0'))) {
+                pushCell({b + start, at - start});
+                m_pos = at + 1;
+                if (b[at] != '\n')
+                    continue;
+                endLine(at, 1);
+                break;
+            }
+            // The cell's start as an input offset: the block may move under it.
+            const std::size_t offset = m_base + start;
+            readUnquoted(nullptr, at);
+            pushCell({m_buf.get() + (offset - m_base), m_base + m_pos - offset});
             if (endsRecord())
                 break;
-            continue;
         }
-        // Most cells are plain ASCII or Cyrillic text that the delimiter or
-        // an LF ends inside the block: those take a scan per run. Anything
-        // else (other UTF-8, CR, the end of the block, a fault) goes on from
-        // where the scan stopped.
-        const char* b = m_buf.get();
-        const std::size_t start = m_pos;
-        std::size_t at = start;
-        for (;;) {
-            at = static_cast<std::size_t>(scan(b + at) - b);
-            const std::size_t past = skipTwoByteRun(b, at);
-            if (past == at)
-                break;
-            at = past;
-        }
-        // (A NUL forced as the delimiter is still a NUL byte, which the slow
-        // path refuses.)
-        if (at != m_end && (b[at] == '\n' || (b[at] == m_delimiter && m_delimiter != '\0'))) {
-            cells.emplace_back(b + start, at - start);
-            m_pos = at + 1;
-            if (b[at] != '\n')
-                continue;
-            endLine(at, 1);
-            break;
-        }
-        // The cell's start as an input offset: the block may move under it.
-        const std::size_t offset = m_base + start;
-        readUnquoted(nullptr, at);
-        cells.emplace_back(m_buf.get() + (offset - m_base), m_base + m_pos - offset);
-        if (endsRecord())
-            break;
+        for (std::size_t k = 0; k < m_quotedCells.size(); ++k)
+            m_cells[m_quotedCells[k]] = m_quoted[k];
+        m_readingViews = false;
+        m_hold = kNoHold;
     }
-    for (std::size_t k = 0; k < m_quotedCells.size(); ++k)
-        cells[m_quotedCells[k]] = m_quoted[k];
-    m_viewCells = nullptr;
-    m_hold = kNoHold;
+    cells = std::span<const std::string_view>(m_cells.data(), m_cellCount);
     return true;
+}
+
+void CsvReader::growCells()
+{
+    m_cells.resize(std::max<std::size_t>(2 * m_cells.size(), 64));
+}
+
+void CsvReader::pushCell(std::string_view cell)
+{
+    if (m_cellCount == m_cells.size())
+        growCells();
+    m_cells[m_cellCount++] = cell;
+}
+
+bool CsvReader::readPlainRecord()
+{
+#ifdef __SSE2__
+    // Thirty-two bytes at a time (two loads): a mask of the delimiters, one of
+    // the LFs, one of the bytes this path leaves to the cell by cell reading
+    // ('"', NUL, a CR anywhere but right before the LF) and one of the bytes
+    // above 0x7F. Only the bits up to the first LF count; the sentinel LF at
+    // m_end stops the loop, the slack after it takes the last loads.
+    // Positions are offsets into the buffer.
+    const char* const b = m_buf.get();
+    std::size_t group = m_pos;
+    std::size_t cell = m_pos; // where the cell in hand begins
+    const __m128i d = _mm_set1_epi8(m_delimiter), q = _mm_set1_epi8('"'), r = _mm_set1_epi8('\r'),
+                  n = _mm_set1_epi8('\n');
+    // UTF-8 is checked by masks where all of it is two-byte characters (a
+    // lead C2..DF, then one continuation byte 80..BF): every continuation
+    // right after a lead and nowhere else, no other byte above 0x7F. Anything
+    // else sends the record to the general check (wellFormedUtf8).
+    const __m128i leadBias = _mm_set1_epi8(0x3E); // C2..DF -> 00..1D
+    const __m128i leadTop = _mm_set1_epi8(0x1D);
+    const __m128i topTwo = _mm_set1_epi8(static_cast<char>(0xC0));
+    const __m128i continuation = _mm_set1_epi8(static_cast<char>(0x80));
+    const auto faultsOf = [&](__m128i v) {
+        return _mm_or_si128(_mm_cmpeq_epi8(v, q), _mm_cmpeq_epi8(v, _mm_setzero_si128()));
+    };
+    const auto leadsOf = [&](__m128i v) {
+        const __m128i biased = _mm_add_epi8(v, leadBias);
+        return _mm_cmpeq_epi8(_mm_min_epu8(biased, leadTop), biased);
+    };
+    const auto followsOf = [&](__m128i v) {
+        return _mm_cmpeq_epi8(_mm_and_si128(v, topTwo), continuation);
+    };
+    // The 32 bits of a test on the group's two halves.
+    const auto bits = [](__m128i low, __m128i high) {
+        return static_cast<std::uint32_t>(_mm_movemask_epi8(low)) |
+               static_cast<std::uint32_t>(_mm_movemask_epi8(high)) << 16;
+    };
+    std::uint32_t carry = 0;   // a lead in the last byte of the group before
+    std::uint32_t lastCr = 0;  // a CR in the last byte of the group before
+    bool otherUtf8 = false;    // a byte above 0x7F the masks did not account for
+    std::size_t firstHigh = 0; // with otherUtf8: the first and last such byte
+    std::size_t lastHigh = 0;
+    std::size_t count = 0;
+    std::string_view* cells = m_cells.data();
+    for (;; group += 32) {
+        const __m128i v0 = loadGroup(b + group);
+        const __m128i v1 = loadGroup(b + group + 16);
+        const std::uint32_t lineFeeds = bits(_mm_cmpeq_epi8(v0, n), _mm_cmpeq_epi8(v1, n));
+        // The bits before the first LF (all 32 when there is none), and
+        // those with the LF's.
+        const std::uint32_t first = lineFeeds & (0u - lineFeeds);
+        const std::uint32_t before = first - 1u;
+        if ((bits(faultsOf(v0), faultsOf(v1)) & before) != 0)
+            return false;
+        // A CR stands only right before the LF: just before it in this group,
+        // or last in the group before when the LF opens this one.
+        const std::uint32_t crs = bits(_mm_cmpeq_epi8(v0, r), _mm_cmpeq_epi8(v1, r)) & before;
+        if ((crs & ~(first >> 1) & ~(lineFeeds == 0 ? 0x80000000u : 0u)) != 0 ||
+            (lastCr != 0 && first != 1))
+            return false;
+        lastCr = crs >> 31;
+        if (const std::uint32_t high = bits(v0, v1) & before; high != 0) {
+            const std::uint32_t upTo = before | first;
+            const std::uint32_t lead = bits(leadsOf(v0), leadsOf(v1)) & before;
+            const std::uint32_t follows = bits(followsOf(v0), followsOf(v1));
+            if ((((lead << 1) | carry) & upTo) != (follows & upTo) ||
+                ((lead | follows) & before) != high) {
+                // The general check starts at a character's first byte: a
+                // lead that ended the group before, or this group's first
+                // byte above 0x7F (the groups before were whole).
+                if (!otherUtf8)
+                    firstHigh = carry != 0 ? group - 1
+                                           : group + static_cast<unsigned>(std::countr_zero(high));
+                otherUtf8 = true;
+                lastHigh = group + 31 - static_cast<unsigned>(std::countl_zero(high));
+            }
+            carry = lead >> 31;
+        } else if (carry != 0) {
+            // A lead ended the group before and no continuation follows.
+            if (!otherUtf8)
+                firstHigh = group - 1;
+            otherUtf8 = true;
+            lastHigh = group - 1;
+            carry = 0;
+        }
+        // Room for a cell per delimiter and the last one.
+        if (m_cells.size() - count < 33) {
+            growCells();
+            cells = m_cells.data();
+        }
+        // The cells the group's delimiters end.
+        const std::uint32_t delimiters =
+            bits(_mm_cmpeq_epi8(v0, d), _mm_cmpeq_epi8(v1, d)) & before;
+        for (std::uint32_t rest = delimiters; rest != 0; rest &= rest - 1) {
+            const std::size_t at = group + static_cast<unsigned>(std::countr_zero(rest));
+            cells[count++] = std::string_view(b + cell, at - cell);
+            cell = at + 1;
+        }
+        if (lineFeeds != 0) {
+            const std::size_t lineFeed = group + static_cast<unsigned>(std::countr_zero(lineFeeds));
+            if (lineFeed == m_end)
+                return false; // the sentinel: the record goes on past the block
+            if (otherUtf8 && !wellFormedUtf8(b + firstHigh, b + lastHigh))
+                return false;
+            // The record is not blank: its LF comes after its first byte.
+            const std::size_t lineEnd = b[lineFeed - 1] == '\r' ? 2 : 1;
+            cells[count++] = std::string_view(b + cell, lineFeed + 1 - lineEnd - cell);
+            m_cellCount = count;
+            endLine(lineFeed, lineEnd);
+            m_pos = lineFeed + 1;
+            return true;
+        }
+    }
+#else
+    return false;
+#endif
 }
 
 void CsvReader::moveViews(const char* from, const char* to)
 {
-    if (!m_viewCells)
+    if (!m_readingViews)
         return;
-    for (std::string_view& cell : *m_viewCells)
+    for (std::size_t k = 0; k < m_cellCount; ++k) {
+        std::string_view& cell = m_cells[k];
         if (cell.data() != nullptr) // not a quoted cell's placeholder
             cell = std::string_view(to + (cell.data() - from), cell.size());
+    }
 }
 
 bool CsvReader::skipBlankLines()
@@ -824,16 +1140,30 @@ void appendCsvRow(std::string& out, std::span<const std::string_view> cells, cha
     out.resize(static_cast<std::size_t>(end - out.data()));
 }
 
-CsvWriter::CsvWriter(char delimiter) : m_delimiter(delimiter)
+CsvWriter::CsvWriter(char delimiter)
+    : m_delimiter(delimiter), m_buf(std::make_unique_for_overwrite<char[]>(kInitialCapacity)),
+      m_capacity(kInitialCapacity)
 {
     requireUsableDelimiter(delimiter);
 }
 
 void CsvWriter::append(std::span<const std::string_view> cells)
 {
+#ifdef __SSE2__
+    const PlainRowWriter plain(m_delimiter);
+    if (cells.size() > 1 || (cells.size() == 1 && !cells[0].empty())) {
+        if (char* const end = plain.write(m_buf.get() + m_size, m_buf.get() + m_capacity, cells)) {
+            m_size = static_cast<std::size_t>(end - m_buf.get());
+            return;
+        }
+    }
+    // Room for the next rows to take the plain path too.
+    const std::size_t bound = std::max(rowBound(cells), PlainRowWriter::room(cells));
+#else
     const std::size_t bound = rowBound(cells);
+#endif
     if (m_capacity - m_size < bound) {
-        // Rarely: the first row, or a row of huge cells.
+        // Rarely: a row of huge cells.
         const std::size_t capacity = std::max({2 * m_capacity, m_size + bound, kInitialCapacity});
         auto larger = std::make_unique_for_overwrite<char[]>(capacity);
         if (m_size > 0)

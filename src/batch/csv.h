@@ -92,11 +92,22 @@ public:
     // whole record, so a record longer than a block grows it up to the
     // record's length (a line is at most kMaxLineLength bytes).
     bool next(std::vector<std::string_view>& cells);
+    // The same without a copy: `cells` is set to the reader's own list of
+    // views, valid (like the views) until the next call.
+    bool next(std::span<const std::string_view>& cells);
 
     // 1-based physical line on which the last record read began; 0 before any.
     std::size_t lineNumber() const;
 
 private:
+    // A record that ends with an LF or CRLF inside the block and holds no
+    // quote, NUL or other CR, its UTF-8 well formed: its cells at one pass of
+    // wide loads, the reader moved past it. False, the reader where it was,
+    // for any other record, which the cell by cell reading then takes (and
+    // judges) from its start.
+    bool readPlainRecord();
+    void pushCell(std::string_view cell);
+    void growCells();
     bool skipBlankLines();
     void chooseDelimiter();
     void setDelimiter(char delimiter);
@@ -140,9 +151,13 @@ private:
     // byte, which refill() keeps; otherwise kNoHold.
     static constexpr std::size_t kNoHold = static_cast<std::size_t>(-1);
     std::size_t m_hold = kNoHold;
-    // While the view reader reads a record: its cells so far, which refill()
-    // moves along with the block (moveViews); otherwise null.
-    std::vector<std::string_view>* m_viewCells = nullptr;
+    // The view reader's record: its cells are m_cells[0, m_cellCount); the
+    // list only grows, so that a steady stream of records costs no allocation.
+    // While the reader reads a record, refill() moves the cells so far along
+    // with the block (moveViews).
+    std::vector<std::string_view> m_cells;
+    std::size_t m_cellCount = 0;
+    bool m_readingViews = false;
     // The view reader's quoted cells (their doubled quotes undone) and their
     // places in the record.
     std::vector<std::string> m_quoted;

@@ -2,13 +2,23 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+
 #include <algorithm>
+#include <cctype>
 #include <memory>
 #include <optional>
+#include <random>
+#include <span>
 #include <sstream>
 #include <streambuf>
 #include <string>
 #include <vector>
+
+#if defined(__unix__)
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
 
 using slabpunch::batch::appendCsvRow;
 using slabpunch::batch::CsvError;
@@ -332,6 +342,128 @@ TEST(CsvReaderTest, FindsEveryStopByteAfterPlainTextOfAnyLength)
     }
 }
 
+// Everything a reading gives: records, lines and the error, if any.
+struct Outcome {
+    Records records;
+    std::vector<std::size_t> lines;
+    std::string error;
+
+    bool operator==(const Outcome&) const = default;
+};
+
+// The whole input through next() into strings (cell by cell, the reference)
+// or as views (whole plain records at once where they fit in the block).
+Outcome outcomeOf(const std::string& text, std::size_t blockSize, Rows rows,
+                  std::optional<char> delimiter = std::nullopt)
+{
+    std::istringstream in(text);
+    CsvReader reader(in, delimiter, blockSize);
+    Outcome outcome;
+    std::vector<std::string> cells;
+    std::span<const std::string_view> views;
+    try {
+        for (;;) {
+            if (rows == Rows::Strings) {
+                if (!reader.next(cells))
+                    break;
+                outcome.records.push_back(cells);
+            } else {
+                if (!reader.next(views))
+                    break;
+                outcome.records.emplace_back(views.begin(), views.end());
+            }
+            outcome.lines.push_back(reader.lineNumber());
+        }
+    } catch (const CsvError& e) {
+        outcome.error = e.what();
+    }
+    return outcome;
+}
+
+// Blocks that hold the whole input (the fast path's case) and tiny ones.
+void expectViewsReadAsStrings(const std::string& text)
+{
+    constexpr std::size_t kWhole = 4096;
+    ASSERT_LT(text.size(), kWhole);
+    const Outcome reference = outcomeOf(text, kWhole, Rows::Strings);
+    for (const std::size_t blockSize : {std::size_t{7}, kWhole})
+        EXPECT_EQ(outcomeOf(text, blockSize, Rows::Views), reference)
+            << "block " << blockSize << ", input " << ::testing::PrintToString(text);
+}
+
+// The view reader takes a plain record sixteen bytes at a time and checks its
+// two-byte characters by masks: pairs of UTF-8 pieces, good and bad, at every
+// offset around one and two groups, in records before and after others, read
+// as the reader of strings reads them (cell by cell), error messages included.
+TEST(CsvReaderTest, ViewsOfPlainRecordsReadAsStrings)
+{
+    // clang-format off
+    const std::string pieces[] = {
+        "\xD0\x96", "\xC2\x80", "\xDF\xBF", "\xE2\x82\xAC", "\xF0\x9F\x98\x80", "\xEF\xBB\xBF",
+        "\xD0", "\x80", "\xC1\xBF", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xE2\x82", "\xFF",
+        ";", "\r\n", "\"", "\r", "\n", "\0"s, "",
+    };
+    // clang-format on
+    for (std::size_t offset = 0; offset <= 34; ++offset) {
+        const std::string plain(offset, offset % 3 == 0 ? 'x' : ';');
+        SCOPED_TRACE(offset);
+        for (const std::string& first : pieces) {
+            for (const std::string& second : pieces) {
+                expectViewsReadAsStrings("h;g\n" + plain + first + second + "yz;w\nnext;1\n");
+                if (second.empty()) // the last record, without a line end
+                    expectViewsReadAsStrings("h;g\nnext;1\n" + plain + first);
+            }
+        }
+    }
+}
+
+// Random records of short pieces, most of them plain, some of them faults.
+TEST(CsvReaderTest, ViewsOfRandomRecordsReadAsStrings)
+{
+    const std::string pieces[] = {
+        "a",
+        "17",
+        "x y",
+        ";",
+        ";",
+        ";",
+        ",",
+        "\t",
+        "\n",
+        "\n",
+        "\r\n",
+        "\xD0\x96\xD0\xB8",
+        "\xE2\x89\xA0",
+        "\xEF\xBB\xBF",
+        "\"q\"",
+        "\"",
+        "\r",
+        "\xD0",
+        "\x80",
+        "\0"s,
+        "  ",
+        "\xF0\x9F\x98\x80",
+        "0,125",
+        "Крайна къса",
+    };
+    std::mt19937 random(15);
+    std::uniform_int_distribution<std::size_t> pick(0, std::size(pieces) - 1);
+    std::uniform_int_distribution<int> length(0, 60);
+    std::uniform_int_distribution<int> rare(0, 40);
+    for (int i = 0; i < 3000; ++i) {
+        std::string text = "h;g\n";
+        for (int n = length(random); n > 0; --n) {
+            const std::string& piece = pieces[pick(random)];
+            // Faults rare enough that most inputs read some plain records.
+            const bool fault = piece == "\"" || piece == "\r" || piece == "\xD0" ||
+                               piece == "\x80" || piece == "\0"s;
+            if (!fault || rare(random) == 0)
+                text += piece;
+        }
+        expectViewsReadAsStrings(text);
+    }
+}
+
 // Lines at and just past the 1 MiB bound, their line end not counted.
 TEST(CsvReaderTest, LinesLongerThanOneMebibyteAreUnreadable)
 {
@@ -565,7 +697,9 @@ TEST(AppendCsvRowTest, QuotesWhatNeedsIt)
 // The test for a byte that needs quotes reads a cell a word or 16 bytes at a
 // time: a special byte is found at every position of cells of every length
 // around those sizes, and a cell without one is left bare. Each cell is the
-// end of its text, so a load past it would be caught by the sanitizers.
+// end of its text, so a load past it by appendCsvRow would be caught by the
+// sanitizers (the writer's loads past a short cell, inside its memory page,
+// are its own: see ShortCellsAtTheEndOfAPage).
 TEST(AppendCsvRowTest, FindsASpecialByteAtEveryPosition)
 {
     const auto written = [](const std::string& cell, bool viaWriter) {
@@ -676,6 +810,7 @@ TEST(CsvWriterTest, WritesWhatTheQuotingRuleSays)
         rows.push_back({std::string(300000, 'x'), "tail"});
         rows.push_back({std::string(5000, '"') + "\n" + std::string(70000, 'y')});
         rows.push_back({"0", std::string(1, delimiter), "a\0b"s, std::string(17, delimiter)});
+        rows.push_back({}); // a record of no cells: a blank line
         CsvWriter writer(delimiter);
         std::string expected, got;
         for (int round = 0; round < 3; ++round) {
@@ -696,5 +831,101 @@ TEST(CsvWriterTest, WritesWhatTheQuotingRuleSays)
     for (const char delimiter : {'"', '\r', '\n', '\x80'})
         EXPECT_THROW(CsvWriter{delimiter}, std::invalid_argument);
 }
+
+// Random rows, most of them plain, some with a cell that needs quotes or
+// begins with a mark, some longer than the writer tests at once, written as
+// the rule says through the writer's growth and emptying.
+TEST(CsvWriterTest, WritesRandomRowsAsTheRuleSays)
+{
+    const std::string pieces[] = {
+        "x",
+        "12,5",
+        "Вътрешна",
+        "F > Fb",
+        "",
+        " ",
+        "0",
+        "\xEF\xBB\xBF",
+        "\xEF",
+        ";",
+        ",",
+        "\t",
+        "\"",
+        "\r",
+        "\n",
+        "\0"s,
+        std::string(17, 'w'),
+        std::string(40, 'v'),
+    };
+    std::mt19937 random(15);
+    std::uniform_int_distribution<std::size_t> pick(0, std::size(pieces) - 1);
+    std::uniform_int_distribution<int> rare(0, 30);
+    std::uniform_int_distribution<int> cellPieces(0, 3);
+    for (const char delimiter : {';', ',', '\t', '\0'}) {
+        SCOPED_TRACE(static_cast<int>(delimiter));
+        CsvWriter writer(delimiter);
+        std::string expected;
+        for (int i = 0; i < 3000; ++i) {
+            const int cells = rare(random) == 0 ? 400 : 1 + rare(random);
+            std::vector<std::string> row(static_cast<std::size_t>(cells));
+            for (std::string& cell : row) {
+                for (int n = cellPieces(random); n > 0; --n) {
+                    const std::string& piece = pieces[pick(random)];
+                    const bool special =
+                        piece.size() == 1 && !std::isalnum(piece[0]) && piece[0] != ' ';
+                    if (!special || rare(random) < 2)
+                        cell += piece;
+                }
+            }
+            expected += plainRow(row, delimiter);
+            const std::vector<std::string_view> views(row.begin(), row.end());
+            writer.append(views);
+            if (writer.text().size() > 50000) {
+                ASSERT_EQ(writer.text(), expected);
+                writer.clear();
+                expected.clear();
+            }
+        }
+        EXPECT_EQ(writer.text(), expected);
+    }
+}
+
+#if defined(__unix__)
+// The writer loads a short cell sixteen bytes at a time, past its end while
+// that stays in the cell's memory page: cells of every short length ending
+// at, or starting near, the last byte before a page that cannot be read, and
+// empty cells that point there or nowhere, are written as the rule says.
+TEST(CsvWriterTest, ShortCellsAtTheEndOfAPage)
+{
+    const long pageSize = sysconf(_SC_PAGESIZE);
+    ASSERT_GT(pageSize, 0);
+    const auto page = static_cast<std::size_t>(pageSize);
+    void* mapped =
+        mmap(nullptr, 2 * page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    ASSERT_NE(mapped, MAP_FAILED);
+    char* const base = static_cast<char*>(mapped);
+    ASSERT_EQ(mprotect(base + page, page, PROT_NONE), 0);
+    char* const end = base + page; // the first byte that cannot be read
+    std::fill(base, end, 'k');
+    for (const char special : {'k', ';', '"', '\n', '\xEF'}) {
+        for (std::size_t length = 0; length <= 20; ++length) {
+            for (std::size_t gap = 0; gap <= 17; ++gap) {
+                char* const cell = end - gap - length;
+                std::fill(cell, end, 'k');
+                if (length > 0)
+                    cell[length - 1] = special;
+                const std::string text(cell, length);
+                const std::string_view views[] = {std::string_view(cell, length), "y",
+                                                  std::string_view(end, 0), std::string_view()};
+                CsvWriter writer(';');
+                writer.append(views);
+                EXPECT_EQ(writer.text(), plainRow({text, "y", "", ""}, ';'))
+                    << "length " << length << ", gap " << gap << ", byte " << int(special);
+            }
+        }
+    }
+    munmap(mapped, 2 * page);
+}
+#endif
 
 } // namespace
