@@ -117,30 +117,26 @@ template <class Id> void RecordPage<Id>::reset()
     m_messages.clear();
 }
 
+// The key: the first sixteen bytes of the text, zeros after a shorter one,
+// and its length.
 template <class Id> typename RecordPage<Id>::ItemKey RecordPage<Id>::keyOf(std::string_view text)
 {
-    const char* p = text.data();
     const std::size_t n = text.size();
-    std::uint64_t prefix = 0;
-    std::uint64_t tail = 0;
-    if (n >= 8) {
-        std::memcpy(&prefix, p, 8);
-        if (n > 16)
-            std::memcpy(&tail, p + 8, 8);
-        else if (n > 8)
-            std::memcpy(&tail, p + n - 8, 8);
-    } else if (n >= 4) {
-        std::uint32_t first, last;
-        std::memcpy(&first, p, 4);
-        std::memcpy(&last, p + n - 4, 4);
-        prefix = first | std::uint64_t{last} << (8 * (n - 4));
-    } else if (n > 0) {
-        const auto byte = [p](std::size_t i) {
-            return std::uint64_t{static_cast<unsigned char>(p[i])} << (8 * i);
-        };
-        prefix = byte(0) | byte(n / 2) | byte(n - 1);
+    __m128i bytes;
+    if (n - 1 < 16 && sixteenInPage(text.data())) [[likely]] {
+        bytes = loadSixteen(text.data());
+    } else {
+        alignas(16) char copy[16] = {};
+        if (n > 0)
+            std::memcpy(copy, text.data(), std::min<std::size_t>(n, 16));
+        bytes = _mm_load_si128(reinterpret_cast<const __m128i*>(copy));
     }
-    return {prefix, tail, n};
+    // Bytes 0..15 kept where their index lies below the length.
+    const __m128i index = _mm_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
+    const int kept = static_cast<int>(std::min<std::size_t>(n, 16));
+    bytes = _mm_and_si128(bytes, _mm_cmplt_epi8(index, _mm_set1_epi8(static_cast<char>(kept))));
+    return {static_cast<std::uint64_t>(_mm_cvtsi128_si64(bytes)),
+            static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(bytes, bytes))), n};
 }
 
 template <class Id> void RecordPage<Id>::makeHash(std::size_t at) const

@@ -14,6 +14,8 @@
 #include <utility>
 #include <vector>
 
+#include <emmintrin.h>
+
 namespace slabpunch {
 
 template <class Id> class RecordPage final : public Page<Id> {
@@ -128,11 +130,33 @@ private:
         return span;
     }
     Span storeGrowing(std::string_view text);
-    // Copies `size` bytes to `to`, which has room for 32 bytes beyond them: a
-    // field's text is mostly a handful of bytes, copied here with two
-    // overlapping moves instead of a call.
-    static void copyShort(char* to, const char* from, std::size_t size)
+    // Whether the 16 bytes from `at` lie in the memory page of `at`: they can
+    // be loaded whatever follows a shorter text there, since a page is mapped
+    // whole or not at all. The bytes past the text are then dropped.
+    static bool sixteenInPage(const char* at)
     {
+        return reinterpret_cast<std::uintptr_t>(at) % 4096 <= 4096 - 16;
+    }
+    // Those 16 bytes, loaded by an instruction the compiler knows only as
+    // one that may read any memory: it neither moves the load before a store
+    // nor reasons about the bytes past a shorter text.
+    static __m128i loadSixteen(const char* at)
+    {
+        __m128i value;
+        asm("movdqu (%1), %0" : "=x"(value) : "r"(at) : "memory");
+        return value;
+    }
+    // Copies `size` bytes to `to`, which has room for 32 bytes beyond them: a
+    // field's text is mostly a handful of bytes, copied here with one 16-byte
+    // move (of which the bytes past the text are overwritten later) or two
+    // overlapping moves instead of a call. Text sizes come at random, so the
+    // common case takes one branch, not one for each size class.
+    [[gnu::no_sanitize_address]] static void copyShort(char* to, const char* from, std::size_t size)
+    {
+        if (size - 1 < 16 && sixteenInPage(from)) [[likely]] {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(to), loadSixteen(from));
+            return;
+        }
         if (size >= 16) {
             if (size > 32) {
                 std::memcpy(to, from, size);
@@ -193,10 +217,9 @@ private:
 
     std::vector<Span> m_spans;
     std::vector<std::vector<Span>> m_itemSpans;
-    // Each item's length and first sixteen bytes (for an item of 9 to 16
-    // bytes: its first and last eight), so that finding a row's cell among
-    // the items compares words, not texts; only a longer item's rest is
-    // compared byte by byte.
+    // Each item's length and first sixteen bytes (zeros after a shorter
+    // item), so that finding a row's cell among the items compares words, not
+    // texts; only a longer item's rest is compared byte by byte.
     struct ItemKey {
         std::uint64_t head;
         std::uint64_t tail;

@@ -4,10 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include <sys/mman.h>
+#include <unistd.h>
 
 using namespace slabpunch;
 
@@ -260,4 +264,36 @@ TEST(RecordPageTexts, ItemsFoundByTheirWholeText)
         for (std::size_t i = 0; i < items.size(); ++i)
             EXPECT_EQ(page.findItem(field, items[i]), static_cast<int>(i)) << items[i];
     }
+}
+
+// Texts that end right before memory that cannot be read: the page copies
+// and keys them from their own bytes only, whatever their length.
+TEST(RecordPageTexts, TextsAtTheEndOfReadableMemory)
+{
+    const long pageSize = sysconf(_SC_PAGESIZE);
+    ASSERT_GT(pageSize, 0);
+    const auto page = static_cast<std::size_t>(pageSize);
+    void* mapped =
+        mmap(nullptr, 2 * page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    ASSERT_NE(mapped, MAP_FAILED);
+    char* const base = static_cast<char*>(mapped);
+    ASSERT_EQ(mprotect(base + page, page, PROT_NONE), 0);
+    char* const end = base + page;
+    RecordPage<Ec2Field> record(ec2Fields(), false);
+    for (const std::string_view item : {"12", "C25/30", "вътрешна", "кобилици", "0"}) {
+        for (std::size_t gap = 0; gap <= 17; ++gap) {
+            char* const text = end - gap - item.size();
+            std::fill(text, end, 'x');
+            std::copy(item.begin(), item.end(), text);
+            const std::string_view view(text, item.size());
+            record.reset();
+            record.type(Ec2Field::ColumnC, view);
+            EXPECT_EQ(record.textRef(Ec2Field::ColumnC), item) << "gap " << gap;
+            for (const Ec2Field list : {Ec2Field::TopBarX, Ec2Field::ConcreteClass,
+                                        Ec2Field::ColumnPosition, Ec2Field::ReinforcementKind})
+                EXPECT_EQ(record.findItem(list, view), record.findItem(list, std::string(item)))
+                    << item << ", gap " << gap;
+        }
+    }
+    munmap(mapped, 2 * page);
 }
