@@ -867,6 +867,36 @@ std::string_view writeNumber(double x, std::string_view separator, char* out)
     const double absolute = std::fabs(x);
     const bool negative = x < 0;
 
+    // Most results are rounded to two decimals: below 1e6 such a number, or a
+    // whole one, or zero, is written from its hundredths c < 10^8 in one
+    // word. x is the double nearest to c / 100 by the same test and the same
+    // reasoning as the six-decimal form below (c has at most 8 digits).
+    if (absolute < 1e6) {
+        const auto c = static_cast<std::uint64_t>(_mm_cvtsd_si64(_mm_set_sd(absolute * 100)));
+        if (static_cast<double>(static_cast<std::int64_t>(c)) / 100 == absolute) {
+            // Bytes 0..5 the whole digits, 6 and 7 the hundredths; the units
+            // digit (byte 5) always shows.
+            const std::uint64_t digits = eightDigits(static_cast<std::uint32_t>(c));
+            const std::uint64_t text = digits + 0x3030303030303030ULL;
+            const auto first =
+                static_cast<unsigned>(std::countr_zero(digits | std::uint64_t{1} << 40)) / 8;
+            const unsigned decimals = (digits >> 56) != 0 ? 2 : (digits >> 48) != 0 ? 1 : 0;
+            char* end = out;
+            if (negative)
+                *end++ = '-';
+            const std::uint64_t whole = text >> (8 * first);
+            std::memcpy(end, &whole, 8);
+            end += 6 - first;
+            if (decimals != 0) {
+                end = putSeparator(end, separator);
+                const auto hundredths = static_cast<std::uint16_t>(text >> 48);
+                std::memcpy(end, &hundredths, 2);
+                end += decimals;
+            }
+            return {out, static_cast<std::size_t>(end - out)};
+        }
+    }
+
     // A number of at most six decimals between 0.0001 and 1e9, the usual
     // result of a check (most are rounded to two), or a whole number: x is the
     // double nearest to n / 10^6 for a whole n, and its text is that decimal
