@@ -867,30 +867,33 @@ std::string_view writeNumber(double x, std::string_view separator, char* out)
     const double absolute = std::fabs(x);
     const bool negative = x < 0;
 
-    // Most results are rounded to two decimals: below 1e6 such a number, or a
-    // whole one, or zero, is written from its hundredths c < 10^8 in one
-    // word. x is the double nearest to c / 100 by the same test and the same
-    // reasoning as the six-decimal form below (c has at most 8 digits).
-    if (absolute < 1e6) {
-        const auto c = static_cast<std::uint64_t>(_mm_cvtsd_si64(_mm_set_sd(absolute * 100)));
-        if (static_cast<double>(static_cast<std::int64_t>(c)) / 100 == absolute) {
-            // Bytes 0..5 the whole digits, 6 and 7 the hundredths; the units
-            // digit (byte 5) always shows.
+    // Most results are rounded to two or three decimals: below 1e5 such a
+    // number, or a whole one, or zero, is written from its thousandths
+    // c < 10^8 in one word. x is the double nearest to c / 1000 by the same
+    // test and the same reasoning as the six-decimal form below (c has at
+    // most 8 digits).
+    if (absolute < 1e5) {
+        const auto c = static_cast<std::uint64_t>(_mm_cvtsd_si64(_mm_set_sd(absolute * 1000)));
+        if (static_cast<double>(static_cast<std::int64_t>(c)) / 1000 == absolute) {
+            // Bytes 0..4 the whole digits, 5 to 7 the thousandths; the units
+            // digit (byte 4) always shows.
             const std::uint64_t digits = eightDigits(static_cast<std::uint32_t>(c));
             const std::uint64_t text = digits + 0x3030303030303030ULL;
             const auto first =
-                static_cast<unsigned>(std::countr_zero(digits | std::uint64_t{1} << 40)) / 8;
-            const unsigned decimals = (digits >> 56) != 0 ? 2 : (digits >> 48) != 0 ? 1 : 0;
+                static_cast<unsigned>(std::countr_zero(digits | std::uint64_t{1} << 32)) / 8;
+            const auto decimals = digits >> 40 == 0
+                                      ? 0u
+                                      : static_cast<unsigned>(std::bit_width(digits >> 40) + 7) / 8;
             char* end = out;
             if (negative)
                 *end++ = '-';
             const std::uint64_t whole = text >> (8 * first);
             std::memcpy(end, &whole, 8);
-            end += 6 - first;
+            end += 5 - first;
             if (decimals != 0) {
                 end = putSeparator(end, separator);
-                const auto hundredths = static_cast<std::uint16_t>(text >> 48);
-                std::memcpy(end, &hundredths, 2);
+                const std::uint64_t thousandths = text >> 40;
+                std::memcpy(end, &thousandths, 4);
                 end += decimals;
             }
             return {out, static_cast<std::size_t>(end - out)};
