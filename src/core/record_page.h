@@ -65,7 +65,7 @@ public:
     std::string_view view(Id field) const { return textRef(field); }
     // The number's text is written straight into the row's texts; only the
     // few fixed texts (zero, NAN, INF) are copied.
-    void show(Id field, double value, std::string_view separator)
+    [[gnu::always_inline]] void show(Id field, double value, std::string_view separator)
     {
         if (m_row.capacity - m_row.size < kNumberTextSize) [[unlikely]]
             m_row.grow(m_row.size + kNumberTextSize);
