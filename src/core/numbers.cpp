@@ -476,6 +476,21 @@ constexpr double kShortPowers[] = {1, 10, 100, 1000, 10000};
 }
 
 // The field's reading of any text: taken apart by readParts, then scaled.
+// The whole digits after the first (already in `mantissa`), the text's
+// bytes counted from its end (at < 0): true when they run to the end, false
+// at the first other byte, end[at].
+[[gnu::always_inline]] inline bool gatherWholeDigits(const char* end, std::ptrdiff_t& at,
+                                                     std::uint64_t& mantissa)
+{
+    while (++at != 0) {
+        const unsigned digit = static_cast<unsigned char>(end[at]) - unsigned{'0'};
+        if (digit > 9)
+            return false;
+        mantissa = mantissa * 10 + digit;
+    }
+    return true;
+}
+
 [[gnu::noinline]] FloatStatus readAnyField(std::string_view text, std::string_view separator,
                                            double& value)
 {
@@ -603,15 +618,9 @@ constexpr unsigned char kFirstBytes[32] = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0
     std::uint64_t mantissa = digit;
     if (digit > 9)
         return readAnyField(text, separator, value);
-    for (;;) {
-        if (++at == 0) {
-            value = static_cast<double>(static_cast<std::int64_t>(mantissa));
-            return {};
-        }
-        digit = static_cast<unsigned char>(end[at]) - unsigned{'0'};
-        if (digit > 9)
-            break;
-        mantissa = mantissa * 10 + digit;
+    if (gatherWholeDigits(end, at, mantissa)) {
+        value = static_cast<double>(static_cast<std::int64_t>(mantissa));
+        return {};
     }
     int k = 0;
     if (end[at] == separator[0]) {
@@ -672,15 +681,9 @@ FloatStatus readField(std::string_view text, std::string_view separator, double&
         std::uint64_t mantissa = digit;
         if (digit > 9)
             return readPlainField(text, separator, value);
-        for (;;) {
-            if (++at == 0) {
-                value = static_cast<double>(static_cast<std::int64_t>(mantissa));
-                return {};
-            }
-            digit = static_cast<unsigned char>(end[at]) - unsigned{'0'};
-            if (digit > 9)
-                break;
-            mantissa = mantissa * 10 + digit;
+        if (gatherWholeDigits(end, at, mantissa)) {
+            value = static_cast<double>(static_cast<std::int64_t>(mantissa));
+            return {};
         }
         if (end[at] == separator[0]) {
             const auto fraction = ++at;

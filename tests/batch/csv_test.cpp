@@ -16,8 +16,7 @@
 #include <vector>
 
 #if defined(__unix__)
-#include <sys/mman.h>
-#include <unistd.h>
+#include "unreadable_page.h"
 #endif
 
 using slabpunch::batch::appendCsvRow;
@@ -897,16 +896,10 @@ TEST(CsvWriterTest, WritesRandomRowsAsTheRuleSays)
 // empty cells that point there or nowhere, are written as the rule says.
 TEST(CsvWriterTest, ShortCellsAtTheEndOfAPage)
 {
-    const long pageSize = sysconf(_SC_PAGESIZE);
-    ASSERT_GT(pageSize, 0);
-    const auto page = static_cast<std::size_t>(pageSize);
-    void* mapped =
-        mmap(nullptr, 2 * page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    ASSERT_NE(mapped, MAP_FAILED);
-    char* const base = static_cast<char*>(mapped);
-    ASSERT_EQ(mprotect(base + page, page, PROT_NONE), 0);
-    char* const end = base + page; // the first byte that cannot be read
-    std::fill(base, end, 'k');
+    const slabpunch::test::UnreadablePageAfter pages;
+    ASSERT_TRUE(pages.ready());
+    char* const end = pages.end(); // the first byte that cannot be read
+    std::fill(pages.begin(), end, 'k');
     for (const char special : {'k', ';', '"', '\n', '\xEF'}) {
         for (std::size_t length = 0; length <= 20; ++length) {
             for (std::size_t gap = 0; gap <= 17; ++gap) {
@@ -924,7 +917,6 @@ TEST(CsvWriterTest, ShortCellsAtTheEndOfAPage)
             }
         }
     }
-    munmap(mapped, 2 * page);
 }
 #endif
 

@@ -10,8 +10,9 @@
 #include <string>
 #include <vector>
 
-#include <sys/mman.h>
-#include <unistd.h>
+#if defined(__unix__)
+#include "unreadable_page.h"
+#endif
 
 using namespace slabpunch;
 
@@ -266,19 +267,14 @@ TEST(RecordPageTexts, ItemsFoundByTheirWholeText)
     }
 }
 
+#if defined(__unix__)
 // Texts that end right before memory that cannot be read: the page copies
 // and keys them from their own bytes only, whatever their length.
 TEST(RecordPageTexts, TextsAtTheEndOfReadableMemory)
 {
-    const long pageSize = sysconf(_SC_PAGESIZE);
-    ASSERT_GT(pageSize, 0);
-    const auto page = static_cast<std::size_t>(pageSize);
-    void* mapped =
-        mmap(nullptr, 2 * page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    ASSERT_NE(mapped, MAP_FAILED);
-    char* const base = static_cast<char*>(mapped);
-    ASSERT_EQ(mprotect(base + page, page, PROT_NONE), 0);
-    char* const end = base + page;
+    const test::UnreadablePageAfter pages;
+    ASSERT_TRUE(pages.ready());
+    char* const end = pages.end();
     RecordPage<Ec2Field> record(ec2Fields(), false);
     for (const std::string_view item : {"12", "C25/30", "вътрешна", "кобилици", "0"}) {
         for (std::size_t gap = 0; gap <= 17; ++gap) {
@@ -295,5 +291,5 @@ TEST(RecordPageTexts, TextsAtTheEndOfReadableMemory)
                     << item << ", gap " << gap;
         }
     }
-    munmap(mapped, 2 * page);
 }
+#endif
