@@ -78,7 +78,8 @@ private:
     }
 
     // Null while fine: a status that passes through every read of a row is
-    // one pointer, returned in a register.
+    // one pointer to test. (Its destructor is not trivial, so a function
+    // returns it through memory, not in a register.)
     std::unique_ptr<std::string> m_message;
 };
 
