@@ -392,7 +392,7 @@ int runInputs(RowPage& page, const Options& options, std::span<Input> inputs, st
                 outputCells[cell] = notes;
             }
             output.append(outputCells);
-            if (output.text().size() > (1u << 16)) {
+            if (output.text().size() >= kOutputBlockSize) {
                 writeOutput(out, output.text());
                 output.clear();
             }

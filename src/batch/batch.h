@@ -5,6 +5,7 @@
 
 #include "row_page.h"
 
+#include <cstddef>
 #include <iosfwd>
 #include <span>
 #include <string>
@@ -35,6 +36,10 @@ int runBatch(RowPage& page, const Options& options, std::istream& in, std::ostre
 
 // The message and exit status 2 for running out of memory anywhere in a run.
 inline constexpr const char* kOutOfMemory = "slabpunch-batch: out of memory\n";
+
+// The output goes out in blocks of at least this many bytes: few writes, and
+// so few wake-ups of a program reading from a pipe.
+inline constexpr std::size_t kOutputBlockSize = std::size_t{1} << 20;
 
 // Whether the arguments ask for a report (the program then needs Qt's GUI
 // layer, on the offscreen platform).

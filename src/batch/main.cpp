@@ -5,11 +5,14 @@
 #include <QGuiApplication>
 
 #include <clocale>
+#include <fcntl.h>
 #include <iostream>
 #include <memory>
 #include <new>
 #include <stdexcept>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -27,12 +30,27 @@ std::string regionalSeparator()
     return separator.substr(0, length);
 }
 
+// A reader of a pipe is woken by each write that finds the pipe empty, and
+// a fast reader (sha256sum, gzip) keeps it empty: with the default 64 KiB
+// pipe every 64 KiB of a floor's output costs a wake-up on both sides. A pipe
+// that holds a whole output block takes it in one. Where the system refuses
+// the size the pipe stays as it is; only the speed differs.
+void widenOutputPipe()
+{
+#ifdef F_SETPIPE_SZ
+    struct stat status;
+    if (fstat(STDOUT_FILENO, &status) == 0 && S_ISFIFO(status.st_mode))
+        fcntl(STDOUT_FILENO, F_SETPIPE_SZ, static_cast<int>(slabpunch::batch::kOutputBlockSize));
+#endif
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     slabpunch::requireFpuMode("slabpunch-batch");
     std::ios::sync_with_stdio(false);
+    widenOutputPipe();
     // batchMain answers a lack of memory itself; this covers what comes before.
     try {
         std::vector<std::string_view> arguments(argv + 1, argv + argc);

@@ -298,12 +298,12 @@ private:
 
 TEST(BatchBds, LostOutputIsReportedWithExitStatusOne)
 {
-    // Enough rows for several 64 KiB blocks of output.
+    // Enough rows for several blocks of output.
     std::string floor = "F\n";
-    for (int i = 0; i < 1500; ++i)
-        floor += std::to_string(100 + i) + "\n";
+    for (int i = 0; i < 25000; ++i)
+        floor += std::to_string(100 + i % 1500) + "\n";
     const std::string fullOutput = runTool({"bds"}, floor).out;
-    ASSERT_GT(fullOutput.size(), 3u << 16);
+    ASSERT_GT(fullOutput.size(), 3 * kOutputBlockSize);
 
     struct Case {
         const char* name;
@@ -315,7 +315,7 @@ TEST(BatchBds, LostOutputIsReportedWithExitStatusOne)
         {"full device", 0, ENOSPC, false},
         {"closed descriptor", 0, EBADF, true},
         {"disk fills mid-run", 100'000, ENOSPC, false},
-        {"pipe closes after the first block", 1u << 16, EPIPE, false},
+        {"pipe closes after the first block", kOutputBlockSize, EPIPE, false},
         // Everything but the last bytes fits: only the final flush finds out.
         {"only the final flush fails", fullOutput.size() - 1, ENOSPC, true},
     };

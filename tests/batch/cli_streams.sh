@@ -22,8 +22,8 @@ expect() {
     fi
 }
 
-# Output larger than a pipe's buffer.
-{ echo F; for ((i = 0; i < 3000; i++)); do echo $((100 + i % 400)); done; } >"$work/floor.csv"
+# Output larger than a pipe's buffer, also one the tool widens (1 MiB).
+{ echo F; for ((i = 0; i < 30000; i++)); do echo $((100 + i % 400)); done; } >"$work/floor.csv"
 
 "$batch" bds "$examples/bds-floor.csv" >/dev/full 2>"$work/err"; status=$?
 expect "full device" 1 "slabpunch-batch: cannot write the output: No space left on device"
