@@ -146,6 +146,16 @@ private:
         asm("movdqu (%1), %0" : "=x"(value) : "r"(at) : "memory");
         return value;
     }
+    // Copies a text of Width to 2 Width bytes as its first and its last Width
+    // bytes, two moves that overlap in the middle.
+    template <std::size_t Width> static void copyEnds(char* to, const char* from, std::size_t size)
+    {
+        char head[Width], tail[Width];
+        std::memcpy(head, from, Width);
+        std::memcpy(tail, from + size - Width, Width);
+        std::memcpy(to, head, Width);
+        std::memcpy(to + size - Width, tail, Width);
+    }
     // Copies `size` bytes to `to`, which has room for 32 bytes beyond them: a
     // field's text is mostly a handful of bytes, copied here with one 16-byte
     // move (of which the bytes past the text are overwritten later) or two
@@ -162,23 +172,11 @@ private:
                 std::memcpy(to, from, size);
                 return;
             }
-            char head[16], tail[16];
-            std::memcpy(head, from, 16);
-            std::memcpy(tail, from + size - 16, 16);
-            std::memcpy(to, head, 16);
-            std::memcpy(to + size - 16, tail, 16);
+            copyEnds<16>(to, from, size);
         } else if (size >= 8) {
-            std::uint64_t head, tail;
-            std::memcpy(&head, from, 8);
-            std::memcpy(&tail, from + size - 8, 8);
-            std::memcpy(to, &head, 8);
-            std::memcpy(to + size - 8, &tail, 8);
+            copyEnds<8>(to, from, size);
         } else if (size >= 4) {
-            std::uint32_t head, tail;
-            std::memcpy(&head, from, 4);
-            std::memcpy(&tail, from + size - 4, 4);
-            std::memcpy(to, &head, 4);
-            std::memcpy(to + size - 4, &tail, 4);
+            copyEnds<4>(to, from, size);
         } else if (size > 0) {
             to[0] = from[0];
             to[size / 2] = from[size / 2];
