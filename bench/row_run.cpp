@@ -47,7 +47,7 @@ int main(int argc, char** argv)
     }
     const int rounds = argc > 3 ? std::max(1, std::atoi(argv[3])) : 3;
     std::ifstream in(argv[2], std::ios::binary);
-    slabpunch::batch::CsvReader reader(in);
+    slabpunch::CsvReader reader(in);
     std::vector<std::string> header;
     if (!reader.readHeader(header))
         return 2;

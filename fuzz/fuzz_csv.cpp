@@ -31,8 +31,8 @@
 
 namespace {
 
-using slabpunch::batch::CsvError;
-using slabpunch::batch::CsvReader;
+using slabpunch::CsvError;
+using slabpunch::CsvReader;
 
 // A failed property aborts, which libFuzzer and the replay program both
 // report as a crash on this input (assert() would vanish under NDEBUG).
@@ -143,9 +143,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     std::string written;
     for (const auto& record : whole.records)
-        slabpunch::batch::appendCsvRow(written, record, whole.delimiter);
+        slabpunch::appendCsvRow(written, record, whole.delimiter);
 
-    slabpunch::batch::CsvWriter writer(whole.delimiter);
+    slabpunch::CsvWriter writer(whole.delimiter);
     for (const auto& record : whole.records) {
         const std::vector<std::string_view> views(record.begin(), record.end());
         writer.append(views);

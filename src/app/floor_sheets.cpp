@@ -208,17 +208,17 @@ std::vector<FloorRow> readFloor(const QString& path, std::string_view page,
     if (!file)
         throw std::runtime_error("cannot open '" + path.toStdString() + "'");
     try {
-        batch::CsvReader reader(file);
+        CsvReader reader(file);
         std::vector<std::string> header;
         if (!reader.readHeader(header))
-            throw batch::CsvError("the file holds no header line");
+            throw CsvError("the file holds no header line");
         const bool pageColumn =
             std::find(header.begin(), header.end(), std::string("page")) != header.end();
         for (std::size_t c = 0; c < header.size(); ++c) {
             const std::string& name = header[c];
             for (std::size_t other = 0; other < c; ++other)
                 if (header[other] == name)
-                    throw batch::CsvError("line 1: column '" + name + "' appears twice");
+                    throw CsvError("line 1: column '" + name + "' appears twice");
             if (extraOf(name) != Extra::None)
                 continue;
             // Without a page column every row is of the --page page; with one,
@@ -247,7 +247,7 @@ std::vector<FloorRow> readFloor(const QString& path, std::string_view page,
             fillRecord(row, header, cells, page, separator);
         }
         return rows;
-    } catch (const batch::CsvError& error) {
+    } catch (const CsvError& error) {
         throw std::runtime_error(std::string("not a readable CSV file: ") + error.what());
     }
 }

@@ -7,6 +7,7 @@
 #include "page_report.h"
 #include "record.h"
 #include "section_trace.h"
+#include "utf8.h"
 
 #include <QDate>
 #include <QStringList>
@@ -24,6 +25,7 @@
 #include <unordered_map>
 
 namespace slabpunch::batch {
+
 namespace {
 
 class UsageError : public std::runtime_error {
@@ -154,20 +156,6 @@ void openInput(Input& input, const RowPage& page)
     if (!input.reader->readHeader(header))
         throw CsvError("the file holds no header line");
     input.columns = columnFields(page, header);
-}
-
-// A decimal separator is one UTF-8 character that cannot be read as part of
-// a number or of the CSV text around it: not a digit, a sign, an exponent
-// letter, a blank, a double quote or a line end.
-bool isUsableSeparator(std::string_view text)
-{
-    if (!isOneUtf8Character(text))
-        return false;
-    if (text.size() > 1)
-        return true;
-    const char c = text[0];
-    return !(c >= '0' && c <= '9') &&
-           std::string_view("+-Ee \t\v\f\"\r\n").find(c) == std::string_view::npos && c != '\0';
 }
 
 } // namespace

@@ -558,7 +558,7 @@ private slots:
                                                       separatorText, floorName};
         QCOMPARE(batch::batchMain(arguments, ".", none, batchOut, batchErrors), 0);
         std::istringstream batchText(batchOut.str());
-        batch::CsvReader reader(batchText);
+        CsvReader reader(batchText);
         std::vector<std::string> header, cells;
         QVERIFY(reader.readHeader(header));
 

@@ -1,5 +1,7 @@
 #include "record.h"
 
+#include "utf8.h"
+
 #include "bds.h"
 #include "check_texts.h"
 #include "ec2.h"
@@ -63,53 +65,6 @@ void appendRow(std::string& out, std::span<const std::string_view> cells)
 [[noreturn]] void cutOff()
 {
     fault(RecordFault::CutOff, "the record is cut off");
-}
-
-bool validUtf8(std::string_view text)
-{
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        std::size_t length = 0;
-        char32_t code = 0;
-        if (lead < 0x80) {
-            ++i;
-            continue;
-        } else if (lead >= 0xC2 && lead <= 0xDF) {
-            length = 2;
-            code = lead & 0x1Fu;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            length = 3;
-            code = lead & 0x0Fu;
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            length = 4;
-            code = lead & 0x07u;
-        } else {
-            return false;
-        }
-        if (i + length > text.size())
-            return false;
-        for (std::size_t k = 1; k < length; ++k) {
-            const auto next = static_cast<unsigned char>(text[i + k]);
-            if ((next & 0xC0u) != 0x80u)
-                return false;
-            code = (code << 6) | (next & 0x3Fu);
-        }
-        const bool overlong = (length == 3 && code < 0x800) || (length == 4 && code < 0x10000);
-        if (overlong || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
-            return false;
-        i += length;
-    }
-    return true;
-}
-
-bool isOneCharacter(std::string_view text)
-{
-    if (text.empty() || !validUtf8(text))
-        return false;
-    const auto lead = static_cast<unsigned char>(text[0]);
-    const std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
-    return length == text.size();
 }
 
 // Reads one CSV record of the ';' layout starting at `at`, up to and
@@ -280,7 +235,7 @@ SheetRecord decodeRecord(std::string_view text)
         fault(RecordFault::Malformed, "the record holds more than one row");
     // Judged once the rows are whole, so that a record cut inside a character
     // reads as cut off.
-    if (!validUtf8(text))
+    if (!isValidUtf8(text))
         fault(RecordFault::Malformed, "the record is not UTF-8 text");
     if (row.size() != header.size())
         fault(RecordFault::Malformed, "the record's row has " + std::to_string(row.size()) +
@@ -330,7 +285,7 @@ SheetRecord decodeRecord(std::string_view text)
     const std::string* separator = cellOf(kSeparatorColumn);
     if (!separator)
         fault(RecordFault::Malformed, "the record names no decimal separator");
-    if (!isOneCharacter(*separator))
+    if (!isOneUtf8Character(*separator))
         fault(RecordFault::BadText, "'" + *separator + "' is not a decimal separator");
     record.separator = *separator;
 

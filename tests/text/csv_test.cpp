@@ -19,10 +19,10 @@
 #include "unreadable_page.h"
 #endif
 
-using slabpunch::batch::appendCsvRow;
-using slabpunch::batch::CsvError;
-using slabpunch::batch::CsvReader;
-using slabpunch::batch::CsvWriter;
+using slabpunch::appendCsvRow;
+using slabpunch::CsvError;
+using slabpunch::CsvReader;
+using slabpunch::CsvWriter;
 using namespace std::string_literals;
 
 namespace {

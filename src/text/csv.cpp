@@ -1,5 +1,7 @@
 #include "csv.h"
 
+#include "utf8.h"
+
 #include <cstdint>
 
 #include <algorithm>
@@ -12,7 +14,7 @@
 #include <emmintrin.h>
 #endif
 
-namespace slabpunch::batch {
+namespace slabpunch {
 namespace {
 
 constexpr char kBom[] = {'\xEF', '\xBB', '\xBF'};
@@ -456,45 +458,6 @@ private:
     char m_delimiter;
 };
 #endif
-
-// Length of the UTF-8 sequence that `lead` starts; 0 for a byte that cannot
-// start one (a continuation byte, the overlong leads C0/C1, or F5..FF, which
-// would encode past U+10FFFF).
-std::size_t utf8Length(unsigned char lead)
-{
-    if (lead >= 0xC2 && lead <= 0xDF)
-        return 2;
-    if (lead >= 0xE0 && lead <= 0xEF)
-        return 3;
-    if (lead >= 0xF0 && lead <= 0xF4)
-        return 4;
-    return 0;
-}
-
-// Whether the continuation bytes of the sequence at `s` (lead already checked by
-// utf8Length) are well formed. The second byte's narrower ranges after E0, ED,
-// F0 and F4 rule out overlong forms, UTF-16 surrogates and code points above
-// U+10FFFF.
-bool validUtf8Tail(const char* s, std::size_t length)
-{
-    const auto byte = [s](std::size_t i) { return static_cast<unsigned char>(s[i]); };
-    unsigned char low = 0x80;
-    unsigned char high = 0xBF;
-    switch (byte(0)) {
-    case 0xE0: low = 0xA0; break;
-    case 0xED: high = 0x9F; break;
-    case 0xF0: low = 0x90; break;
-    case 0xF4: high = 0x8F; break;
-    default: break;
-    }
-    if (byte(1) < low || byte(1) > high)
-        return false;
-    for (std::size_t i = 2; i < length; ++i) {
-        if (byte(i) < 0x80 || byte(i) > 0xBF)
-            return false;
-    }
-    return true;
-}
 
 // Whether the text from `first` to `last` (both included, both bytes above
 // 0x7F) is well formed UTF-8, ASCII between sequences allowed. A sequence
@@ -1116,14 +1079,6 @@ void CsvReader::fail(std::size_t line, const char* what) const
     throw CsvError("line " + std::to_string(line) + ": " + what);
 }
 
-bool isOneUtf8Character(std::string_view text)
-{
-    if (text.size() == 1)
-        return static_cast<unsigned char>(text[0]) < 0x80;
-    return !text.empty() && utf8Length(static_cast<unsigned char>(text[0])) == text.size() &&
-           validUtf8Tail(text.data(), text.size());
-}
-
 void appendCsvRow(std::string& out, const std::vector<std::string>& cells, char delimiter)
 {
     std::vector<std::string_view> views(cells.begin(), cells.end());
@@ -1175,4 +1130,4 @@ void CsvWriter::append(std::span<const std::string_view> cells)
     m_size = static_cast<std::size_t>(writer.write(m_buf.get() + m_size, cells) - m_buf.get());
 }
 
-} // namespace slabpunch::batch
+} // namespace slabpunch

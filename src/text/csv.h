@@ -47,7 +47,7 @@
 #include <utility>
 #include <vector>
 
-namespace slabpunch::batch {
+namespace slabpunch {
 
 class CsvError : public std::runtime_error {
 public:
@@ -169,9 +169,6 @@ private:
     bool m_stopQuoted[256] = {};
 };
 
-// Whether `text` is exactly one well-formed UTF-8 character.
-bool isOneUtf8Character(std::string_view text);
-
 // Appends one record to `out`: cells joined by `delimiter`, the line ended by
 // "\n". A cell holding the delimiter, a double quote, CR or LF is quoted with
 // its quotes doubled. Two more cases are quoted so that the text reads back as
@@ -209,4 +206,4 @@ private:
     std::size_t m_capacity = 0;
 };
 
-} // namespace slabpunch::batch
+} // namespace slabpunch
