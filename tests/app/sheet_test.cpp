@@ -315,10 +315,7 @@ std::unique_ptr<MainWindow> makeSheetWindow(MessagePresenter* presenter,
     options.presenter = presenter;
     options.systemSeparator = [] { return QStringLiteral(","); };
     options.saveDialog = std::move(dialog);
-    auto window = std::make_unique<MainWindow>(std::move(options));
-    window->show();
-    if (!QTest::qWaitForWindowExposed(window.get()))
-        qWarning("the window was not exposed");
+    auto window = showWindow(std::move(options));
     QTest::qWait(50);
     return window;
 }
