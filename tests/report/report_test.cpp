@@ -2,6 +2,7 @@
 // file's validity, the error in place of the rest, the summary of a floor,
 // and the older file that a failed write leaves intact.
 
+#include "../file_size_limit.h"
 #include "floor_report.h"
 #include "pdf_tools.h"
 #include "report_writer.h"
@@ -14,13 +15,12 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <stdexcept>
-#include <sys/resource.h>
 
 namespace slabpunch::report {
 namespace {
 
+using test::FileSizeLimit;
 using testing::firstOutOfOrder;
 using testing::pdfCheck;
 using testing::pdfFlatText;
@@ -236,29 +236,6 @@ TEST_F(ReportTest, AFolderThatDoesNotExistIsCannotCreateFile)
     }
     EXPECT_FALSE(QFile::exists(path));
 }
-
-// A limit on the size of files this process writes makes the report's write
-// fail half-way, as a full disk would.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_saved);
-        m_handler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_saved;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_saved);
-        std::signal(SIGXFSZ, m_handler);
-    }
-
-private:
-    rlimit m_saved{};
-    void (*m_handler)(int) = nullptr;
-};
 
 TEST_F(ReportTest, AFailedWriteLeavesTheOlderFileIntact)
 {
