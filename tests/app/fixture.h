@@ -95,38 +95,37 @@ template <class T = QWidget> T* control(const QWidget& window, const char* name)
     return w;
 }
 
-inline QWidget* field(const MainWindow& window, BdsField id)
+// The fields of the page a field belongs to: page "BG" for BdsField, page
+// "EN" for Ec2Field.
+inline QtPage<BdsField>& fieldsOf(const MainWindow& window, BdsField)
 {
-    return window.bgFields().widget(id);
+    return window.bgFields();
 }
-inline QLineEdit* edit(const MainWindow& window, BdsField id)
+inline QtPage<Ec2Field>& fieldsOf(const MainWindow& window, Ec2Field)
 {
-    return qobject_cast<QLineEdit*>(field(window, id));
+    return window.enFields();
 }
-inline QComboBox* list(const MainWindow& window, BdsField id)
+template <class Field>
+concept PageField = requires(const MainWindow& window, Field id)
 {
-    return qobject_cast<QComboBox*>(field(window, id));
-}
-inline QString text(const MainWindow& window, BdsField id)
-{
-    return QString::fromStdString(window.bgFields().text(id));
-}
+    fieldsOf(window, id);
+};
 
-inline QWidget* field(const MainWindow& window, Ec2Field id)
+template <PageField Field> QWidget* field(const MainWindow& window, Field id)
 {
-    return window.enFields().widget(id);
+    return fieldsOf(window, id).widget(id);
 }
-inline QLineEdit* edit(const MainWindow& window, Ec2Field id)
+template <PageField Field> QLineEdit* edit(const MainWindow& window, Field id)
 {
     return qobject_cast<QLineEdit*>(field(window, id));
 }
-inline QComboBox* list(const MainWindow& window, Ec2Field id)
+template <PageField Field> QComboBox* list(const MainWindow& window, Field id)
 {
     return qobject_cast<QComboBox*>(field(window, id));
 }
-inline QString text(const MainWindow& window, Ec2Field id)
+template <PageField Field> QString text(const MainWindow& window, Field id)
 {
-    return QString::fromStdString(window.enFields().text(id));
+    return QString::fromStdString(fieldsOf(window, id).text(id));
 }
 
 // A number as the window writes it under `separator`, from its full-stop form.
