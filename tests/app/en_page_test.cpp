@@ -23,49 +23,11 @@ using namespace slabpunch::app::test;
 
 namespace {
 
-QWidget* field(const MainWindow& w, Ec2Field id)
-{
-    return w.enFields().widget(id);
-}
-QLineEdit* edit(const MainWindow& w, Ec2Field id)
-{
-    return qobject_cast<QLineEdit*>(field(w, id));
-}
-QComboBox* list(const MainWindow& w, Ec2Field id)
-{
-    return qobject_cast<QComboBox*>(field(w, id));
-}
-QString text(const MainWindow& w, Ec2Field id)
-{
-    return QString::fromStdString(w.enFields().text(id));
-}
 RadioGroup* family(const MainWindow& w)
 {
     return static_cast<RadioGroup*>(field(w, Ec2Field::ConcreteFamily));
 }
 
-// A number as the window writes it under `separator`, from its full-stop form.
-QString num(QString pointForm, const QString& separator)
-{
-    return pointForm.replace(QLatin1Char('.'), separator);
-}
-
-void addSeparatorRows()
-{
-    QTest::addColumn<QString>("separator");
-    QTest::addRow("comma") << QStringLiteral(",");
-    QTest::addRow("full stop") << QStringLiteral(".");
-}
-
-QColor base(QWidget* w)
-{
-    return w->palette().color(QPalette::Base);
-}
-QColor windowColour(QWidget* w)
-{
-    return QApplication::palette(w).color(QPalette::Base);
-}
-const QColor kGreen(192, 220, 192);
 const QColor kRed(255, 0, 0);
 
 const QString kTooThin = QStringLiteral("> дебелината на плочата не е достатъчна !!!");
@@ -620,17 +582,8 @@ void EnPageTest::tabOrder()
     const auto w = enWindow(&m_boxes, QStringLiteral(","));
     w->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(w.get()));
-    QWidget* first = field(*w, Ec2Field::ConcreteClass);
-    first->setFocus(Qt::TabFocusReason);
     QStringList visited;
-    for (int i = 0; i < 80; ++i) {
-        QWidget* focus = QApplication::focusWidget();
-        QVERIFY(focus);
-        if (i > 0 && focus == first)
-            break;
-        visited << focus->objectName();
-        QTest::keyClick(focus, Qt::Key_Tab);
-    }
+    tabRound(field(*w, Ec2Field::ConcreteClass), 80, visited);
     const QStringList expected = {
         "ComboBox3",
         "fck_Edit",
@@ -869,18 +822,7 @@ void EnPageTest::accessibleNames_data()
          "2. Напрежение в базовото критично сечение на разстояние 2d от колоната"},
         {"Label97", "2. Напрежение в базовото критично сечение на разстояние 2d от колоната"},
     };
-    int named = 0;
-    for (const FieldInfo& info : ec2Fields()) {
-        if (info.name.empty())
-            continue;
-        ++named;
-        QString description;
-        for (auto [object, text] : descriptions)
-            if (qs(info.objectName) == QLatin1String(object))
-                description = QString::fromUtf8(text);
-        QTest::addRow("%s", info.objectName.data())
-            << qs(info.objectName) << qs(info.name) << description;
-    }
+    const int named = addNamedFieldRows(ec2Fields(), descriptions);
     QCOMPARE(named, int(Ec2Field::Count));
     QTest::addRow("BitBtn7") << "BitBtn7"
                              << "Изчисли"

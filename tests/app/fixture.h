@@ -3,9 +3,12 @@
 // Shared set-up of the window tests: the offscreen platform unless another
 // one is chosen, the splash without its fades, the program's pictures and
 // font; a presenter that records message boxes instead of waiting for a
-// click; and helpers that drive the widgets the way a user does.
+// click; the fields of both pages, the rows under both decimal separators and
+// the fields' colours; and helpers that drive the widgets the way a user does.
 
 #include "bds.h"
+#include "ec2.h"
+#include "layout.h"
 #include "main_window.h"
 #include "messages.h"
 #include "qt_page.h"
@@ -26,6 +29,8 @@
 
 #include <functional>
 #include <memory>
+#include <span>
+#include <utility>
 
 namespace slabpunch::app::test {
 
@@ -56,6 +61,16 @@ public:
     bool answer = false;
 };
 
+// The window of `options`, shown and exposed.
+inline std::unique_ptr<MainWindow> showWindow(MainWindowOptions options)
+{
+    auto window = std::make_unique<MainWindow>(std::move(options));
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window.get()))
+        qWarning("the window was not exposed");
+    return window;
+}
+
 // A window whose system decimal separator is whatever *separator holds when
 // asked, shown and exposed.
 inline std::unique_ptr<MainWindow> makeWindow(MessagePresenter* presenter,
@@ -64,11 +79,7 @@ inline std::unique_ptr<MainWindow> makeWindow(MessagePresenter* presenter,
     MainWindowOptions options;
     options.presenter = presenter;
     options.systemSeparator = [separator] { return *separator; };
-    auto window = std::make_unique<MainWindow>(std::move(options));
-    window->show();
-    if (!QTest::qWaitForWindowExposed(window.get()))
-        qWarning("the window was not exposed");
-    return window;
+    return showWindow(std::move(options));
 }
 
 inline std::unique_ptr<MainWindow> makeWindow(MessagePresenter* presenter, const QString& separator)
@@ -84,22 +95,64 @@ template <class T = QWidget> T* control(const QWidget& window, const char* name)
     return w;
 }
 
-inline QWidget* field(const MainWindow& window, BdsField id)
+// The fields of the page a field belongs to: page "BG" for BdsField, page
+// "EN" for Ec2Field.
+inline QtPage<BdsField>& fieldsOf(const MainWindow& window, BdsField)
 {
-    return window.bgFields().widget(id);
+    return window.bgFields();
 }
-inline QLineEdit* edit(const MainWindow& window, BdsField id)
+inline QtPage<Ec2Field>& fieldsOf(const MainWindow& window, Ec2Field)
+{
+    return window.enFields();
+}
+template <class Field>
+concept PageField = requires(const MainWindow& window, Field id)
+{
+    fieldsOf(window, id);
+};
+
+template <PageField Field> QWidget* field(const MainWindow& window, Field id)
+{
+    return fieldsOf(window, id).widget(id);
+}
+template <PageField Field> QLineEdit* edit(const MainWindow& window, Field id)
 {
     return qobject_cast<QLineEdit*>(field(window, id));
 }
-inline QComboBox* list(const MainWindow& window, BdsField id)
+template <PageField Field> QComboBox* list(const MainWindow& window, Field id)
 {
     return qobject_cast<QComboBox*>(field(window, id));
 }
-inline QString text(const MainWindow& window, BdsField id)
+template <PageField Field> QString text(const MainWindow& window, Field id)
 {
-    return QString::fromStdString(window.bgFields().text(id));
+    return QString::fromStdString(fieldsOf(window, id).text(id));
 }
+
+// A number as the window writes it under `separator`, from its full-stop form.
+inline QString num(QString pointForm, const QString& separator)
+{
+    return pointForm.replace(QLatin1Char('.'), separator);
+}
+
+// The rows of a test that runs under both decimal separators.
+inline void addSeparatorRows()
+{
+    QTest::addColumn<QString>("separator");
+    QTest::addRow("comma") << QStringLiteral(",");
+    QTest::addRow("full stop") << QStringLiteral(".");
+}
+
+// A field's background; the background the style gives a field the window
+// does not colour; the green of the fields the user types into.
+inline QColor base(QWidget* w)
+{
+    return w->palette().color(QPalette::Base);
+}
+inline QColor windowColour(QWidget* w)
+{
+    return QApplication::palette(w).color(QPalette::Base);
+}
+inline const QColor kGreen(192, 220, 192);
 
 // Replaces an edit's text by typing, as the user selects all and types over.
 inline void typeInto(QLineEdit* e, const QString& text)
@@ -125,6 +178,42 @@ inline void pick(QComboBox* box, const QString& item)
     QAbstractItemView* view = box->view();
     view->setCurrentIndex(box->model()->index(position, box->modelColumn()));
     QTest::keyClick(view, Qt::Key_Return);
+}
+
+// Presses Tab from `first` until the focus comes back to it (at most `most`
+// presses), adding the name of each control that takes the focus on the way.
+inline void tabRound(QWidget* first, int most, QStringList& visited)
+{
+    first->setFocus(Qt::TabFocusReason);
+    for (int i = 0; i < most; ++i) {
+        QWidget* focus = QApplication::focusWidget();
+        QVERIFY(focus);
+        if (i > 0 && focus == first)
+            break;
+        visited << focus->objectName();
+        QTest::keyClick(focus, Qt::Key_Tab);
+    }
+}
+
+// A row (object, name, description) for each of `fields` that has a name, its
+// description the text `descriptions` gives its object, else empty; the
+// number of rows added.
+inline int addNamedFieldRows(std::span<const FieldInfo> fields,
+                             std::span<const std::pair<const char*, const char*>> descriptions)
+{
+    int added = 0;
+    for (const FieldInfo& info : fields) {
+        if (info.name.empty())
+            continue;
+        ++added;
+        QString description;
+        for (auto [object, text] : descriptions)
+            if (qs(info.objectName) == QLatin1String(object))
+                description = QString::fromUtf8(text);
+        QTest::addRow("%s", info.objectName.data())
+            << qs(info.objectName) << qs(info.name) << description;
+    }
+    return added;
 }
 
 // Answers the next modal window that appears: `answer` runs on it once (it

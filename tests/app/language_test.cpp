@@ -47,11 +47,7 @@ std::unique_ptr<MainWindow> makeWindowIn(MessagePresenter* presenter,
     options.presenter = presenter;
     options.systemSeparator = [separator] { return separator; };
     options.language = language;
-    auto window = std::make_unique<MainWindow>(std::move(options));
-    window->show();
-    if (!QTest::qWaitForWindowExposed(window.get()))
-        qWarning("the window was not exposed");
-    return window;
+    return showWindow(std::move(options));
 }
 
 // The widgets of one part of the window whose texts a user reads.

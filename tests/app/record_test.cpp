@@ -38,11 +38,7 @@ std::unique_ptr<MainWindow> makeRecordWindow(MessagePresenter* presenter, const 
     options.systemSeparator = [separator] { return separator; };
     options.openDialog = std::move(openDialog);
     options.language = language;
-    auto window = std::make_unique<MainWindow>(std::move(options));
-    window->show();
-    if (!QTest::qWaitForWindowExposed(window.get()))
-        qWarning("the window was not exposed");
-    return window;
+    return showWindow(std::move(options));
 }
 
 QByteArray readAll(const QString& path)
@@ -100,11 +96,6 @@ std::map<std::string, std::string> pageTexts(const MainWindow& w, const std::str
         if (!fields[i].name.empty())
             texts[std::string(fields[i].name)] = widget_field::text(widgets[i]);
     return texts;
-}
-
-QString enText(const MainWindow& w, Ec2Field id)
-{
-    return QString::fromStdString(w.enFields().text(id));
 }
 
 void pickIn(QComboBox* box, const char* item)
@@ -358,7 +349,7 @@ private slots:
         record.texts[slot(Ec2Field::ConcreteClass)] = "B30";
         record.check = RecordCheck::Calculate;
         QVERIFY(w->openRecord(record).size() > 0); // results were empty in the record
-        QCOMPARE(enText(*w, Ec2Field::Fck), QStringLiteral("17"));
+        QCOMPARE(text(*w, Ec2Field::Fck), QStringLiteral("17"));
         QCOMPARE(w->notebook()->currentWidget(), w->enPage().page);
         QCOMPARE(w->filePrefix(), QStringLiteral("EC2-"));
     }

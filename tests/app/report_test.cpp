@@ -17,24 +17,8 @@
 using namespace slabpunch;
 using namespace slabpunch::app;
 using namespace slabpunch::app::test;
+using slabpunch::report::testing::firstOutOfOrder;
 using slabpunch::report::testing::pdfFlatText;
-
-namespace {
-
-// The needles in order in `text`; the first missing one, else empty.
-QString firstOutOfOrder(const QString& text, const QStringList& needles)
-{
-    qsizetype from = 0;
-    for (const QString& needle : needles) {
-        const qsizetype at = text.indexOf(needle, from);
-        if (at < 0)
-            return needle;
-        from = at + needle.size();
-    }
-    return {};
-}
-
-} // namespace
 
 class ReportTest : public QObject {
     Q_OBJECT

@@ -6,6 +6,7 @@
 
 #include "fixture.h"
 
+#include "../file_size_limit.h"
 #include "sheet.h"
 
 #include <QCheckBox>
@@ -17,10 +18,7 @@
 #include <QPainter>
 #include <QTemporaryDir>
 
-#include <sys/resource.h>
-
 #include <csetjmp>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -30,6 +28,7 @@
 
 using namespace slabpunch::app;
 using namespace slabpunch::app::test;
+using slabpunch::test::FileSizeLimit;
 
 namespace {
 
@@ -315,10 +314,7 @@ std::unique_ptr<MainWindow> makeSheetWindow(MessagePresenter* presenter,
     options.presenter = presenter;
     options.systemSeparator = [] { return QStringLiteral(","); };
     options.saveDialog = std::move(dialog);
-    auto window = std::make_unique<MainWindow>(std::move(options));
-    window->show();
-    if (!QTest::qWaitForWindowExposed(window.get()))
-        qWarning("the window was not exposed");
+    auto window = showWindow(std::move(options));
     QTest::qWait(50);
     return window;
 }
@@ -338,29 +334,6 @@ QStringList filesIn(const QString& folder)
 {
     return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
 }
-
-// Lowers the largest file this process may write for the life of the object:
-// a write beyond it fails with "File too large", as on a full disk.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_saved);
-        m_signal = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit lower = m_saved;
-        lower.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &lower);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_saved);
-        std::signal(SIGXFSZ, m_signal);
-    }
-
-private:
-    rlimit m_saved{};
-    void (*m_signal)(int) = nullptr;
-};
 
 } // namespace
 

@@ -26,29 +26,6 @@ using namespace slabpunch::app::test;
 
 namespace {
 
-// A number as the window writes it under `separator`, from its full-stop form.
-QString num(QString pointForm, const QString& separator)
-{
-    return pointForm.replace(QLatin1Char('.'), separator);
-}
-
-void addSeparatorRows()
-{
-    QTest::addColumn<QString>("separator");
-    QTest::addRow("comma") << QStringLiteral(",");
-    QTest::addRow("full stop") << QStringLiteral(".");
-}
-
-QColor base(QWidget* w)
-{
-    return w->palette().color(QPalette::Base);
-}
-QColor windowColour(QWidget* w)
-{
-    return QApplication::palette(w).color(QPalette::Base);
-}
-const QColor kGreen(192, 220, 192);
-
 QRadioButton* scheme(const MainWindow& w, int position)
 {
     return static_cast<RadioGroup*>(field(w, BdsField::Scheme))->button(position);
@@ -731,17 +708,8 @@ void WindowTest::tabOrder()
     const auto w = makeWindow(&m_boxes, QStringLiteral(","));
     w->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(w.get()));
-    QWidget* first = field(*w, BdsField::ConcreteClass);
-    first->setFocus(Qt::TabFocusReason);
     QStringList visited;
-    for (int i = 0; i < 60; ++i) {
-        QWidget* focus = QApplication::focusWidget();
-        QVERIFY(focus);
-        if (i > 0 && focus == first)
-            break;
-        visited << focus->objectName();
-        QTest::keyClick(focus, Qt::Key_Tab);
-    }
+    tabRound(field(*w, BdsField::ConcreteClass), 60, visited);
     const QStringList expected = {
         "Beton_ComboBox", "Stomana_ComboBox", "alpha_Edit", "b_Edit",     "h_Edit",
         "F_Edit",         "angle_ComboBox",   "Um_Edit",    "hf_Edit",    "Asw_in_Edit",
@@ -910,16 +878,7 @@ void WindowTest::accessibleNames_data()
         {"br_Edit", "брой"},
         {"Asusv_Edit", "As usv"},
     };
-    for (const FieldInfo& info : bdsFields()) {
-        if (info.name.empty())
-            continue;
-        QString description;
-        for (auto [object, text] : descriptions)
-            if (qs(info.objectName) == QLatin1String(object))
-                description = QString::fromUtf8(text);
-        QTest::addRow("%s", info.objectName.data())
-            << qs(info.objectName) << qs(info.name) << description;
-    }
+    addNamedFieldRows(bdsFields(), descriptions);
     const char* panel[][3] = {
         {"ComboBox1", "column", "Колона"},
         {"ComboBox2", "slab", "Плоча"},

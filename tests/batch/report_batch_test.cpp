@@ -2,8 +2,7 @@
 // and column or its number, then one section per row holding the page's
 // texts; a row with an error keeps its line and its steps up to the error.
 
-#include "batch.h"
-#include "csv.h"
+#include "tool_run.h"
 
 #include "../report/pdf_tools.h"
 
@@ -13,61 +12,25 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <map>
-#include <sstream>
 
 using namespace slabpunch::batch;
+using namespace slabpunch::batch::test;
+using slabpunch::report::testing::firstOutOfOrder;
+using slabpunch::report::testing::pdfCheck;
 using slabpunch::report::testing::pdfFlatText;
-using slabpunch::report::testing::runTool;
 
 namespace {
 
-struct BatchRun {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-BatchRun batch(std::vector<std::string_view> arguments, const std::string& input)
+// The tool on `input` with decimal commas, as in the window's Bulgarian
+// region.
+ToolRun batch(std::vector<std::string_view> arguments, const std::string& input)
 {
-    std::istringstream in(input);
-    std::ostringstream out, err;
-    const int status = batchMain(arguments, ",", in, out, err);
-    return {status, out.str(), err.str()};
-}
-
-std::vector<std::map<std::string, std::string>> csvRows(const std::string& csv)
-{
-    std::istringstream in(csv);
-    CsvReader reader(in);
-    std::vector<std::string> header, cells;
-    EXPECT_TRUE(reader.readHeader(header));
-    std::vector<std::map<std::string, std::string>> rows;
-    while (reader.next(cells)) {
-        std::map<std::string, std::string> row;
-        for (std::size_t i = 0; i < header.size() && i < cells.size(); ++i)
-            row[header[i]] = cells[i];
-        rows.push_back(row);
-    }
-    return rows;
+    return runTool(std::move(arguments), input, ",");
 }
 
 QString q(const std::string& s)
 {
     return QString::fromStdString(s);
-}
-
-// The needles in order in `text`; the first missing one, else empty.
-QString firstOutOfOrder(const QString& text, const QStringList& needles)
-{
-    qsizetype from = 0;
-    for (const QString& needle : needles) {
-        const qsizetype at = text.indexOf(needle, from);
-        if (at < 0)
-            return needle;
-        from = at + needle.size();
-    }
-    return {};
 }
 
 // The part of the report's text from `start` to the next section heading.
@@ -96,15 +59,15 @@ TEST_F(BatchReport, Ec2FloorHasItsSummaryThenEachRowsPageTexts)
                               "А;K2;вътрешна;50;стремена;12;1,5\n"
                               "Б;K3;ъглова;431;кобилици;12;0\n";
     const std::string pdf = path("ec2.pdf");
-    const BatchRun withReport = batch({"ec2", "--report", pdf, "-"}, input);
+    const ToolRun withReport = batch({"ec2", "--report", pdf, "-"}, input);
     ASSERT_EQ(withReport.status, 0) << withReport.err;
     EXPECT_EQ(withReport.err, "");
     // The CSV is the one without a report (the marks passed through).
-    const BatchRun plain = batch({"ec2", "-"}, input);
+    const ToolRun plain = batch({"ec2", "-"}, input);
     EXPECT_EQ(withReport.out, plain.out);
 
     const QString text = pdfFlatText(q(pdf));
-    const auto rows = csvRows(plain.out);
+    const auto rows = test::rows(plain.out);
     ASSERT_EQ(rows.size(), 3u);
     // The summary: names, inputs, verdicts, ratios; the error row with its
     // text in place of the results.
@@ -150,7 +113,7 @@ TEST_F(BatchReport, Ec2FloorHasItsSummaryThenEachRowsPageTexts)
     EXPECT_FALSE(k3.contains(QStringLiteral("fcd =")));
     EXPECT_FALSE(k3.contains(QStringLiteral("Избрана армировка")));
 
-    EXPECT_EQ(runTool(QStringLiteral("qpdf"), {QStringLiteral("--check"), q(pdf)}).exitCode, 0);
+    EXPECT_EQ(pdfCheck(q(pdf)).exitCode, 0);
 }
 
 TEST_F(BatchReport, Ec2NotesHaveTheirSection)
@@ -158,9 +121,9 @@ TEST_F(BatchReport, Ec2NotesHaveTheirSection)
     // Ved 50 needs no shear reinforcement by the page, but EN 1992-1-1
     // 6.4.3(2) has a note on it; the starting page has none.
     const std::string pdf = path("notes.pdf");
-    const BatchRun run = batch({"ec2", "--notes", "--report", pdf, "-"}, "Ved\n50\n431\n");
+    const ToolRun run = batch({"ec2", "--notes", "--report", pdf, "-"}, "Ved\n50\n431\n");
     ASSERT_EQ(run.status, 0) << run.err;
-    const auto rows = csvRows(run.out);
+    const auto rows = test::rows(run.out);
     ASSERT_EQ(rows.size(), 2u);
     ASSERT_FALSE(rows[0].at("notes").empty());
     EXPECT_EQ(rows[1].at("notes"), "");
@@ -179,9 +142,9 @@ TEST_F(BatchReport, AnErrorMidwayKeepsTheStepsBeforeIt)
 {
     // alpha 0 divides by zero at Asw, after stages 1 and 2.
     const std::string pdf = path("stop.pdf");
-    const BatchRun run = batch({"ec2", "--report=" + pdf, "-"}, "alpha\n0\n");
+    const ToolRun run = batch({"ec2", "--report=" + pdf, "-"}, "alpha\n0\n");
     ASSERT_EQ(run.status, 0) << run.err;
-    const auto rows = csvRows(run.out);
+    const auto rows = test::rows(run.out);
     ASSERT_EQ(rows.size(), 1u);
     ASSERT_FALSE(rows[0].at("error").empty());
     const QString text = pdfFlatText(q(pdf));
@@ -198,10 +161,10 @@ TEST_F(BatchReport, AnErrorMidwayKeepsTheStepsBeforeIt)
 TEST_F(BatchReport, BdsRowsWithoutNamesAreNumbered)
 {
     const std::string pdf = path("bds.pdf");
-    const BatchRun run = batch({"bds", "--report", pdf, "-"},
-                               "F;Um;scheme\n400;;Ъглова\n100;200;Вътрешна\nabc;;Вътрешна\n");
+    const ToolRun run = batch({"bds", "--report", pdf, "-"},
+                              "F;Um;scheme\n400;;Ъглова\n100;200;Вътрешна\nabc;;Вътрешна\n");
     ASSERT_EQ(run.status, 0) << run.err;
-    const auto rows = csvRows(run.out);
+    const auto rows = test::rows(run.out);
     ASSERT_EQ(rows.size(), 3u);
     const QString text = pdfFlatText(q(pdf));
     EXPECT_EQ(
@@ -224,10 +187,10 @@ TEST_F(BatchReport, NamingColumnsPassThroughWithoutAReport)
 {
     // The marks are columns of every floor file: without a report they go
     // to the output after the page's fields.
-    const BatchRun run = batch({"bds", "-"}, "slab;F\nА;100\n");
+    const ToolRun run = batch({"bds", "-"}, "slab;F\nА;100\n");
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "");
-    const auto rows = csvRows(run.out);
+    const auto rows = test::rows(run.out);
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_NE(run.out.find(";slab;column;object;messages;error\n"), std::string::npos);
     EXPECT_NE(run.out.find(";А;;;;\n"), std::string::npos);
@@ -236,9 +199,9 @@ TEST_F(BatchReport, NamingColumnsPassThroughWithoutAReport)
 TEST_F(BatchReport, AReportThatCannotBeWrittenIsStatusOneAfterTheCsv)
 {
     const std::string pdf = path("missing/floor.pdf");
-    const BatchRun run = batch({"bds", "--report", pdf, "-"}, "F\n100\n400\n");
+    const ToolRun run = batch({"bds", "--report", pdf, "-"}, "F\n100\n400\n");
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(csvRows(run.out).size(), 2u);
+    EXPECT_EQ(test::rows(run.out).size(), 2u);
     EXPECT_EQ(run.err.rfind("slabpunch-batch: Cannot create file \"" + pdf + "\". ", 0), 0u)
         << run.err;
     EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1);
@@ -246,7 +209,7 @@ TEST_F(BatchReport, AReportThatCannotBeWrittenIsStatusOneAfterTheCsv)
 
 TEST_F(BatchReport, ReportNeedsAFileName)
 {
-    const BatchRun run = batch({"bds", "--report"}, "F\n100\n");
+    const ToolRun run = batch({"bds", "--report"}, "F\n100\n");
     EXPECT_EQ(run.status, 2);
     EXPECT_NE(run.err.find("--report needs a file name"), std::string::npos);
 }

@@ -2,7 +2,7 @@
 
 // The Poppler and qpdf command-line tools the report tests read PDF files
 // with: the text as pdftotext extracts it, the fonts as pdffonts lists them,
-// qpdf's structural check.
+// qpdf's structural check; and the order of texts in what they extract.
 
 #include <QProcess>
 #include <QString>
@@ -51,6 +51,26 @@ inline QStringList pdfFontLines(const QString& path)
     QStringList lines = runTool(QStringLiteral("pdffonts"), {path})
                             .out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     return lines.mid(2); // the heading and its rule
+}
+
+// qpdf's structural check of the file: exit code 0 and its report.
+inline ToolResult pdfCheck(const QString& path)
+{
+    return runTool(QStringLiteral("qpdf"), {QStringLiteral("--check"), path});
+}
+
+// Each of `needles` found in `text` after the one before it; the first one
+// missing or out of order, or an empty text when all are there in order.
+inline QString firstOutOfOrder(const QString& text, const QStringList& needles)
+{
+    qsizetype from = 0;
+    for (const QString& needle : needles) {
+        const qsizetype at = text.indexOf(needle, from);
+        if (at < 0)
+            return needle;
+        from = at + needle.size();
+    }
+    return {};
 }
 
 } // namespace slabpunch::report::testing

@@ -2,6 +2,7 @@
 // file's validity, the error in place of the rest, the summary of a floor,
 // and the older file that a failed write leaves intact.
 
+#include "../file_size_limit.h"
 #include "floor_report.h"
 #include "pdf_tools.h"
 #include "report_writer.h"
@@ -14,35 +15,21 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <stdexcept>
-#include <sys/resource.h>
 
 namespace slabpunch::report {
 namespace {
 
+using test::FileSizeLimit;
+using testing::firstOutOfOrder;
+using testing::pdfCheck;
 using testing::pdfFlatText;
 using testing::pdfFontLines;
 using testing::pdfText;
-using testing::runTool;
 
 QString u(const char* utf8)
 {
     return QString::fromUtf8(utf8);
-}
-
-// Each of `needles` found in `text` after the one before it; the first one
-// missing or out of order, or an empty text when all are there in order.
-QString firstOutOfOrder(const QString& text, const QStringList& needles)
-{
-    qsizetype from = 0;
-    for (const QString& needle : needles) {
-        const qsizetype at = text.indexOf(needle, from);
-        if (at < 0)
-            return needle;
-        from = at + needle.size();
-    }
-    return {};
 }
 
 // A check by BDS with bars needed, as its page shows it.
@@ -146,7 +133,7 @@ TEST_F(ReportTest, EveryFontIsEmbeddedAndTheFileIsValid)
         ASSERT_GE(columns.size(), 7) << line.toStdString();
         EXPECT_EQ(columns[columns.size() - 5], u("yes")) << "not embedded: " << line.toStdString();
     }
-    const auto check = runTool(QStringLiteral("qpdf"), {QStringLiteral("--check"), path});
+    const auto check = pdfCheck(path);
     EXPECT_EQ(check.exitCode, 0) << check.out.toStdString();
     EXPECT_TRUE(check.out.contains(u("No syntax or stream encoding errors")))
         << check.out.toStdString();
@@ -228,7 +215,7 @@ TEST_F(ReportTest, FloorReportHasItsSummaryFirstThenOneSectionPerRow)
     EXPECT_EQ(firstOutOfOrder(text, {u("Колона: K7"), u("Изчислението спря с грешка: 'x' is not"),
                                      u("Колона: K8")}),
               QString());
-    EXPECT_EQ(runTool(QStringLiteral("qpdf"), {QStringLiteral("--check"), path}).exitCode, 0);
+    EXPECT_EQ(pdfCheck(path).exitCode, 0);
     // The summary's headings repeat on each of its pages.
     const QString layout = pdfText(path);
     const QStringList pages = layout.split(QLatin1Char('\f'));
@@ -249,29 +236,6 @@ TEST_F(ReportTest, AFolderThatDoesNotExistIsCannotCreateFile)
     }
     EXPECT_FALSE(QFile::exists(path));
 }
-
-// A limit on the size of files this process writes makes the report's write
-// fail half-way, as a full disk would.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_saved);
-        m_handler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_saved;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_saved);
-        std::signal(SIGXFSZ, m_handler);
-    }
-
-private:
-    rlimit m_saved{};
-    void (*m_handler)(int) = nullptr;
-};
 
 TEST_F(ReportTest, AFailedWriteLeavesTheOlderFileIntact)
 {
