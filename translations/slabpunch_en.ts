@@ -47,6 +47,10 @@
         <source>За програмата</source>
         <translation>About</translation>
     </message>
+    <message>
+        <source>Свободен софтуер: GNU GPL, версия 3 или по-нова</source>
+        <translation>Free software: GNU GPL version 3 or later</translation>
+    </message>
 </context>
 <context>
     <name>Accessibility</name>

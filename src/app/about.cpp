@@ -26,9 +26,9 @@ constexpr Control kLayout[] = {
     {Label,   "Label12", 411, 100,   0,   0, QT_TRANSLATE_NOOP("AboutForm", "Част EC2 ")},
     {Label,   "Label11", 412, 119,   0,   0, QT_TRANSLATE_NOOP("AboutForm", "алгоритъм: екипът на slabpunch")},
     {Label,   "Label13", 411, 133,   0,   0, QT_TRANSLATE_NOOP("AboutForm", "програма и алгоритъм: екипът на slabpunch")},
-    {Label,   "Label2",  411, 151,   0,   0, "slabpunch@example.org",                    {}, Large},
+    {Label,   "Label2",  411, 151,   0,   0, "GPL-3.0-or-later",                         {}, Large},
     {Label,   "Label1",  498, 173,   0,   0, QT_TRANSLATE_NOOP("AboutForm", "декември 2026"),                            {}, Large},
-    {Label,   "Label3",  192, 187,   0,   0, "office@example.org",                       {}, Large},
+    {Label,   "Label3",  192, 187,   0,   0, QT_TRANSLATE_NOOP("AboutForm", "Свободен софтуер: GNU GPL, версия 3 или по-нова")},
     {Label,   "Label9",    8, 217, 273,  13, QT_TRANSLATE_NOOP("AboutForm", "Авторът не носи отговорност за възникнали грешки!"), {}, Grey | Wrap},
     {Button,  "BitBtn2", 477, 195, 115,  35, QT_TRANSLATE_NOOP("AboutForm", "Затвори"),                                  {}, Plain, "btn_exit.svg"},
 };

@@ -168,6 +168,9 @@ void DialogsTest::aboutOpensAgain()
         {"Label5", "v.1.1"},
         {"Label8", "Част БДС"},
         {"Label12", "Част EC2 "},
+        // The licence: its SPDX name, and the same in words.
+        {"Label2", "GPL-3.0-or-later"},
+        {"Label3", "Свободен софтуер: GNU GPL, версия 3 или по-нова"},
     };
     for (auto [name, text] : titles)
         QCOMPARE(control<QLabel>(*about, name)->text(), QString::fromUtf8(text));

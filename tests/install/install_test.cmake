@@ -70,6 +70,19 @@ if(NOT installed STREQUAL expected)
   fail("installed files differ\ninstalled:\n  ${a}\nexpected:\n  ${e}")
 endif()
 
+# The copyright file in Debian's machine-readable form: the program under
+# GPL-3+, whose text it finds among the system's common licences.
+file(READ "${PREFIX}/share/doc/slabpunch/copyright" copyright)
+foreach(part IN ITEMS
+        "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n"
+        "\nFiles: *\nCopyright: 2026 The slabpunch developers\nLicense: GPL-3+\n"
+        "\nLicense: GPL-3+\n" "\"/usr/share/common-licenses/GPL-3\"")
+  string(FIND "${copyright}" "${part}" at)
+  if(at EQUAL -1)
+    fail("copyright has no '${part}'")
+  endif()
+endforeach()
+
 # The manuals: no warning from man and groff, in UTF-8 on a terminal.
 foreach(page IN ITEMS slabpunch-batch slabpunch)
   set(file "${PREFIX}/share/man/man1/${page}.1${man_suffix}")
@@ -142,7 +155,8 @@ run(appstreamcli EXPECT 0 COMMAND ${APPSTREAMCLI} validate --no-net
 file(READ "${PREFIX}/share/metainfo/${ID}.metainfo.xml" metainfo)
 foreach(part IN ITEMS "<id>${ID}</id>" "<launchable type=\"desktop-id\">${ID}.desktop</launchable>"
         "<binary>slabpunch</binary>" "<binary>slabpunch-batch</binary>"
-        "<release version=\"${VERSION}\"")
+        "<release version=\"${VERSION}\""
+        "<project_license>GPL-3.0-or-later</project_license>")
   string(FIND "${metainfo}" "${part}" at)
   if(at EQUAL -1)
     fail("metainfo has no '${part}'")
