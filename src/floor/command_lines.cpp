@@ -22,36 +22,37 @@ constexpr Option kOptions[] = {
     {"--help", OptionId::Help, false, false, kBoth},
     {"-h", OptionId::Help, false, false, kBoth},
     {"--version", OptionId::Version, false, false, kBoth},
-    {"--decimal-separator", OptionId::DecimalSeparator, true, true, kBatch | kSheets},
+    {"--decimal-separator", OptionId::DecimalSeparator, true, true, kBatch | kSheets,
+     "a character"},
     {"--language", OptionId::Language, true, true, kBatch | kWindow},
     {"--notes", OptionId::Notes, false, false, kBatch},
-    {"--report", OptionId::Report, true, true, kBatch},
-    {"--sheets", OptionId::Sheets, true, true, kSheets},
-    {"--folder", OptionId::Folder, true, true, kSheets},
-    {"--page", OptionId::Page, true, true, kSheets},
+    {"--report", OptionId::Report, true, true, kBatch, "a file name"},
+    {"--sheets", OptionId::Sheets, true, true, kSheets, "a floor file"},
+    {"--folder", OptionId::Folder, true, true, kSheets, "a folder"},
+    {"--page", OptionId::Page, true, true, kSheets, "bds or ec2"},
     // QGuiApplication
-    {"-platform", OptionId::Qt, true, false, kQt},
-    {"-platformpluginpath", OptionId::Qt, true, false, kQt},
-    {"-platformtheme", OptionId::Qt, true, false, kQt},
-    {"-plugin", OptionId::Qt, true, false, kQt},
-    {"-qwindowgeometry", OptionId::Qt, true, false, kQt},
-    {"-qwindowicon", OptionId::Qt, true, false, kQt},
-    {"-qwindowtitle", OptionId::Qt, true, false, kQt},
+    {"-platform", OptionId::Qt, true, false, kQt, "a value"},
+    {"-platformpluginpath", OptionId::Qt, true, false, kQt, "a value"},
+    {"-platformtheme", OptionId::Qt, true, false, kQt, "a value"},
+    {"-plugin", OptionId::Qt, true, false, kQt, "a value"},
+    {"-qwindowgeometry", OptionId::Qt, true, false, kQt, "a value"},
+    {"-qwindowicon", OptionId::Qt, true, false, kQt, "a value"},
+    {"-qwindowtitle", OptionId::Qt, true, false, kQt, "a value"},
     {"-reverse", OptionId::Qt, false, false, kQt},
-    {"-session", OptionId::Qt, true, false, kQt},
+    {"-session", OptionId::Qt, true, false, kQt, "a value"},
     {"-testability", OptionId::Qt, false, false, kQt},
     // QApplication
-    {"-style", OptionId::Qt, true, true, kQt},
-    {"-stylesheet", OptionId::Qt, true, true, kQt},
+    {"-style", OptionId::Qt, true, true, kQt, "a value"},
+    {"-stylesheet", OptionId::Qt, true, true, kQt, "a value"},
     {"-widgetcount", OptionId::Qt, false, false, kQt},
-    {"-qmljsdebugger", OptionId::Qt, true, true, kQt},
+    {"-qmljsdebugger", OptionId::Qt, true, true, kQt, "a value"},
     // The X11 platform (xcb)
-    {"-display", OptionId::Qt, true, false, kQt},
-    {"-geometry", OptionId::Qt, true, false, kQt},
-    {"-title", OptionId::Qt, true, false, kQt},
-    {"-icon", OptionId::Qt, true, false, kQt},
-    {"-name", OptionId::Qt, true, false, kQt},
-    {"-visual", OptionId::Qt, true, false, kQt},
+    {"-display", OptionId::Qt, true, false, kQt, "a value"},
+    {"-geometry", OptionId::Qt, true, false, kQt, "a value"},
+    {"-title", OptionId::Qt, true, false, kQt, "a value"},
+    {"-icon", OptionId::Qt, true, false, kQt, "a value"},
+    {"-name", OptionId::Qt, true, false, kQt, "a value"},
+    {"-visual", OptionId::Qt, true, false, kQt, "a value"},
     {"-nograb", OptionId::Qt, false, false, kQt},
     {"-dograb", OptionId::Qt, false, false, kQt},
 };
@@ -173,6 +174,21 @@ template <class Command> Reading<Command> usageError(std::string text)
     return {std::nullopt, std::move(text)};
 }
 
+// The usage error of an option given without the value it needs.
+std::optional<std::string> missingValue(const Token& token)
+{
+    const Option& option = *token.option;
+    if (!option.takesValue || token.value || option.needs.empty())
+        return std::nullopt;
+    return std::string(option.name) + " needs " + std::string(option.needs);
+}
+
+// The language a --language names, none for any text but "en" and "bg".
+std::optional<Language> languageOf(const Token& token)
+{
+    return languageFromCode(token.value.value_or(std::string_view()));
+}
+
 Reading<WindowCommand> readWindow(std::span<const Token> tokens)
 {
     const auto refuse = [](const std::string& why) {
@@ -190,17 +206,14 @@ Reading<WindowCommand> readWindow(std::span<const Token> tokens)
             break;
         case Token::Kind::Unknown: return refuse("unknown option '" + argument + "'");
         case Token::Kind::Option:
-            if (token.option->id == OptionId::Language) {
-                const std::optional<Language> language =
-                    languageFromCode(token.value.value_or(std::string_view()));
-                if (!language)
-                    return refuse("--language takes en or bg");
-                command.language = language;
-            } else if (token.option->id == OptionId::Qt) {
-                if (!token.value && token.option->takesValue)
-                    return refuse(std::string(token.option->name) + " needs a value");
-            } else if (!(token.option->modes & kWindow)) {
+            if (!(token.option->modes & kWindow))
                 return refuse("unknown option '" + argument + "'");
+            if (const std::optional<std::string> fault = missingValue(token))
+                return refuse(*fault);
+            if (token.option->id == OptionId::Language) {
+                command.language = languageOf(token);
+                if (!command.language)
+                    return refuse("--language takes en or bg");
             }
             break;
         }
@@ -216,40 +229,25 @@ Reading<WindowCommand> readSheets(std::span<const Token> tokens)
     WindowCommand command;
     command.sheets = true;
     for (const Token& token : tokens) {
-        const std::string argument(token.argument);
         if (token.kind != Token::Kind::Option || !(token.option->modes & kSheets))
-            return refuse("unexpected argument '" + argument + "'");
-        const std::optional<std::string_view>& value = token.value;
+            return refuse("unexpected argument '" + std::string(token.argument) + "'");
+        if (const std::optional<std::string> fault = missingValue(token))
+            return refuse(*fault);
+        const std::string value(token.value.value_or(std::string_view()));
         switch (token.option->id) {
-        case OptionId::Sheets:
-            if (!value)
-                return refuse("--sheets needs a floor file");
-            command.floor = *value;
-            break;
-        case OptionId::Folder:
-            if (!value)
-                return refuse("--folder needs a folder");
-            command.folder = *value;
-            break;
+        case OptionId::Sheets: command.floor = value; break;
+        case OptionId::Folder: command.folder = value; break;
         case OptionId::Page:
-            if (!value)
-                return refuse("--page needs bds or ec2");
-            if (!isPage(*value))
-                return refuse("unknown page '" + std::string(*value) + "'");
-            command.page = *value;
+            if (!isPage(value))
+                return refuse("unknown page '" + value + "'");
+            command.page = value;
             break;
         case OptionId::DecimalSeparator:
-            if (!value)
-                return refuse("--decimal-separator needs a character");
-            if (!isUsableSeparator(*value))
+            if (!isUsableSeparator(value))
                 return refuse(separatorMessage());
-            command.separator = std::string(*value);
+            command.separator = value;
             break;
-        case OptionId::Qt:
-            if (!value && token.option->takesValue)
-                return refuse(std::string(token.option->name) + " needs a value");
-            break;
-        default: return refuse("unexpected argument '" + argument + "'");
+        default: break; // Qt's, passed through
         }
     }
     if (command.floor.empty())
@@ -338,16 +336,13 @@ Reading<BatchCommand> readBatchCommandLine(std::span<const std::string_view> arg
         }
         if (token.kind != Token::Kind::Option)
             return refuse("unexpected argument " + quoted(token.argument));
-        const std::optional<std::string_view>& value = token.value;
+        if (const std::optional<std::string> fault = missingValue(token))
+            return refuse(*fault);
+        const std::string_view value = token.value.value_or(std::string_view());
         switch (token.option->id) {
-        case OptionId::DecimalSeparator:
-            if (!value)
-                return refuse("--decimal-separator needs a character");
-            command.separator = *value;
-            break;
+        case OptionId::DecimalSeparator: command.separator = value; break;
         case OptionId::Language: {
-            const std::optional<Language> language =
-                languageFromCode(value.value_or(std::string_view()));
+            const std::optional<Language> language = languageOf(token);
             if (!language)
                 return refuse("--language takes en or bg");
             command.language = *language;
@@ -355,9 +350,9 @@ Reading<BatchCommand> readBatchCommandLine(std::span<const std::string_view> arg
         }
         case OptionId::Notes: command.notes = true; break;
         case OptionId::Report:
-            if (!value || value->empty())
+            if (value.empty())
                 return refuse("--report needs a file name");
-            command.report = *value;
+            command.report = value;
             break;
         default: break; // --help and --version are answered before
         }

@@ -60,6 +60,10 @@ struct Option {
     bool takesValue;
     bool joinedValue; // the value may also follow as "name=value"
     unsigned modes;
+    // What its value must be, as the usage error for a missing one says it:
+    // "--folder needs a folder". Empty where a missing value is judged as an
+    // empty one ("--language takes en or bg").
+    std::string_view needs = {};
 };
 
 // The table of every option of both programs.

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -162,14 +163,30 @@ TEST(CommandLines, TheWindowsFileIsNoOptionsValue)
     }
 }
 
+struct Refused {
+    Arguments arguments;
+    std::string firstLine;
+};
+
+// Each of `cases` refused by slabpunch's command line: its message, then
+// `usage`.
+void expectRefused(std::span<const Refused> cases, std::string_view usage)
+{
+    for (const Refused& c : cases) {
+        const auto reading = readWindowCommandLine(c.arguments);
+        EXPECT_FALSE(reading.command);
+        EXPECT_EQ(firstLine(reading.usageError), c.firstLine);
+        EXPECT_TRUE(reading.usageError.ends_with("\n" + std::string(usage))) << reading.usageError;
+    }
+}
+
+const std::string_view sheetsUsage =
+    "usage: slabpunch --sheets FLOOR.csv --folder DIR [--page bds|ec2] [--decimal-separator C]\n";
+
 // Usage errors of the window, read without Qt.
 TEST(CommandLines, WindowUsageErrors)
 {
-    struct Case {
-        Arguments arguments;
-        std::string firstLine;
-    };
-    const Case cases[] = {
+    const Refused cases[] = {
         {{"--bogus"}, "slabpunch: unknown option '--bogus'"},
         {{"--language", "xx"}, "slabpunch: --language takes en or bg"},
         {{"a.jpg", "b.jpg"}, "slabpunch: one FILE at most"},
@@ -178,15 +195,9 @@ TEST(CommandLines, WindowUsageErrors)
         {{"-platform=offscreen"}, "slabpunch: unknown option '-platform=offscreen'"},
         {{"a.jpg", "-style"}, "slabpunch: -style needs a value"},
     };
-    for (const Case& c : cases) {
-        const auto reading = readWindowCommandLine(c.arguments);
-        EXPECT_FALSE(reading.command);
-        EXPECT_EQ(firstLine(reading.usageError), c.firstLine);
-        EXPECT_TRUE(reading.usageError.ends_with(
-            "\nusage: slabpunch [--help] [--version] [--language en|bg] [FILE]\n"
-            "       slabpunch --sheets FLOOR.csv --folder DIR [--page bds|ec2] "
-            "[--decimal-separator C]\n"));
-    }
+    expectRefused(cases, "usage: slabpunch [--help] [--version] [--language en|bg] [FILE]\n"
+                         "       slabpunch --sheets FLOOR.csv --folder DIR [--page bds|ec2] "
+                         "[--decimal-separator C]\n");
 }
 
 // --sheets as its command line had it, Qt's options passing through.
@@ -207,11 +218,7 @@ TEST(CommandLines, Sheets)
     EXPECT_EQ(regional.command->separator, std::nullopt);
     EXPECT_EQ(regional.command->page, "");
 
-    struct Case {
-        Arguments arguments;
-        std::string firstLine;
-    };
-    const Case cases[] = {
+    const Refused cases[] = {
         {{"--sheets", "f.csv"}, "slabpunch: --sheets needs --folder"},
         {{"--folder", "o", "--sheets"}, "slabpunch: --sheets needs a floor file"},
         {{"--sheets", "f.csv", "--folder"}, "slabpunch: --folder needs a folder"},
@@ -220,16 +227,9 @@ TEST(CommandLines, Sheets)
          "slabpunch: unexpected argument '--language'"},
         {{"--sheets", "f.csv", "--folder", "o", "a.jpg"}, "slabpunch: unexpected argument 'a.jpg'"},
         {{"--sheets", "f.csv", "--folder", "o", "--"}, "slabpunch: unexpected argument '--'"},
+        {{"--sheets", "f.csv", "--folder", "o", "-platform"}, "slabpunch: -platform needs a value"},
     };
-    for (const Case& c : cases) {
-        const auto refused = readWindowCommandLine(c.arguments);
-        EXPECT_FALSE(refused.command);
-        EXPECT_EQ(firstLine(refused.usageError), c.firstLine);
-        EXPECT_TRUE(refused.usageError.ends_with(
-            "\nusage: slabpunch --sheets FLOOR.csv --folder DIR [--page bds|ec2] "
-            "[--decimal-separator C]\n"))
-            << refused.usageError;
-    }
+    expectRefused(cases, sheetsUsage);
 }
 
 // One rule for the decimal separator in both programs: isUsableSeparator's.
