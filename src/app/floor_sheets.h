@@ -15,11 +15,8 @@
 #include <QString>
 #include <QStringList>
 
-#include <functional>
 #include <iosfwd>
-#include <span>
 #include <string>
-#include <vector>
 
 class QWidget;
 
@@ -66,7 +63,7 @@ inline constexpr int kDesktopTitleBand = 23;
 QImage drawDesktopSheet(QWidget& window);
 
 // The whole command: `arguments` without the program's name, read as
-// command_line.h reads slabpunch's (a usage error is exit status 2 with the
+// command_lines.h reads slabpunch's (a usage error is exit status 2 with the
 // usage of --sheets). Builds one window on the run's separator (Qt's platform
 // must be the offscreen one, set before the application starts) and writes
 // every sheet with it.
