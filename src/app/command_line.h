@@ -3,13 +3,14 @@
 // The window program's command line:
 //   slabpunch [--help] [--version] [--language en|bg] [FILE]
 //   slabpunch --sheets FLOOR.csv --folder DIR [--page bds|ec2] [--decimal-separator C]
-// --help and --version are answered before any window or connection to a
-// display exists; anything else is looked at after Qt has taken its own
-// options (-platform, -style, ...).
+// read by the one table and tokenizer of both programs
+// (src/floor/command_lines.h): --help, --version and usage errors are
+// answered before any window or connection to a display exists; Qt's own
+// options (-platform, -style, ...) pass through to QApplication.
 
+#include "command_lines.h"
 #include "language.h"
 
-#include <QString>
 #include <QtCore/qcontainerfwd.h>
 
 #include <iosfwd>
@@ -21,22 +22,21 @@ namespace slabpunch::app {
 // and returns the exit status (0); nullopt when the program should start.
 std::optional<int> answerInformationOptions(int argc, const char* const* argv, std::ostream& out);
 
-// `arguments` as QCoreApplication leaves them, the program's name first. An
-// option Qt did not take, "--language" without "en" or "bg" after it, or more
-// than one FILE, is a usage error: the message goes to `errors` and the exit
-// status 2 comes back.
+// The command line from main()'s arguments, or the text of its usage error
+// (exit status 2).
+command_line::Reading<command_line::WindowCommand> readCommandLine(int argc,
+                                                                   const char* const* argv);
+
+// The same judgement for a command line held as Qt's strings, the program's
+// name first: nullopt when it is sound, else the usage error's exit status
+// (2) with its message in `errors`. An option that is none of slabpunch's or
+// Qt's, "--language" without "en" or "bg" after it, or more than one FILE is
+// a usage error.
 std::optional<int> checkArguments(const QStringList& arguments, std::ostream& errors);
 
-// Whether the command line asks for a floor's sheets (--sheets): the program
-// then runs without a window, on Qt's offscreen platform.
-bool asksForSheets(int argc, const char* const* argv);
-
-// The FILE of arguments that checkArguments accepted; empty when none.
-QString fileArgument(const QStringList& arguments);
-
 // The window's language for this run, from "--language en|bg" (or
-// "--language=en"), the last one given; nullopt without one. The arguments
-// have passed checkArguments.
+// "--language=en"), the last one given; nullopt without one (or for a command
+// line checkArguments refuses).
 //   {"slabpunch", "--language", "en"} -> English    {"slabpunch"} -> nullopt
 std::optional<Language> languageOption(const QStringList& arguments);
 

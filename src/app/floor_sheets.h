@@ -7,51 +7,27 @@
 // runs, and the window is drawn into a sheet with the row's record, written
 // atomically under the automatic name into DIR.
 
+#include "command_lines.h"
+#include "floor_file.h"
 #include "record.h"
 
 #include <QImage>
 #include <QString>
 #include <QStringList>
 
-#include <functional>
 #include <iosfwd>
-#include <span>
 #include <string>
-#include <vector>
 
 class QWidget;
 
 namespace slabpunch::app {
-
-// One row of a floor file, ready to open.
-struct FloorRow {
-    std::size_t number = 0; // 1-based among the data rows
-    std::size_t line = 0;   // the physical line it began on
-    // Marks ("А", "K1" without their columns), object line ("Обект:"
-    // without its column), check and texts, in the run's separator. A
-    // `check` cell decides the check; without one a typed perimeter Um
-    // selects it on page "BG", as in the batch tool.
-    SheetRecord record;
-    std::string error; // a row that cannot be opened: why (then no sheet)
-};
-
-// Reads a floor file. Throws std::runtime_error (exit status 2) for a file
-// that cannot be read, is not CSV, has no header, or names a column that is
-// no field of the pages it may hold. `page` is the --page option ("" when
-// absent): without it the file needs a `page` column.
-std::vector<FloorRow> readFloor(const QString& path, std::string_view page,
-                                std::string_view separator);
-
-// The automatic name of a row's sheet: prefix, slab, "-", column, ".jpg".
-QString floorSheetName(const SheetRecord& record);
 
 // Makes one sheet: opens the record in a window at its start, runs the check,
 // draws the window with the record into JPEG data. A check that stops at an
 // error leaves its text in `checkError` and still gives the sheet; a record
 // the window refuses (a list text that is no item of its list) throws
 // RecordError.
-using SheetMaker =
-    std::function<std::span<const unsigned char>(const FloorRow& row, std::string& checkError)>;
+using SheetMaker = FloorSheetMaker;
 
 struct FloorSheetsOptions {
     QString floor;
@@ -60,17 +36,16 @@ struct FloorSheetsOptions {
     std::string separator; // the run's decimal separator
 };
 
-// The command line after "--sheets" is found in it; `regionalSeparator`
-// serves without --decimal-separator. Returns the options, or an empty floor
-// name with the reason in `usage`.
-FloorSheetsOptions parseFloorSheetsArguments(const QStringList& arguments,
-                                             const std::string& regionalSeparator,
-                                             std::string& usage);
+// The options of a --sheets command line (command_line::readWindowCommandLine);
+// `regionalSeparator` serves without --decimal-separator.
+FloorSheetsOptions floorSheetsOptions(const command_line::WindowCommand& command,
+                                      const std::string& regionalSeparator);
 
-// Writes every sheet; returns the exit status: 0 when every sheet was
-// written, 1 when any could not be, 2 for an unreadable floor file. The
-// errors of rows (by number), the warnings about duplicate rows and the count
-// of sheets go to `errors`; on a terminal the count is a progress bar.
+// Writes every sheet into the folder (made when missing); returns the exit
+// status: 0 when every sheet was written, 1 when any could not be, 2 for an
+// unreadable floor file. The errors of rows (by number), the warnings about
+// duplicate rows and the count of sheets go to `errors`; on a terminal the
+// count is a progress bar (writeFloorSheets of floor_file.h).
 int writeFloorSheets(const FloorSheetsOptions& options, const SheetMaker& make,
                      std::ostream& errors, bool terminal);
 
@@ -87,9 +62,14 @@ inline constexpr int kDesktopTitleBand = 23;
 // plainly.
 QImage drawDesktopSheet(QWidget& window);
 
-// The whole command: `arguments` without the program's name. Builds one
-// window on the run's separator (Qt's platform must be the offscreen one,
-// set before the application starts) and writes every sheet with it.
+// The whole command: `arguments` without the program's name, read as
+// command_lines.h reads slabpunch's (a usage error is exit status 2 with the
+// usage of --sheets). Builds one window on the run's separator (Qt's platform
+// must be the offscreen one, set before the application starts) and writes
+// every sheet with it.
 int floorSheetsMain(const QStringList& arguments, std::ostream& errors, bool terminal);
+// The same for a command line already read.
+int floorSheetsMain(const command_line::WindowCommand& command, std::ostream& errors,
+                    bool terminal);
 
 } // namespace slabpunch::app

@@ -10,10 +10,10 @@
 // An error escaping start-up is shown in the error box; the program then ends
 // like a normal run, with exit code 0. The window's language is the one of
 // "--language" for this run, else the one last chosen in the window
-// (Bulgarian until then), never the system's. --help and --version are answered
-// before anything else, with no display; an option Qt does not take is a
-// usage error (exit code 2). FILE names a sheet to open; --sheets writes a
-// floor's sheets without a window (floor_sheets.h).
+// (Bulgarian until then), never the system's. --help, --version and usage
+// errors (exit code 2) are answered before anything else, with no display;
+// Qt's own options pass through to QApplication. FILE names a sheet to open;
+// --sheets writes a floor's sheets without a window (floor_sheets.h).
 
 #include "command_line.h"
 #include "floor_sheets.h"
@@ -26,6 +26,7 @@
 #include "translation.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QPointer>
 #include <QTimer>
 
@@ -40,18 +41,21 @@ int main(int argc, char** argv)
     slabpunch::requireFpuMode("slabpunch");
     if (const auto status = slabpunch::app::answerInformationOptions(argc, argv, std::cout))
         return *status;
-    if (slabpunch::app::asksForSheets(argc, argv)) {
+    // The whole command line before Qt starts: a usage error needs no display.
+    const auto reading = slabpunch::app::readCommandLine(argc, argv);
+    if (!reading.command) {
+        std::cerr << reading.usageError;
+        return 2;
+    }
+    const slabpunch::command_line::WindowCommand& command = *reading.command;
+    if (command.sheets) {
         // A floor's sheets are drawn without a display, whatever the session has.
         qputenv("QT_QPA_PLATFORM", "offscreen");
         QApplication application(argc, argv);
         slabpunch::app::prepareApplication();
-        return slabpunch::app::floorSheetsMain(QCoreApplication::arguments().mid(1), std::cerr,
-                                               isatty(fileno(stderr)) != 0);
+        return slabpunch::app::floorSheetsMain(command, std::cerr, isatty(fileno(stderr)) != 0);
     }
     QApplication application(argc, argv);
-    if (const auto status =
-            slabpunch::app::checkArguments(QCoreApplication::arguments(), std::cerr))
-        return *status;
     QGuiApplication::setDesktopFileName(QString::fromLatin1(slabpunch::desktopId));
     using namespace slabpunch::app;
     QPointer<Splash> splash;
@@ -59,7 +63,7 @@ int main(int argc, char** argv)
         prepareApplication();
         // The language before the first picture: the splash has lettering.
         MainWindowOptions options;
-        options.language = languageOption(QCoreApplication::arguments()).value_or(savedLanguage());
+        options.language = command.language.value_or(savedLanguage());
         applyLanguage(*options.language);
         splash = new Splash();
         // The splash closes by its own timer and never keeps the program alive.
@@ -76,8 +80,10 @@ int main(int argc, char** argv)
         if (splash)
             splash->raise();
         // A sheet named on the command line opens once the window is up.
-        if (const QString file = fileArgument(QCoreApplication::arguments()); !file.isEmpty())
+        if (command.file) {
+            const QString file = QFile::decodeName(QByteArray::fromStdString(*command.file));
             QTimer::singleShot(0, window.get(), [&window, file] { window->openSheet(file); });
+        }
         QApplication::exec();
     } catch (...) {
         delete splash.data();

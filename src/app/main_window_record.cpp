@@ -51,9 +51,10 @@ RowCells rowCells(const SheetRecord& record)
 }
 
 // The position a cell names in a list or radio group of the window, as the
-// batch tool reads it: an item's text, or where the list accepts one, the
-// item's 0-based position.
-int windowPosition(const QWidget* w, const std::string& cell, bool acceptsPosition)
+// batch tool reads it: an item's text, else by itemPositionOtherwise (a
+// position where the list accepts one, the item's text in the other language).
+int windowPosition(const QWidget* w, const FieldInfo& info, const std::string& cell,
+                   bool acceptsPosition, Language language)
 {
     const QString text = fromUtf8(cell);
     int count = 0;
@@ -68,11 +69,8 @@ int windowPosition(const QWidget* w, const std::string& cell, bool acceptsPositi
             if (group->itemText(i) == text)
                 return i;
     }
-    bool whole = false;
-    const int position = text.size() <= 3 ? text.toInt(&whole) : -1;
-    if (acceptsPosition && whole && position >= 0 && position < count && text.front().isDigit())
-        return position;
-    return -1;
+    return itemPositionOtherwise(info, cell, static_cast<std::size_t>(count), acceptsPosition,
+                                 language);
 }
 
 void selectPosition(QWidget* w, int position)
@@ -212,8 +210,8 @@ std::vector<std::string> MainWindow::applyRecord(QtPage<Id>& fields,
             continue;
         const auto field = static_cast<Id>(f);
         const PickRule<Id, Values>* rule = description.pickOf(field);
-        const int position =
-            windowPosition(fields.widget(field), *cells[f], rule && rule->acceptsPosition);
+        const int position = windowPosition(fields.widget(field), infos[f], *cells[f],
+                                            rule && rule->acceptsPosition, m_language);
         const int previous = fields.index(field);
         selectPosition(fields.widget(field), position);
         showingErrors([&] { description.pick(fields, values, forms, field, previous); });

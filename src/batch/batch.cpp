@@ -2,12 +2,12 @@
 
 #include "csv.h"
 #include "ec2_notes.h"
+#include "floor_file.h"
 #include "floor_report.h"
 #include "jpeg_comments.h"
 #include "page_report.h"
 #include "record.h"
 #include "section_trace.h"
-#include "utf8.h"
 
 #include <QDate>
 #include <QStringList>
@@ -22,38 +22,15 @@
 #include <new>
 #include <optional>
 #include <ostream>
-#include <unordered_map>
 
 namespace slabpunch::batch {
 
 namespace {
 
-class UsageError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
 class OutputError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
-
-// A user's text quoted in a message on standard error: at most
-// kQuotedCharacters characters, then "…", so that a huge header cell or
-// argument cannot flood the terminal. The cut falls before a UTF-8 lead byte,
-// never inside a character.
-constexpr std::size_t kQuotedCharacters = 60;
-
-std::string quoted(std::string_view text)
-{
-    std::size_t characters = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const bool continuation = (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80;
-        if (!continuation && characters++ == kQuotedCharacters)
-            return "'" + std::string(text.substr(0, i)) + "…'";
-    }
-    return "'" + std::string(text) + "'";
-}
 
 // Writes a block of the output; a stream that failed ends the run.
 void writeOutput(std::ostream& out, std::string_view block)
@@ -72,57 +49,6 @@ void flushOutput(std::ostream& out)
         throw OutputError(errno != 0 ? std::strerror(errno) : "write error");
 }
 
-// The columns a floor file may hold besides the page's fields: the marks,
-// passed through to the output, and the check.
-enum class Extra { Slab, Column, Object, Check };
-constexpr std::string_view kExtraNames[] = {"slab", "column", "object", "check"};
-constexpr std::size_t kNoField = static_cast<std::size_t>(-1);
-
-// Where each header column goes: a field's position, or one of the extra
-// columns.
-struct Columns {
-    std::vector<std::size_t> field;                                // kNoField for an extra column
-    std::array<int, std::size(kExtraNames)> extra{-1, -1, -1, -1}; // column of each, or -1
-    // The columns that go to fields, as pairs, for the row loop.
-    struct Mapped {
-        std::size_t column;
-        std::size_t field;
-    };
-    std::vector<Mapped> mapped;
-
-    bool hasMarks() const { return extra[0] >= 0 || extra[1] >= 0 || extra[2] >= 0; }
-};
-
-// Maps each header column to its field; an unknown name is a usage error.
-Columns columnFields(const RowPage& page, const std::vector<std::string>& header)
-{
-    std::unordered_map<std::string_view, std::size_t> byName;
-    const auto fields = page.fields();
-    for (std::size_t i = 0; i < fields.size(); ++i)
-        if (!fields[i].name.empty())
-            byName.emplace(fields[i].name, i);
-    Columns columns;
-    for (std::size_t c = 0; c < header.size(); ++c) {
-        const std::string& name = header[c];
-        for (std::size_t other = 0; other < c; ++other)
-            if (header[other] == name)
-                throw CsvError("line 1: column " + quoted(name) + " appears twice");
-        const auto extra = std::find(std::begin(kExtraNames), std::end(kExtraNames), name);
-        if (extra != std::end(kExtraNames)) {
-            columns.extra[static_cast<std::size_t>(extra - std::begin(kExtraNames))] =
-                static_cast<int>(c);
-            columns.field.push_back(kNoField);
-            continue;
-        }
-        const auto found = byName.find(name);
-        if (found == byName.end())
-            throw UsageError("unknown column " + quoted(name));
-        columns.field.push_back(found->second);
-        columns.mapped.push_back({c, found->second});
-    }
-    return columns;
-}
-
 // One input of a run: a CSV file, or a sheet (a file that begins with the
 // JPEG start marker) that gives one row from its record.
 struct Input {
@@ -132,7 +58,8 @@ struct Input {
     bool sheet = false;
     std::vector<unsigned char> bytes; // a sheet's whole file
     std::unique_ptr<CsvReader> reader;
-    Columns columns;
+    std::optional<FloorHeader> header;
+    std::optional<FloorPage> columns; // the header's columns of the run's page
 };
 
 // Reads enough of an input to know what it is: a sheet whole, a CSV file's
@@ -152,10 +79,8 @@ void openInput(Input& input, const RowPage& page)
     }
     in.clear();
     input.reader = std::make_unique<CsvReader>(in);
-    std::vector<std::string> header;
-    if (!input.reader->readHeader(header))
-        throw CsvError("the file holds no header line");
-    input.columns = columnFields(page, header);
+    input.header.emplace(readFloorHeader(*input.reader, page.name(), false));
+    input.columns.emplace(*input.header, page.fields());
 }
 
 } // namespace
@@ -234,22 +159,17 @@ std::string sheetRow(RowPage& page, const Options& options, const Input& input,
     return runCheck(page, recordCheckName(record.check));
 }
 
-// A CSV row: a `check` cell decides the check, and the typed perimeter is
-// then read only for its own check; without one the rule of RowPage holds.
-// `byField` holds no value for a field that no column maps (the caller
-// empties it for each input): the mapped ones are all written here.
-std::string csvRow(RowPage& page, const Columns& columns, std::span<const std::string_view> cells,
+// A CSV row: a `check` cell decides the check (FloorPage::read, which leaves
+// the typed perimeter unread for any other); without one the rule of
+// RowPage holds. `byField` holds no value for a field that no column maps
+// (the caller empties it for each input): the mapped ones are all written
+// here.
+std::string csvRow(RowPage& page, const FloorPage& columns, std::span<const std::string_view> cells,
                    RowViews& byField)
 {
-    for (const Columns::Mapped& mapped : columns.mapped)
-        byField[mapped.field].emplace(cells[mapped.column]);
-    const int checkColumn = columns.extra[static_cast<std::size_t>(Extra::Check)];
-    if (checkColumn < 0 || cells[static_cast<std::size_t>(checkColumn)].empty())
+    const std::string_view variant = columns.read(cells, byField);
+    if (variant.empty())
         return page.run(byField);
-    const std::string_view variant = cells[static_cast<std::size_t>(checkColumn)];
-    if (variant != "typed-perimeter")
-        if (const int um = page.fieldNamed("Um"); um >= 0)
-            byField[static_cast<std::size_t>(um)] = std::nullopt;
     page.start();
     try {
         if (std::string error = page.apply(byField); !error.empty())
@@ -275,7 +195,7 @@ int runInputs(RowPage& page, const Options& options, std::span<Input> inputs, st
         for (Input& input : inputs) {
             current = &input;
             openInput(input, page);
-            marks = marks || input.sheet || input.columns.hasMarks();
+            marks = marks || input.sheet || input.header->hasMarks();
             if (!input.sheet && !delimiter)
                 delimiter = input.reader->delimiter();
         }
@@ -399,25 +319,25 @@ int runInputs(RowPage& page, const Options& options, std::span<Input> inputs, st
                 emitRow(error);
                 continue;
             }
-            const Columns& columns = input.columns;
+            const FloorHeader& header = *input.header;
             std::fill(byField.begin(), byField.end(), std::nullopt);
-            haveSlab = columns.extra[static_cast<std::size_t>(Extra::Slab)] >= 0;
-            haveColumn = columns.extra[static_cast<std::size_t>(Extra::Column)] >= 0;
+            haveSlab = header.column(FloorColumn::Slab) >= 0;
+            haveColumn = header.column(FloorColumn::Column) >= 0;
+            constexpr FloorColumn kMarks[] = {FloorColumn::Slab, FloorColumn::Column,
+                                              FloorColumn::Object};
             while (input.reader->next(cells)) {
                 std::string error;
                 rowMarks = {};
                 beginRow();
-                if (cells.size() != columns.field.size()) {
+                if (cells.size() != header.size()) {
                     std::fill(byField.begin(), byField.end(), std::nullopt);
                     page.start();
-                    error = "the row on line " + std::to_string(input.reader->lineNumber()) +
-                            " has " + std::to_string(cells.size()) + " cells, the header " +
-                            std::to_string(columns.field.size());
+                    error = "the row on line " + std::to_string(input.reader->lineNumber()) + " " +
+                            cellCountFault(cells.size(), header.size());
                 } else {
                     for (std::size_t m = 0; m < rowMarks.size(); ++m)
-                        if (columns.extra[m] >= 0)
-                            rowMarks[m] = cells[static_cast<std::size_t>(columns.extra[m])];
-                    error = csvRow(page, columns, cells, byField);
+                        rowMarks[m] = header.cell(kMarks[m], cells).value_or(std::string_view());
+                    error = csvRow(page, *input.columns, cells, byField);
                 }
                 emitRow(error);
             }
@@ -444,7 +364,7 @@ int runInputs(RowPage& page, const Options& options, std::span<Input> inputs, st
     } catch (const CsvError& error) {
         errors << "slabpunch-batch: " << (current ? about(*current) : std::string())
                << "not a readable CSV file: " << error.what() << '\n';
-    } catch (const UsageError& error) {
+    } catch (const FloorError& error) {
         errors << "slabpunch-batch: " << (current ? about(*current) : std::string()) << error.what()
                << '\n';
     }
@@ -462,105 +382,30 @@ int runBatch(RowPage& page, const Options& options, std::istream& in, std::ostre
     return runInputs(page, options, std::span(&input, 1), out, errors);
 }
 
-bool wantsReport(std::span<const std::string_view> arguments)
-{
-    for (std::string_view argument : arguments)
-        if (argument == "--report" || argument.starts_with("--report="))
-            return true;
-    return false;
-}
-
 namespace {
 
-int runCommandLine(std::span<const std::string_view> arguments, std::string_view localeSeparator,
-                   std::istream& standardInput, std::ostream& out, std::ostream& errors)
+// The whole run of a command line read; the exit status.
+int runCommand(const command_line::BatchCommand& command, std::istream& standardInput,
+               std::ostream& out, std::ostream& errors)
 {
-    constexpr std::string_view usage =
-        "usage: slabpunch-batch bds|ec2 [--decimal-separator C] [--language en|bg] [--notes] "
-        "[--report FILE.pdf] [INPUT ...]\n";
-    if (arguments.empty()) {
-        errors << usage;
-        return 2;
-    }
-    if (!makeRowPage(arguments[0], ".")) {
-        errors << "slabpunch-batch: unknown page " << quoted(arguments[0]) << '\n' << usage;
-        return 2;
-    }
-
     Options options;
-    options.separator = localeSeparator.empty() ? std::string(".") : std::string(localeSeparator);
-    std::vector<std::string_view> names;
-    for (std::size_t i = 1; i < arguments.size(); ++i) {
-        const std::string_view argument = arguments[i];
-        if (argument == "--decimal-separator") {
-            if (i + 1 == arguments.size()) {
-                errors << "slabpunch-batch: --decimal-separator needs a character\n" << usage;
-                return 2;
-            }
-            options.separator = std::string(arguments[++i]);
-        } else if (argument.starts_with("--decimal-separator=")) {
-            options.separator = std::string(argument.substr(20));
-        } else if (argument == "--language" || argument.starts_with("--language=")) {
-            std::string_view code;
-            if (argument != "--language")
-                code = argument.substr(11);
-            else if (i + 1 < arguments.size())
-                code = arguments[++i];
-            const std::optional<Language> language = languageFromCode(code);
-            if (!language) {
-                errors << "slabpunch-batch: --language takes en or bg\n" << usage;
-                return 2;
-            }
-            options.language = *language;
-        } else if (argument == "--notes") {
-            options.notes = true;
-        } else if (argument == "--report") {
-            if (i + 1 == arguments.size() || arguments[i + 1].empty()) {
-                errors << "slabpunch-batch: --report needs a file name\n" << usage;
-                return 2;
-            }
-            options.report = std::string(arguments[++i]);
-        } else if (argument.starts_with("--report=") && argument.size() > 9) {
-            options.report = std::string(argument.substr(9));
-        } else if (argument == "-" || !argument.starts_with("-")) {
-            names.push_back(argument);
-        } else {
-            errors << "slabpunch-batch: unexpected argument " << quoted(argument) << '\n' << usage;
-            return 2;
-        }
-    }
-    if (!isUsableSeparator(options.separator)) {
-        errors << "slabpunch-batch: the decimal separator must be one character, not a digit, "
-                  "sign, E, blank, double quote or line end\n"
-               << usage;
-        return 2;
-    }
-
-    if (options.notes && arguments[0] != ec2Page().name) {
-        errors << "slabpunch-batch: --notes is only for ec2: page \"BG\" has no notes\n" << usage;
-        return 2;
-    }
-
-    if (names.empty())
-        names.push_back("-");
-    if (std::count(names.begin(), names.end(), "-") > 1) {
-        errors << "slabpunch-batch: standard input can be read once\n" << usage;
-        return 2;
-    }
-
+    options.separator = command.separator;
+    options.notes = command.notes;
+    options.report = command.report;
+    options.language = command.language;
     const std::unique_ptr<RowPage> page =
-        makeRowPage(arguments[0], options.separator, options.language);
-    std::vector<Input> inputs(names.size());
-    for (std::size_t i = 0; i < names.size(); ++i) {
+        makeRowPage(command.page, options.separator, options.language);
+    std::vector<Input> inputs(command.inputs.size());
+    for (std::size_t i = 0; i < inputs.size(); ++i) {
         Input& input = inputs[i];
-        input.name = std::string(names[i]);
-        if (names[i] == "-") {
+        input.name = command.inputs[i];
+        if (input.name == "-") {
             input.stream = &standardInput;
             continue;
         }
         input.file = std::make_unique<std::ifstream>(input.name, std::ios::binary);
         if (!*input.file) {
-            errors << "slabpunch-batch: cannot open " << quoted(names[i]) << '\n';
+            errors << "slabpunch-batch: cannot open " << quoted(input.name) << '\n';
             return 2;
         }
         input.stream = input.file.get();
@@ -570,11 +415,30 @@ int runCommandLine(std::span<const std::string_view> arguments, std::string_view
 
 } // namespace
 
+int batchMain(const command_line::BatchCommand& command, std::istream& standardInput,
+              std::ostream& out, std::ostream& errors)
+{
+    try {
+        return runCommand(command, standardInput, out, errors);
+    } catch (const std::bad_alloc&) {
+        errors << kOutOfMemory;
+    } catch (const std::length_error&) {
+        errors << kOutOfMemory;
+    }
+    return 2;
+}
+
 int batchMain(std::span<const std::string_view> arguments, std::string_view localeSeparator,
               std::istream& standardInput, std::ostream& out, std::ostream& errors)
 {
     try {
-        return runCommandLine(arguments, localeSeparator, standardInput, out, errors);
+        const command_line::Reading<command_line::BatchCommand> reading =
+            command_line::readBatchCommandLine(arguments, localeSeparator);
+        if (!reading.command) {
+            errors << reading.usageError;
+            return 2;
+        }
+        return batchMain(*reading.command, standardInput, out, errors);
     } catch (const std::bad_alloc&) {
         errors << kOutOfMemory;
     } catch (const std::length_error&) {

@@ -3,6 +3,7 @@
 // slabpunch-batch: checks a floor's columns from a CSV file with the window's
 // own sequences: each row opens the page through RowPage (row_page.h).
 
+#include "command_lines.h"
 #include "row_page.h"
 
 #include <cstddef>
@@ -41,11 +42,7 @@ inline constexpr const char* kOutOfMemory = "slabpunch-batch: out of memory\n";
 // so few wake-ups of a program reading from a pipe.
 inline constexpr std::size_t kOutputBlockSize = std::size_t{1} << 20;
 
-// Whether the arguments ask for a report (the program then needs Qt's GUI
-// layer, on the offscreen platform).
-bool wantsReport(std::span<const std::string_view> arguments);
-
-// The command line:
+// The command line (command_line.h):
 //   slabpunch-batch bds|ec2 [--decimal-separator C] [--language en|bg] [--notes]
 //                   [--report FILE.pdf] [INPUT ...],
 // each INPUT a CSV file or a result sheet (one row from its record).
@@ -55,5 +52,10 @@ bool wantsReport(std::span<const std::string_view> arguments);
 // lack of memory.
 int batchMain(std::span<const std::string_view> arguments, std::string_view localeSeparator,
               std::istream& standardInput, std::ostream& out, std::ostream& errors);
+
+// The same for a command line already read (command_line::readBatchCommandLine),
+// whose --report needs a QGuiApplication.
+int batchMain(const command_line::BatchCommand& command, std::istream& standardInput,
+              std::ostream& out, std::ostream& errors);
 
 } // namespace slabpunch::batch

@@ -1,7 +1,7 @@
 #pragma once
 
-// --help and --version of slabpunch-batch, answered wherever they stand on
-// the command line and before anything is read.
+// --help and --version of slabpunch-batch, answered wherever they stand among
+// the options (command_line.h) and before anything is read.
 
 #include <iosfwd>
 #include <optional>

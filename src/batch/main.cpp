@@ -57,10 +57,15 @@ int main(int argc, char** argv)
         if (const auto status = slabpunch::batch::answerInformationOptions(arguments, std::cout))
             return *status;
         const std::string separator = regionalSeparator();
+        const auto reading = slabpunch::command_line::readBatchCommandLine(arguments, separator);
+        if (!reading.command) {
+            std::cerr << reading.usageError;
+            return 2;
+        }
         // Qt's GUI layer only for a report, on the platform that needs no
         // display.
         std::unique_ptr<QGuiApplication> application;
-        if (slabpunch::batch::wantsReport(arguments)) {
+        if (!reading.command->report.empty()) {
             qputenv("QT_QPA_PLATFORM", "offscreen");
             // Standard error carries the tool's own one-line messages only.
             qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
@@ -69,7 +74,7 @@ int main(int argc, char** argv)
             // and writes numbers by its own rules.
             std::setlocale(LC_NUMERIC, "C");
         }
-        return slabpunch::batch::batchMain(arguments, separator, std::cin, std::cout, std::cerr);
+        return slabpunch::batch::batchMain(*reading.command, std::cin, std::cout, std::cerr);
     } catch (const std::bad_alloc&) {
     } catch (const std::length_error&) {
     }

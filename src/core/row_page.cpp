@@ -3,6 +3,7 @@
 #include "bds.h"
 #include "ec2.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <stdexcept>
@@ -26,6 +27,30 @@ bool isPicked(FieldKind kind)
 }
 
 } // namespace
+
+int otherLanguagePosition(const FieldInfo& field, std::string_view text, Language language)
+{
+    if (field.englishItems.empty())
+        return -1;
+    const Language other = language == Language::English ? Language::Bulgarian : Language::English;
+    const auto items = itemsIn(field, other);
+    const auto found = std::find(items.begin(), items.end(), text);
+    return found == items.end() ? -1 : static_cast<int>(found - items.begin());
+}
+
+int itemPositionOtherwise(const FieldInfo& field, std::string_view cell, std::size_t count,
+                          bool acceptsPosition, Language language)
+{
+    if (acceptsPosition && isWholeNumber(cell)) {
+        std::size_t asNumber = 0;
+        for (const char digit : cell)
+            asNumber = asNumber * 10 + static_cast<std::size_t>(digit - '0');
+        if (asNumber < count)
+            return static_cast<int>(asNumber);
+    }
+    const int position = otherLanguagePosition(field, cell, language);
+    return position >= 0 && static_cast<std::size_t>(position) < count ? position : -1;
+}
 
 int RowPage::fieldNamed(std::string_view name) const
 {
@@ -83,20 +108,19 @@ template <class Id, class Values> void RowPageOf<Id, Values>::start()
 }
 
 // The position a list cell names: an item's text among the list's current
-// items, or for some lists the item's 0-based position; -1 for anything else.
+// items, else as itemPositionOtherwise reads it; -1 for anything else. The
+// other ways are tried only where the text is none of the items, so a row of
+// the page's own items pays nothing for them.
 template <class Id, class Values>
 int RowPageOf<Id, Values>::cellPosition(Id field, std::string_view cell) const
 {
-    int position = m_page.findItem(field, cell);
+    const int position = m_page.findItem(field, cell);
+    if (position >= 0) [[likely]]
+        return position;
     const PickRule<Id, Values>* rule = m_pickOf[slot(field)];
-    if (position < 0 && rule && rule->acceptsPosition && isWholeNumber(cell)) {
-        int asNumber = 0;
-        for (const char digit : cell)
-            asNumber = asNumber * 10 + (digit - '0');
-        if (asNumber < static_cast<int>(m_description.info(field).items.size()))
-            position = asNumber;
-    }
-    return position;
+    const FieldInfo& info = m_description.info(field);
+    return itemPositionOtherwise(info, cell, info.items.size(), rule && rule->acceptsPosition,
+                                 m_page.language());
 }
 
 template <class Id, class Values> std::string RowPageOf<Id, Values>::apply(const RowViews& cells)

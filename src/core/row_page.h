@@ -49,7 +49,8 @@ public:
     virtual void start() = 0;
     // The row's list and radio group cells in page order through the pick
     // handlers, then its typed cells. A list cell that names no item of its
-    // list (by text, or by position where the list accepts one) stops there
+    // list (by text, by position where the list accepts one, or by its text
+    // in the other language: itemPositionOtherwise) stops there
     // and returns "'<cell>' is not an item of <name>", with the page back at
     // its start; otherwise an empty text. A pick handler's FloatError passes.
     std::string apply(const RowCells& cells) { return apply(views(cells)); }
@@ -86,6 +87,22 @@ public:
 private:
     static RowViews views(const RowCells& cells);
 };
+
+// The position a list or radio group cell names when it is no text of the
+// list's items as they stand (`count` of them): a whole number of up to three
+// digits below `count` where the list takes positions (`acceptsPosition`),
+// else the item whose text in the other language than `language` the cell is
+// ("Internal" on a Bulgarian page, "Вътрешна" on an English one): a floor
+// file and a sheet read in either language. -1 for any other text.
+//   (scheme, "Round", 5, false, Bulgarian) -> 4     (scheme, "2", 5, true, ...) -> 2
+//   (scheme, "Кръгла", 5, false, English)  -> 4     (scheme, "Roundish", ...)  -> -1
+int itemPositionOtherwise(const FieldInfo& field, std::string_view cell, std::size_t count,
+                          bool acceptsPosition, Language language);
+
+// The position of `text` among the field's items in the other language than
+// `language`; -1 when it is none of them, or the field's items are the same
+// in both (classes, numbers).
+int otherLanguagePosition(const FieldInfo& field, std::string_view text, Language language);
 
 // The row page of one standard's description.
 template <class Id, class Values> class RowPageOf final : public RowPage {

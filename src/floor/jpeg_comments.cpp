@@ -1,5 +1,9 @@
 #include "jpeg_comments.h"
 
+#include "utf8.h"
+
+#include <string>
+
 namespace slabpunch {
 namespace {
 
@@ -81,7 +85,15 @@ std::string_view sheetRecordText(std::span<const unsigned char> file)
 
 SheetRecord readSheetRecord(std::span<const unsigned char> file)
 {
-    return decodeRecord(sheetRecordText(file));
+    SheetRecord record = decodeRecord(sheetRecordText(file));
+    // The texts are read and converted by the recorded separator: one that a
+    // number or the CSV text around it would take for part of itself cannot
+    // be one, as the command lines refuse it.
+    if (!isUsableSeparator(record.separator))
+        throw RecordError(RecordFault::BadText, "'" + record.separator +
+                                                    "' is not a decimal separator: it must be " +
+                                                    std::string(kSeparatorRule));
+    return record;
 }
 
 } // namespace slabpunch

@@ -45,7 +45,10 @@ std::vector<JpegComment> jpegComments(std::span<const unsigned char> file);
 // cut off", "the JPEG file is damaged").
 std::string_view sheetRecordText(std::span<const unsigned char> file);
 
-// decodeRecord() of sheetRecordText().
+// decodeRecord() of sheetRecordText(), as a sheet is opened: a record whose
+// decimal separator is no usable one (isUsableSeparator: "1", "E", "\"")
+// throws RecordError BadText "'1' is not a decimal separator: it must be
+// one character, not a digit, ...".
 SheetRecord readSheetRecord(std::span<const unsigned char> file);
 
 } // namespace slabpunch

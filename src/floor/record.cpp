@@ -1,5 +1,7 @@
 #include "record.h"
 
+#include "csv.h"
+#include "row_page.h"
 #include "utf8.h"
 
 #include "bds.h"
@@ -9,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <sstream>
 
 namespace slabpunch {
 namespace {
@@ -30,33 +33,6 @@ constexpr std::array<std::string_view, 20> kSlabMarks = {"А", "Б", "В", "Г",
                                                          "З", "И", "К", "Л", "М", "Н", "О",
                                                          "П", "Р", "С", "Т", "У", "Ф"};
 
-void appendCell(std::string& out, std::string_view cell)
-{
-    const bool quoted =
-        cell.find_first_of(";\"\r\n") != std::string_view::npos || cell.starts_with("\xEF\xBB\xBF");
-    if (!quoted) {
-        out += cell;
-        return;
-    }
-    out += '"';
-    for (char c : cell) {
-        if (c == '"')
-            out += '"';
-        out += c;
-    }
-    out += '"';
-}
-
-void appendRow(std::string& out, std::span<const std::string_view> cells)
-{
-    for (std::size_t i = 0; i < cells.size(); ++i) {
-        if (i > 0)
-            out += kDelimiter;
-        appendCell(out, cells[i]);
-    }
-    out += '\n';
-}
-
 [[noreturn]] void fault(RecordFault kind, const std::string& reason)
 {
     throw RecordError(kind, reason);
@@ -67,63 +43,60 @@ void appendRow(std::string& out, std::span<const std::string_view> cells)
     fault(RecordFault::CutOff, "the record is cut off");
 }
 
-// Reads one CSV record of the ';' layout starting at `at`, up to and
-// including its line end. A record that the text ends inside (an open quote,
-// no line end) is cut off; the line end is LF, or CRLF as an editor may save.
-std::vector<std::string> readRow(std::string_view text, std::size_t& at, int line)
+// The CSV reader's fault as the record's: a quote the text ends inside is a
+// cut, invalid UTF-8 a record that is no text, any other the line it stands
+// on (the reader's "line N: what", N counted from the header) as the record
+// counts it, from its title.
+[[noreturn]] void csvFault(const CsvError& error)
 {
-    const auto malformed = [line](const char* what) {
-        fault(RecordFault::Malformed,
-              "the record's line " + std::to_string(line) + " is not readable: " + what);
+    const std::string_view what = error.what();
+    if (what.ends_with(": unterminated quoted cell"))
+        cutOff();
+    if (what.ends_with(": invalid UTF-8"))
+        fault(RecordFault::Malformed, "the record is not UTF-8 text");
+    constexpr std::string_view kLine = "line ";
+    const std::size_t colon = what.find(": ");
+    std::size_t line = 0;
+    if (what.starts_with(kLine) && colon != std::string_view::npos) {
+        const char* const last = what.data() + colon;
+        const auto [end, status] = std::from_chars(what.data() + kLine.size(), last, line);
+        if (status == std::errc() && end == last)
+            fault(RecordFault::Malformed,
+                  "the record's line " + std::to_string(line + 1) +
+                      " is not readable: " + std::string(what.substr(colon + 2)));
+    }
+    fault(RecordFault::Malformed, "the record is not readable: " + std::string(what));
+}
+
+// The header and the row of a record from the text after its title line: two
+// CSV records of the ';' layout, the header on the first line and the row
+// from the next, each ended by LF or CRLF, and nothing after the row.
+void readHeaderAndRow(std::string_view text, std::vector<std::string>& header,
+                      std::vector<std::string>& row)
+{
+    // A text cut anywhere lacks the row's line end, whatever the cut leaves
+    // readable before it.
+    if (!text.ends_with('\n'))
+        cutOff();
+    std::istringstream in{std::string(text)};
+    CsvReader reader(in, kDelimiter);
+    // The reader passes over blank lines; in a record each is one more row.
+    const auto moreThanOneRow = [] {
+        fault(RecordFault::Malformed, "the record holds more than one row");
     };
-    std::vector<std::string> cells(1);
-    while (true) {
-        if (at == text.size())
+    try {
+        if (!reader.readHeader(header))
             cutOff();
-        std::string& cell = cells.back();
-        if (text[at] == '"' && cell.empty()) {
-            ++at;
-            while (true) {
-                const std::size_t quote = text.find('"', at);
-                if (quote == std::string_view::npos)
-                    cutOff();
-                cell.append(text.substr(at, quote - at));
-                at = quote + 1;
-                if (at < text.size() && text[at] == '"') {
-                    cell += '"';
-                    ++at;
-                    continue;
-                }
-                break;
-            }
-            if (at == text.size())
-                cutOff();
-            const char next = text[at];
-            if (next != kDelimiter && next != '\n' && next != '\r')
-                malformed("text after a closing quote");
-        }
-        const char c = text[at];
-        if (c == kDelimiter) {
-            cells.emplace_back();
-            ++at;
-        } else if (c == '\n') {
-            ++at;
-            return cells;
-        } else if (c == '\r') {
-            if (at + 1 == text.size())
-                cutOff();
-            if (text[at + 1] != '\n')
-                malformed("carriage return without a line feed");
-            at += 2;
-            return cells;
-        } else if (c == '"') {
-            malformed("double quote inside an unquoted cell");
-        } else {
-            const std::size_t end = text.find_first_of(";\"\r\n", at);
-            const std::size_t stop = end == std::string_view::npos ? text.size() : end;
-            cell.append(text.substr(at, stop - at));
-            at = stop;
-        }
+        if (reader.lineNumber() != 1)
+            moreThanOneRow();
+        if (!reader.next(row))
+            cutOff();
+        std::vector<std::string> more;
+        if (reader.lineNumber() != 2 || reader.next(more) || text.ends_with("\n\n") ||
+            text.ends_with("\n\r\n"))
+            moreThanOneRow();
+    } catch (const CsvError& error) {
+        csvFault(error);
     }
 }
 
@@ -146,6 +119,14 @@ std::optional<RecordCheck> recordCheckOf(std::string_view name)
         if (name == recordCheckName(check))
             return check;
     return std::nullopt;
+}
+
+std::optional<RecordCheck> recordCheckOf(std::string_view name, std::string_view page)
+{
+    const std::optional<RecordCheck> check = recordCheckOf(name);
+    if (check == RecordCheck::TypedPerimeter && page != "bds")
+        return std::nullopt;
+    return check;
 }
 
 std::span<const FieldInfo> recordPageFields(std::string_view page)
@@ -195,8 +176,8 @@ std::string encodeRecord(const SheetRecord& record)
     out += ' ';
     out += std::to_string(kRecordVersion);
     out += '\n';
-    appendRow(out, header);
-    appendRow(out, row);
+    appendCsvRow(out, header, kDelimiter);
+    appendCsvRow(out, row, kDelimiter);
     if (out.size() > kMaxRecordSize)
         throw std::logic_error("a record of " + std::to_string(out.size()) +
                                " bytes does not fit in one JPEG comment");
@@ -229,14 +210,8 @@ SheetRecord decodeRecord(std::string_view text)
                                              std::to_string(kRecordVersion));
     at = lineEnd + 1;
 
-    const std::vector<std::string> header = readRow(text, at, 2);
-    std::vector<std::string> row = readRow(text, at, 3);
-    if (at != text.size())
-        fault(RecordFault::Malformed, "the record holds more than one row");
-    // Judged once the rows are whole, so that a record cut inside a character
-    // reads as cut off.
-    if (!isValidUtf8(text))
-        fault(RecordFault::Malformed, "the record is not UTF-8 text");
+    std::vector<std::string> header, row;
+    readHeaderAndRow(text.substr(at), header, row);
     if (row.size() != header.size())
         fault(RecordFault::Malformed, "the record's row has " + std::to_string(row.size()) +
                                           " cells, its header " + std::to_string(header.size()));
@@ -276,9 +251,9 @@ SheetRecord decodeRecord(std::string_view text)
     }
 
     const std::string* check = cellOf(kCheckColumn);
-    const auto checkKind = recordCheckOf(check ? std::string_view(*check) : std::string_view());
-    // The typed perimeter is a button of page "BG" only.
-    if (!checkKind || (*checkKind == RecordCheck::TypedPerimeter && record.page != "bds"))
+    const auto checkKind =
+        recordCheckOf(check ? std::string_view(*check) : std::string_view(), record.page);
+    if (!checkKind)
         fault(RecordFault::BadText, "'" + *check + "' is not a check of page " + record.page);
     record.check = *checkKind;
 
@@ -343,13 +318,10 @@ std::string_view recordedItemIn(const FieldInfo& field, std::string_view text, L
     const auto items = itemsIn(field, language);
     if (std::find(items.begin(), items.end(), text) != items.end())
         return text;
-    const Language other = language == Language::English ? Language::Bulgarian : Language::English;
-    const auto others = itemsIn(field, other);
-    const auto found = std::find(others.begin(), others.end(), text);
-    const auto position = static_cast<std::size_t>(found - others.begin());
-    if (found == others.end() || position >= items.size())
+    const int position = otherLanguagePosition(field, text, language);
+    if (position < 0 || static_cast<std::size_t>(position) >= items.size())
         return text;
-    return items[position];
+    return items[static_cast<std::size_t>(position)];
 }
 
 void translateRecord(SheetRecord& record, Language language)

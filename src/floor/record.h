@@ -5,8 +5,9 @@
 // re-checked and written anew.
 //
 // The record is a text of three lines: "slabpunch record 1", then a CSV header
-// and one row with ';' as delimiter, in the batch tool's quoting (a cell
-// holding ';', '"', CR or LF is quoted, its quotes doubled). The header names
+// and one row with ';' as delimiter, written and read by the CSV code of
+// src/text (csv.h: a cell holding ';', '"', CR or LF is quoted, its quotes
+// doubled). The header names
 // the page's fields in page order, then `page`, `check`, `decimal-separator`,
 // `slab`, `column` and `object`.
 //
@@ -32,6 +33,11 @@ inline constexpr int kRecordVersion = 1;
 // The payload of one JPEG comment segment: its length field counts itself.
 inline constexpr std::size_t kMaxRecordSize = 65533;
 
+// What a decimal separator must be (isUsableSeparator), as the messages that
+// refuse one say it after "must be".
+inline constexpr std::string_view kSeparatorRule =
+    "one character, not a digit, sign, E, blank, double quote or line end";
+
 // Which check wrote the page's results.
 enum class RecordCheck {
     None,           // no check ran
@@ -43,6 +49,9 @@ enum class RecordCheck {
 std::string_view recordCheckName(RecordCheck check);
 // The check of a name; none for any other text.
 std::optional<RecordCheck> recordCheckOf(std::string_view name);
+// The same for a check of `page`: the typed perimeter is a button of page
+// "BG" only, so "typed-perimeter" names none on "ec2".
+std::optional<RecordCheck> recordCheckOf(std::string_view name, std::string_view page);
 
 // The field table of a record page name, "bds" or "ec2"; empty for any other.
 std::span<const FieldInfo> recordPageFields(std::string_view page);

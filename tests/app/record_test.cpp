@@ -15,6 +15,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMimeData>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -305,6 +306,10 @@ private slots:
             << jpeg(replaced(good, ";Вътрешна;", ";Inner;")) << "'Inner' is not an item of scheme";
         QTest::addRow("no slab") << jpeg(replaced(good, ";А;K1;", ";Й;K1;"))
                                  << "'Й' is not an item of slab";
+        QTest::addRow("a digit for a separator")
+            << jpeg(replaced(good, ";,;А;K1;", ";1;А;K1;"))
+            << "'1' is not a decimal separator: it must be one character, not a digit, sign, E, "
+               "blank, double quote or line end";
     }
     void refusedFiles()
     {
@@ -579,6 +584,117 @@ private slots:
         QCOMPARE(written, expectedFiles);
         QVERIFY(QString::fromStdString(errors.str())
                     .contains(QStringLiteral("%1/%1 sheets written").arg(lines.size() - 1)));
+    }
+
+    // A floor whose list items are English gives the sheets of the same
+    // floor in Bulgarian words, item for item: the window reads either.
+    void floorSheetsOfEitherLanguage_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::newRow("bds") << "bds";
+        QTest::newRow("ec2") << "ec2";
+    }
+    void floorSheetsOfEitherLanguage()
+    {
+        QFETCH(QString, page);
+        const std::string pageName = page.toStdString();
+        const QByteArray floor =
+            readAll(QStringLiteral(SLABPUNCH_EXAMPLES_DIR "/%1-floor.csv").arg(page));
+        QVERIFY(!floor.isEmpty());
+        std::istringstream text(floor.toStdString());
+        CsvReader reader(text);
+        std::vector<std::string> header, cells;
+        QVERIFY(reader.readHeader(header));
+        const auto fields = recordPageFields(pageName);
+        std::string bulgarian, english;
+        header.push_back("column");
+        appendCsvRow(bulgarian, header, ';');
+        appendCsvRow(english, header, ';');
+        int words = 0;
+        for (int row = 1; reader.next(cells); ++row) {
+            cells.push_back("K" + std::to_string(row));
+            appendCsvRow(bulgarian, cells, ';');
+            for (std::size_t c = 0; c + 1 < cells.size(); ++c) {
+                const auto field =
+                    std::find_if(fields.begin(), fields.end(),
+                                 [&](const FieldInfo& f) { return f.name == header[c]; });
+                QVERIFY(field != fields.end());
+                const auto items = field->items;
+                const auto at = std::find(items.begin(), items.end(), cells[c]);
+                if (field->englishItems.empty() || at == items.end())
+                    continue;
+                cells[c] = std::string(field->englishItems[std::size_t(at - items.begin())]);
+                ++words;
+            }
+            appendCsvRow(english, cells, ';');
+        }
+        QVERIFY(words > 10);
+
+        QStringList folders;
+        for (const std::string* floorText : {&bulgarian, &english}) {
+            const QString name =
+                floorText == &english ? QStringLiteral("en") : QStringLiteral("bg");
+            const QString floorPath = m_folder.filePath(name + QStringLiteral(".csv"));
+            QFile file(floorPath);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(QByteArray::fromStdString(*floorText));
+            file.close();
+            folders << m_folder.filePath(QStringLiteral("sheets-") + name + QLatin1Char('-') +
+                                         page);
+            std::ostringstream errors;
+            QCOMPARE(floorSheetsMain({"--sheets", floorPath, "--folder", folders.back(), "--page",
+                                      page, "--decimal-separator", ","},
+                                     errors, false),
+                     0);
+            QVERIFY2(errors.str().find("is not an item") == std::string::npos,
+                     errors.str().c_str());
+        }
+        const QStringList names = QDir(folders[0]).entryList(QDir::Files, QDir::Name);
+        QCOMPARE(names.size(), qsizetype(12));
+        QCOMPARE(QDir(folders[1]).entryList(QDir::Files, QDir::Name), names);
+        for (const QString& name : names) {
+            const SheetRecord fromBulgarian =
+                readSheetRecord(bytesOf(readAll(QDir(folders[0]).filePath(name))));
+            const SheetRecord fromEnglish =
+                readSheetRecord(bytesOf(readAll(QDir(folders[1]).filePath(name))));
+            QCOMPARE(fromEnglish.texts, fromBulgarian.texts);
+            QCOMPARE(fromEnglish.check, fromBulgarian.check);
+        }
+    }
+
+    // --sheets refuses the separators the batch tool refuses, before any
+    // sheet or folder is made.
+    void floorSheetsRefuseSeparators()
+    {
+        const QString floorPath = m_folder.filePath(QStringLiteral("floor.csv"));
+        {
+            QFile file(floorPath);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write("page;F\nbds;100\n");
+        }
+        const QString out = m_folder.filePath(QStringLiteral("refused"));
+        for (const char* separator : {"1", "E", "-", " ", "\"", "\n", ",,"}) {
+            std::ostringstream errors;
+            QCOMPARE(floorSheetsMain({"--sheets", floorPath, "--folder", out, "--decimal-separator",
+                                      QString::fromUtf8(separator)},
+                                     errors, false),
+                     2);
+            QCOMPARE(errors.str(),
+                     std::string("slabpunch: the decimal separator must be one character, not a "
+                                 "digit, sign, E, blank, double quote or line end\n"
+                                 "usage: slabpunch --sheets FLOOR.csv --folder DIR "
+                                 "[--page bds|ec2] [--decimal-separator C]\n"));
+            QVERIFY(!QFileInfo::exists(out));
+        }
+        // A ';' is a separator of both programs.
+        std::ostringstream errors;
+        QCOMPARE(
+            floorSheetsMain({"--sheets", floorPath, "--folder", out, "--decimal-separator", ";"},
+                            errors, false),
+            0);
+        const SheetRecord record =
+            readSheetRecord(bytesOf(readAll(QDir(out).filePath(QStringLiteral("BDS-А-K1.jpg")))));
+        QCOMPARE(record.separator, std::string(";"));
     }
 
     // Exit statuses, a duplicate row and a row that cannot be opened.

@@ -135,9 +135,10 @@ TEST(BatchLanguage, BdsVerdictsAndSchemesInEnglish)
     // A scheme named by its position reads back in English.
     EXPECT_EQ(out[2].at("scheme"), "Internal");
     EXPECT_EQ(out[2].at("verdict2"), "!!! Error");
-    // The Bulgarian name is no item of the English list.
-    EXPECT_EQ(out[3].at("error"), "'Кръгла' is not an item of scheme");
-    EXPECT_EQ(out[3].at("scheme"), "Internal");
+    // The Bulgarian name of an item names the same item, shown in English.
+    EXPECT_EQ(out[3].at("error"), "");
+    EXPECT_EQ(out[3].at("scheme"), "Round");
+    EXPECT_EQ(out[3].at("Um"), out[1].at("Um"));
 }
 
 TEST(BatchLanguage, Ec2VerdictsAndItemsInEnglish)
@@ -146,11 +147,12 @@ TEST(BatchLanguage, Ec2VerdictsAndItemsInEnglish)
                                 "position;kind;Ved;phix;phiy;Sr1\n"
                                 "edge;bent bars;431;16;16;12\n"
                                 "internal;stirrups;50;20;20;12,5\n"
-                                "крайна;bent bars;431;16;16;12\n",
+                                "крайна;bent bars;431;16;16;12\n"
+                                "outer;bent bars;431;16;16;12\n",
                                 ",");
     ASSERT_EQ(run.status, 0) << run.err;
     const auto out = rows(run.out);
-    ASSERT_EQ(out.size(), 3u);
+    ASSERT_EQ(out.size(), 4u);
     EXPECT_EQ(out[0].at("verdict1"), "> the slab is not thick enough !!!");
     EXPECT_EQ(out[0].at("verdict2"), "> punching shear reinforcement required by calculation");
     EXPECT_EQ(out[0].at("u1"), "193,04");
@@ -160,7 +162,54 @@ TEST(BatchLanguage, Ec2VerdictsAndItemsInEnglish)
     EXPECT_EQ(out[1].at("verdict1"), "< the slab is thick enough");
     EXPECT_EQ(out[1].at("verdict2"), "< no stirrups or bent-up bars needed");
     EXPECT_EQ(out[1].at("spacing"), "> error");
-    EXPECT_EQ(out[2].at("error"), "'крайна' is not an item of position");
+    // The Bulgarian "крайна" is the English "edge": the same row.
+    EXPECT_EQ(out[2], out[0]);
+    EXPECT_EQ(out[3].at("error"), "'outer' is not an item of position");
+}
+
+// A floor file reads the same whichever language its list items are written
+// in, under either --language; the output is in the language asked for.
+TEST(BatchLanguage, FloorsOfEitherLanguage)
+{
+    for (const char* page : {"bds", "ec2"}) {
+        SCOPED_TRACE(page);
+        std::ifstream file(std::string(SLABPUNCH_EXAMPLES_DIR "/") + page + "-floor.csv",
+                           std::ios::binary);
+        std::istringstream text(std::string((std::istreambuf_iterator<char>(file)), {}));
+        CsvReader reader(text);
+        std::vector<std::string> header, cells;
+        ASSERT_TRUE(reader.readHeader(header));
+        const auto rowPage = makeRowPage(page, ",");
+        std::string bulgarian, english;
+        appendCsvRow(bulgarian, header, ';');
+        appendCsvRow(english, header, ';');
+        int words = 0;
+        while (reader.next(cells)) {
+            appendCsvRow(bulgarian, cells, ';');
+            for (std::size_t c = 0; c < cells.size(); ++c) {
+                const int field = rowPage->fieldNamed(header[c]);
+                ASSERT_GE(field, 0) << header[c];
+                const std::string word =
+                    inEnglish(rowPage->fields()[static_cast<std::size_t>(field)], cells[c]);
+                words += word != cells[c];
+                cells[c] = word;
+            }
+            appendCsvRow(english, cells, ';');
+        }
+        EXPECT_GT(words, 10);
+
+        for (const char* language : {"bg", "en"}) {
+            SCOPED_TRACE(language);
+            const ToolRun fromBulgarian = runTool({page, "--language", language}, bulgarian, ",");
+            const ToolRun fromEnglish = runTool({page, "--language", language}, english, ",");
+            ASSERT_EQ(fromBulgarian.status, 0) << fromBulgarian.err;
+            ASSERT_EQ(fromEnglish.status, 0) << fromEnglish.err;
+            EXPECT_EQ(fromEnglish.out, fromBulgarian.out);
+            for (const auto& row : rows(fromBulgarian.out))
+                EXPECT_EQ(row.at("error").find("is not an item"), std::string::npos)
+                    << row.at("error");
+        }
+    }
 }
 
 TEST(BatchLanguage, BulgarianUnlessAsked)

@@ -389,4 +389,25 @@ TEST_F(SheetInput, AListTextOfNeitherLanguageIsRefused)
     }
 }
 
+// A sheet whose record names a separator no command line takes gives no
+// row's texts: its row's error names the file and the reason.
+TEST_F(SheetInput, ASheetOfAnUnusableSeparatorIsRefused)
+{
+    const ToolRun base = runTool({"bds", "-"}, "concrete;F\nB25;350\n");
+    ASSERT_EQ(base.status, 0) << base.err;
+    for (const char* separator : {"1", "E", "-", "\""}) {
+        SCOPED_TRACE(separator);
+        const std::string sheet =
+            write("odd.jpg", sheetBytes(encodeRecord(recordOf("bds", rowsOf(base.out).at(0),
+                                                              RecordCheck::Calculate, separator))));
+        const ToolRun run = runTool({"bds", sheet});
+        ASSERT_EQ(run.status, 0) << run.err;
+        const Row row = rowsOf(run.out).at(0);
+        EXPECT_EQ(row.at("error"), sheet + ": '" + separator +
+                                       "' is not a decimal separator: it must be one character, "
+                                       "not a digit, sign, E, blank, double quote or line end");
+        EXPECT_EQ(row.at("F"), "100"); // the starting page
+    }
+}
+
 } // namespace

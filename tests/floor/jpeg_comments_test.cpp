@@ -139,6 +139,43 @@ TEST(JpegComments, TheSheetRecord)
     EXPECT_EQ(record.separator, ",");
 }
 
+// A sheet is opened only with a separator its texts can be read by: one that
+// the command lines take too.
+TEST(JpegComments, ASheetsSeparatorMustBeUsable)
+{
+    struct Case {
+        const char* cell; // as the record's row holds it
+        const char* separator;
+        bool usable;
+    };
+    const Case cases[] = {
+        {",", ",", true},          {".", ".", true},
+        {"\";\"", ";", true},      {"\xC2\xB7", "\xC2\xB7", true},
+        {"1", "1", false},         {"E", "E", false},
+        {"-", "-", false},         {" ", " ", false},
+        {"\"\"\"\"", "\"", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.separator);
+        const Bytes file = sheetLike(
+            {std::string("slabpunch record 1\npage;decimal-separator\nbds;") + c.cell + "\n"});
+        if (c.usable) {
+            EXPECT_EQ(readSheetRecord(file).separator, c.separator);
+            continue;
+        }
+        try {
+            readSheetRecord(file);
+            ADD_FAILURE() << "opened";
+        } catch (const RecordError& error) {
+            EXPECT_EQ(error.fault(), RecordFault::BadText);
+            EXPECT_EQ(std::string(error.what()),
+                      "'" + std::string(c.separator) +
+                          "' is not a decimal separator: it must be one character, not a digit, "
+                          "sign, E, blank, double quote or line end");
+        }
+    }
+}
+
 TEST(JpegComments, FilesWithoutARecord)
 {
     struct Case {

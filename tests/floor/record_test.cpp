@@ -471,4 +471,26 @@ TEST(Record, TranslatingARecord)
     expectSame(english, record);
 }
 
+// The record is three lines: a blank line anywhere after the title is one row
+// too many, as a reader that passed over it would not see.
+TEST(Record, BlankLinesAreRowsTooMany)
+{
+    const std::string rows[] = {
+        "slabpunch record 1\n\npage;decimal-separator\nbds;,\n",
+        "slabpunch record 1\npage;decimal-separator\n\nbds;,\n",
+        "slabpunch record 1\npage;decimal-separator\nbds;,\n\n",
+        "slabpunch record 1\r\npage;decimal-separator\r\nbds;,\r\n\r\n",
+    };
+    for (const std::string& text : rows) {
+        SCOPED_TRACE(text);
+        try {
+            decodeRecord(text);
+            ADD_FAILURE() << "read without error";
+        } catch (const RecordError& error) {
+            EXPECT_EQ(error.fault(), RecordFault::Malformed);
+            EXPECT_STREQ(error.what(), "the record holds more than one row");
+        }
+    }
+}
+
 } // namespace

@@ -1,0 +1,385 @@
+#include "command_lines.h"
+
+#include "floor_file.h"
+#include "record.h"
+#include "utf8.h"
+
+#include "slabpunch_version.h"
+
+#include <algorithm>
+
+namespace slabpunch::command_line {
+namespace {
+
+constexpr unsigned kBoth = kBatch | kWindow | kSheets;
+constexpr unsigned kQt = kWindow | kSheets;
+
+// Every option of both programs. Qt's are those QApplication takes out of
+// the arguments on Linux (the X11 ones only on its xcb platform, elsewhere Qt
+// leaves them unread); Qt takes -style, -stylesheet and -qmljsdebugger also
+// as "-name=value".
+constexpr Option kOptions[] = {
+    {"--help", OptionId::Help, false, false, kBoth},
+    {"-h", OptionId::Help, false, false, kBoth},
+    {"--version", OptionId::Version, false, false, kBoth},
+    {"--decimal-separator", OptionId::DecimalSeparator, true, true, kBatch | kSheets,
+     "a character"},
+    {"--language", OptionId::Language, true, true, kBatch | kWindow},
+    {"--notes", OptionId::Notes, false, false, kBatch},
+    {"--report", OptionId::Report, true, true, kBatch, "a file name"},
+    {"--sheets", OptionId::Sheets, true, true, kSheets, "a floor file"},
+    {"--folder", OptionId::Folder, true, true, kSheets, "a folder"},
+    {"--page", OptionId::Page, true, true, kSheets, "bds or ec2"},
+    // QGuiApplication
+    {"-platform", OptionId::Qt, true, false, kQt, "a value"},
+    {"-platformpluginpath", OptionId::Qt, true, false, kQt, "a value"},
+    {"-platformtheme", OptionId::Qt, true, false, kQt, "a value"},
+    {"-plugin", OptionId::Qt, true, false, kQt, "a value"},
+    {"-qwindowgeometry", OptionId::Qt, true, false, kQt, "a value"},
+    {"-qwindowicon", OptionId::Qt, true, false, kQt, "a value"},
+    {"-qwindowtitle", OptionId::Qt, true, false, kQt, "a value"},
+    {"-reverse", OptionId::Qt, false, false, kQt},
+    {"-session", OptionId::Qt, true, false, kQt, "a value"},
+    {"-testability", OptionId::Qt, false, false, kQt},
+    // QApplication
+    {"-style", OptionId::Qt, true, true, kQt, "a value"},
+    {"-stylesheet", OptionId::Qt, true, true, kQt, "a value"},
+    {"-widgetcount", OptionId::Qt, false, false, kQt},
+    {"-qmljsdebugger", OptionId::Qt, true, true, kQt, "a value"},
+    // The X11 platform (xcb)
+    {"-display", OptionId::Qt, true, false, kQt, "a value"},
+    {"-geometry", OptionId::Qt, true, false, kQt, "a value"},
+    {"-title", OptionId::Qt, true, false, kQt, "a value"},
+    {"-icon", OptionId::Qt, true, false, kQt, "a value"},
+    {"-name", OptionId::Qt, true, false, kQt, "a value"},
+    {"-visual", OptionId::Qt, true, false, kQt, "a value"},
+    {"-nograb", OptionId::Qt, false, false, kQt},
+    {"-dograb", OptionId::Qt, false, false, kQt},
+};
+
+// How a program's arguments are split.
+struct Rules {
+    unsigned modes;     // the options it knows
+    bool endOfOptions;  // "--" ends them
+    bool standardInput; // "-" alone is a positional argument
+};
+
+constexpr Rules rulesOf(Program program)
+{
+    return program == Program::Batch ? Rules{kBatch, false, true} : Rules{kQt, true, false};
+}
+
+// The option `argument` is, with a value after "=" where it has one.
+const Option* findOption(const Rules& rules, std::string_view argument,
+                         std::optional<std::string_view>& joined)
+{
+    for (const Option& option : kOptions) {
+        if ((option.modes & rules.modes) == 0)
+            continue;
+        // Qt reads "--platform" as "-platform".
+        const std::string_view bare =
+            option.id == OptionId::Qt && argument.starts_with("--") ? argument.substr(1) : argument;
+        if (bare == option.name)
+            return &option;
+        if (option.joinedValue && bare.size() > option.name.size() &&
+            bare.starts_with(option.name) && bare[option.name.size()] == '=') {
+            joined = bare.substr(option.name.size() + 1);
+            return &option;
+        }
+    }
+    return nullptr;
+}
+
+constexpr std::string_view kBatchHelp =
+    "usage: slabpunch-batch bds|ec2 [--decimal-separator C] [--language en|bg] [--notes]\n"
+    "                           [--report FILE.pdf] [INPUT ...]\n"
+    "       slabpunch-batch --help | --version\n"
+    "\n"
+    "Checks a floor's columns from a CSV file with the window's arithmetic:\n"
+    "bds for page \"BG\", ec2 for page \"EN\". INPUT is a UTF-8 CSV file whose\n"
+    "header names the page's fields (absent or \"-\": standard input), or a\n"
+    "result sheet saved by the window, which gives one row from the record it\n"
+    "carries. Optional columns: \"slab\", \"column\" and \"object\", passed\n"
+    "through to the output (a sheet's row always has them), and \"check\"\n"
+    "(\"calculate\" or \"typed-perimeter\"), which decides the check. The\n"
+    "result goes to standard output: every field of the page, the marks, then\n"
+    "\"messages\" and \"error\", with the first CSV input's delimiter.\n"
+    "\n"
+    "  --decimal-separator C  the decimal separator of the numbers read and\n"
+    "                         written (default: the regional settings')\n"
+    "  --language en|bg       the language of the list items read and written\n"
+    "                         and of the verdicts, as the window shows them\n"
+    "                         (default: bg, Bulgarian)\n"
+    "  --notes                ec2 only: a last column \"notes\" with what\n"
+    "                         EN 1992-1-1 asks beyond the classic check,\n"
+    "                         joined by \" | \" (empty when none)\n"
+    "  --report FILE.pdf      also write the floor's calculation report: a summary\n"
+    "                         table, then every row's steps (the input may name\n"
+    "                         its rows in the columns \"slab\" and \"column\")\n"
+    "  --help                 show this help and exit\n"
+    "  --version              show the program's name and version and exit\n"
+    "\n"
+    "Exit status: 0 when every row was processed, 1 when the output or the\n"
+    "report could not be written, 2 for a usage error or a file that is not\n"
+    "readable CSV.\n";
+
+constexpr std::string_view kWindowUsage =
+    "usage: slabpunch [--help] [--version] [--language en|bg] [FILE]\n"
+    "       slabpunch --sheets FLOOR.csv --folder DIR [--page bds|ec2] [--decimal-separator C]\n";
+
+constexpr std::string_view kWindowHelp =
+    "\n"
+    "Checks a reinforced-concrete flat slab for punching shear at a column and\n"
+    "sizes its shear reinforcement, by BDS (page \"BG\") and by Eurocode 2\n"
+    "(page \"EN\"), side by side in one window.\n"
+    "\n"
+    "  --help     show this help and exit\n"
+    "  --version  show the program's name and version and exit\n"
+    "  --language en|bg\n"
+    "             the window's language for this run: English or Bulgarian;\n"
+    "             without it, the one last chosen in the window (Bulgarian\n"
+    "             until then), whatever the system's language\n"
+    "\n"
+    "FILE is a result sheet (a JPEG file saved by \"Запис\"): the window opens\n"
+    "the page it records and checks it again. Ctrl+O and a file dropped on the\n"
+    "window open a sheet too.\n"
+    "\n"
+    "  --sheets FLOOR.csv  write the sheet of every row of a floor file, without a\n"
+    "                      window, into --folder DIR under the automatic names;\n"
+    "                      --page bds|ec2 for a file without a page column,\n"
+    "                      --decimal-separator C as slabpunch-batch takes it\n"
+    "Qt's own options (-platform NAME, -style NAME, ...) are accepted too.\n"
+    "slabpunch-batch checks a whole floor from a CSV file.\n";
+
+constexpr std::string_view kSheetsUsage =
+    "usage: slabpunch --sheets FLOOR.csv --folder DIR [--page bds|ec2] "
+    "[--decimal-separator C]\n";
+
+constexpr std::string_view kBatchUsage =
+    "usage: slabpunch-batch bds|ec2 [--decimal-separator C] [--language en|bg] [--notes] "
+    "[--report FILE.pdf] [INPUT ...]\n";
+
+std::string separatorMessage()
+{
+    return "the decimal separator must be " + std::string(kSeparatorRule);
+}
+
+bool isPage(std::string_view name)
+{
+    return !recordPageFields(name).empty();
+}
+
+template <class Command> Reading<Command> usageError(std::string text)
+{
+    return {std::nullopt, std::move(text)};
+}
+
+// The usage error of an option given without the value it needs.
+std::optional<std::string> missingValue(const Token& token)
+{
+    const Option& option = *token.option;
+    if (!option.takesValue || token.value || option.needs.empty())
+        return std::nullopt;
+    return std::string(option.name) + " needs " + std::string(option.needs);
+}
+
+// The language a --language names, none for any text but "en" and "bg".
+std::optional<Language> languageOf(const Token& token)
+{
+    return languageFromCode(token.value.value_or(std::string_view()));
+}
+
+Reading<WindowCommand> readWindow(std::span<const Token> tokens)
+{
+    const auto refuse = [](const std::string& why) {
+        return usageError<WindowCommand>("slabpunch: " + why + "\n" + std::string(kWindowUsage));
+    };
+    WindowCommand command;
+    for (const Token& token : tokens) {
+        const std::string argument(token.argument);
+        switch (token.kind) {
+        case Token::Kind::EndOfOptions: break;
+        case Token::Kind::Positional:
+            if (command.file)
+                return refuse("one FILE at most");
+            command.file = argument;
+            break;
+        case Token::Kind::Unknown: return refuse("unknown option '" + argument + "'");
+        case Token::Kind::Option:
+            if (!(token.option->modes & kWindow))
+                return refuse("unknown option '" + argument + "'");
+            if (const std::optional<std::string> fault = missingValue(token))
+                return refuse(*fault);
+            if (token.option->id == OptionId::Language) {
+                command.language = languageOf(token);
+                if (!command.language)
+                    return refuse("--language takes en or bg");
+            }
+            break;
+        }
+    }
+    return {std::move(command), {}};
+}
+
+Reading<WindowCommand> readSheets(std::span<const Token> tokens)
+{
+    const auto refuse = [](const std::string& why) {
+        return usageError<WindowCommand>("slabpunch: " + why + "\n" + std::string(kSheetsUsage));
+    };
+    WindowCommand command;
+    command.sheets = true;
+    for (const Token& token : tokens) {
+        if (token.kind != Token::Kind::Option || !(token.option->modes & kSheets))
+            return refuse("unexpected argument '" + std::string(token.argument) + "'");
+        if (const std::optional<std::string> fault = missingValue(token))
+            return refuse(*fault);
+        const std::string value(token.value.value_or(std::string_view()));
+        switch (token.option->id) {
+        case OptionId::Sheets: command.floor = value; break;
+        case OptionId::Folder: command.folder = value; break;
+        case OptionId::Page:
+            if (!isPage(value))
+                return refuse("unknown page '" + value + "'");
+            command.page = value;
+            break;
+        case OptionId::DecimalSeparator:
+            if (!isUsableSeparator(value))
+                return refuse(separatorMessage());
+            command.separator = value;
+            break;
+        default: break; // Qt's, passed through
+        }
+    }
+    if (command.floor.empty())
+        return refuse("--sheets needs a floor file");
+    if (command.folder.empty())
+        return refuse("--sheets needs --folder");
+    return {std::move(command), {}};
+}
+
+} // namespace
+
+std::span<const Option> options()
+{
+    return kOptions;
+}
+
+std::vector<Token> tokenize(Program program, std::span<const std::string_view> arguments)
+{
+    const Rules rules = rulesOf(program);
+    std::vector<Token> tokens;
+    bool optionsEnded = false;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string_view argument = arguments[i];
+        if (optionsEnded || !argument.starts_with('-') ||
+            (argument == "-" && rules.standardInput)) {
+            tokens.push_back({Token::Kind::Positional, argument});
+            continue;
+        }
+        if (argument == "--" && rules.endOfOptions) {
+            tokens.push_back({Token::Kind::EndOfOptions, argument});
+            optionsEnded = true;
+            continue;
+        }
+        std::optional<std::string_view> joined;
+        const Option* option = findOption(rules, argument, joined);
+        if (!option) {
+            tokens.push_back({Token::Kind::Unknown, argument});
+            continue;
+        }
+        Token token{Token::Kind::Option, argument, option};
+        if (joined)
+            token.value = joined;
+        else if (option->takesValue && i + 1 < arguments.size())
+            token.value = arguments[++i];
+        tokens.push_back(token);
+    }
+    return tokens;
+}
+
+std::optional<std::string> informationText(Program program,
+                                           std::span<const std::string_view> arguments)
+{
+    for (const Token& token : tokenize(program, arguments)) {
+        if (token.kind != Token::Kind::Option)
+            continue;
+        const bool batch = program == Program::Batch;
+        if (token.option->id == OptionId::Help)
+            return batch ? std::string(kBatchHelp)
+                         : std::string(kWindowUsage) + std::string(kWindowHelp);
+        if (token.option->id == OptionId::Version)
+            return std::string(batch ? "slabpunch-batch " : "slabpunch ") + versionText + "\n";
+    }
+    return std::nullopt;
+}
+
+Reading<BatchCommand> readBatchCommandLine(std::span<const std::string_view> arguments,
+                                           std::string_view localeSeparator)
+{
+    const auto refuse = [](const std::string& why) {
+        return usageError<BatchCommand>("slabpunch-batch: " + why + "\n" +
+                                        std::string(kBatchUsage));
+    };
+    if (arguments.empty())
+        return usageError<BatchCommand>(std::string(kBatchUsage));
+    const std::vector<Token> tokens = tokenize(Program::Batch, arguments);
+    if (tokens.front().kind != Token::Kind::Positional || !isPage(arguments.front()))
+        return refuse("unknown page " + quoted(arguments.front()));
+
+    BatchCommand command;
+    command.page = arguments.front();
+    command.separator = localeSeparator.empty() ? std::string(".") : std::string(localeSeparator);
+    for (const Token& token : std::span(tokens).subspan(1)) {
+        if (token.kind == Token::Kind::Positional) {
+            command.inputs.emplace_back(token.argument);
+            continue;
+        }
+        if (token.kind != Token::Kind::Option)
+            return refuse("unexpected argument " + quoted(token.argument));
+        if (const std::optional<std::string> fault = missingValue(token))
+            return refuse(*fault);
+        const std::string_view value = token.value.value_or(std::string_view());
+        switch (token.option->id) {
+        case OptionId::DecimalSeparator: command.separator = value; break;
+        case OptionId::Language: {
+            const std::optional<Language> language = languageOf(token);
+            if (!language)
+                return refuse("--language takes en or bg");
+            command.language = *language;
+            break;
+        }
+        case OptionId::Notes: command.notes = true; break;
+        case OptionId::Report:
+            if (value.empty())
+                return refuse("--report needs a file name");
+            command.report = value;
+            break;
+        default: break; // --help and --version are answered before
+        }
+    }
+    if (!isUsableSeparator(command.separator))
+        return refuse(separatorMessage());
+    if (command.notes && command.page != "ec2")
+        return refuse("--notes is only for ec2: page \"BG\" has no notes");
+    if (command.inputs.empty())
+        command.inputs.emplace_back("-");
+    if (std::count(command.inputs.begin(), command.inputs.end(), "-") > 1)
+        return refuse("standard input can be read once");
+    return {std::move(command), {}};
+}
+
+Reading<WindowCommand> readWindowCommandLine(std::span<const std::string_view> arguments)
+{
+    const std::vector<Token> tokens = tokenize(Program::Window, arguments);
+    const bool sheets = std::any_of(tokens.begin(), tokens.end(), [](const Token& token) {
+        return token.kind == Token::Kind::Option && token.option->id == OptionId::Sheets;
+    });
+    return sheets ? readSheets(tokens) : readWindow(tokens);
+}
+
+Reading<WindowCommand> readSheetsCommandLine(std::span<const std::string_view> arguments)
+{
+    return readSheets(tokenize(Program::Window, arguments));
+}
+
+} // namespace slabpunch::command_line

@@ -1,0 +1,317 @@
+#include "floor_file.h"
+
+#include <algorithm>
+#include <chrono>
+#include <istream>
+#include <map>
+#include <memory>
+#include <ostream>
+
+namespace slabpunch {
+namespace {
+
+constexpr std::array<std::string_view, kFloorColumnCount> kFloorColumnNames = {
+    "slab", "column", "object", "check", "page"};
+constexpr std::string_view kPages[] = {"bds", "ec2"};
+constexpr std::size_t kQuotedCharacters = 60;
+
+// The floor column a header name is, if any; `page` only where the file may
+// have one.
+std::optional<FloorColumn> floorColumnOf(std::string_view name, bool pageColumn)
+{
+    const auto found = std::find(kFloorColumnNames.begin(), kFloorColumnNames.end(), name);
+    if (found == kFloorColumnNames.end())
+        return std::nullopt;
+    const auto column = static_cast<FloorColumn>(found - kFloorColumnNames.begin());
+    if (column == FloorColumn::Page && !pageColumn)
+        return std::nullopt;
+    return column;
+}
+
+int fieldNamed(std::span<const FieldInfo> fields, std::string_view name)
+{
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        if (!fields[i].name.empty() && fields[i].name == name)
+            return static_cast<int>(i);
+    return -1;
+}
+
+} // namespace
+
+std::string_view floorColumnName(FloorColumn column)
+{
+    return kFloorColumnNames[static_cast<std::size_t>(column)];
+}
+
+std::string quoted(std::string_view text)
+{
+    std::size_t characters = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool continuation = (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80;
+        if (!continuation && characters++ == kQuotedCharacters)
+            return "'" + std::string(text.substr(0, i)) + "…'";
+    }
+    return "'" + std::string(text) + "'";
+}
+
+FloorHeader::FloorHeader(std::span<const std::string> names, std::string_view page, bool pageColumn)
+    : m_names(names.begin(), names.end())
+{
+    // With a page column every row may be of either page, so a column may
+    // name a field of either; without one, only the fields of `page`.
+    const bool eitherPage =
+        pageColumn &&
+        std::find(names.begin(), names.end(), floorColumnName(FloorColumn::Page)) != names.end();
+    for (std::size_t c = 0; c < names.size(); ++c) {
+        const std::string& name = names[c];
+        if (std::find(names.begin(), names.begin() + static_cast<std::ptrdiff_t>(c), name) !=
+            names.begin() + static_cast<std::ptrdiff_t>(c))
+            throw CsvError("line 1: column " + quoted(name) + " appears twice");
+        if (const std::optional<FloorColumn> column = floorColumnOf(name, pageColumn)) {
+            m_extra[static_cast<std::size_t>(*column)] = static_cast<int>(c);
+            continue;
+        }
+        bool known = false;
+        for (const std::string_view candidate : kPages)
+            if (eitherPage || candidate == page)
+                known = known || fieldNamed(recordPageFields(candidate), name) >= 0;
+        if (!known)
+            throw FloorError("unknown column " + quoted(name));
+    }
+}
+
+bool FloorHeader::hasMarks() const
+{
+    return column(FloorColumn::Slab) >= 0 || column(FloorColumn::Column) >= 0 ||
+           column(FloorColumn::Object) >= 0;
+}
+
+FloorHeader readFloorHeader(CsvReader& reader, std::string_view page, bool pageColumn)
+{
+    std::vector<std::string> names;
+    if (!reader.readHeader(names))
+        throw CsvError("the file holds no header line");
+    return FloorHeader(names, page, pageColumn);
+}
+
+std::string cellCountFault(std::size_t cells, std::size_t header)
+{
+    return "has " + std::to_string(cells) + " cells, the header " + std::to_string(header);
+}
+
+FloorPage::FloorPage(const FloorHeader& header, std::span<const FieldInfo> fields)
+    : m_checkColumn(header.column(FloorColumn::Check)), m_perimeter(fieldNamed(fields, "Um"))
+{
+    for (std::size_t c = 0; c < header.size(); ++c) {
+        bool extra = false;
+        for (std::size_t e = 0; e < kFloorColumnCount; ++e)
+            extra = extra || header.column(static_cast<FloorColumn>(e)) == static_cast<int>(c);
+        if (extra)
+            continue;
+        if (const int field = fieldNamed(fields, header.name(c)); field >= 0)
+            m_mapped.push_back({c, static_cast<std::size_t>(field)});
+    }
+}
+
+std::string_view FloorPage::read(std::span<const std::string_view> cells, RowViews& byField) const
+{
+    for (const Mapped& mapped : m_mapped)
+        byField[mapped.field].emplace(cells[mapped.column]);
+    if (m_checkColumn < 0)
+        return {};
+    const std::string_view check = cells[static_cast<std::size_t>(m_checkColumn)];
+    if (!check.empty() && m_perimeter >= 0 && check != recordCheckName(RecordCheck::TypedPerimeter))
+        byField[static_cast<std::size_t>(m_perimeter)] = std::nullopt;
+    return check;
+}
+
+namespace {
+
+// The rows of a floor file as sheets' records, a page's columns and its rule
+// of checks made once for each page the rows name.
+class FloorRecords {
+public:
+    FloorRecords(const FloorHeader& header, std::string_view page, std::string_view separator)
+        : m_header(header), m_page(page), m_separator(separator)
+    {
+    }
+
+    // The row's record; the reason where it cannot give a sheet.
+    std::string read(std::span<const std::string_view> cells, SheetRecord& record)
+    {
+        record.separator = m_separator;
+        const auto text = [&](FloorColumn column, std::string_view otherwise) {
+            const std::optional<std::string_view> cell = m_header.cell(column, cells);
+            return std::string(cell && !cell->empty() ? *cell : otherwise);
+        };
+        record.slab = text(FloorColumn::Slab, slabMarks().front());
+        record.column = text(FloorColumn::Column, "K1");
+        record.object = std::string(m_header.cell(FloorColumn::Object, cells).value_or("Обект:"));
+        record.page = text(FloorColumn::Page, m_page);
+        const auto fields = recordPageFields(record.page);
+        if (fields.empty())
+            return record.page.empty() ? "the row names no page"
+                                       : "'" + record.page + "' is not a page";
+        PageColumns& page = columnsOf(record.page, fields);
+        RowViews& byField = page.cells;
+        std::fill(byField.begin(), byField.end(), std::nullopt);
+        const std::string_view check = page.columns.read(cells, byField);
+        record.texts.assign(fields.size(), std::nullopt);
+        for (std::size_t f = 0; f < fields.size(); ++f)
+            if (byField[f])
+                record.texts[f] = std::string(*byField[f]);
+
+        const auto marks = slabMarks();
+        if (std::find(marks.begin(), marks.end(), record.slab) == marks.end())
+            return "'" + record.slab + "' is not an item of slab";
+        if (!isColumnMark(record.column))
+            return "'" + record.column + "' is not an item of column";
+        const std::string_view name = check.empty() ? page.row->variantFor(byField) : check;
+        const std::optional<RecordCheck> kind = recordCheckOf(name, record.page);
+        if (!kind)
+            return "'" + std::string(name) + "' is not a check of page " + record.page;
+        record.check = *kind;
+        return {};
+    }
+
+private:
+    struct PageColumns {
+        std::string name;
+        FloorPage columns;
+        std::unique_ptr<RowPage> row; // the page's rule of checks
+        RowViews cells;
+    };
+
+    PageColumns& columnsOf(const std::string& name, std::span<const FieldInfo> fields)
+    {
+        for (PageColumns& page : m_pages)
+            if (page.name == name)
+                return page;
+        return m_pages.emplace_back(PageColumns{name, FloorPage(m_header, fields),
+                                                makeRowPage(name, m_separator),
+                                                RowViews(fields.size())});
+    }
+
+    const FloorHeader& m_header;
+    std::string m_page;
+    std::string m_separator;
+    std::vector<PageColumns> m_pages;
+};
+
+} // namespace
+
+std::vector<FloorRow> readFloorRows(std::istream& in, std::string_view page,
+                                    std::string_view separator)
+{
+    CsvReader reader(in);
+    const FloorHeader header = readFloorHeader(reader, page, true);
+    if (page.empty() && header.column(FloorColumn::Page) < 0)
+        throw FloorError("the floor file has no page column: give --page bds|ec2");
+
+    FloorRecords records(header, page, separator);
+    std::vector<FloorRow> rows;
+    std::span<const std::string_view> cells;
+    while (reader.next(cells)) {
+        FloorRow& row = rows.emplace_back();
+        row.number = rows.size();
+        row.line = reader.lineNumber();
+        if (cells.size() != header.size())
+            row.error = "the row " + cellCountFault(cells.size(), header.size());
+        else
+            row.error = records.read(cells, row.record);
+    }
+    return rows;
+}
+
+std::string floorSheetName(const SheetRecord& record)
+{
+    return (record.page == "ec2" ? "EC2-" : "BDS-") + record.slab + "-" + record.column + ".jpg";
+}
+
+namespace {
+
+void progress(std::ostream& errors, bool terminal, std::size_t done, std::size_t total, bool last)
+{
+    if (terminal) {
+        constexpr std::size_t width = 30;
+        const std::size_t filled = total ? done * width / total : width;
+        errors << "\r[" << std::string(filled, '#') << std::string(width - filled, ' ') << "] "
+               << done << '/' << total << " sheets";
+        if (last)
+            errors << '\n';
+    } else {
+        errors << done << '/' << total << " sheets written\n";
+    }
+    errors.flush();
+}
+
+} // namespace
+
+int writeFloorSheets(const std::vector<FloorRow>& rows, const FloorSheetMaker& make,
+                     const FloorSheetSaver& save, std::ostream& errors, bool terminal)
+{
+    constexpr std::string_view me = "slabpunch: ";
+    // The later of two rows with the same sheet wins; the earlier is not drawn.
+    std::map<std::string, std::size_t> lastOf;
+    std::vector<bool> superseded(rows.size(), false);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (!rows[i].error.empty())
+            continue;
+        const auto [at, fresh] = lastOf.try_emplace(floorSheetName(rows[i].record), i);
+        if (!fresh) {
+            errors << me << "warning: rows " << rows[at->second].number << " and " << rows[i].number
+                   << " both give " << at->first << "; row " << rows[i].number << " wins\n";
+            superseded[at->second] = true;
+            at->second = i;
+        }
+    }
+
+    const auto total =
+        static_cast<std::size_t>(std::count(superseded.begin(), superseded.end(), false));
+    std::size_t written = 0;
+    bool failed = false;
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point lastCount = Clock::now();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (superseded[i])
+            continue;
+        const FloorRow& row = rows[i];
+        const auto rowError = [&](const std::string& what) {
+            if (terminal)
+                errors << '\n';
+            errors << me << "row " << row.number << " (line " << row.line << "): " << what << '\n';
+        };
+        if (!row.error.empty()) {
+            rowError(row.error);
+            failed = true;
+            continue;
+        }
+        try {
+            std::string checkError;
+            const std::span<const unsigned char> bytes = make(row, checkError);
+            if (!checkError.empty())
+                rowError(checkError);
+            save(floorSheetName(row.record), bytes);
+            ++written;
+        } catch (const std::exception& error) {
+            rowError(error.what());
+            failed = true;
+        }
+        // On a terminal the bar follows every sheet; elsewhere a count now and
+        // then, so that a log does not fill with one line a sheet.
+        if (terminal) {
+            progress(errors, true, written, total, false);
+        } else if (Clock::now() - lastCount >= std::chrono::seconds(1)) {
+            progress(errors, false, written, total, false);
+            lastCount = Clock::now();
+        }
+    }
+    // The bar stands complete on a terminal; elsewhere the count's last line.
+    if (terminal && total > 0)
+        errors << '\n';
+    else
+        progress(errors, terminal, written, total, true);
+    return failed ? 1 : 0;
+}
+
+} // namespace slabpunch

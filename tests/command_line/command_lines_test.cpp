@@ -1,0 +1,315 @@
+// The command lines of both programs through the one table and tokenizer:
+// how arguments split, the rule for a value that looks like an option, the
+// separators both refuse alike, Qt's options and the FILE of the window.
+
+#include "command_lines.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+using namespace slabpunch;
+using namespace slabpunch::command_line;
+
+using Arguments = std::vector<std::string_view>;
+using Kind = Token::Kind;
+
+std::string firstLine(const std::string& text)
+{
+    return text.substr(0, text.find('\n'));
+}
+
+struct Split {
+    Program program;
+    Arguments arguments;
+    // Each token as "kind:argument" and, for an option, "=value" or "=?" for
+    // a value the command line lacks.
+    std::vector<std::string> tokens;
+};
+
+std::string shown(const Token& token)
+{
+    const char* kinds[] = {"option", "positional", "unknown", "end"};
+    std::string text =
+        std::string(kinds[static_cast<int>(token.kind)]) + ":" + std::string(token.argument);
+    if (token.kind == Kind::Option && token.option->takesValue)
+        text += token.value ? "=" + std::string(*token.value) : "=?";
+    return text;
+}
+
+class Tokenizer : public testing::TestWithParam<Split> {};
+
+TEST_P(Tokenizer, SplitsAsTheTableSays)
+{
+    const Split& c = GetParam();
+    std::vector<std::string> tokens;
+    for (const Token& token : tokenize(c.program, c.arguments))
+        tokens.push_back(shown(token));
+    EXPECT_EQ(tokens, c.tokens);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Tokenizer,
+    testing::Values(
+        // A value is the next argument whatever it is.
+        Split{Program::Batch,
+              {"bds", "--language", "--help", "-"},
+              {"positional:bds", "option:--language=--help", "positional:-"}},
+        Split{Program::Window, {"--language", "--help"}, {"option:--language=--help"}},
+        Split{
+            Program::Window, {"a.jpg", "--language"}, {"positional:a.jpg", "option:--language=?"}},
+        Split{Program::Batch,
+              {"ec2", "--report=r.pdf", "--decimal-separator", ","},
+              {"positional:ec2", "option:--report=r.pdf=r.pdf", "option:--decimal-separator=,"}},
+        // "--" ends the window's options; the batch tool has none such, and
+        // "-" is its standard input but no FILE of the window.
+        Split{Program::Window,
+              {"--", "--help", "-", "--"},
+              {"end:--", "positional:--help", "positional:-", "positional:--"}},
+        Split{Program::Window, {"-"}, {"unknown:-"}},
+        Split{Program::Batch, {"bds", "--"}, {"positional:bds", "unknown:--"}},
+        // An option of one program is unknown to the other, and takes no
+        // value there.
+        Split{Program::Batch,
+              {"bds", "--sheets", "f.csv"},
+              {"positional:bds", "unknown:--sheets", "positional:f.csv"}},
+        Split{Program::Window, {"--notes", "a.jpg"}, {"unknown:--notes", "positional:a.jpg"}},
+        // A flag takes no "=value".
+        Split{Program::Batch, {"bds", "--notes=1"}, {"positional:bds", "unknown:--notes=1"}},
+        Split{Program::Window, {"--help=x"}, {"unknown:--help=x"}},
+        // Qt's options as Qt reads them: "--" for "-", "=" for -style only.
+        Split{Program::Window,
+              {"-platform", "offscreen", "--platform", "xcb", "-style=fusion", "-reverse"},
+              {"option:-platform=offscreen", "option:--platform=xcb", "option:-style=fusion=fusion",
+               "option:-reverse"}},
+        Split{Program::Window, {"-platform=offscreen"}, {"unknown:-platform=offscreen"}},
+        Split{Program::Batch,
+              {"bds", "-platform", "x"},
+              {"positional:bds", "unknown:-platform", "positional:x"}}));
+
+// --help and --version wherever they stand among the options, and never as
+// an option's value, in both programs.
+TEST(CommandLines, InformationOnlyWhereAnOptionStands)
+{
+    struct Case {
+        Program program;
+        Arguments arguments;
+        std::optional<std::string> firstLine;
+    };
+    const std::string batchUsage =
+        "usage: slabpunch-batch bds|ec2 [--decimal-separator C] [--language en|bg] [--notes]";
+    const std::string windowUsage =
+        "usage: slabpunch [--help] [--version] [--language en|bg] [FILE]";
+    const Case cases[] = {
+        {Program::Batch, {"bds", "floor.csv", "--help"}, batchUsage},
+        {Program::Batch, {"bds", "--language", "--help"}, std::nullopt},
+        {Program::Window, {"a.jpg", "--help"}, windowUsage},
+        {Program::Window, {"-platform", "offscreen", "-h"}, windowUsage},
+        {Program::Window, {"--language", "--help"}, std::nullopt},
+        {Program::Window, {"--sheets", "--help"}, std::nullopt},
+        {Program::Window, {"--", "--version"}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const std::optional<std::string> text = informationText(c.program, c.arguments);
+        EXPECT_EQ(text ? std::optional(firstLine(*text)) : std::nullopt, c.firstLine)
+            << (c.arguments.empty() ? "" : c.arguments.back());
+    }
+}
+
+// "--language --help" is the same usage error in both programs.
+TEST(CommandLines, ALanguageOfHelpIsAUsageError)
+{
+    const auto batch = readBatchCommandLine(Arguments{"bds", "--language", "--help"}, ",");
+    ASSERT_FALSE(batch.command);
+    EXPECT_EQ(firstLine(batch.usageError), "slabpunch-batch: --language takes en or bg");
+    const auto window = readWindowCommandLine(Arguments{"--language", "--help"});
+    ASSERT_FALSE(window.command);
+    EXPECT_EQ(window.usageError,
+              "slabpunch: --language takes en or bg\n"
+              "usage: slabpunch [--help] [--version] [--language en|bg] [FILE]\n"
+              "       slabpunch --sheets FLOOR.csv --folder DIR [--page bds|ec2] "
+              "[--decimal-separator C]\n");
+}
+
+// The window's FILE is a positional argument, never an option's value.
+TEST(CommandLines, TheWindowsFileIsNoOptionsValue)
+{
+    struct Case {
+        Arguments arguments;
+        std::optional<std::string> file;
+        std::optional<Language> language;
+    };
+    const Case cases[] = {
+        {{"--language", "en"}, std::nullopt, Language::English},
+        {{"--language", "en", "a.jpg"}, "a.jpg", Language::English},
+        {{"a.jpg", "--language", "bg"}, "a.jpg", Language::Bulgarian},
+        {{"-platform", "offscreen", "--language=en"}, std::nullopt, Language::English},
+        {{"-style", "fusion", "b.jpg"}, "b.jpg", std::nullopt},
+        {{"--", "--language"}, "--language", std::nullopt},
+        {{"--language", "en", "--", "en"}, "en", Language::English},
+    };
+    for (const Case& c : cases) {
+        const auto reading = readWindowCommandLine(c.arguments);
+        ASSERT_TRUE(reading.command) << reading.usageError;
+        EXPECT_FALSE(reading.command->sheets);
+        EXPECT_EQ(reading.command->file, c.file) << c.arguments.front();
+        EXPECT_EQ(reading.command->language, c.language) << c.arguments.front();
+    }
+}
+
+struct Refused {
+    Arguments arguments;
+    std::string firstLine;
+};
+
+// Each of `cases` refused by slabpunch's command line: its message, then
+// `usage`.
+void expectRefused(std::span<const Refused> cases, std::string_view usage)
+{
+    for (const Refused& c : cases) {
+        const auto reading = readWindowCommandLine(c.arguments);
+        EXPECT_FALSE(reading.command);
+        EXPECT_EQ(firstLine(reading.usageError), c.firstLine);
+        EXPECT_TRUE(reading.usageError.ends_with("\n" + std::string(usage))) << reading.usageError;
+    }
+}
+
+const std::string_view sheetsUsage =
+    "usage: slabpunch --sheets FLOOR.csv --folder DIR [--page bds|ec2] [--decimal-separator C]\n";
+
+// Usage errors of the window, read without Qt.
+TEST(CommandLines, WindowUsageErrors)
+{
+    const Refused cases[] = {
+        {{"--bogus"}, "slabpunch: unknown option '--bogus'"},
+        {{"--language", "xx"}, "slabpunch: --language takes en or bg"},
+        {{"a.jpg", "b.jpg"}, "slabpunch: one FILE at most"},
+        {{"--folder", "d"}, "slabpunch: unknown option '--folder'"},
+        {{"--decimal-separator=,"}, "slabpunch: unknown option '--decimal-separator=,'"},
+        {{"-platform=offscreen"}, "slabpunch: unknown option '-platform=offscreen'"},
+        {{"a.jpg", "-style"}, "slabpunch: -style needs a value"},
+    };
+    expectRefused(cases, "usage: slabpunch [--help] [--version] [--language en|bg] [FILE]\n"
+                         "       slabpunch --sheets FLOOR.csv --folder DIR [--page bds|ec2] "
+                         "[--decimal-separator C]\n");
+}
+
+// --sheets as its command line had it, Qt's options passing through.
+TEST(CommandLines, Sheets)
+{
+    const auto reading =
+        readWindowCommandLine(Arguments{"-platform", "offscreen", "--sheets=f.csv", "--folder",
+                                        "out", "--page", "ec2", "--decimal-separator", ","});
+    ASSERT_TRUE(reading.command) << reading.usageError;
+    const WindowCommand& command = *reading.command;
+    EXPECT_TRUE(command.sheets);
+    EXPECT_EQ(command.floor, "f.csv");
+    EXPECT_EQ(command.folder, "out");
+    EXPECT_EQ(command.page, "ec2");
+    EXPECT_EQ(command.separator, ",");
+    const auto regional = readWindowCommandLine(Arguments{"--sheets", "f.csv", "--folder", "o"});
+    ASSERT_TRUE(regional.command);
+    EXPECT_EQ(regional.command->separator, std::nullopt);
+    EXPECT_EQ(regional.command->page, "");
+
+    const Refused cases[] = {
+        {{"--sheets", "f.csv"}, "slabpunch: --sheets needs --folder"},
+        {{"--folder", "o", "--sheets"}, "slabpunch: --sheets needs a floor file"},
+        {{"--sheets", "f.csv", "--folder"}, "slabpunch: --folder needs a folder"},
+        {{"--sheets", "f.csv", "--folder", "o", "--page", "xyz"}, "slabpunch: unknown page 'xyz'"},
+        {{"--sheets", "f.csv", "--folder", "o", "--language", "en"},
+         "slabpunch: unexpected argument '--language'"},
+        {{"--sheets", "f.csv", "--folder", "o", "a.jpg"}, "slabpunch: unexpected argument 'a.jpg'"},
+        {{"--sheets", "f.csv", "--folder", "o", "--"}, "slabpunch: unexpected argument '--'"},
+        {{"--sheets", "f.csv", "--folder", "o", "-platform"}, "slabpunch: -platform needs a value"},
+    };
+    expectRefused(cases, sheetsUsage);
+}
+
+// One rule for the decimal separator in both programs: isUsableSeparator's.
+// A ';' stays a separator of both (a cell that holds it is quoted, in the
+// record and in the batch tool's output).
+TEST(CommandLines, BothProgramsRefuseTheSameSeparators)
+{
+    struct Case {
+        std::string separator;
+        bool usable;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {",", true}, {".", true}, {";", true}, {"\xC2\xB7", true}, {"\xD9\xAB", true},
+        {"1", false}, {"E", false}, {"e", false}, {"-", false}, {"+", false}, {" ", false},
+        {"\t", false}, {"\"", false}, {"\n", false}, {"\r", false}, {"\xFF", false},
+        {"\xC3", false}, {"", false}, {",,", false}, {std::string(1, '\0'), false},
+    };
+    // clang-format on
+    const std::string message =
+        "the decimal separator must be one character, not a digit, sign, E, blank, double "
+        "quote or line end";
+    for (const Case& c : cases) {
+        SCOPED_TRACE("separator '" + c.separator + "'");
+        const auto batch =
+            readBatchCommandLine(Arguments{"bds", "--decimal-separator", c.separator}, ".");
+        const auto sheets = readWindowCommandLine(
+            Arguments{"--sheets", "f.csv", "--folder", "o", "--decimal-separator", c.separator});
+        EXPECT_EQ(batch.command.has_value(), c.usable);
+        EXPECT_EQ(sheets.command.has_value(), c.usable);
+        if (c.usable)
+            continue;
+        EXPECT_EQ(firstLine(batch.usageError), "slabpunch-batch: " + message);
+        EXPECT_EQ(firstLine(sheets.usageError), "slabpunch: " + message);
+    }
+}
+
+// The batch tool's command line read: what it runs, and its other faults.
+TEST(CommandLines, Batch)
+{
+    const auto reading = readBatchCommandLine(
+        Arguments{"ec2", "--notes", "a.csv", "--language=en", "--report", "r.pdf", "-"}, ",");
+    ASSERT_TRUE(reading.command) << reading.usageError;
+    const BatchCommand& command = *reading.command;
+    EXPECT_EQ(command.page, "ec2");
+    EXPECT_EQ(command.separator, ",");
+    EXPECT_EQ(command.language, Language::English);
+    EXPECT_TRUE(command.notes);
+    EXPECT_EQ(command.report, "r.pdf");
+    EXPECT_EQ(command.inputs, (std::vector<std::string>{"a.csv", "-"}));
+    EXPECT_EQ(readBatchCommandLine(Arguments{"bds"}, "").command->inputs,
+              std::vector<std::string>{"-"});
+    EXPECT_EQ(readBatchCommandLine(Arguments{"bds"}, "").command->separator, ".");
+
+    struct Case {
+        Arguments arguments;
+        std::string firstLine;
+    };
+    const Case cases[] = {
+        {{},
+         "usage: slabpunch-batch bds|ec2 [--decimal-separator C] [--language en|bg] [--notes] "
+         "[--report FILE.pdf] [INPUT ...]"},
+        {{"--notes", "bds"}, "slabpunch-batch: unknown page '--notes'"},
+        {{"bds", "--decimal-separator"}, "slabpunch-batch: --decimal-separator needs a character"},
+        {{"bds", "--report"}, "slabpunch-batch: --report needs a file name"},
+        {{"bds", "--report", ""}, "slabpunch-batch: --report needs a file name"},
+        {{"bds", "--report="}, "slabpunch-batch: --report needs a file name"},
+        {{"bds", "--notes"}, "slabpunch-batch: --notes is only for ec2: page \"BG\" has no notes"},
+        {{"bds", "-", "-"}, "slabpunch-batch: standard input can be read once"},
+        {{"bds", "--", "a.csv"}, "slabpunch-batch: unexpected argument '--'"},
+        // The faults in their order on the command line; the separator after.
+        {{"bds", "--decimal-separator", "1", "--bogus"},
+         "slabpunch-batch: unexpected argument "
+         "'--bogus'"},
+    };
+    for (const Case& c : cases) {
+        const auto refused = readBatchCommandLine(c.arguments, ".");
+        EXPECT_FALSE(refused.command);
+        EXPECT_EQ(firstLine(refused.usageError), c.firstLine);
+    }
+}
+
+} // namespace

@@ -1,0 +1,227 @@
+// The floor file's rules, the same for the batch tool and for --sheets: the
+// header's columns, the check a row runs, the rows as sheets' records and the
+// loop that writes their sheets.
+
+#include "floor_file.h"
+
+#include "bds.h"
+#include "ec2.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace slabpunch;
+
+using Names = std::vector<std::string>;
+
+struct HeaderCase {
+    Names names;
+    std::string page;
+    bool pageColumn;
+    std::string fault; // "" when the header is read
+};
+
+class FloorHeaders : public testing::TestWithParam<HeaderCase> {};
+
+TEST_P(FloorHeaders, KnownOrRefused)
+{
+    const HeaderCase& c = GetParam();
+    std::string fault;
+    try {
+        const FloorHeader header(c.names, c.page, c.pageColumn);
+        EXPECT_EQ(header.size(), c.names.size());
+    } catch (const CsvError& error) {
+        fault = std::string("CSV: ") + error.what();
+    } catch (const FloorError& error) {
+        fault = error.what();
+    }
+    EXPECT_EQ(fault, c.fault);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, FloorHeaders,
+    testing::Values(HeaderCase{{"F", "slab", "column", "object", "check"}, "bds", false, ""},
+                    HeaderCase{
+                        {"F", "b", "F"}, "bds", false, "CSV: line 1: column 'F' appears twice"},
+                    HeaderCase{{"F", "Fx", "Fx"}, "bds", false, "unknown column 'Fx'"},
+                    // A field of the other page.
+                    HeaderCase{{"Ved"}, "bds", false, "unknown column 'Ved'"},
+                    // The batch tool runs one page: "page" is no column of its files.
+                    HeaderCase{{"page", "F"}, "bds", false, "unknown column 'page'"},
+                    // With a page column the rows may be of either page, so may the fields.
+                    HeaderCase{{"page", "F", "Ved"}, "", true, ""},
+                    HeaderCase{{"page", "F", "Ved"}, "bds", true, ""},
+                    HeaderCase{{"F", "Ved"}, "bds", true, "unknown column 'Ved'"},
+                    HeaderCase{{std::string(61, 'x')},
+                               "ec2",
+                               false,
+                               "unknown column '" + std::string(60, 'x') + "…'"}));
+
+TEST(FloorFile, ColumnsOfTheFloor)
+{
+    const FloorHeader header(Names{"F", "column", "page", "slab"}, "", true);
+    EXPECT_EQ(header.column(FloorColumn::Column), 1);
+    EXPECT_EQ(header.column(FloorColumn::Page), 2);
+    EXPECT_EQ(header.column(FloorColumn::Slab), 3);
+    EXPECT_EQ(header.column(FloorColumn::Check), -1);
+    EXPECT_TRUE(header.hasMarks());
+    const std::vector<std::string_view> cells{"100", "K2", "bds", "Б"};
+    EXPECT_EQ(header.cell(FloorColumn::Slab, cells), "Б");
+    EXPECT_EQ(header.cell(FloorColumn::Object, cells), std::nullopt);
+    EXPECT_FALSE(FloorHeader(Names{"F", "check"}, "bds", false).hasMarks());
+}
+
+// The check a row names, and the perimeter Um read only for its own check.
+TEST(FloorFile, TheCheckCellDecides)
+{
+    const FloorHeader header(Names{"F", "Um", "check"}, "bds", false);
+    const FloorPage page(header, bdsFields());
+    struct Case {
+        std::vector<std::string_view> cells;
+        std::string_view check;
+        std::optional<std::string_view> perimeter;
+    };
+    const Case cases[] = {
+        {{"100", "55", ""}, "", "55"},
+        {{"100", "", ""}, "", ""},
+        {{"100", "55", "typed-perimeter"}, "typed-perimeter", "55"},
+        {{"100", "55", "calculate"}, "calculate", std::nullopt},
+        {{"100", "55", "Изчисли"}, "Изчисли", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        RowViews byField(bdsFields().size());
+        EXPECT_EQ(page.read(c.cells, byField), c.check);
+        EXPECT_EQ(byField[slot(BdsField::Load)], "100");
+        EXPECT_EQ(byField[slot(BdsField::Perimeter)], c.perimeter) << c.check;
+    }
+    // Without a check column the page's rule decides.
+    const FloorHeader plain(Names{"Um"}, "bds", false);
+    RowViews byField(bdsFields().size());
+    EXPECT_EQ(FloorPage(plain, bdsFields()).read(std::vector<std::string_view>{"7"}, byField), "");
+    EXPECT_EQ(byField[slot(BdsField::Perimeter)], "7");
+}
+
+std::vector<FloorRow> rowsOf(const std::string& text, std::string_view page = "")
+{
+    std::istringstream in(text);
+    return readFloorRows(in, page, ",");
+}
+
+// The rows as --sheets opens them: the marks, the page, the check by the same
+// rule as the batch tool's, and the reason of a row that gives no sheet.
+TEST(FloorFile, RowsAsRecords)
+{
+    const std::vector<FloorRow> rows = rowsOf("page;slab;column;object;check;F;Um;Ved;scheme\n"
+                                              "bds;;;;;100;55;;Round\n"
+                                              "bds;Б;K7;Обект: А;calculate;100;55;;\n"
+                                              "ec2;;;;;;;431;\n"
+                                              "bds;;;;typed-perimeter;1;;;\n"
+                                              "xyz;;;;;;;;\n"
+                                              ";;;;;;;;\n"
+                                              "bds;Й;;;;;;;\n"
+                                              "bds;;K0;;;;;;\n"
+                                              "ec2;;;;typed-perimeter;;;;\n"
+                                              "bds;;;;calculated;;;;\n"
+                                              "bds;1\n");
+    ASSERT_EQ(rows.size(), 11u);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(rows[i].number, i + 1);
+        EXPECT_EQ(rows[i].line, i + 2);
+    }
+    const SheetRecord& typed = rows[0].record;
+    EXPECT_EQ(rows[0].error, "");
+    EXPECT_EQ(typed.page, "bds");
+    EXPECT_EQ(typed.slab, "А");
+    EXPECT_EQ(typed.column, "K1");
+    EXPECT_EQ(typed.object, "");
+    EXPECT_EQ(typed.separator, ",");
+    EXPECT_EQ(typed.check, RecordCheck::TypedPerimeter);
+    EXPECT_EQ(typed.texts[slot(BdsField::Perimeter)], "55");
+    // A list item of the other language stays as written: the window reads it.
+    EXPECT_EQ(typed.texts[slot(BdsField::Scheme)], "Round");
+    EXPECT_EQ(typed.texts[slot(BdsField::Rbt)], std::nullopt);
+
+    const SheetRecord& named = rows[1].record;
+    EXPECT_EQ(rows[1].error, "");
+    EXPECT_EQ(named.slab, "Б");
+    EXPECT_EQ(named.column, "K7");
+    EXPECT_EQ(named.object, "Обект: А");
+    EXPECT_EQ(named.check, RecordCheck::Calculate);
+    EXPECT_EQ(named.texts[slot(BdsField::Perimeter)], std::nullopt);
+    EXPECT_EQ(named.texts[slot(BdsField::Scheme)], "");
+
+    EXPECT_EQ(rows[2].error, "");
+    EXPECT_EQ(rows[2].record.page, "ec2");
+    EXPECT_EQ(rows[2].record.check, RecordCheck::Calculate);
+    EXPECT_EQ(rows[2].record.texts.size(), ec2Fields().size());
+    EXPECT_EQ(rows[2].record.texts[slot(Ec2Field::Ved)], "431");
+    EXPECT_EQ(rows[2].record.object, "");
+    EXPECT_EQ(rows[3].record.check, RecordCheck::TypedPerimeter);
+
+    EXPECT_EQ(rows[4].error, "'xyz' is not a page");
+    EXPECT_EQ(rows[5].error, "the row names no page");
+    EXPECT_EQ(rows[6].error, "'Й' is not an item of slab");
+    EXPECT_EQ(rows[7].error, "'K0' is not an item of column");
+    EXPECT_EQ(rows[8].error, "'typed-perimeter' is not a check of page ec2");
+    EXPECT_EQ(rows[9].error, "'calculated' is not a check of page bds");
+    EXPECT_EQ(rows[10].error, "the row has 2 cells, the header 9");
+
+    // The run's page serves a row without one; a file without either is
+    // refused.
+    EXPECT_EQ(rowsOf("Ved\n431\n", "ec2").at(0).record.page, "ec2");
+    EXPECT_EQ(rowsOf("page;F\n;100\n", "bds").at(0).record.page, "bds");
+    EXPECT_THROW(rowsOf("F\n100\n"), FloorError);
+    EXPECT_THROW(rowsOf(""), CsvError);
+}
+
+// The loop that writes the sheets: the later of two rows wins, a row that
+// cannot be opened or written gets none, and the count goes to the log.
+TEST(FloorFile, WritingTheSheets)
+{
+    const std::vector<FloorRow> rows = rowsOf("page;column;F\n"
+                                              "bds;K3;1\n"
+                                              "bds;K3;2\n"
+                                              "ec2;K3;\n"
+                                              "bds;K0;\n"
+                                              "bds;K4;refused\n"
+                                              "bds;K5;check stops\n");
+    std::vector<std::string> saved;
+    const unsigned char bytes[] = {0xFF, 0xD8};
+    const FloorSheetMaker make = [&](const FloorRow& row, std::string& checkError) {
+        const std::string load = row.record.page == "bds"
+                                     ? row.record.texts[slot(BdsField::Load)].value_or("")
+                                     : std::string();
+        if (load == "refused")
+            throw RecordError(RecordFault::BadText, "'x' is not an item of concrete");
+        if (load == "check stops")
+            checkError = "'check stops' is not a valid floating point value.";
+        return std::span<const unsigned char>(bytes);
+    };
+    const FloorSheetSaver save = [&](const std::string& name, std::span<const unsigned char> data) {
+        EXPECT_EQ(data.size(), 2u);
+        saved.push_back(name);
+    };
+    std::ostringstream log;
+    EXPECT_EQ(writeFloorSheets(rows, make, save, log, false), 1);
+    EXPECT_EQ(saved, (std::vector<std::string>{"BDS-А-K3.jpg", "EC2-А-K3.jpg", "BDS-А-K5.jpg"}));
+    EXPECT_EQ(log.str(),
+              "slabpunch: warning: rows 1 and 2 both give BDS-А-K3.jpg; row 2 wins\n"
+              "slabpunch: row 4 (line 5): 'K0' is not an item of column\n"
+              "slabpunch: row 5 (line 6): 'x' is not an item of concrete\n"
+              "slabpunch: row 6 (line 7): 'check stops' is not a valid floating point value.\n"
+              "3/5 sheets written\n");
+
+    // Every sheet written: status 0; a terminal sees a bar after each.
+    const std::vector<FloorRow> good = rowsOf("page;F\nbds;1\n");
+    std::ostringstream bar;
+    saved.clear();
+    EXPECT_EQ(writeFloorSheets(good, make, save, bar, true), 0);
+    EXPECT_EQ(bar.str(), "\r[##############################] 1/1 sheets\n");
+}
+
+} // namespace
