@@ -17,6 +17,7 @@
 #include <sstream>
 
 using namespace slabpunch::batch;
+using slabpunch::CsvReader;
 using slabpunch::report::testing::pdfFlatText;
 using slabpunch::report::testing::runTool;
 
