@@ -1,6 +1,7 @@
 #include "record_page.h"
 
 #include "bds.h"
+#include "byte_masks.h"
 #include "ec2.h"
 
 #include <algorithm>
@@ -124,17 +125,15 @@ template <class Id> typename RecordPage<Id>::ItemKey RecordPage<Id>::keyOf(std::
     const std::size_t n = text.size();
     __m128i bytes;
     if (n - 1 < 16 && sixteenInPage(text.data())) [[likely]] {
-        bytes = loadSixteen(text.data());
+        bytes = loadSixteenInPage(text.data());
     } else {
         alignas(16) char copy[16] = {};
         if (n > 0)
             std::memcpy(copy, text.data(), std::min<std::size_t>(n, 16));
         bytes = _mm_load_si128(reinterpret_cast<const __m128i*>(copy));
     }
-    // Bytes 0..15 kept where their index lies below the length.
-    const __m128i index = _mm_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
-    const int kept = static_cast<int>(std::min<std::size_t>(n, 16));
-    bytes = _mm_and_si128(bytes, _mm_cmplt_epi8(index, _mm_set1_epi8(static_cast<char>(kept))));
+    // The bytes of the text kept, those past it zeros.
+    bytes = _mm_and_si128(bytes, firstBytes(std::min<std::size_t>(n, 16)));
     return {static_cast<std::uint64_t>(_mm_cvtsi128_si64(bytes)),
             static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(bytes, bytes))), n};
 }
