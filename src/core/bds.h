@@ -7,6 +7,7 @@
 // Units: lengths cm, bar diameters mm, forces kN, strengths kN/cm2, areas cm2,
 // angles degrees.
 
+#include "check_texts.h"
 #include "page.h"
 
 #include <array>
@@ -60,11 +61,6 @@ std::string bdsStartText(BdsField field, bool usesDecimalPoint);
 //   (2, true) -> "0.105"   (2, false) -> "0,105"   (1, *) for steel -> "50"
 std::string bdsConcreteText(int position, bool usesDecimalPoint);
 std::string bdsSteelText(int position, bool usesDecimalPoint);
-
-inline constexpr std::string_view kNoBarsNeeded = "F < Fb няма нужда от кобилици";
-inline constexpr std::string_view kBarsNeeded = "F > Fb необходими са кобилици";
-inline constexpr std::string_view kWithinLimit = "Fb+Fsw<Fbmax";
-inline constexpr std::string_view kLimitExceeded = "!!! Грешка";
 
 // The values of the last check; all 0 at start, overwritten one by one as a
 // check proceeds, so a check that stops keeps what it had assigned.

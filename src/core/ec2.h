@@ -9,6 +9,7 @@
 // fydeff in MPa, stresses Vedmax, VRdmax, ved and vrdct in kN/cm2, areas cm2,
 // reinforcement ratios in per cent, angles degrees.
 
+#include "check_texts.h"
 #include "page.h"
 
 #include <optional>
@@ -103,14 +104,6 @@ std::optional<double> ec2PositionBeta(std::string_view position,
 // The angle text of a shear reinforcement kind position.
 //   0 -> "45"   1 -> "90"   -1 -> "90"
 std::string_view ec2KindAngleText(int kind);
-
-inline constexpr std::string_view kSlabTooThin = "> дебелината на плочата не е достатъчна !!!";
-inline constexpr std::string_view kSlabThickEnough = "< дебелината на плочата е достатъчна";
-inline constexpr std::string_view kReinforcementNeeded =
-    "> необходима е напречна армировка по изчисление";
-inline constexpr std::string_view kNoReinforcementNeeded = "< няма нужда от стремена или кобилици";
-inline constexpr std::string_view kSpacingTooWide = "> грешка";
-inline constexpr std::string_view kSpacingWithinLimit = "< 0,75.d=";
 
 // The values of the last check; all 0 at start, overwritten one by one as a
 // check proceeds, so a check that stops keeps what it had assigned.
