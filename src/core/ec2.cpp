@@ -561,7 +561,7 @@ constexpr CheckVariant<Ec2Field, Ec2Values> kChecks[] = {
 };
 // clang-format on
 
-constexpr PageDescription<Ec2Field, Ec2Values> kPage{"ec2", kFields, kPicks, kChecks};
+constexpr PageDescription<Ec2Field, Ec2Values> kPage{"ec2", kFields, kPicks, kChecks, ec2PageNotes};
 
 } // namespace
 

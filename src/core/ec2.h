@@ -14,7 +14,9 @@
 
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace slabpunch {
 
@@ -207,10 +209,16 @@ void ec2FamilyChange(Page<Ec2Field>& page);
 // BitBtn7Click: the whole check, "Изчисли".
 void ec2Calculate(Page<Ec2Field>& page, Ec2Values& v, std::string_view separator);
 
+// The notes of EN 1992-1-1 on the page's results after a check, as
+// ec2_notes.h finds them (ec2Notes of ec2NoteTexts): the page description's
+// notes hook. Defined with the notes, which read this page's texts.
+std::vector<PageNote> ec2PageNotes(const Page<Ec2Field>& page, std::string error,
+                                   std::string_view separator);
+
 // Page "EN" as a whole: its fields; the family (only when its selection
 // moves), class, position and kind picks run their handlers (the bar lists
 // are only read by a check); the family and the kind also accept a position
-// in a row; the check "calculate" (BitBtn7).
+// in a row; the check "calculate" (BitBtn7); the notes (ec2PageNotes).
 const PageDescription<Ec2Field, Ec2Values>& ec2Page();
 
 } // namespace slabpunch
