@@ -123,19 +123,24 @@ template <class Id> void RecordPage<Id>::reset()
 template <class Id> typename RecordPage<Id>::ItemKey RecordPage<Id>::keyOf(std::string_view text)
 {
     const std::size_t n = text.size();
-    __m128i bytes;
-    if (n - 1 < 16 && sixteenInPage(text.data())) [[likely]] {
-        bytes = loadSixteenInPage(text.data());
-    } else {
-        alignas(16) char copy[16] = {};
-        if (n > 0)
-            std::memcpy(copy, text.data(), std::min<std::size_t>(n, 16));
-        bytes = _mm_load_si128(reinterpret_cast<const __m128i*>(copy));
-    }
+    if (n - 1 >= 16 || !sixteenInPage(text.data())) [[unlikely]]
+        return copiedKeyOf(text);
     // The bytes of the text kept, those past it zeros.
-    bytes = _mm_and_si128(bytes, firstBytes(std::min<std::size_t>(n, 16)));
+    const __m128i bytes = _mm_and_si128(loadSixteenInPage(text.data()), firstBytes(n));
     return {static_cast<std::uint64_t>(_mm_cvtsi128_si64(bytes)),
             static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(bytes, bytes))), n};
+}
+
+// The same key from the text's first bytes copied one by one: for a text
+// that ends near the end of its memory page, is empty or is longer than 16
+// bytes. Apart, so that the usual key needs no frame.
+template <class Id>
+typename RecordPage<Id>::ItemKey RecordPage<Id>::copiedKeyOf(std::string_view text)
+{
+    std::uint64_t words[2] = {};
+    if (!text.empty())
+        std::memcpy(words, text.data(), std::min<std::size_t>(text.size(), 16));
+    return {words[0], words[1], text.size()};
 }
 
 template <class Id> void RecordPage<Id>::makeHash(std::size_t at) const

@@ -169,6 +169,7 @@ private:
         std::size_t size;
     };
     static ItemKey keyOf(std::string_view text);
+    [[gnu::noinline]] static ItemKey copiedKeyOf(std::string_view text);
     std::vector<std::vector<ItemKey>> m_itemKeys;
     std::vector<std::vector<ItemKey>> m_startItemKeys;
     // A list of up to kHashedItems items also places them by a hash of their

@@ -296,10 +296,11 @@ public:
             // An empty cell's view may point anywhere, or nowhere: it loads
             // kNothing instead, chosen by a conditional move rather than a
             // branch (empty cells come at random in a row), hence `data`
-            // read before the choice.
+            // read before the choice, and the page tested before the size.
             const char* const data = cells[c].data();
             const char* p = size != 0 ? data : kNothing;
-            if (size <= 16 && sixteenInPage(p)) [[likely]] {
+            const bool inPage = sixteenInPage(p);
+            if (size <= 16 && inPage) [[likely]] {
                 _mm_storeu_si128(reinterpret_cast<__m128i*>(out), loadSixteenInPage(p));
             } else {
                 const std::size_t after = kShortRoom * (cells.size() - c);
