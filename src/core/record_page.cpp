@@ -1,8 +1,6 @@
 #include "record_page.h"
 
-#include "bds.h"
 #include "byte_masks.h"
-#include "ec2.h"
 
 #include <algorithm>
 #include <cstring>
@@ -219,6 +217,11 @@ template <class Id> void RecordPage<Id>::message(std::string_view text)
     m_messages += text;
 }
 
+// The pages of the two standards. Their fields are all the page needs of
+// them, and a scoped enumeration declared without its values is complete: the
+// page does not include the standards, whose handlers include the page.
+enum class BdsField;
+enum class Ec2Field;
 template class RecordPage<BdsField>;
 template class RecordPage<Ec2Field>;
 
