@@ -109,6 +109,16 @@ void bdsCalculate(Page<BdsField>& page, BdsValues& v, std::string_view separator
 void bdsCalculateTypedPerimeter(Page<BdsField>& page, BdsValues& v, std::string_view separator);
 void bdsDiameterChange(Page<BdsField>& page, BdsValues& v, std::string_view separator);
 
+// What the check records while it runs (check_trace.h): each step of its
+// formulas into a listening sink, right after the formula.
+void traceBdsPerimeter(TraceSink& sink, const BdsValues& v, int scheme, std::string_view sep);
+void traceBdsTypedPerimeter(TraceSink& sink, const BdsValues& v, std::string_view sep);
+void traceBdsResistances(TraceSink& sink, const BdsValues& v, std::string_view sep);
+void traceBdsMinimumArea(TraceSink& sink, const BdsValues& v, std::string_view sep);
+void traceBdsVerdicts(TraceSink& sink, const BdsValues& v, const BdsVerdicts& verdicts,
+                      std::string_view sep);
+void traceBdsBarCount(TraceSink& sink, const BdsValues& v, std::string_view sep);
+
 // Page "BG" as a whole: its fields; the concrete, steel and diameter picks
 // run their handlers (the scheme and the angle are only read by a check);
 // the check "calculate" (BitBtn8) with the scheme's perimeter and

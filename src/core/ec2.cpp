@@ -1,7 +1,6 @@
 #include "ec2.h"
 
 #include "check_texts.h"
-#include "check_trace.h"
 #include "record_page.h"
 
 #include <array>

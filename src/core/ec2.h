@@ -209,6 +209,24 @@ void ec2FamilyChange(Page<Ec2Field>& page);
 // BitBtn7Click: the whole check, "Изчисли".
 void ec2Calculate(Page<Ec2Field>& page, Ec2Values& v, std::string_view separator);
 
+// What the check records while it runs (check_trace.h): each step of its
+// formulas into a listening sink, right after the formula, in the order of
+// the check.
+void traceEc2Concrete(TraceSink& sink, const Ec2Values& v, std::string_view sep);
+void traceEc2Geometry(TraceSink& sink, const Ec2Values& v, std::optional<Ec2Position> position,
+                      std::string_view sep);
+void traceEc2Ratios(TraceSink& sink, const Ec2Values& v, std::string_view sep);
+void traceEc2Stage1(TraceSink& sink, const Ec2Values& v, std::string_view sep);
+void traceEc2ControlStress(TraceSink& sink, const Ec2Values& v, std::string_view sep);
+void traceEc2ConcreteResistance(TraceSink& sink, const Ec2Values& v, std::string_view sep);
+void traceEc2Spacing(TraceSink& sink, const Ec2Values& v, bool bentUpBars, std::string_view sep);
+void traceEc2ShearArea(TraceSink& sink, const Ec2Values& v, std::string_view sep);
+void traceEc2BarCount(TraceSink& sink, const Ec2Values& v, std::string_view sep);
+void traceEc2OuterPerimeter(TraceSink& sink, const Ec2Values& v, std::string_view sep);
+void traceEc2OuterDistance(TraceSink& sink, const Ec2Values& v, std::optional<Ec2Position> position,
+                           std::string_view sep);
+void traceEc2Stage4(TraceSink& sink, const Ec2Values& v, std::string_view sep);
+
 // The notes of EN 1992-1-1 on the page's results after a check, as
 // ec2_notes.h finds them (ec2Notes of ec2NoteTexts): the page description's
 // notes hook. Defined with the notes, which read this page's texts.
