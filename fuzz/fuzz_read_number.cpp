@@ -1,17 +1,25 @@
 // Fuzz target for the core's number text rules. The first byte picks the
-// decimal separator (',' picks ",", any other byte "."), the rest is the text:
+// decimal separator (',' picks ",", 'a' the two-byte "٫", any other byte "."),
+// the rest is the text:
 //   ",12,5"   -> readNumber("12,5", ",")  -> 12.5 -> showNumber -> "12,5"
 //   ".1E999"  -> readNumber("1E999", ".") -> keepDouble reports the overflow
 //   "xabc"    -> readNumber("abc", ".")   -> FloatError, which is fine
 // For any text:
-//   - readNumber either throws FloatError or gives a number (never NaN: no
-//     number text spells one);
+//   - readNumber either fails or gives a number (never NaN: no number text
+//     spells one);
+//   - readField, whose short routes read the usual texts (up to 7 bytes of
+//     digits and a one-byte separator at once, up to 15 bytes of digits
+//     around it in an SSE register, blanks and an exponent in one pass),
+//     fails with readNumber's message where readNumber fails, with the
+//     overflow where the value lies beyond the doubles, and otherwise gives
+//     readNumber's value rounded to a double, bit for bit;
 //   - a value that keepDouble keeps and is finite shows as a text that
 //     readNumber reads back under the same separator, within the 15
 //     significant digits showNumber writes.
 
 #include "numbers.h"
 
+#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -37,13 +45,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     if (size == 0)
         return 0;
-    const std::string_view separator = data[0] == ',' ? "," : ".";
+    const std::string_view separator = data[0] == ',' ? "," : data[0] == 'a' ? "٫" : ".";
     const std::string_view text(reinterpret_cast<const char*>(data) + 1, size - 1);
 
     slabpunch::Ext value = 0;
-    try {
-        value = slabpunch::readNumber(text, separator);
-    } catch (const slabpunch::FloatError&) {
+    const slabpunch::FloatStatus number = slabpunch::readNumber(text, separator, value);
+    double field = 0;
+    const slabpunch::FloatStatus fieldStatus = slabpunch::readField(text, separator, field);
+    if (number.failed()) {
+        require(fieldStatus.failed() && fieldStatus.message() == number.message(),
+                "readField fails as readNumber does", text);
         return 0;
     }
     require(!std::isnan(value), "readNumber never gives NaN", text);
@@ -51,9 +62,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     double kept = 0;
     try {
         kept = slabpunch::keepDouble(value);
-    } catch (const slabpunch::FloatError&) {
+    } catch (const slabpunch::FloatError& error) {
+        require(fieldStatus.failed() && fieldStatus.message() == error.what(),
+                "readField reports the overflow keepDouble does", text);
         return 0;
     }
+    require(!fieldStatus.failed() &&
+                std::bit_cast<std::uint64_t>(field) == std::bit_cast<std::uint64_t>(kept),
+            "readField keeps readNumber's value rounded to a double", text);
     if (!std::isfinite(kept))
         return 0;
 

@@ -105,10 +105,7 @@ QString rowName(std::optional<std::string_view> slab, std::optional<std::string_
 // page "BG" (the command line refuses --notes there).
 std::string notesOf(RowPage& page, const std::string& error, std::string_view separator)
 {
-    auto* ec2 = dynamic_cast<RowPageOf<Ec2Field, Ec2Values>*>(&page);
-    if (!ec2)
-        return {};
-    return joinNotes(ec2Notes(ec2NoteTexts(ec2->page(), error), separator), " | ");
+    return joinNotes(page.notes(error, separator), " | ");
 }
 
 // What the window's error box would show for a check that stops, or a check

@@ -1,7 +1,6 @@
 #include "bds.h"
 
 #include "check_texts.h"
-#include "check_trace.h"
 #include "record_page.h"
 
 #include <algorithm>

@@ -7,6 +7,7 @@
 // Units: lengths cm, bar diameters mm, forces kN, strengths kN/cm2, areas cm2,
 // angles degrees.
 
+#include "check_texts.h"
 #include "page.h"
 
 #include <array>
@@ -61,11 +62,6 @@ std::string bdsStartText(BdsField field, bool usesDecimalPoint);
 std::string bdsConcreteText(int position, bool usesDecimalPoint);
 std::string bdsSteelText(int position, bool usesDecimalPoint);
 
-inline constexpr std::string_view kNoBarsNeeded = "F < Fb няма нужда от кобилици";
-inline constexpr std::string_view kBarsNeeded = "F > Fb необходими са кобилици";
-inline constexpr std::string_view kWithinLimit = "Fb+Fsw<Fbmax";
-inline constexpr std::string_view kLimitExceeded = "!!! Грешка";
-
 // The values of the last check; all 0 at start, overwritten one by one as a
 // check proceeds, so a check that stops keeps what it had assigned.
 struct BdsValues {
@@ -112,6 +108,16 @@ void bdsCalculate(Page<BdsField>& page, BdsValues& v, std::string_view separator
 // The check with the perimeter typed into Um; does nothing when it is empty.
 void bdsCalculateTypedPerimeter(Page<BdsField>& page, BdsValues& v, std::string_view separator);
 void bdsDiameterChange(Page<BdsField>& page, BdsValues& v, std::string_view separator);
+
+// What the check records while it runs (check_trace.h): each step of its
+// formulas into a listening sink, right after the formula.
+void traceBdsPerimeter(TraceSink& sink, const BdsValues& v, int scheme, std::string_view sep);
+void traceBdsTypedPerimeter(TraceSink& sink, const BdsValues& v, std::string_view sep);
+void traceBdsResistances(TraceSink& sink, const BdsValues& v, std::string_view sep);
+void traceBdsMinimumArea(TraceSink& sink, const BdsValues& v, std::string_view sep);
+void traceBdsVerdicts(TraceSink& sink, const BdsValues& v, const BdsVerdicts& verdicts,
+                      std::string_view sep);
+void traceBdsBarCount(TraceSink& sink, const BdsValues& v, std::string_view sep);
 
 // Page "BG" as a whole: its fields; the concrete, steel and diameter picks
 // run their handlers (the scheme and the angle are only read by a check);

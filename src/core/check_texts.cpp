@@ -1,8 +1,5 @@
 #include "check_texts.h"
 
-#include "bds.h"
-#include "ec2.h"
-
 #include <array>
 
 namespace slabpunch {

@@ -12,6 +12,21 @@
 
 namespace slabpunch {
 
+// The verdicts of page "BG" as the program writes them in Bulgarian.
+inline constexpr std::string_view kNoBarsNeeded = "F < Fb няма нужда от кобилици";
+inline constexpr std::string_view kBarsNeeded = "F > Fb необходими са кобилици";
+inline constexpr std::string_view kWithinLimit = "Fb+Fsw<Fbmax";
+inline constexpr std::string_view kLimitExceeded = "!!! Грешка";
+
+// The verdicts of page "EN" as the program writes them in Bulgarian.
+inline constexpr std::string_view kSlabTooThin = "> дебелината на плочата не е достатъчна !!!";
+inline constexpr std::string_view kSlabThickEnough = "< дебелината на плочата е достатъчна";
+inline constexpr std::string_view kReinforcementNeeded =
+    "> необходима е напречна армировка по изчисление";
+inline constexpr std::string_view kNoReinforcementNeeded = "< няма нужда от стремена или кобилици";
+inline constexpr std::string_view kSpacingTooWide = "> грешка";
+inline constexpr std::string_view kSpacingWithinLimit = "< 0,75.d=";
+
 // Page "BG".
 struct BdsTexts {
     std::string_view noBarsNeeded;    // first verdict: F below aFb

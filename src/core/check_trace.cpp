@@ -1,5 +1,10 @@
 #include "check_trace.h"
 
+#include "bds.h"
+#include "check_texts.h"
+#include "ec2.h"
+#include "trace.h"
+
 namespace slabpunch {
 namespace {
 

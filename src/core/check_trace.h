@@ -4,41 +4,13 @@
 // values it has just kept, under the page's headings. The sequences call
 // these right after the formulas they describe (before the next formula that
 // can fail), and only when a sink listens; the texts of the values are those
-// the page shows.
+// the page shows. The recording functions are declared with their page
+// (traceBds... in bds.h, traceEc2... in ec2.h), whose sequences call them, and
+// written in check_trace.cpp; this header holds the headings they use.
 
-#include "bds.h"
-#include "ec2.h"
-#include "trace.h"
-
-#include <optional>
 #include <string_view>
 
 namespace slabpunch {
-
-// Page "BG".
-void traceBdsPerimeter(TraceSink& sink, const BdsValues& v, int scheme, std::string_view sep);
-void traceBdsTypedPerimeter(TraceSink& sink, const BdsValues& v, std::string_view sep);
-void traceBdsResistances(TraceSink& sink, const BdsValues& v, std::string_view sep);
-void traceBdsMinimumArea(TraceSink& sink, const BdsValues& v, std::string_view sep);
-void traceBdsVerdicts(TraceSink& sink, const BdsValues& v, const BdsVerdicts& verdicts,
-                      std::string_view sep);
-void traceBdsBarCount(TraceSink& sink, const BdsValues& v, std::string_view sep);
-
-// Page "EN", in the order of the check.
-void traceEc2Concrete(TraceSink& sink, const Ec2Values& v, std::string_view sep);
-void traceEc2Geometry(TraceSink& sink, const Ec2Values& v, std::optional<Ec2Position> position,
-                      std::string_view sep);
-void traceEc2Ratios(TraceSink& sink, const Ec2Values& v, std::string_view sep);
-void traceEc2Stage1(TraceSink& sink, const Ec2Values& v, std::string_view sep);
-void traceEc2ControlStress(TraceSink& sink, const Ec2Values& v, std::string_view sep);
-void traceEc2ConcreteResistance(TraceSink& sink, const Ec2Values& v, std::string_view sep);
-void traceEc2Spacing(TraceSink& sink, const Ec2Values& v, bool bentUpBars, std::string_view sep);
-void traceEc2ShearArea(TraceSink& sink, const Ec2Values& v, std::string_view sep);
-void traceEc2BarCount(TraceSink& sink, const Ec2Values& v, std::string_view sep);
-void traceEc2OuterPerimeter(TraceSink& sink, const Ec2Values& v, std::string_view sep);
-void traceEc2OuterDistance(TraceSink& sink, const Ec2Values& v, std::optional<Ec2Position> position,
-                           std::string_view sep);
-void traceEc2Stage4(TraceSink& sink, const Ec2Values& v, std::string_view sep);
 
 // The headings the steps stand under.
 inline constexpr std::string_view kBdsSchemeHeading = "Избор на схема";

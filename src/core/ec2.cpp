@@ -1,7 +1,6 @@
 #include "ec2.h"
 
 #include "check_texts.h"
-#include "check_trace.h"
 #include "record_page.h"
 
 #include <array>
@@ -561,7 +560,7 @@ constexpr CheckVariant<Ec2Field, Ec2Values> kChecks[] = {
 };
 // clang-format on
 
-constexpr PageDescription<Ec2Field, Ec2Values> kPage{"ec2", kFields, kPicks, kChecks};
+constexpr PageDescription<Ec2Field, Ec2Values> kPage{"ec2", kFields, kPicks, kChecks, ec2PageNotes};
 
 } // namespace
 

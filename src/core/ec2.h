@@ -9,11 +9,14 @@
 // fydeff in MPa, stresses Vedmax, VRdmax, ved and vrdct in kN/cm2, areas cm2,
 // reinforcement ratios in per cent, angles degrees.
 
+#include "check_texts.h"
 #include "page.h"
 
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace slabpunch {
 
@@ -103,14 +106,6 @@ std::optional<double> ec2PositionBeta(std::string_view position,
 // The angle text of a shear reinforcement kind position.
 //   0 -> "45"   1 -> "90"   -1 -> "90"
 std::string_view ec2KindAngleText(int kind);
-
-inline constexpr std::string_view kSlabTooThin = "> дебелината на плочата не е достатъчна !!!";
-inline constexpr std::string_view kSlabThickEnough = "< дебелината на плочата е достатъчна";
-inline constexpr std::string_view kReinforcementNeeded =
-    "> необходима е напречна армировка по изчисление";
-inline constexpr std::string_view kNoReinforcementNeeded = "< няма нужда от стремена или кобилици";
-inline constexpr std::string_view kSpacingTooWide = "> грешка";
-inline constexpr std::string_view kSpacingWithinLimit = "< 0,75.d=";
 
 // The values of the last check; all 0 at start, overwritten one by one as a
 // check proceeds, so a check that stops keeps what it had assigned.
@@ -214,10 +209,34 @@ void ec2FamilyChange(Page<Ec2Field>& page);
 // BitBtn7Click: the whole check, "Изчисли".
 void ec2Calculate(Page<Ec2Field>& page, Ec2Values& v, std::string_view separator);
 
+// What the check records while it runs (check_trace.h): each step of its
+// formulas into a listening sink, right after the formula, in the order of
+// the check.
+void traceEc2Concrete(TraceSink& sink, const Ec2Values& v, std::string_view sep);
+void traceEc2Geometry(TraceSink& sink, const Ec2Values& v, std::optional<Ec2Position> position,
+                      std::string_view sep);
+void traceEc2Ratios(TraceSink& sink, const Ec2Values& v, std::string_view sep);
+void traceEc2Stage1(TraceSink& sink, const Ec2Values& v, std::string_view sep);
+void traceEc2ControlStress(TraceSink& sink, const Ec2Values& v, std::string_view sep);
+void traceEc2ConcreteResistance(TraceSink& sink, const Ec2Values& v, std::string_view sep);
+void traceEc2Spacing(TraceSink& sink, const Ec2Values& v, bool bentUpBars, std::string_view sep);
+void traceEc2ShearArea(TraceSink& sink, const Ec2Values& v, std::string_view sep);
+void traceEc2BarCount(TraceSink& sink, const Ec2Values& v, std::string_view sep);
+void traceEc2OuterPerimeter(TraceSink& sink, const Ec2Values& v, std::string_view sep);
+void traceEc2OuterDistance(TraceSink& sink, const Ec2Values& v, std::optional<Ec2Position> position,
+                           std::string_view sep);
+void traceEc2Stage4(TraceSink& sink, const Ec2Values& v, std::string_view sep);
+
+// The notes of EN 1992-1-1 on the page's results after a check, as
+// ec2_notes.h finds them (ec2Notes of ec2NoteTexts): the page description's
+// notes hook. Defined with the notes, which read this page's texts.
+std::vector<PageNote> ec2PageNotes(const Page<Ec2Field>& page, std::string error,
+                                   std::string_view separator);
+
 // Page "EN" as a whole: its fields; the family (only when its selection
 // moves), class, position and kind picks run their handlers (the bar lists
 // are only read by a check); the family and the kind also accept a position
-// in a row; the check "calculate" (BitBtn7).
+// in a row; the check "calculate" (BitBtn7); the notes (ec2PageNotes).
 const PageDescription<Ec2Field, Ec2Values>& ec2Page();
 
 } // namespace slabpunch

@@ -109,6 +109,12 @@ Ec2NoteTexts ec2NoteTexts(const Page<Ec2Field>& page, std::string error)
     return t;
 }
 
+std::vector<PageNote> ec2PageNotes(const Page<Ec2Field>& page, std::string error,
+                                   std::string_view separator)
+{
+    return ec2Notes(ec2NoteTexts(page, std::move(error)), separator);
+}
+
 std::optional<Ec2CodeCheck> ec2CodeCheck(const Ec2NoteTexts& page, std::string_view separator)
 {
     if (!page.error.empty())

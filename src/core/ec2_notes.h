@@ -49,14 +49,10 @@ struct Ec2NoteTexts {
 // reader, so they agree on what a note sees.
 Ec2NoteTexts ec2NoteTexts(const Page<Ec2Field>& page, std::string error);
 
-// One note: its tag, the whole line ("<tag>: <one sentence in the page's
-// language>") and
-// the code's formula with the page's values put in, for the report.
-struct Ec2Note {
-    std::string_view tag;
-    std::string text;
-    std::string formula;
-};
+// One note (PageNote): its tag, the whole line ("<tag>: <one sentence in the
+// page's language>") and the code's formula with the page's values put in,
+// for the report.
+using Ec2Note = PageNote;
 
 // What EN 1992-1-1 gives for the page's values, in extended precision,
 // unrounded; stresses and strengths in MPa.

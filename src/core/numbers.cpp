@@ -1,6 +1,8 @@
 #include "numbers.h"
 
+#include "digits.h"
 #include "rounded_math.h"
+#include "rounding.h"
 
 #include <algorithm>
 #include <array>
@@ -9,8 +11,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-
-#include <emmintrin.h>
 
 namespace slabpunch {
 namespace {
@@ -75,17 +75,6 @@ constexpr PowerBounds makePowerBounds()
 constexpr PowerBounds kPowerBounds = makePowerBounds();
 static_assert(kPowerBounds.values[400] == 1.0 && kPowerBounds.values[401] == 10.0);
 static_assert(kPowerBounds.values[399] == 0.1); // the double 0.1 lies above 10^-1
-
-// x rounded to a whole number, ties to even, for |x| < 2^63: one x87 store in
-// the unit's rounding mode, which the program never changes from nearest.
-// (A C++ conversion truncates and must switch the rounding mode twice;
-// llrintl is a library call.)
-long long roundToWhole(Ext x)
-{
-    long long whole;
-    asm("fistpll %0" : "=m"(whole) : "t"(x) : "st");
-    return whole;
-}
 
 // How reading a text failed; the message is built only for a fault.
 enum class ReadFault : unsigned char { none, notANumber, overflow };
@@ -302,81 +291,6 @@ enum class TextShape : unsigned char { number, notANumber, longMantissa };
     return ReadFault::none;
 }
 
-// Eight digits of n < 10^8 as byte values 0..9 in a word, the first digit in
-// the lowest byte (the text's order in memory), formed in a register: each
-// step splits every lane of the word in two by a reciprocal multiplication
-// that is exact for the lane's range (n * 10486 >> 20 is n / 100 for n <
-// 10^4, n * 103 >> 10 is n / 10 for n < 100), and no lane's product reaches
-// the next lane.
-[[gnu::always_inline]] inline std::uint64_t eightDigits(std::uint32_t n)
-{
-    const std::uint64_t high = n / 10000;
-    std::uint64_t lanes = high | (n - high * 10000) << 32; // two 4-digit lanes
-    const std::uint64_t hundreds = (lanes * 10486) >> 20 & 0x0000007F0000007FULL;
-    lanes = hundreds | (lanes - hundreds * 100) << 16; // four 2-digit lanes
-    const std::uint64_t tens = (lanes * 103) >> 10 & 0x000F000F000F000FULL;
-    return tens | (lanes - tens * 10) << 8;
-}
-
-// Four 16-bit lanes of 4 * n (n < 10^4) each, twice: the digits of n, one a
-// lane. The prefixes n / 1000, n / 100, n / 10, n come from two high-half
-// multiplications (exact for n < 10^4), the digits from their differences.
-[[gnu::always_inline]] inline __m128i fourDigitsEach(__m128i timesFour)
-{
-    const __m128i prefixes = _mm_mulhi_epu16(
-        _mm_mulhi_epu16(timesFour,
-                        _mm_setr_epi16(8389, 5243, 13108, -32768, 8389, 5243, 13108, -32768)),
-        _mm_setr_epi16(1 << 7, 1 << 11, 1 << 13, -32768, 1 << 7, 1 << 11, 1 << 13, -32768));
-    return _mm_sub_epi16(prefixes,
-                         _mm_slli_epi64(_mm_mullo_epi16(prefixes, _mm_set1_epi16(10)), 16));
-}
-
-// The 8 + 8 digits of high and low (both below 10^8) as byte values 0..9,
-// high's first, in one SSE register: each number split into 4-digit halves
-// (n / 10^4 by the reciprocal multiplication a compiler uses for 32-bit
-// numbers), each half into its digits.
-[[gnu::always_inline]] inline __m128i sixteenDigits(std::uint32_t high, std::uint32_t low)
-{
-    const __m128i both = _mm_set_epi64x(low, high);
-    const __m128i upper =
-        _mm_srli_epi64(_mm_mul_epu32(both, _mm_set1_epi32(static_cast<int>(0xD1B71759))), 45);
-    const __m128i lower = _mm_sub_epi32(both, _mm_mul_epu32(upper, _mm_set1_epi32(10000)));
-    // 16-bit lanes: high / 10^4, high % 10^4, low / 10^4, low % 10^4.
-    const __m128i quarters =
-        _mm_packs_epi32(_mm_or_si128(upper, _mm_slli_epi64(lower, 32)), _mm_setzero_si128());
-    const __m128i twice = _mm_slli_epi16(_mm_unpacklo_epi16(quarters, quarters), 2);
-    return _mm_packus_epi16(fourDigitsEach(_mm_unpacklo_epi32(twice, twice)),
-                            fourDigitsEach(_mm_unpackhi_epi32(twice, twice)));
-}
-
-// Sixteen bytes of text in two words, bytes 0..7 in `first`, written with
-// two stores; the part after the decimal point is shifted in registers, so
-// nothing reads back bytes just stored (a wide load over narrower stores
-// stalls).
-struct Text16 {
-    std::uint64_t first;
-    std::uint64_t second;
-
-    static Text16 of(__m128i bytes)
-    {
-        return {static_cast<std::uint64_t>(_mm_cvtsi128_si64(bytes)),
-                static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(bytes, bytes)))};
-    }
-    // The bytes from `from` on (0 <= from < 16), zero bytes after them.
-    Text16 from(unsigned from) const
-    {
-        const unsigned __int128 all = static_cast<unsigned __int128>(second) << 64 | first;
-        const unsigned __int128 rest = all >> (8 * from);
-        return {static_cast<std::uint64_t>(rest), static_cast<std::uint64_t>(rest >> 64)};
-    }
-    char* store(char* at) const
-    {
-        std::memcpy(at, &first, 8);
-        std::memcpy(at + 8, &second, 8);
-        return at;
-    }
-};
-
 // The separator as the text shows it: at most 4 bytes.
 [[gnu::always_inline]] inline char* putSeparator(char* at, std::string_view separator)
 {
@@ -529,28 +443,6 @@ constexpr double kShortPowers[] = {1, 10, 100, 1000, 10000};
     return {};
 }
 
-// Sixteen digit values 0..9 (byte 0 the first) as the number they spell:
-// pairs, fours and eights of digits formed lane by lane in the SSE unit, each
-// step's lanes below 10^8 (a 32-bit lane), the two eights joined in an
-// integer. A pair: the 16-bit lane a + 256 b times 10, plus b, has 10 a + b in
-// its low byte (10 a + b < 256, and 2560 b has no low byte).
-[[gnu::always_inline]] inline std::uint64_t sixteenDigitValue(__m128i digits)
-{
-    const __m128i pairs = _mm_and_si128(
-        _mm_add_epi16(_mm_mullo_epi16(digits, _mm_set1_epi16(10)), _mm_srli_epi16(digits, 8)),
-        _mm_set1_epi16(0xFF));
-    const __m128i fours = _mm_madd_epi16(pairs, _mm_set1_epi32(100 | 1 << 16));
-    const __m128i eights =
-        _mm_madd_epi16(_mm_packs_epi32(fours, fours), _mm_set1_epi32(10000 | 1 << 16));
-    const auto both = static_cast<std::uint64_t>(_mm_cvtsi128_si64(eights));
-    return (both & 0xFFFFFFFF) * 100000000 + (both >> 32);
-}
-
-// Ones in the first 16 bytes, zeros in the next 16: 16 bytes loaded from
-// byte 16 - n on have ones in their first n bytes.
-constexpr unsigned char kFirstBytes[32] = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
-                                           0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
-
 // The reading of the texts nearly every field holds, in one pass; any other
 // text readAnyField takes apart. Such a text has 1 to 15 bytes: blanks,
 // digits, a separator of one byte and digits, an exponent, blanks, with at
@@ -567,43 +459,15 @@ constexpr unsigned char kFirstBytes[32] = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0
     if (separator.size() != 1 || size - 1 >= 15)
         return readAnyField(text, separator, value);
     if (size >= 8) {
-        // 8 to 15 bytes: in an SSE register, the last byte in byte 15 and
-        // zeros below the first (leading zeros of a 16-digit number); two
-        // words that read only the text's own bytes.
-        const char* const bytes = text.data();
-        std::uint64_t high;
-        std::uint64_t low = 0;
-        std::memcpy(&high, bytes + size - 8, 8);
-        if (size > 8) {
-            std::memcpy(&low, bytes, 8);
-            low <<= 8 * (16 - size);
-        }
-        __m128i digits = _mm_set_epi64x(static_cast<long long>(high), static_cast<long long>(low));
-        // A digit moves to -128..-119 (signed) by adding 128 - '0'; every
-        // other byte lies above. Bit i of `others`: byte i is no digit.
-        const auto digitBits = static_cast<unsigned>(_mm_movemask_epi8(
-            _mm_cmplt_epi8(_mm_add_epi8(digits, _mm_set1_epi8(static_cast<char>(128 - '0'))),
-                           _mm_set1_epi8(-118))));
-        const unsigned others = (digitBits ^ 0xFFFF) >> (16 - size);
-        // One byte that is no digit, the separator, after the first digit.
-        if ((others & (others - 1)) == 0 && others > 1) {
-            const auto at = static_cast<unsigned>(std::countr_zero(others));
-            if (bytes[at] == separator[0]) {
-                // The separator taken out: the bytes up to it (register byte
-                // 15 - k) move up by one.
-                const unsigned k = static_cast<unsigned>(size) - 1 - at;
-                const __m128i upToSeparator =
-                    _mm_loadu_si128(reinterpret_cast<const __m128i*>(kFirstBytes + k));
-                digits = _mm_or_si128(_mm_and_si128(upToSeparator, _mm_slli_si128(digits, 1)),
-                                      _mm_andnot_si128(upToSeparator, digits));
-                // At most 14 digits: M < 2^53.
-                const std::uint64_t mantissa =
-                    sixteenDigitValue(_mm_subs_epu8(digits, _mm_set1_epi8('0')));
-                value = k <= 4 ? static_cast<double>(static_cast<std::int64_t>(mantissa)) /
-                                     kShortPowers[k]
-                               : extendedQuotient(mantissa, static_cast<int>(k));
-                return {};
-            }
+        // 8 to 15 bytes: digits and the separator all together, at most 14
+        // digits (M < 2^53).
+        std::uint64_t mantissa;
+        unsigned k;
+        if (readDigitsAroundSeparator(text.data(), size, separator[0], mantissa, k)) {
+            value = k <= 4
+                        ? static_cast<double>(static_cast<std::int64_t>(mantissa)) / kShortPowers[k]
+                        : extendedQuotient(mantissa, static_cast<int>(k));
+            return {};
         }
     }
 
@@ -749,12 +613,10 @@ namespace {
                 std::memcpy(last - 8, &text, 8);
                 begin = last - 8 + std::countr_zero(digits) / 8;
             } else {
-                const __m128i digits = sixteenDigits(static_cast<std::uint32_t>(whole / 100000000),
-                                                     static_cast<std::uint32_t>(whole % 100000000));
-                const auto zeros = static_cast<unsigned>(
-                    _mm_movemask_epi8(_mm_cmpeq_epi8(digits, _mm_setzero_si128())));
-                begin = Text16::of(_mm_add_epi8(digits, _mm_set1_epi8('0'))).store(last - 16) +
-                        std::countr_zero(~zeros);
+                const SixteenDigitText digits =
+                    sixteenDigitText(static_cast<std::uint32_t>(whole / 100000000),
+                                     static_cast<std::uint32_t>(whole % 100000000));
+                begin = digits.text.store(last - 16) + std::countr_zero(~digits.zeros);
             }
             if (negative)
                 *--begin = '-';
@@ -805,12 +667,11 @@ namespace {
     // length without trailing zeros from one compare of the 16 bytes (the
     // first digit is never 0, and byte 15 always is), nothing read back from
     // memory.
-    const __m128i values = sixteenDigits(static_cast<std::uint32_t>(digits15 / 10000000),
-                                         static_cast<std::uint32_t>(digits15 % 10000000 * 10));
-    const auto zeros =
-        static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(values, _mm_setzero_si128())));
-    const auto length = static_cast<unsigned>(32 - std::countl_zero(~zeros & 0x7FFFu));
-    const Text16 digits = Text16::of(_mm_add_epi8(values, _mm_set1_epi8('0')));
+    const SixteenDigitText fifteen =
+        sixteenDigitText(static_cast<std::uint32_t>(digits15 / 10000000),
+                         static_cast<std::uint32_t>(digits15 % 10000000 * 10));
+    const auto length = static_cast<unsigned>(32 - std::countl_zero(~fifteen.zeros & 0x7FFFu));
+    const Text16 digits = fifteen.text;
 
     const int pointPosition = exponent + 1; // whole digits; <= 0 below 1
 
@@ -876,7 +737,7 @@ std::string_view writeNumber(double x, std::string_view separator, char* out)
     // test and the same reasoning as the six-decimal form below (c has at
     // most 8 digits).
     if (absolute < 1e5) {
-        const auto c = static_cast<std::uint64_t>(_mm_cvtsd_si64(_mm_set_sd(absolute * 1000)));
+        const auto c = static_cast<std::uint64_t>(roundToWhole(absolute * 1000));
         if (static_cast<double>(static_cast<std::int64_t>(c)) / 1000 == absolute) {
             // Bytes 0..4 the whole digits, 5 to 7 the thousandths; the units
             // digit (byte 4) always shows.
@@ -918,19 +779,18 @@ std::string_view writeNumber(double x, std::string_view separator, char* out)
     // gives N, and the trailing zeros go. The text is fixed notation:
     // d >= 0.0001 and d < 1e9.
     if (absolute >= 1e-4 && absolute < 1e9) {
-        const auto n = static_cast<std::uint64_t>(_mm_cvtsd_si64(_mm_set_sd(absolute * 1e6)));
+        const auto n = static_cast<std::uint64_t>(roundToWhole(absolute * 1e6));
         if (static_cast<double>(static_cast<std::int64_t>(n)) / 1e6 == absolute) {
             // n's 16 digits: ten whole ones (the first always 0), six decimals.
-            const __m128i values = sixteenDigits(static_cast<std::uint32_t>(n / 100000000),
-                                                 static_cast<std::uint32_t>(n % 100000000));
-            const unsigned nonzero = ~static_cast<unsigned>(_mm_movemask_epi8(
-                                         _mm_cmpeq_epi8(values, _mm_setzero_si128()))) &
-                                     0xFFFFu;
+            const SixteenDigitText sixteen =
+                sixteenDigitText(static_cast<std::uint32_t>(n / 100000000),
+                                 static_cast<std::uint32_t>(n % 100000000));
+            const unsigned nonzero = ~sixteen.zeros & 0xFFFFu;
             // The units digit always shows: "0" below 1.
             constexpr unsigned kUnits = 1u << 9;
             const auto first = static_cast<unsigned>(std::countr_zero(nonzero | kUnits));
             const auto last = static_cast<unsigned>(31 - std::countl_zero(nonzero | kUnits));
-            const Text16 digits = Text16::of(_mm_add_epi8(values, _mm_set1_epi8('0')));
+            const Text16 digits = sixteen.text;
             char* end = out;
             if (negative)
                 *end++ = '-';

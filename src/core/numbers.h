@@ -8,6 +8,8 @@
 // value a check keeps is a double. The decimal separator is always passed in:
 // nothing here reads the locale.
 
+#include "extended.h"
+
 #include <limits>
 #include <memory>
 #include <stdexcept>
@@ -15,21 +17,7 @@
 #include <string_view>
 #include <utility>
 
-#if defined(__FAST_MATH__)
-#error                                                                                             \
-    "slabpunch must not be built with -ffast-math: the formulas' order and rounding are the results"
-#endif
-#if !defined(__x86_64__)
-#error "slabpunch computes in the x87 80-bit extended format as x86-64 leaves it: x86-64 only"
-#endif
-
-static_assert(std::numeric_limits<long double>::digits == 64,
-              "the number rules need the x87 80-bit extended format");
-static_assert(std::numeric_limits<double>::digits == 53, "double must be IEEE binary64");
-
 namespace slabpunch {
-
-using Ext = long double;
 
 // The pi of every formula: five decimals, a double, as the formulas on the
 // pages are written; the perimeters also use its double and its fourfold,

@@ -13,7 +13,9 @@
 
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace slabpunch {
 
@@ -94,6 +96,22 @@ template <class Id, class Values> struct CheckVariant {
     }
 };
 
+// A note on a page's results where the code asks more than the page's check:
+// its tag, the whole line ("<tag>: <one sentence in the page's language>")
+// and the code's formula with the page's values put in, for the report.
+struct PageNote {
+    std::string_view tag;
+    std::string text;
+    std::string formula;
+};
+
+// The notes on a page's results after a check, from the texts the page shows
+// and what the error box showed (empty when the check ran to its end), with
+// values written with `separator`.
+template <class Id>
+using NotesHook = std::vector<PageNote> (*)(const Page<Id>& page, std::string error,
+                                            std::string_view separator);
+
 template <class Id, class Values> struct PageDescription {
     using Field = Id;
     using KeptValues = Values;
@@ -106,6 +124,8 @@ template <class Id, class Values> struct PageDescription {
     std::span<const PickRule<Id, Values>> picks;
     // The check's variants; the first is the default.
     std::span<const CheckVariant<Id, Values>> checks;
+    // The notes on the page's results; null for a page that has none.
+    NotesHook<Id> notes = nullptr;
 
     const FieldInfo& info(Id field) const { return fields[slot(field)]; }
 

@@ -1,7 +1,6 @@
 #include "record_page.h"
 
-#include "bds.h"
-#include "ec2.h"
+#include "byte_masks.h"
 
 #include <algorithm>
 #include <cstring>
@@ -122,21 +121,24 @@ template <class Id> void RecordPage<Id>::reset()
 template <class Id> typename RecordPage<Id>::ItemKey RecordPage<Id>::keyOf(std::string_view text)
 {
     const std::size_t n = text.size();
-    __m128i bytes;
-    if (n - 1 < 16 && sixteenInPage(text.data())) [[likely]] {
-        bytes = loadSixteen(text.data());
-    } else {
-        alignas(16) char copy[16] = {};
-        if (n > 0)
-            std::memcpy(copy, text.data(), std::min<std::size_t>(n, 16));
-        bytes = _mm_load_si128(reinterpret_cast<const __m128i*>(copy));
-    }
-    // Bytes 0..15 kept where their index lies below the length.
-    const __m128i index = _mm_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
-    const int kept = static_cast<int>(std::min<std::size_t>(n, 16));
-    bytes = _mm_and_si128(bytes, _mm_cmplt_epi8(index, _mm_set1_epi8(static_cast<char>(kept))));
+    if (n - 1 >= 16 || !sixteenInPage(text.data())) [[unlikely]]
+        return copiedKeyOf(text);
+    // The bytes of the text kept, those past it zeros.
+    const __m128i bytes = _mm_and_si128(loadSixteenInPage(text.data()), firstBytes(n));
     return {static_cast<std::uint64_t>(_mm_cvtsi128_si64(bytes)),
             static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(bytes, bytes))), n};
+}
+
+// The same key from the text's first bytes copied one by one: for a text
+// that ends near the end of its memory page, is empty or is longer than 16
+// bytes. Apart, so that the usual key needs no frame.
+template <class Id>
+typename RecordPage<Id>::ItemKey RecordPage<Id>::copiedKeyOf(std::string_view text)
+{
+    std::uint64_t words[2] = {};
+    if (!text.empty())
+        std::memcpy(words, text.data(), std::min<std::size_t>(text.size(), 16));
+    return {words[0], words[1], text.size()};
 }
 
 template <class Id> void RecordPage<Id>::makeHash(std::size_t at) const
@@ -215,6 +217,11 @@ template <class Id> void RecordPage<Id>::message(std::string_view text)
     m_messages += text;
 }
 
+// The pages of the two standards. Their fields are all the page needs of
+// them, and a scoped enumeration declared without its values is complete: the
+// page does not include the standards, whose handlers include the page.
+enum class BdsField;
+enum class Ec2Field;
 template class RecordPage<BdsField>;
 template class RecordPage<Ec2Field>;
 

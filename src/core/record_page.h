@@ -5,6 +5,7 @@
 // starting texts and items, exactly as the window does at program start.
 
 #include "fields.h"
+#include "memory_page.h"
 
 #include <cstdint>
 #include <cstring>
@@ -13,8 +14,6 @@
 #include <string>
 #include <utility>
 #include <vector>
-
-#include <emmintrin.h>
 
 namespace slabpunch {
 
@@ -130,60 +129,6 @@ private:
         return span;
     }
     Span storeGrowing(std::string_view text);
-    // Whether the 16 bytes from `at` lie in the memory page of `at`: they can
-    // be loaded whatever follows a shorter text there, since a page is mapped
-    // whole or not at all. The bytes past the text are then dropped.
-    static bool sixteenInPage(const char* at)
-    {
-        return reinterpret_cast<std::uintptr_t>(at) % 4096 <= 4096 - 16;
-    }
-    // Those 16 bytes, loaded by an instruction the compiler knows only as
-    // one that may read any memory: it neither moves the load before a store
-    // nor reasons about the bytes past a shorter text.
-    static __m128i loadSixteen(const char* at)
-    {
-        __m128i value;
-        asm("movdqu (%1), %0" : "=x"(value) : "r"(at) : "memory");
-        return value;
-    }
-    // Copies a text of Width to 2 Width bytes as its first and its last Width
-    // bytes, two moves that overlap in the middle.
-    template <std::size_t Width> static void copyEnds(char* to, const char* from, std::size_t size)
-    {
-        char head[Width], tail[Width];
-        std::memcpy(head, from, Width);
-        std::memcpy(tail, from + size - Width, Width);
-        std::memcpy(to, head, Width);
-        std::memcpy(to + size - Width, tail, Width);
-    }
-    // Copies `size` bytes to `to`, which has room for 32 bytes beyond them: a
-    // field's text is mostly a handful of bytes, copied here with one 16-byte
-    // move (of which the bytes past the text are overwritten later) or two
-    // overlapping moves instead of a call. Text sizes come at random, so the
-    // common case takes one branch, not one for each size class.
-    [[gnu::no_sanitize_address]] static void copyShort(char* to, const char* from, std::size_t size)
-    {
-        if (size - 1 < 16 && sixteenInPage(from)) [[likely]] {
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(to), loadSixteen(from));
-            return;
-        }
-        if (size >= 16) {
-            if (size > 32) {
-                std::memcpy(to, from, size);
-                return;
-            }
-            copyEnds<16>(to, from, size);
-        } else if (size >= 8) {
-            copyEnds<8>(to, from, size);
-        } else if (size >= 4) {
-            copyEnds<4>(to, from, size);
-        } else if (size > 0) {
-            to[0] = from[0];
-            to[size / 2] = from[size / 2];
-            to[size - 1] = from[size - 1];
-        }
-    }
-
     std::span<const FieldInfo> m_fields;
     // The starting texts and items come first in the block (m_startSize
     // bytes); m_startSpans places each field's, m_startItemSpans each item.
@@ -224,6 +169,7 @@ private:
         std::size_t size;
     };
     static ItemKey keyOf(std::string_view text);
+    [[gnu::noinline]] static ItemKey copiedKeyOf(std::string_view text);
     std::vector<std::vector<ItemKey>> m_itemKeys;
     std::vector<std::vector<ItemKey>> m_startItemKeys;
     // A list of up to kHashedItems items also places them by a hash of their

@@ -1,5 +1,7 @@
 #include "rounded_math.h"
 
+#include "rounding.h"
+
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -274,9 +276,9 @@ SLABPUNCH_FMA bool sineWithFma(double x, Ext& out)
     if (!(magnitude <= 0x1p20))
         return false;
     const Tables& t = tables();
-    constexpr double kRound = 0x1.8p52; // adding it rounds to a whole number
-    const double k = (x * k128OverPi + kRound) - kRound;
-    const auto j = static_cast<int>(static_cast<long long>(k) & 255);
+    const long long whole = roundToWhole(x * k128OverPi);
+    const auto k = static_cast<double>(whole);
+    const auto j = static_cast<int>(whole & 255);
     // r = x - k pi/128; the first step is exact.
     const double r1 = x - k * kPi128a;
     const DD p = twoProduct(k, kPi128b);
@@ -296,14 +298,6 @@ SLABPUNCH_FMA bool sineWithFma(double x, Ext& out)
                      0x1p-95 * (std::fabs(S.hi * cosRMinus1.hi) + std::fabs(C.hi * sinR.hi)) +
                      0x1p-104 * (std::fabs(w.hi) + std::fabs(y.hi)) + 0x1p-105 * std::fabs(y.hi);
     return decide(y, e, out);
-}
-
-// x rounded to a whole number, ties to even (|x| < 2^63), by one x87 store.
-long long roundToWhole(Ext x)
-{
-    long long whole;
-    asm("fistpll %0" : "=m"(whole) : "t"(x) : "st");
-    return whole;
 }
 
 SLABPUNCH_FMA bool powerWithFma(double base, double exponent, Ext& out)

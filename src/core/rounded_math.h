@@ -98,7 +98,7 @@
 // With these bounds the fast paths fall back about once in 2^25 calls away
 // from exact and near-halfway cases; the reference path stays the arbiter.
 
-#include "numbers.h"
+#include "extended.h"
 
 namespace slabpunch {
 

@@ -28,6 +28,21 @@
 
 namespace slabpunch {
 
+enum class BdsField;
+struct BdsValues;
+enum class Ec2Field;
+struct Ec2Values;
+
+// What works on a row page in its standard's own terms (the report's
+// sections and summary lines): RowPage::visit hands it the page and the kept
+// values of the check, by their standard's types.
+class RowPageVisitor {
+public:
+    virtual ~RowPageVisitor() = default;
+    virtual void visit(const RecordPage<BdsField>& page, const BdsValues& values) = 0;
+    virtual void visit(const RecordPage<Ec2Field>& page, const Ec2Values& values) = 0;
+};
+
 // The cells of one row by field position: nullptr where the row has no cell.
 using RowCells = std::vector<const std::string*>;
 // The same as views (the batch tool's cells point into its read block): no
@@ -84,6 +99,15 @@ public:
     // The listener of the checks' steps (Page::setTrace); null: none.
     virtual void setTrace(TraceSink* trace) = 0;
 
+    // The notes on the page's results (the description's notes hook) as the
+    // page stands after a run, with what the error box showed (empty when
+    // the check ran to its end); none for a page without notes (page "BG").
+    virtual std::vector<PageNote> notes(const std::string& error,
+                                        std::string_view separator) const = 0;
+
+    // Hands the page and its kept values to `visitor` by their standard's types.
+    virtual void visit(RowPageVisitor& visitor) const = 0;
+
 private:
     static RowViews views(const RowCells& cells);
 };
@@ -130,6 +154,13 @@ public:
     const std::string& messages() const override { return m_page.messages(); }
 
     void setTrace(TraceSink* trace) override { m_page.setTrace(trace); }
+    std::vector<PageNote> notes(const std::string& error, std::string_view separator) const override
+    {
+        if (!m_description.notes)
+            return {};
+        return m_description.notes(m_page, error, separator);
+    }
+    void visit(RowPageVisitor& visitor) const override { visitor.visit(m_page, m_values); }
 
     RecordPage<Id>& page() { return m_page; }
     const RecordPage<Id>& page() const { return m_page; }

@@ -227,52 +227,78 @@ namespace {
 
 class BdsRowReport final : public RowReport {
 public:
-    explicit BdsRowReport(const RowPageOf<BdsField, BdsValues>& page) : m_page(page) {}
+    BdsRowReport(const RowPage& row, const RecordPage<BdsField>& page, const BdsValues& values)
+        : m_row(row), m_page(page), m_values(values)
+    {
+    }
     SummaryLayout layout() const override { return bdsSummaryLayout(); }
     void row(Section& section, SummaryLine& line, const QString& name, const RowViews& cells,
              const QString& error, std::string_view separator) const override
     {
-        const bool typed = m_page.variantFor(cells) == "typed-perimeter";
-        Section built = bdsReportSection(m_page.page(), typed, {});
+        const bool typed = m_row.variantFor(cells) == "typed-perimeter";
+        Section built = bdsReportSection(m_page, typed, {});
         built.stages = std::move(section.stages);
         built.error = error;
-        finishBdsSection(built, m_page.page(), m_page.values());
+        finishBdsSection(built, m_page, m_values);
         section = std::move(built);
-        line = bdsSummaryLine(name, m_page.page(), m_page.values(), error, separator);
+        line = bdsSummaryLine(name, m_page, m_values, error, separator);
     }
 
 private:
-    const RowPageOf<BdsField, BdsValues>& m_page;
+    const RowPage& m_row;
+    const RecordPage<BdsField>& m_page;
+    const BdsValues& m_values;
 };
 
 class Ec2RowReport final : public RowReport {
 public:
-    explicit Ec2RowReport(const RowPageOf<Ec2Field, Ec2Values>& page) : m_page(page) {}
+    Ec2RowReport(const RecordPage<Ec2Field>& page, const Ec2Values& values)
+        : m_page(page), m_values(values)
+    {
+    }
     SummaryLayout layout() const override { return ec2SummaryLayout(); }
     void row(Section& section, SummaryLine& line, const QString& name, const RowViews&,
              const QString& error, std::string_view separator) const override
     {
-        Section built = ec2ReportSection(m_page.page(), {});
+        Section built = ec2ReportSection(m_page, {});
         built.stages = std::move(section.stages);
         built.error = error;
-        finishEc2Section(built, m_page.page(), separator);
+        finishEc2Section(built, m_page, separator);
         section = std::move(built);
-        line = ec2SummaryLine(name, m_page.page(), m_page.values(), error, separator);
+        line = ec2SummaryLine(name, m_page, m_values, error, separator);
     }
 
 private:
-    const RowPageOf<Ec2Field, Ec2Values>& m_page;
+    const RecordPage<Ec2Field>& m_page;
+    const Ec2Values& m_values;
+};
+
+// The row report of the page's own standard, made as the page hands itself over.
+class RowReportMaker final : public RowPageVisitor {
+public:
+    explicit RowReportMaker(const RowPage& row) : m_row(row) {}
+    void visit(const RecordPage<BdsField>& page, const BdsValues& values) override
+    {
+        made = std::make_unique<BdsRowReport>(m_row, page, values);
+    }
+    void visit(const RecordPage<Ec2Field>& page, const Ec2Values& values) override
+    {
+        made = std::make_unique<Ec2RowReport>(page, values);
+    }
+
+    std::unique_ptr<RowReport> made;
+
+private:
+    const RowPage& m_row;
 };
 
 } // namespace
 
 std::unique_ptr<RowReport> makeRowReport(const RowPage& page)
 {
-    if (const auto* bds = dynamic_cast<const RowPageOf<BdsField, BdsValues>*>(&page))
-        return std::make_unique<BdsRowReport>(*bds);
-    if (const auto* ec2 = dynamic_cast<const RowPageOf<Ec2Field, Ec2Values>*>(&page))
-        return std::make_unique<Ec2RowReport>(*ec2);
-    return nullptr;
+    RowReportMaker maker(page);
+    page.visit(maker);
+    return std::move(maker.made);
 }
 
 } // namespace slabpunch::report

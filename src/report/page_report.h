@@ -54,8 +54,8 @@ QString programNameAndVersion();
 
 // A floor report over the rows of a row page ("bds" or "ec2"): the summary's
 // layout, and the last row's section and summary line once the row has run
-// with a SectionTrace on the page (its steps already in `section`). Null for
-// a page of another kind.
+// with a SectionTrace on the page (its steps already in `section`). The report
+// reads the page it was made for, which must outlive it.
 class RowReport {
 public:
     virtual ~RowReport() = default;

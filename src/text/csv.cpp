@@ -1,5 +1,7 @@
 #include "csv.h"
 
+#include "byte_masks.h"
+#include "memory_page.h"
 #include "utf8.h"
 
 #include <cstdint>
@@ -7,12 +9,9 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
-#include <iterator>
 #include <string_view>
 
-#ifdef __SSE2__
 #include <emmintrin.h>
-#endif
 
 namespace slabpunch {
 namespace {
@@ -42,11 +41,10 @@ void requireUsableDelimiter(char delimiter)
 }
 
 // The scans below look for the first byte that ends a run of plain text,
-// sixteen bytes at a time where SSE2 is there (every x86-64): each byte is
-// compared with the stop bytes and its top bit (a byte above 0x7F starts a
-// UTF-8 sequence) joins the compares' mask. The buffer's sentinel LF bounds
-// a scan; a 16-byte load may read up to 15 bytes past it, into the slack.
-#ifdef __SSE2__
+// sixteen bytes at a time: each byte is compared with the stop bytes and its
+// top bit (a byte above 0x7F starts a UTF-8 sequence) joins the compares'
+// mask. The buffer's sentinel LF bounds a scan; a 16-byte load may read up to
+// 15 bytes past it, into the slack.
 inline __m128i loadGroup(const char* p)
 {
     return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
@@ -56,26 +54,20 @@ inline const char* firstMarked(const char* p, int mask)
 {
     return p + std::countr_zero(static_cast<unsigned>(mask));
 }
-#endif
 
 // In an unquoted cell: the delimiter, '"', CR, LF, NUL or a non-ASCII byte.
 // Made once per record, so that the compares' broadcast bytes stay in
 // registers across its cells.
 class UnquotedScan {
 public:
-    UnquotedScan(char delimiter, const bool* stops)
-#ifdef __SSE2__
+    explicit UnquotedScan(char delimiter)
         : m_d(_mm_set1_epi8(delimiter)), m_q(_mm_set1_epi8('"')), m_r(_mm_set1_epi8('\r')),
           m_n(_mm_set1_epi8('\n'))
-#endif
     {
-        (void)delimiter;
-        m_stops = stops;
     }
 
     const char* operator()(const char* p) const
     {
-#ifdef __SSE2__
         for (;; p += 16) {
             const __m128i v = loadGroup(p);
             const __m128i hit = _mm_or_si128(
@@ -85,25 +77,15 @@ public:
             if (const int mask = _mm_movemask_epi8(hit))
                 return firstMarked(p, mask);
         }
-#else
-        while (!m_stops[static_cast<unsigned char>(*p)])
-            ++p;
-        return p;
-#endif
     }
 
 private:
-#ifdef __SSE2__
     __m128i m_d, m_q, m_r, m_n;
-#endif
-    const bool* m_stops;
 };
 
 // In a quoted cell: '"', LF (to count lines), NUL or a non-ASCII byte.
-inline const char* scanQuoted(const char* p, const bool* stops)
+inline const char* scanQuoted(const char* p)
 {
-#ifdef __SSE2__
-    (void)stops;
     const __m128i q = _mm_set1_epi8('"'), n = _mm_set1_epi8('\n'), zero = _mm_setzero_si128();
     for (;; p += 16) {
         const __m128i v = loadGroup(p);
@@ -112,11 +94,6 @@ inline const char* scanQuoted(const char* p, const bool* stops)
         if (const int mask = _mm_movemask_epi8(hit))
             return firstMarked(p, mask);
     }
-#else
-    while (!stops[static_cast<unsigned char>(*p)])
-        ++p;
-    return p;
-#endif
 }
 
 // Past a run of well-formed two-byte UTF-8 characters (Cyrillic text) from
@@ -148,14 +125,10 @@ std::size_t rowBound(std::span<const std::string_view> cells)
 // past a cell, whose text may end anywhere in memory.
 class RowWriter {
 public:
-    explicit RowWriter(char delimiter) : m_delimiter(delimiter)
+    explicit RowWriter(char delimiter)
+        : m_delimiter(delimiter), m_d(_mm_set1_epi8(delimiter)), m_q(_mm_set1_epi8('"')),
+          m_r(_mm_set1_epi8('\r')), m_n(_mm_set1_epi8('\n'))
     {
-#ifdef __SSE2__
-        m_d = _mm_set1_epi8(delimiter);
-        m_q = _mm_set1_epi8('"');
-        m_r = _mm_set1_epi8('\r');
-        m_n = _mm_set1_epi8('\n');
-#endif
     }
 
     char* write(char* out, std::span<const std::string_view> cells) const
@@ -229,7 +202,6 @@ private:
         const std::size_t size = cell.size();
         if (std::memcmp(p, kBom, 3) == 0)
             return putQuoted(out, cell);
-#ifdef __SSE2__
         // Each group is stored as it is tested: a cell found to need quotes
         // is written again from `out`, over what went before.
         for (std::size_t i = 0; i + 16 <= size; i += 16) {
@@ -243,30 +215,11 @@ private:
             return putQuoted(out, cell);
         _mm_storeu_si128(reinterpret_cast<__m128i*>(out + size - 16), last);
         return out + size;
-#else
-        std::uint64_t w;
-        for (std::size_t i = 0; i + 8 <= size; i += 8) {
-            std::memcpy(&w, p + i, 8);
-            if (special(w))
-                return putQuoted(out, cell);
-        }
-        std::memcpy(&w, p + size - 8, 8);
-        if (special(w))
-            return putQuoted(out, cell);
-        std::memcpy(out, p, size);
-        return out + size;
-#endif
     }
 
-    // Whether the first four bytes of a cell, as loaded into `first`, begin
-    // with a byte-order mark.
-    static bool startsWithBom(std::uint32_t first)
-    {
-        constexpr bool little = std::endian::native == std::endian::little;
-        constexpr std::uint32_t mark = little ? 0xBFBBEF : 0xEFBBBF00;
-        constexpr std::uint32_t mask = little ? 0xFFFFFF : 0xFFFFFF00;
-        return (first & mask) == mark;
-    }
+    // Whether the first four bytes of a cell, as loaded into `first` (the
+    // first byte lowest), begin with a byte-order mark.
+    static bool startsWithBom(std::uint32_t first) { return (first & 0xFFFFFF) == 0xBFBBEF; }
 
     // The cell in quotes, each '"' in it doubled.
     [[gnu::noinline]] static char* putQuoted(char* out, std::string_view cell)
@@ -281,7 +234,6 @@ private:
         return out;
     }
 
-#ifdef __SSE2__
     bool special(__m128i v) const
     {
         const __m128i hit =
@@ -295,33 +247,11 @@ private:
         const auto lane = [](std::uint32_t v) { return static_cast<int>(v); };
         return special(_mm_setr_epi32(lane(w[0]), lane(w[1]), lane(w[2]), lane(w[3])));
     }
-#else
-    // Each byte tested for the four values with the zero-byte trick (a byte
-    // of v ^ broadcast(c) is zero exactly where v holds c).
-    bool special(std::uint64_t v) const
-    {
-        constexpr std::uint64_t ones = 0x0101010101010101ULL;
-        constexpr std::uint64_t highs = 0x8080808080808080ULL;
-        const auto hasZeroByte = [](std::uint64_t x) { return ((x - ones) & ~x & highs) != 0; };
-        return hasZeroByte(v ^ ones * static_cast<unsigned char>(m_delimiter)) ||
-               hasZeroByte(v ^ ones * '"') || hasZeroByte(v ^ ones * '\r') ||
-               hasZeroByte(v ^ ones * '\n');
-    }
-
-    bool special(const std::uint32_t (&w)[4]) const
-    {
-        return special(w[0] | std::uint64_t{w[1]} << 32) ||
-               special(w[2] | std::uint64_t{w[3]} << 32);
-    }
-#endif
 
     char m_delimiter;
-#ifdef __SSE2__
     __m128i m_d, m_q, m_r, m_n;
-#endif
 };
 
-#ifdef __SSE2__
 // The batch tool's rows, most of whose cells are short and need no quotes:
 // each cell of up to sixteen bytes copied by one 16-byte load and store, then
 // the row as written tested sixteen bytes at a time. It holds exactly as many
@@ -331,9 +261,8 @@ private:
 // by RowWriter, which decides cell by cell.
 //
 // A cell of up to sixteen bytes is loaded whole, even past its end, when the
-// load stays inside the memory page of its first byte (a page is mapped whole
-// or not at all); the bytes past the end land in the output's room and are
-// overwritten. Hence no address sanitizing in write().
+// load stays inside the memory page of its first byte (loadSixteenInPage);
+// the bytes past the end land in the output's room and are overwritten.
 class PlainRowWriter {
 public:
     // Bytes of room a cell of up to 16 bytes takes: its store and delimiter.
@@ -356,8 +285,7 @@ public:
     // quotes or begins with a byte-order mark, or when the row does not fit
     // before `limit`. Bytes up to `limit` past the row may change. The row
     // holds a cell and is not one empty cell (RowWriter writes those).
-    [[gnu::no_sanitize_address]] char* write(char* out, const char* limit,
-                                             std::span<const std::string_view> cells) const
+    char* write(char* out, const char* limit, std::span<const std::string_view> cells) const
     {
         char* const start = out;
         if (static_cast<std::size_t>(limit - out) < room(cells))
@@ -368,13 +296,12 @@ public:
             // An empty cell's view may point anywhere, or nowhere: it loads
             // kNothing instead, chosen by a conditional move rather than a
             // branch (empty cells come at random in a row), hence `data`
-            // read before the choice.
+            // read before the choice, and the page tested before the size.
             const char* const data = cells[c].data();
             const char* p = size != 0 ? data : kNothing;
-            const auto offset = reinterpret_cast<std::uintptr_t>(p) % kPageSize;
-            if (size <= 16 && offset <= kPageSize - 16) [[likely]] {
-                _mm_storeu_si128(reinterpret_cast<__m128i*>(out),
-                                 _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)));
+            const bool inPage = sixteenInPage(p);
+            if (size <= 16 && inPage) [[likely]] {
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(out), loadSixteenInPage(p));
             } else {
                 const std::size_t after = kShortRoom * (cells.size() - c);
                 if (static_cast<std::size_t>(limit - out) < size + after + 1)
@@ -391,7 +318,6 @@ public:
     }
 
 private:
-    static constexpr std::uintptr_t kPageSize = 4096;
     // Rows longer than this are left to RowWriter: the per-byte delimiter
     // counts below must not pass 255.
     static constexpr std::size_t kLongestRow = 255 * 16;
@@ -426,8 +352,7 @@ private:
             found = _mm_or_si128(found, others(v));
             delimiters = _mm_add_epi8(delimiters, _mm_cmpeq_epi8(v, m_d));
         }
-        const __m128i inside =
-            _mm_loadu_si128(reinterpret_cast<const __m128i*>(kLengthMasks + 16 - (length - i)));
+        const __m128i inside = firstBytes(length - i);
         const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + i));
         found = _mm_or_si128(found, _mm_and_si128(others(v), inside));
         delimiters = _mm_add_epi8(delimiters, _mm_and_si128(_mm_cmpeq_epi8(v, m_d), inside));
@@ -448,16 +373,10 @@ private:
 
     // What an empty cell loads instead of its view.
     alignas(16) static constexpr char kNothing[16] = {};
-    // At 16 - n: n bytes of ones, then zeros.
-    static constexpr unsigned char kLengthMasks[32] = {
-        0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
-        0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0,    0,    0,    0,    0,    0,
-        0,    0,    0,    0,    0,    0,    0,    0,    0,    0};
 
     __m128i m_d, m_q, m_r, m_n, m_mark;
     char m_delimiter;
 };
-#endif
 
 // Whether the text from `first` to `last` (both included, both bytes above
 // 0x7F) is well formed UTF-8, ASCII between sequences allowed. A sequence
@@ -620,7 +539,7 @@ bool CsvReader::next(std::span<const std::string_view>& cells)
         // placeholder until the end, as m_quoted may still grow.
         m_hold = m_pos;
         m_readingViews = true;
-        const UnquotedScan scan(m_delimiter, m_stopUnquoted);
+        const UnquotedScan scan(m_delimiter);
         m_quotedCells.clear();
         for (;;) {
             if (available() == 0 && !refill()) {
@@ -694,7 +613,6 @@ void CsvReader::pushCell(std::string_view cell)
 
 bool CsvReader::readPlainRecord()
 {
-#ifdef __SSE2__
     // Thirty-two bytes at a time (two loads): a mask of the delimiters, one of
     // the LFs, one of the bytes this path leaves to the cell by cell reading
     // ('"', NUL, a CR anywhere but right before the LF) and one of the bytes
@@ -805,9 +723,6 @@ bool CsvReader::readPlainRecord()
             return true;
         }
     }
-#else
-    return false;
-#endif
 }
 
 void CsvReader::moveViews(const char* from, const char* to)
@@ -893,18 +808,11 @@ void CsvReader::chooseDelimiter()
 void CsvReader::setDelimiter(char delimiter)
 {
     m_delimiter = delimiter;
-    std::fill(std::begin(m_stopUnquoted), std::begin(m_stopUnquoted) + 0x80, false);
-    std::fill(std::begin(m_stopUnquoted) + 0x80, std::end(m_stopUnquoted), true);
-    std::copy(std::begin(m_stopUnquoted), std::end(m_stopUnquoted), std::begin(m_stopQuoted));
-    for (const char c : {delimiter, '"', '\r', '\n', '\0'})
-        m_stopUnquoted[static_cast<unsigned char>(c)] = true;
-    for (const char c : {'"', '\n', '\0'})
-        m_stopQuoted[static_cast<unsigned char>(c)] = true;
 }
 
 void CsvReader::readUnquoted(std::string* cell, std::size_t at)
 {
-    const UnquotedScan scan(m_delimiter, m_stopUnquoted);
+    const UnquotedScan scan(m_delimiter);
     std::size_t segment = m_pos; // start of the scanned text not yet in `cell`
     for (;;) {
         const char* b = m_buf.get();
@@ -943,7 +851,7 @@ void CsvReader::readQuoted(std::string& cell)
     std::size_t segment = at;
     for (;;) {
         const char* b = m_buf.get();
-        at = static_cast<std::size_t>(scanQuoted(b + at, m_stopQuoted) - b);
+        at = static_cast<std::size_t>(scanQuoted(b + at) - b);
         if (at == m_end) {
             cell.append(b + segment, at - segment);
             m_pos = at;
@@ -1104,7 +1012,6 @@ CsvWriter::CsvWriter(char delimiter)
 
 void CsvWriter::append(std::span<const std::string_view> cells)
 {
-#ifdef __SSE2__
     const PlainRowWriter plain(m_delimiter);
     if (cells.size() > 1 || (cells.size() == 1 && !cells[0].empty())) {
         if (char* const end = plain.write(m_buf.get() + m_size, m_buf.get() + m_capacity, cells)) {
@@ -1114,9 +1021,6 @@ void CsvWriter::append(std::span<const std::string_view> cells)
     }
     // Room for the next rows to take the plain path too.
     const std::size_t bound = std::max(rowBound(cells), PlainRowWriter::room(cells));
-#else
-    const std::size_t bound = rowBound(cells);
-#endif
     if (m_capacity - m_size < bound) {
         // Rarely: a row of huge cells.
         const std::size_t capacity = std::max({2 * m_capacity, m_size + bound, kInitialCapacity});

@@ -162,11 +162,6 @@ private:
     // places in the record.
     std::vector<std::string> m_quoted;
     std::vector<std::size_t> m_quotedCells;
-    // Bytes that end a run of plain text: inside an unquoted cell (delimiter,
-    // '"', CR, LF, NUL, non-ASCII) and inside a quoted one ('"', LF, NUL,
-    // non-ASCII). The scans look them up where the machine lacks SSE2.
-    bool m_stopUnquoted[256] = {};
-    bool m_stopQuoted[256] = {};
 };
 
 // Appends one record to `out`: cells joined by `delimiter`, the line ended by

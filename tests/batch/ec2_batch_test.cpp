@@ -11,6 +11,7 @@
 #include <vector>
 
 using namespace slabpunch::batch;
+using slabpunch::CsvReader;
 
 using slabpunch::CsvReader;
 using slabpunch::test::withSeparator;

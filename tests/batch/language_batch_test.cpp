@@ -89,20 +89,16 @@ TEST_P(StoredRowsInEnglish, SameNumbersOtherWords)
                 << "line " << reader.lineNumber() << ", field " << fields[f].objectName;
         }
         // The notes of EN 1992-1-1 on page "EN": the same notes, in English.
-        auto* bgEc2 = dynamic_cast<RowPageOf<Ec2Field, Ec2Values>*>(bulgarian.get());
-        auto* enEc2 = dynamic_cast<RowPageOf<Ec2Field, Ec2Values>*>(english.get());
-        if (bgEc2 && enEc2) {
-            const auto bgNotes = ec2Notes(ec2NoteTexts(bgEc2->page(), bgError), ",");
-            const auto enNotes = ec2Notes(ec2NoteTexts(enEc2->page(), enError), ",");
-            ASSERT_EQ(enNotes.size(), bgNotes.size()) << "line " << reader.lineNumber();
-            for (std::size_t n = 0; n < enNotes.size(); ++n) {
-                EXPECT_EQ(enNotes[n].tag, bgNotes[n].tag);
-                EXPECT_NE(enNotes[n].text, bgNotes[n].text);
-                for (unsigned char ch : enNotes[n].text + enNotes[n].formula)
-                    ASSERT_FALSE(ch >= 0xD0 && ch <= 0xD3) << enNotes[n].text;
-            }
-            notesSeen += static_cast<int>(enNotes.size());
+        const auto bgNotes = bulgarian->notes(bgError, ",");
+        const auto enNotes = english->notes(enError, ",");
+        ASSERT_EQ(enNotes.size(), bgNotes.size()) << "line " << reader.lineNumber();
+        for (std::size_t n = 0; n < enNotes.size(); ++n) {
+            EXPECT_EQ(enNotes[n].tag, bgNotes[n].tag);
+            EXPECT_NE(enNotes[n].text, bgNotes[n].text);
+            for (unsigned char ch : enNotes[n].text + enNotes[n].formula)
+                ASSERT_FALSE(ch >= 0xD0 && ch <= 0xD3) << enNotes[n].text;
         }
+        notesSeen += static_cast<int>(enNotes.size());
         ++rowsChecked;
     }
     if (page == "ec2") {

@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cstdio>
 #include <cstdlib>
+#include <locale.h>
 
 #include <bit>
 #include <cmath>
@@ -637,6 +639,155 @@ TEST(ReadNumber, FieldOfShortDecimalsAgreesWithTheExtendedQuotient)
         double kept = 0;
         ASSERT_FALSE(readField(text, ",", kept).failed()) << text;
         ASSERT_EQ(kept, static_cast<double>(extended)) << text;
+    }
+}
+
+// strtold in the C locale (its separator "."), whatever locale the process
+// runs in: glibc's reading, correctly rounded, written apart from the
+// program's.
+long double strtoldInC(const std::string& text)
+{
+    static const locale_t c = newlocale(LC_ALL_MASK, "C", nullptr);
+    return strtold_l(text.c_str(), nullptr, c);
+}
+
+// A text of at most 19 digits whose power of ten k (fraction digits less the
+// exponent) is at most 27 in size reads as a whole number below 2^64 and an
+// exact power of ten (5^27 < 2^64): one division or multiplication, rounded
+// once, the correctly rounded value of the text, which strtold gives. Both
+// readings are checked bit for bit against it, the field's as that value
+// rounded to a double. `separator` is "." or ",", the latter made "." for
+// strtold.
+testing::AssertionResult readsAsStrtold(const std::string& text, std::string_view separator)
+{
+    std::string cText = text;
+    if (separator == ",")
+        for (char& c : cText)
+            if (c == ',')
+                c = '.';
+    const long double expected = strtoldInC(cText);
+    long double value = 0;
+    if (const FloatStatus status = readNumber(text, separator, value); status.failed())
+        return testing::AssertionFailure() << "'" << text << "': " << status.message();
+    if (!sameBits(value, expected))
+        return testing::AssertionFailure()
+               << "'" << text << "': " << std::hexfloat << value << " not " << expected;
+    double kept = 0;
+    if (const FloatStatus status = readField(text, separator, kept); status.failed())
+        return testing::AssertionFailure() << "'" << text << "' as a field: " << status.message();
+    const double expectedKept = static_cast<double>(expected);
+    if (std::bit_cast<std::uint64_t>(kept) != std::bit_cast<std::uint64_t>(expectedKept))
+        return testing::AssertionFailure() << "'" << text << "' as a field: " << std::hexfloat
+                                           << kept << " not " << expectedKept;
+    return testing::AssertionSuccess();
+}
+
+// Texts at the edges of that range: 19 nines with the separator at every
+// place and the power of ten at its limits, leading zeros beyond 19 digits,
+// one digit, 10^27 written every way, products that fall exactly halfway
+// between two extended values (5000000000000000001 * 5 has 65 bits, the last
+// a one) and the blanks and signs around a number.
+std::vector<std::string> strtoldEdgeTexts()
+{
+    std::vector<std::string> texts;
+    const std::string nines(19, '9');
+    for (std::size_t at = 0; at <= nines.size(); ++at) {
+        const std::string withSeparator = nines.substr(0, at) + "," + nines.substr(at);
+        texts.push_back(withSeparator);
+        // The power of ten at 27 both ways, the exponent making up the rest.
+        const int fraction = static_cast<int>(nines.size() - at);
+        texts.push_back(withSeparator + "E" + std::to_string(fraction - 27));
+        texts.push_back(withSeparator + "e" + std::to_string(fraction + 27));
+    }
+    for (const std::string digits : {"1", "5", "9999999999999999999", "1844674407370955161"})
+        for (const char* exponent : {"E27", "E-27", "E+0", "E-0", "E", "e1", "E-1"})
+            texts.push_back(digits + exponent);
+    for (char digit = '0'; digit <= '9'; ++digit) {
+        texts.push_back(std::string(1, digit));
+        texts.push_back("," + std::string(1, digit));
+        texts.push_back(std::string(1, digit) + ",");
+    }
+    texts.insert(texts.end(), {"0000000000000000000000000001",
+                               "00000000000000000001,5",
+                               "0000000000000000000000009999999999999999999",
+                               "0,000000000000000000000000001",
+                               "0,0000000000000000000000000019E1",
+                               "1000000000000000000000000000",
+                               "1000000000000000000,000000000",
+                               "1,E27",
+                               "1E+27",
+                               "1E+027",
+                               " 1E27 ",
+                               "5000000000000000001E1",
+                               "5000000000000000003E1",
+                               "7378697629483820645E1",
+                               "3689348814741910323E1",
+                               "-9999999999999999999E27",
+                               "+0,000000000000000001",
+                               "  -12,5  ",
+                               "-0",
+                               "-0,0E5",
+                               "0,0",
+                               "1234567890123456789",
+                               "12345678,90123456789",
+                               "9007199254740993",
+                               "9007199254740993E-27",
+                               "4503599627370497,5",
+                               "0,1",
+                               "0,2",
+                               "0,3",
+                               "2,675",
+                               "1,005"});
+    return texts;
+}
+
+TEST(ReadNumber, MatchesStrtoldOnEdgeTexts)
+{
+    for (const std::string& commaText : strtoldEdgeTexts()) {
+        EXPECT_TRUE(readsAsStrtold(commaText, ","));
+        EXPECT_TRUE(readsAsStrtold(swapSeparators(commaText), "."));
+    }
+}
+
+// Random texts of that range: 1 to 19 digits (now and then led by zeros),
+// the separator at any place or none, an exponent or none that keeps the
+// power of ten within 27, a sign, blanks around.
+TEST(ReadNumber, MatchesStrtoldOnRandomTexts)
+{
+    std::mt19937_64 engine(20261217);
+    auto chance = [&](unsigned percent) { return engine() % 100 < percent; };
+    for (int n = 0; n < 300000; ++n) {
+        const std::string_view separator = n % 2 == 0 ? "," : ".";
+        const auto count = static_cast<std::size_t>(1 + engine() % 19);
+        std::string digits(count, '0');
+        const std::size_t zeros = chance(20) ? engine() % count : 0;
+        for (std::size_t i = zeros; i < count; ++i)
+            digits[i] = static_cast<char>('0' + engine() % 10);
+        std::string text(engine() % 3, ' ');
+        if (chance(30))
+            text += chance(60) ? "-" : "+";
+        int fraction = 0;
+        if (chance(75)) {
+            const auto at = static_cast<std::size_t>(engine() % (count + 1));
+            text += digits.substr(0, at) + std::string(separator) + digits.substr(at);
+            fraction = static_cast<int>(count - at);
+        } else {
+            text += digits;
+        }
+        if (chance(40)) {
+            // k = fraction - exponent in -27..27.
+            const int exponent = fraction - 27 + static_cast<int>(engine() % 55);
+            text += chance(50) ? "E" : "e";
+            if (exponent < 0)
+                text += "-";
+            else if (chance(30))
+                text += "+";
+            if (chance(10))
+                text += "0";
+            text += std::to_string(exponent < 0 ? -exponent : exponent);
+        }
+        text += std::string(engine() % 3, ' ');
+        ASSERT_TRUE(readsAsStrtold(text, separator));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "bds.h"
 #include "ec2.h"
+#include "ec2_notes.h"
 #include "row_page.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #if defined(__unix__)
@@ -161,6 +163,53 @@ TEST(PageDescription, StartingTextsWrittenOnceInTheCommaForm)
                   numberForm(bdsConcreteText(position, false), true));
         EXPECT_EQ(bdsSteelText(position, true), numberForm(bdsSteelText(position, false), true));
     }
+}
+
+// The notes a row page gives through its description's hook are those the
+// notes give for the page's texts (what the batch tool's --notes column and
+// the report showed before the hook): the same tags, lines and formulas, none
+// after an error, in either language; page "BG" gives none.
+TEST(RowPage, NotesThroughTheDescriptionAreThePagesNotes)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::pair<const char*, const char*>> cells;
+        std::vector<std::string_view> tags;
+    };
+    const Case cases[] = {
+        {"starting page", {}, {}},
+        {"light load", {{"Ved", "50"}}, {kNoteAsw}},
+        {"heavy bars",
+         {{"Ved", "174"}, {"phix", "32"}, {"phiy", "32"}, {"asx", "7"}, {"asy", "7"}},
+         {kNoteVRdMax, kNoteRhoL, kNoteVRdc, kNoteAsw}},
+        {"thick slab", {{"hf", "80"}}, {kNoteAsw, kNoteFywdEf}},
+        {"gamma zero", {{"Ved", "174"}, {"gamaf", "0"}}, {}},
+    };
+    for (const Language language : {Language::Bulgarian, Language::English}) {
+        RowPageOf<Ec2Field, Ec2Values> page(ec2Page(), ",", language);
+        for (const Case& c : cases) {
+            Row row(page);
+            for (const auto& [name, text] : c.cells)
+                row.set(name, text);
+            const std::string error = page.run(row.cells);
+            const std::vector<PageNote> notes = page.notes(error, ",");
+            const std::vector<Ec2Note> expected = ec2Notes(ec2NoteTexts(page.page(), error), ",");
+            ASSERT_EQ(notes.size(), expected.size()) << c.name;
+            std::vector<std::string_view> tags;
+            for (std::size_t n = 0; n < notes.size(); ++n) {
+                EXPECT_EQ(notes[n].tag, expected[n].tag) << c.name;
+                EXPECT_EQ(notes[n].text, expected[n].text) << c.name;
+                EXPECT_EQ(notes[n].formula, expected[n].formula) << c.name;
+                tags.push_back(notes[n].tag);
+            }
+            EXPECT_EQ(tags, c.tags) << c.name;
+        }
+    }
+    const auto bds = makeRowPage("bds", ",");
+    Row heavy(*bds);
+    heavy.set("F", "400");
+    EXPECT_EQ(bds->run(heavy.cells), "");
+    EXPECT_TRUE(bds->notes("", ",").empty());
 }
 
 } // namespace

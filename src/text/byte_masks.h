@@ -1,0 +1,25 @@
+#pragma once
+
+// The one table of byte masks the wide loads are trimmed with: a text of n
+// bytes loaded sixteen at a time keeps its own bytes and drops the rest.
+
+#include <cstddef>
+
+#include <emmintrin.h>
+
+namespace slabpunch {
+
+// Sixteen bytes of ones, then sixteen of zeros: the 16 bytes from 16 - n on
+// are n bytes of ones and 16 - n of zeros.
+alignas(32) inline constexpr unsigned char kFirstBytesTable[32] = {
+    0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
+    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0};
+
+// Ones in the first n bytes (0 <= n <= 16), zeros in the others.
+//   firstBytes(3) -> FF FF FF 00 00 ... 00
+inline __m128i firstBytes(std::size_t n)
+{
+    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(kFirstBytesTable + 16 - n));
+}
+
+} // namespace slabpunch

@@ -1,0 +1,85 @@
+#pragma once
+
+// Sixteen-byte loads that may reach past the text they are made for. Most
+// texts the programs move are a handful of bytes (a number, a list item, a
+// CSV cell); one 16-byte load and store beats a copy of the exact length,
+// whose size classes would each take a branch. Such a load is safe when the
+// sixteen bytes lie in the memory page of the first one: a page is mapped
+// whole or not at all. The bytes past the text are dropped or overwritten by
+// the caller.
+//
+// Those bytes belong to no object the program made, so the address sanitizer
+// would report the load: loadSixteenInPage is the program's one exemption
+// from it, and every such load goes through it.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+#include <emmintrin.h>
+
+namespace slabpunch {
+
+// The smallest memory page of x86-64.
+inline constexpr std::uintptr_t kMemoryPageSize = 4096;
+
+// Whether the 16 bytes from `at` lie in the memory page of `at`.
+inline bool sixteenInPage(const void* at)
+{
+    return reinterpret_cast<std::uintptr_t>(at) % kMemoryPageSize <= kMemoryPageSize - 16;
+}
+
+// The 16 bytes at `at`, which sixteenInPage(at) has found inside one page.
+// The compiler first loses track of what `at` points to, so it draws nothing
+// from the bytes past a shorter text (nor warns of them), then is told of a
+// 16-byte read there, which it keeps after any store that may reach those
+// bytes. Not inlined in a sanitized build, where the attribute keeps the load
+// out of the sanitizer's checks; inlined otherwise.
+[[gnu::no_sanitize_address]] inline __m128i loadSixteenInPage(const char* at)
+{
+    asm("" : "+r"(at));
+    __m128i value;
+    asm("movdqu %1, %0" : "=x"(value) : "m"(*reinterpret_cast<const char(*)[16]>(at)));
+    return value;
+}
+
+// Copies a text of Width to 2 Width bytes as its first and its last Width
+// bytes, two moves that overlap in the middle.
+template <std::size_t Width> void copyEnds(char* to, const char* from, std::size_t size)
+{
+    char head[Width], tail[Width];
+    std::memcpy(head, from, Width);
+    std::memcpy(tail, from + size - Width, Width);
+    std::memcpy(to, head, Width);
+    std::memcpy(to + size - Width, tail, Width);
+}
+
+// Copies `size` bytes to `to`, which has room for 16 bytes at least, however
+// short the text: a text of 1 to 16 bytes is copied by one 16-byte move when
+// its load stays in its page (the bytes past it land in the room), otherwise
+// by two overlapping moves of the size class or a call. Text sizes come at
+// random, so the common case takes one branch, not one for each size class.
+inline void copyShort(char* to, const char* from, std::size_t size)
+{
+    if (size - 1 < 16 && sixteenInPage(from)) [[likely]] {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to), loadSixteenInPage(from));
+        return;
+    }
+    if (size >= 16) {
+        if (size > 32) {
+            std::memcpy(to, from, size);
+            return;
+        }
+        copyEnds<16>(to, from, size);
+    } else if (size >= 8) {
+        copyEnds<8>(to, from, size);
+    } else if (size >= 4) {
+        copyEnds<4>(to, from, size);
+    } else if (size > 0) {
+        to[0] = from[0];
+        to[size / 2] = from[size / 2];
+        to[size - 1] = from[size - 1];
+    }
+}
+
+} // namespace slabpunch
