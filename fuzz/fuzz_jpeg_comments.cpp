@@ -90,7 +90,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     try {
         const slabpunch::SheetRecord sheet = slabpunch::readSheetRecord(file);
-        require(sheet.texts.size() == slabpunch::recordPageFields(sheet.page).size() &&
+        require(sheet.texts.size() == slabpunch::pageFieldsNamed(sheet.page).size() &&
                     !sheet.texts.empty(),
                 "a record read names a page with fields, a text or none for each");
     } catch (const slabpunch::RecordError&) {

@@ -6,12 +6,12 @@
 #include "messages.h"
 #include "page_report.h"
 #include "page_start.h"
-#include "qt_page.h"
 #include "report_file.h"
 #include "report_writer.h"
 #include "section_trace.h"
 #include "sheet.h"
 #include "translation.h"
+#include "widget_controls.h"
 #include "widgets.h"
 
 #include <QApplication>
@@ -162,8 +162,8 @@ MainWindow::MainWindow(Options options)
     const auto showMessage = [this](const QString& text) {
         m_presenter->error(messageParent(this), programFileName(), text);
     };
-    m_bgFields = std::make_unique<QtPage<BdsField>>(m_bg.fields, showMessage);
-    m_enFields = std::make_unique<QtPage<Ec2Field>>(m_en.fields, showMessage);
+    m_bgFields = std::make_unique<WidgetControls<BdsField>>(m_bg.fields, showMessage);
+    m_enFields = std::make_unique<WidgetControls<Ec2Field>>(m_en.fields, showMessage);
     m_bgFields->setLanguage(m_language);
     m_enFields->setLanguage(m_language);
     wirePage(*m_bgFields, m_bg, bdsPage(), m_bdsValues);
@@ -285,7 +285,7 @@ NumberForms MainWindow::numberForms() const
 }
 
 template <class Id, class Values>
-void MainWindow::wirePage(QtPage<Id>& fields, const BuiltPage& built,
+void MainWindow::wirePage(WidgetControls<Id>& fields, const BuiltPage& built,
                           const PageDescription<Id, Values>& description, Values& values,
                           std::function<void(bool)> afterCheck)
 {
@@ -293,7 +293,7 @@ void MainWindow::wirePage(QtPage<Id>& fields, const BuiltPage& built,
     // shown, then what follows a check on this page.
     const auto checkRunner = [this, &fields, &values, &description,
                               afterCheck](const CheckVariant<Id, Values>& variant) {
-        return [this, &fields, &values, &description, afterCheck, run = variant.handler.onPage,
+        return [this, &fields, &values, &description, afterCheck, run = variant.handler.onControls,
                 name = variant.name] {
             noteCheck(description, name);
             const bool ran = guarded([&] { run(fields, values, numberForms()).raise(); });
@@ -317,7 +317,7 @@ void MainWindow::wirePage(QtPage<Id>& fields, const BuiltPage& built,
                             check();
                     });
         }
-        if (!rule.handler.onPage)
+        if (!rule.handler.onControls)
             continue;
         const auto pick = [this, &fields, &description, &values, field](int previous) {
             guarded([&] { description.pick(fields, values, numberForms(), field, previous); });

@@ -37,7 +37,7 @@ namespace slabpunch::app {
 class AboutForm;
 class MessagePresenter;
 class PageStart;
-template <class Id> class QtPage;
+template <class Id> class WidgetControls;
 
 // The user's decimal separator as the system reports it now: the first
 // character of the locale's decimal point, "." when it gives none.
@@ -114,11 +114,11 @@ public:
     // The values of the last BDS check (bdsValues).
     const BdsValues& bdsValues() const { return m_bdsValues; }
     // Page "BG" through the field interface of the checks.
-    QtPage<BdsField>& bgFields() const { return *m_bgFields; }
+    WidgetControls<BdsField>& bgFields() const { return *m_bgFields; }
     // The values of the last EC2 check (ec2Values).
     const Ec2Values& ec2Values() const { return m_ec2Values; }
     // Page "EN" through the field interface of the checks.
-    QtPage<Ec2Field>& enFields() const { return *m_enFields; }
+    WidgetControls<Ec2Field>& enFields() const { return *m_enFields; }
 
     // The record of the page shown, as "Запис" writes it into the sheet: the
     // texts of the page's named fields, the check that last ran on it, the
@@ -192,7 +192,7 @@ private:
     // Connects every pick and check button of a page to its description;
     // `afterCheck` runs after each check with whether it ran to its end.
     template <class Id, class Values>
-    void wirePage(QtPage<Id>& fields, const BuiltPage& built,
+    void wirePage(WidgetControls<Id>& fields, const BuiltPage& built,
                   const PageDescription<Id, Values>& description, Values& values,
                   std::function<void(bool)> afterCheck = {});
     // The notes of page "EN" after its check: none when the check stopped.
@@ -207,7 +207,7 @@ private:
     void chainTabOrder();
     void selectPage(const QString& page, const QString& prefix);
     template <class Id, class Values>
-    std::vector<std::string> applyRecord(QtPage<Id>& fields,
+    std::vector<std::string> applyRecord(WidgetControls<Id>& fields,
                                          const PageDescription<Id, Values>& description,
                                          Values& values, const SheetRecord& record);
 
@@ -225,11 +225,11 @@ private:
     BgPage m_bg;
     EnPage m_en;
     Controls m_panel;
-    std::unique_ptr<QtPage<BdsField>> m_bgFields;
+    std::unique_ptr<WidgetControls<BdsField>> m_bgFields;
     BdsValues m_bdsValues;
     // The variant of the last check of page "BG": the report runs it again.
     std::string_view m_lastBdsCheck = "calculate";
-    std::unique_ptr<QtPage<Ec2Field>> m_enFields;
+    std::unique_ptr<WidgetControls<Ec2Field>> m_enFields;
     Ec2Values m_ec2Values;
     AboutForm* m_about = nullptr;
     SheetWriter m_sheet;

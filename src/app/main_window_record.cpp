@@ -7,8 +7,8 @@
 #include "jpeg_comments.h"
 #include "messages.h"
 #include "page_start.h"
-#include "qt_page.h"
 #include "row_page.h"
+#include "widget_controls.h"
 #include "widgets.h"
 
 #include <QComboBox>
@@ -149,7 +149,7 @@ void MainWindow::startPage(std::string_view page)
 }
 
 template <class Id, class Values>
-std::vector<std::string> MainWindow::applyRecord(QtPage<Id>& fields,
+std::vector<std::string> MainWindow::applyRecord(WidgetControls<Id>& fields,
                                                  const PageDescription<Id, Values>& description,
                                                  Values& values, const SheetRecord& record)
 {

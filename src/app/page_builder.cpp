@@ -2,7 +2,7 @@
 
 #include "captions.h"
 #include "check_texts.h"
-#include "qt_page.h"
+#include "widget_controls.h"
 #include "widgets.h"
 
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "page_start.h"
 
-#include "qt_page.h"
+#include "widget_controls.h"
 #include "widgets.h"
 
 #include <QComboBox>

@@ -1,9 +1,11 @@
 #include "batch.h"
 #include "fpu.h"
 #include "information.h"
+#include "utf8.h"
 
 #include <QGuiApplication>
 
+#include <algorithm>
 #include <clocale>
 #include <fcntl.h>
 #include <iostream>
@@ -26,7 +28,9 @@ std::string regionalSeparator()
     std::string separator = point && *point ? point : ".";
     std::setlocale(LC_NUMERIC, "C");
     const auto lead = static_cast<unsigned char>(separator[0]);
-    const std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+    // A byte that starts no character is kept alone; the separator rule then refuses it.
+    const std::size_t length =
+        lead < 0x80 ? 1 : std::max<std::size_t>(slabpunch::utf8Length(lead), 1);
     return separator.substr(0, length);
 }
 

@@ -1,7 +1,7 @@
 #include "bds.h"
 
 #include "check_texts.h"
-#include "record_page.h"
+#include "page_texts.h"
 
 #include <algorithm>
 #include <bit>
@@ -315,27 +315,28 @@ template <class P> void steelChange(P& page, bool usesDecimalPoint)
 
 } // namespace
 
-void bdsConcreteChange(Page<BdsField>& page, bool usesDecimalPoint)
+void bdsConcreteChange(PageControls<BdsField>& page, bool usesDecimalPoint)
 {
     concreteChange(page, usesDecimalPoint);
 }
 
-void bdsSteelChange(Page<BdsField>& page, bool usesDecimalPoint)
+void bdsSteelChange(PageControls<BdsField>& page, bool usesDecimalPoint)
 {
     steelChange(page, usesDecimalPoint);
 }
 
-void bdsCalculate(Page<BdsField>& page, BdsValues& v, std::string_view separator)
+void bdsCalculate(PageControls<BdsField>& page, BdsValues& v, std::string_view separator)
 {
     calculate(page, v, separator).raise();
 }
 
-void bdsCalculateTypedPerimeter(Page<BdsField>& page, BdsValues& v, std::string_view separator)
+void bdsCalculateTypedPerimeter(PageControls<BdsField>& page, BdsValues& v,
+                                std::string_view separator)
 {
     calculateTypedPerimeter(page, v, separator).raise();
 }
 
-void bdsDiameterChange(Page<BdsField>& page, BdsValues& v, std::string_view separator)
+void bdsDiameterChange(PageControls<BdsField>& page, BdsValues& v, std::string_view separator)
 {
     diameterChange(page, v, separator).raise();
 }

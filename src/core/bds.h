@@ -102,12 +102,15 @@ void bdsBarCount(BdsValues& v);
 // `usesDecimalPoint` is the start-up test that picks the form of table texts.
 // A field that is not a number throws FloatError at its read; what was
 // written and assigned before stays.
-void bdsConcreteChange(Page<BdsField>& page, bool usesDecimalPoint); // concrete class -> Rbt
-void bdsSteelChange(Page<BdsField>& page, bool usesDecimalPoint);    // steel class -> Rs
-void bdsCalculate(Page<BdsField>& page, BdsValues& v, std::string_view separator); // "Изчисли"
+void bdsConcreteChange(PageControls<BdsField>& page,
+                       bool usesDecimalPoint);                            // concrete class -> Rbt
+void bdsSteelChange(PageControls<BdsField>& page, bool usesDecimalPoint); // steel class -> Rs
+void bdsCalculate(PageControls<BdsField>& page, BdsValues& v,
+                  std::string_view separator); // "Изчисли"
 // The check with the perimeter typed into Um; does nothing when it is empty.
-void bdsCalculateTypedPerimeter(Page<BdsField>& page, BdsValues& v, std::string_view separator);
-void bdsDiameterChange(Page<BdsField>& page, BdsValues& v, std::string_view separator);
+void bdsCalculateTypedPerimeter(PageControls<BdsField>& page, BdsValues& v,
+                                std::string_view separator);
+void bdsDiameterChange(PageControls<BdsField>& page, BdsValues& v, std::string_view separator);
 
 // What the check records while it runs (check_trace.h): each step of its
 // formulas into a listening sink, right after the formula.

@@ -1,7 +1,7 @@
 #include "ec2.h"
 
 #include "check_texts.h"
-#include "record_page.h"
+#include "page_texts.h"
 
 #include <array>
 #include <bit>
@@ -359,22 +359,22 @@ template <class P> void familyChange(P& page)
 
 } // namespace
 
-void ec2ClassChange(Page<Ec2Field>& page, Ec2Values& v, std::string_view separator)
+void ec2ClassChange(PageControls<Ec2Field>& page, Ec2Values& v, std::string_view separator)
 {
     applyClassTable(page, v, separator);
 }
 
-void ec2PositionChange(Page<Ec2Field>& page, std::string_view separator)
+void ec2PositionChange(PageControls<Ec2Field>& page, std::string_view separator)
 {
     positionChange(page, separator);
 }
 
-void ec2KindChange(Page<Ec2Field>& page)
+void ec2KindChange(PageControls<Ec2Field>& page)
 {
     kindChange(page);
 }
 
-void ec2FamilyChange(Page<Ec2Field>& page)
+void ec2FamilyChange(PageControls<Ec2Field>& page)
 {
     familyChange(page);
 }
@@ -540,7 +540,7 @@ template <class P> FloatStatus calculate(P& page, Ec2Values& v, std::string_view
 
 } // namespace
 
-void ec2Calculate(Page<Ec2Field>& page, Ec2Values& v, std::string_view separator)
+void ec2Calculate(PageControls<Ec2Field>& page, Ec2Values& v, std::string_view separator)
 {
     calculate(page, v, separator).raise();
 }

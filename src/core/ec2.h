@@ -197,17 +197,17 @@ bool ec2SpacingTooWide(const Ec2Values& v);
 // ComboBox3Change: the class table applied to the class list's text; every
 // row is tested, a match sets v.fck and shows it in Ec2Field::Fck.
 //   "B25", "," -> fck 14.5, Ec2Field::Fck "14,5"     "" -> nothing changes
-void ec2ClassChange(Page<Ec2Field>& page, Ec2Values& v, std::string_view separator);
+void ec2ClassChange(PageControls<Ec2Field>& page, Ec2Values& v, std::string_view separator);
 // ComboBox4Change: beta of the position shown in Ec2Field::Beta.
 //   "вътрешна", "," -> Ec2Field::Beta "1,15"
-void ec2PositionChange(Page<Ec2Field>& page, std::string_view separator);
+void ec2PositionChange(PageControls<Ec2Field>& page, std::string_view separator);
 // ComboBox9Change: the angle of the kind written into Ec2Field::BarAngle.
-void ec2KindChange(Page<Ec2Field>& page);
+void ec2KindChange(PageControls<Ec2Field>& page);
 // RadioGroup3Click: the six class items replaced by those of the selected
 // family; the class list keeps its selected position, fck is untouched.
-void ec2FamilyChange(Page<Ec2Field>& page);
+void ec2FamilyChange(PageControls<Ec2Field>& page);
 // BitBtn7Click: the whole check, "Изчисли".
-void ec2Calculate(Page<Ec2Field>& page, Ec2Values& v, std::string_view separator);
+void ec2Calculate(PageControls<Ec2Field>& page, Ec2Values& v, std::string_view separator);
 
 // What the check records while it runs (check_trace.h): each step of its
 // formulas into a listening sink, right after the formula, in the order of
@@ -230,7 +230,7 @@ void traceEc2Stage4(TraceSink& sink, const Ec2Values& v, std::string_view sep);
 // The notes of EN 1992-1-1 on the page's results after a check, as
 // ec2_notes.h finds them (ec2Notes of ec2NoteTexts): the page description's
 // notes hook. Defined with the notes, which read this page's texts.
-std::vector<PageNote> ec2PageNotes(const Page<Ec2Field>& page, std::string error,
+std::vector<PageNote> ec2PageNotes(const PageControls<Ec2Field>& page, std::string error,
                                    std::string_view separator);
 
 // Page "EN" as a whole: its fields; the family (only when its selection

@@ -84,7 +84,7 @@ std::string controlFormula(const Ec2CodeCheck& v, const Writer& w)
 
 } // namespace
 
-Ec2NoteTexts ec2NoteTexts(const Page<Ec2Field>& page, std::string error)
+Ec2NoteTexts ec2NoteTexts(const PageControls<Ec2Field>& page, std::string error)
 {
     Ec2NoteTexts t;
     t.beta = page.text(Ec2Field::Beta);
@@ -109,7 +109,7 @@ Ec2NoteTexts ec2NoteTexts(const Page<Ec2Field>& page, std::string error)
     return t;
 }
 
-std::vector<PageNote> ec2PageNotes(const Page<Ec2Field>& page, std::string error,
+std::vector<PageNote> ec2PageNotes(const PageControls<Ec2Field>& page, std::string error,
                                    std::string_view separator)
 {
     return ec2Notes(ec2NoteTexts(page, std::move(error)), separator);

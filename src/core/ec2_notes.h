@@ -47,7 +47,7 @@ struct Ec2NoteTexts {
 // showed when the check stopped (empty when it ran to its end). The window,
 // the batch tool and the report all fill the notes' texts through this one
 // reader, so they agree on what a note sees.
-Ec2NoteTexts ec2NoteTexts(const Page<Ec2Field>& page, std::string error);
+Ec2NoteTexts ec2NoteTexts(const PageControls<Ec2Field>& page, std::string error);
 
 // One note (PageNote): its tag, the whole line ("<tag>: <one sentence in the
 // page's language>") and the code's formula with the page's values put in,

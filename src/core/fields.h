@@ -1,7 +1,7 @@
 #pragma once
 
 // The small window interface the handlers' sequences are written against. The
-// Qt window implements it over its widgets; the core's RecordPage over a row of
+// Qt window implements it over its widgets; the core's PageTexts over a row of
 // texts. A sequence reads and writes only through it, so both run the same
 // steps.
 
@@ -95,7 +95,7 @@ template <class Id> constexpr std::size_t slot(Id field)
     return static_cast<std::size_t>(field);
 }
 
-template <class Id> class Page : public MessageSink {
+template <class Id> class PageControls : public MessageSink {
 public:
     using Field = Id;
 

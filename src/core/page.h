@@ -32,27 +32,27 @@ struct NumberForms {
 // is not a number comes back as the fault; an arithmetic fault inside a
 // formula (rare) still throws FloatError.
 template <class Id, class Values>
-using PageHandler = FloatStatus (*)(Page<Id>& page, Values& values, const NumberForms& forms);
+using ControlsHandler = FloatStatus (*)(PageControls<Id>& page, Values& values,
+                                        const NumberForms& forms);
 
-template <class Id> class RecordPage;
+template <class Id> class PageTexts;
 // The same sequence compiled for a page held as a row of texts, whose calls
 // are direct: the batch tool runs it for every row.
 template <class Id, class Values>
-using RecordHandler = FloatStatus (*)(RecordPage<Id>& page, Values& values,
-                                      const NumberForms& forms);
+using TextsHandler = FloatStatus (*)(PageTexts<Id>& page, Values& values, const NumberForms& forms);
 
 // Both forms of a sequence written once as a stateless generic lambda:
 //     handlers<Id, Values>([](auto& page, Values& v, const NumberForms& f) { ... })
 template <class Id, class Values> struct Handlers {
-    PageHandler<Id, Values> onPage;
-    RecordHandler<Id, Values> onRecord;
+    ControlsHandler<Id, Values> onControls;
+    TextsHandler<Id, Values> onTexts;
 };
 template <class Id, class Values, class Sequence> constexpr Handlers<Id, Values> handlers(Sequence)
 {
-    return {[](Page<Id>& page, Values& values, const NumberForms& forms) {
+    return {[](PageControls<Id>& page, Values& values, const NumberForms& forms) {
                 return Sequence{}(page, values, forms);
             },
-            [](RecordPage<Id>& page, Values& values, const NumberForms& forms) {
+            [](PageTexts<Id>& page, Values& values, const NumberForms& forms) {
                 return Sequence{}(page, values, forms);
             }};
 }
@@ -76,7 +76,7 @@ template <class Id, class Values> struct PickRule {
     // (or left it there) runs the handler.
     bool runs(int current, int previous) const
     {
-        return handler.onPage && (!onlyWhenMoved || current != previous);
+        return handler.onControls && (!onlyWhenMoved || current != previous);
     }
 };
 
@@ -90,9 +90,9 @@ template <class Id, class Values> struct CheckVariant {
     // none: only by name.
     std::optional<Id> selectedBy = std::nullopt;
 
-    FloatStatus run(Page<Id>& page, Values& values, const NumberForms& forms) const
+    FloatStatus run(PageControls<Id>& page, Values& values, const NumberForms& forms) const
     {
-        return handler.onPage(page, values, forms);
+        return handler.onControls(page, values, forms);
     }
 };
 
@@ -109,7 +109,7 @@ struct PageNote {
 // and what the error box showed (empty when the check ran to its end), with
 // values written with `separator`.
 template <class Id>
-using NotesHook = std::vector<PageNote> (*)(const Page<Id>& page, std::string error,
+using NotesHook = std::vector<PageNote> (*)(const PageControls<Id>& page, std::string error,
                                             std::string_view separator);
 
 template <class Id, class Values> struct PageDescription {
@@ -147,18 +147,18 @@ template <class Id, class Values> struct PageDescription {
 
     // The handler of a pick in `field`, run after its selection moved from
     // `previous` to page.index(field) (or stayed there). Throws its fault.
-    void pick(Page<Id>& page, Values& values, const NumberForms& forms, Id field,
+    void pick(PageControls<Id>& page, Values& values, const NumberForms& forms, Id field,
               int previous) const
     {
         tryPick(page, values, forms, field, previous).raise();
     }
     // The same, returning the fault.
-    FloatStatus tryPick(Page<Id>& page, Values& values, const NumberForms& forms, Id field,
+    FloatStatus tryPick(PageControls<Id>& page, Values& values, const NumberForms& forms, Id field,
                         int previous) const
     {
         const PickRule<Id, Values>* rule = pickOf(field);
         if (rule && rule->runs(page.index(field), previous))
-            return rule->handler.onPage(page, values, forms);
+            return rule->handler.onControls(page, values, forms);
         return {};
     }
 };

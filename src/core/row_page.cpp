@@ -151,7 +151,7 @@ template <class Id, class Values> std::string RowPageOf<Id, Values>::apply(const
         m_page.select(field, position);
         const PickRule<Id, Values>* rule = m_pickOf[f];
         if (rule && rule->runs(position, previous))
-            rule->handler.onRecord(m_page, m_values, m_forms).raise();
+            rule->handler.onTexts(m_page, m_values, m_forms).raise();
     }
     for (std::uint64_t typed = present & m_typedFields; typed != 0; typed &= typed - 1) {
         const auto f = static_cast<std::size_t>(std::countr_zero(typed));
@@ -179,7 +179,7 @@ FloatStatus RowPageOf<Id, Values>::tryCheck(std::string_view variant)
     const CheckVariant<Id, Values>* found = m_description.check(variant);
     if (!found)
         throw std::invalid_argument("no check variant '" + std::string(variant) + "'");
-    return found->handler.onRecord(m_page, m_values, m_forms);
+    return found->handler.onTexts(m_page, m_values, m_forms);
 }
 
 template class RowPageOf<BdsField, BdsValues>;

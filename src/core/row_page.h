@@ -16,7 +16,7 @@
 // perimeter Um on page "BG") runs that variant.
 
 #include "page.h"
-#include "record_page.h"
+#include "page_texts.h"
 
 #include <cstdint>
 #include <memory>
@@ -39,8 +39,8 @@ struct Ec2Values;
 class RowPageVisitor {
 public:
     virtual ~RowPageVisitor() = default;
-    virtual void visit(const RecordPage<BdsField>& page, const BdsValues& values) = 0;
-    virtual void visit(const RecordPage<Ec2Field>& page, const Ec2Values& values) = 0;
+    virtual void visit(const PageTexts<BdsField>& page, const BdsValues& values) = 0;
+    virtual void visit(const PageTexts<Ec2Field>& page, const Ec2Values& values) = 0;
 };
 
 // The cells of one row by field position: nullptr where the row has no cell.
@@ -96,7 +96,7 @@ public:
     virtual void texts(std::span<const std::size_t> fields, std::string_view* out) const = 0;
     virtual const std::string& messages() const = 0;
 
-    // The listener of the checks' steps (Page::setTrace); null: none.
+    // The listener of the checks' steps (PageControls::setTrace); null: none.
     virtual void setTrace(TraceSink* trace) = 0;
 
     // The notes on the page's results (the description's notes hook) as the
@@ -162,8 +162,8 @@ public:
     }
     void visit(RowPageVisitor& visitor) const override { visitor.visit(m_page, m_values); }
 
-    RecordPage<Id>& page() { return m_page; }
-    const RecordPage<Id>& page() const { return m_page; }
+    PageTexts<Id>& page() { return m_page; }
+    const PageTexts<Id>& page() const { return m_page; }
     const Values& values() const { return m_values; }
 
 private:
@@ -177,7 +177,7 @@ private:
     std::uint64_t m_typedFields = 0;
     std::string m_separator;
     NumberForms m_forms;
-    RecordPage<Id> m_page;
+    PageTexts<Id> m_page;
     Values m_values{};
 };
 

@@ -166,7 +166,7 @@ std::string separatorMessage()
 
 bool isPage(std::string_view name)
 {
-    return !recordPageFields(name).empty();
+    return !pageFieldsNamed(name).empty();
 }
 
 template <class Command> Reading<Command> usageError(std::string text)

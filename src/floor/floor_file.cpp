@@ -74,7 +74,7 @@ FloorHeader::FloorHeader(std::span<const std::string> names, std::string_view pa
         bool known = false;
         for (const std::string_view candidate : kPages)
             if (eitherPage || candidate == page)
-                known = known || fieldNamed(recordPageFields(candidate), name) >= 0;
+                known = known || fieldNamed(pageFieldsNamed(candidate), name) >= 0;
         if (!known)
             throw FloorError("unknown column " + quoted(name));
     }
@@ -148,7 +148,7 @@ public:
         record.column = text(FloorColumn::Column, "K1");
         record.object = std::string(m_header.cell(FloorColumn::Object, cells).value_or("Обект:"));
         record.page = text(FloorColumn::Page, m_page);
-        const auto fields = recordPageFields(record.page);
+        const auto fields = pageFieldsNamed(record.page);
         if (fields.empty())
             return record.page.empty() ? "the row names no page"
                                        : "'" + record.page + "' is not a page";

@@ -129,7 +129,7 @@ std::optional<RecordCheck> recordCheckOf(std::string_view name, std::string_view
     return check;
 }
 
-std::span<const FieldInfo> recordPageFields(std::string_view page)
+std::span<const FieldInfo> pageFieldsNamed(std::string_view page)
 {
     if (page == "bds")
         return bdsFields();
@@ -154,7 +154,7 @@ bool isColumnMark(std::string_view text)
 
 std::string encodeRecord(const SheetRecord& record)
 {
-    const auto fields = recordPageFields(record.page);
+    const auto fields = pageFieldsNamed(record.page);
     if (fields.empty())
         throw std::logic_error("a record of the unknown page '" + record.page + "'");
 
@@ -227,7 +227,7 @@ SheetRecord decodeRecord(std::string_view text)
     const std::string* page = cellOf(kPageColumn);
     if (!page)
         fault(RecordFault::Malformed, "the record names no page");
-    const auto fields = recordPageFields(*page);
+    const auto fields = pageFieldsNamed(*page);
     if (fields.empty())
         fault(RecordFault::BadText, "'" + *page + "' is not a page of the record");
     record.page = *page;
@@ -303,7 +303,7 @@ std::string convertRecordedText(FieldKind kind, std::string_view text, std::stri
 
 void convertRecord(SheetRecord& record, std::string_view to)
 {
-    const auto fields = recordPageFields(record.page);
+    const auto fields = pageFieldsNamed(record.page);
     for (std::size_t i = 0; i < record.texts.size() && i < fields.size(); ++i)
         if (record.texts[i])
             record.texts[i] =
@@ -326,7 +326,7 @@ std::string_view recordedItemIn(const FieldInfo& field, std::string_view text, L
 
 void translateRecord(SheetRecord& record, Language language)
 {
-    const auto fields = recordPageFields(record.page);
+    const auto fields = pageFieldsNamed(record.page);
     for (std::size_t i = 0; i < record.texts.size() && i < fields.size(); ++i) {
         if (!record.texts[i])
             continue;

@@ -53,8 +53,8 @@ std::optional<RecordCheck> recordCheckOf(std::string_view name);
 // "BG" only, so "typed-perimeter" names none on "ec2".
 std::optional<RecordCheck> recordCheckOf(std::string_view name, std::string_view page);
 
-// The field table of a record page name, "bds" or "ec2"; empty for any other.
-std::span<const FieldInfo> recordPageFields(std::string_view page);
+// The field table of the page a record names, "bds" or "ec2"; empty for any other.
+std::span<const FieldInfo> pageFieldsNamed(std::string_view page);
 
 // The slab marks of the command panel, the Cyrillic capitals "А" .. "Ф"
 // without "Й", in list order (without the tab the list puts after them).

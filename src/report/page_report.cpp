@@ -55,13 +55,14 @@ constexpr InputField<Ec2Field> kEc2Inputs[] = {
 
 const QString kTitle = QStringLiteral("Оразмеряване на продънване на стоманобетонна плоча");
 
-template <class Id> QString pageText(const Page<Id>& page, Id field)
+template <class Id> QString pageText(const PageControls<Id>& page, Id field)
 {
     return QString::fromStdString(page.text(field));
 }
 
 template <class Id>
-void addInputs(Section& section, const Page<Id>& page, std::span<const InputField<Id>> fields)
+void addInputs(Section& section, const PageControls<Id>& page,
+               std::span<const InputField<Id>> fields)
 {
     for (const InputField<Id>& f : fields)
         section.inputs.append(
@@ -97,7 +98,7 @@ QString ratioText(double a, double b, std::string_view separator)
         showNumber(keepDouble(roundTo(static_cast<Ext>(a) / b, -2)), separator));
 }
 
-Section bdsReportSection(const Page<BdsField>& page, bool typedPerimeter,
+Section bdsReportSection(const PageControls<BdsField>& page, bool typedPerimeter,
                          const ReportHeading& heading)
 {
     Section s;
@@ -113,7 +114,7 @@ Section bdsReportSection(const Page<BdsField>& page, bool typedPerimeter,
     return s;
 }
 
-Section ec2ReportSection(const Page<Ec2Field>& page, const ReportHeading& heading)
+Section ec2ReportSection(const PageControls<Ec2Field>& page, const ReportHeading& heading)
 {
     Section s;
     s.standard = QStringLiteral("Euro Code 2, EN 1992-1-1:2004");
@@ -124,7 +125,7 @@ Section ec2ReportSection(const Page<Ec2Field>& page, const ReportHeading& headin
     return s;
 }
 
-void finishBdsSection(Section& section, const Page<BdsField>& page, const BdsValues& values)
+void finishBdsSection(Section& section, const PageControls<BdsField>& page, const BdsValues& values)
 {
     // Bars are counted only when the first verdict asks for them; the bar
     // fields then hold their count and area.
@@ -135,7 +136,8 @@ void finishBdsSection(Section& section, const Page<BdsField>& page, const BdsVal
                                          pageText(page, BdsField::BarArea));
 }
 
-void finishEc2Section(Section& section, const Page<Ec2Field>& page, std::string_view separator)
+void finishEc2Section(Section& section, const PageControls<Ec2Field>& page,
+                      std::string_view separator)
 {
     if (section.error.isEmpty())
         section.reinforcement = pageText(page, Ec2Field::ChosenBars);
@@ -181,8 +183,8 @@ SummaryLayout ec2SummaryLayout()
             {1.2, 1.1, 1, 0.8, 0.8, 2.4, 2.4, 1, 1}};
 }
 
-SummaryLine bdsSummaryLine(const QString& name, const Page<BdsField>& page, const BdsValues& v,
-                           const QString& error, std::string_view separator)
+SummaryLine bdsSummaryLine(const QString& name, const PageControls<BdsField>& page,
+                           const BdsValues& v, const QString& error, std::string_view separator)
 {
     SummaryLine line;
     line.cells = {name, pageText(page, BdsField::Scheme),
@@ -203,8 +205,8 @@ SummaryLine bdsSummaryLine(const QString& name, const Page<BdsField>& page, cons
     return line;
 }
 
-SummaryLine ec2SummaryLine(const QString& name, const Page<Ec2Field>& page, const Ec2Values& v,
-                           const QString& error, std::string_view separator)
+SummaryLine ec2SummaryLine(const QString& name, const PageControls<Ec2Field>& page,
+                           const Ec2Values& v, const QString& error, std::string_view separator)
 {
     SummaryLine line;
     line.cells = {name, pageText(page, Ec2Field::ColumnPosition),
@@ -227,7 +229,7 @@ namespace {
 
 class BdsRowReport final : public RowReport {
 public:
-    BdsRowReport(const RowPage& row, const RecordPage<BdsField>& page, const BdsValues& values)
+    BdsRowReport(const RowPage& row, const PageTexts<BdsField>& page, const BdsValues& values)
         : m_row(row), m_page(page), m_values(values)
     {
     }
@@ -246,13 +248,13 @@ public:
 
 private:
     const RowPage& m_row;
-    const RecordPage<BdsField>& m_page;
+    const PageTexts<BdsField>& m_page;
     const BdsValues& m_values;
 };
 
 class Ec2RowReport final : public RowReport {
 public:
-    Ec2RowReport(const RecordPage<Ec2Field>& page, const Ec2Values& values)
+    Ec2RowReport(const PageTexts<Ec2Field>& page, const Ec2Values& values)
         : m_page(page), m_values(values)
     {
     }
@@ -269,7 +271,7 @@ public:
     }
 
 private:
-    const RecordPage<Ec2Field>& m_page;
+    const PageTexts<Ec2Field>& m_page;
     const Ec2Values& m_values;
 };
 
@@ -277,11 +279,11 @@ private:
 class RowReportMaker final : public RowPageVisitor {
 public:
     explicit RowReportMaker(const RowPage& row) : m_row(row) {}
-    void visit(const RecordPage<BdsField>& page, const BdsValues& values) override
+    void visit(const PageTexts<BdsField>& page, const BdsValues& values) override
     {
         made = std::make_unique<BdsRowReport>(m_row, page, values);
     }
-    void visit(const RecordPage<Ec2Field>& page, const Ec2Values& values) override
+    void visit(const PageTexts<Ec2Field>& page, const Ec2Values& values) override
     {
         made = std::make_unique<Ec2RowReport>(page, values);
     }

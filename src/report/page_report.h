@@ -27,13 +27,15 @@ struct ReportHeading {
 
 // Sections with their heading, inputs and picture; the steps come from the
 // check itself. `typedPerimeter`: the check with the perimeter typed in Um.
-Section bdsReportSection(const Page<BdsField>& page, bool typedPerimeter,
+Section bdsReportSection(const PageControls<BdsField>& page, bool typedPerimeter,
                          const ReportHeading& heading);
-Section ec2ReportSection(const Page<Ec2Field>& page, const ReportHeading& heading);
+Section ec2ReportSection(const PageControls<Ec2Field>& page, const ReportHeading& heading);
 
 // After the check: the chosen reinforcement, as the page shows it.
-void finishBdsSection(Section& section, const Page<BdsField>& page, const BdsValues& values);
-void finishEc2Section(Section& section, const Page<Ec2Field>& page, std::string_view separator);
+void finishBdsSection(Section& section, const PageControls<BdsField>& page,
+                      const BdsValues& values);
+void finishEc2Section(Section& section, const PageControls<Ec2Field>& page,
+                      std::string_view separator);
 
 // The notes on page "EN" where EN 1992-1-1 asks more than the page's check,
 // as a section "Бележки по EN 1992-1-1" after the steps; no notes, no
@@ -44,10 +46,12 @@ void addEc2Notes(Section& section, const QStringList& notes);
 // row's slab and column, or its number; `error` the text that stopped it.
 SummaryLayout bdsSummaryLayout();
 SummaryLayout ec2SummaryLayout();
-SummaryLine bdsSummaryLine(const QString& name, const Page<BdsField>& page, const BdsValues& values,
-                           const QString& error, std::string_view separator);
-SummaryLine ec2SummaryLine(const QString& name, const Page<Ec2Field>& page, const Ec2Values& values,
-                           const QString& error, std::string_view separator);
+SummaryLine bdsSummaryLine(const QString& name, const PageControls<BdsField>& page,
+                           const BdsValues& values, const QString& error,
+                           std::string_view separator);
+SummaryLine ec2SummaryLine(const QString& name, const PageControls<Ec2Field>& page,
+                           const Ec2Values& values, const QString& error,
+                           std::string_view separator);
 
 // "slabpunch" and the program's version, for the heading block.
 QString programNameAndVersion();

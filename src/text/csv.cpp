@@ -299,7 +299,7 @@ public:
             // read before the choice, and the page tested before the size.
             const char* const data = cells[c].data();
             const char* p = size != 0 ? data : kNothing;
-            const bool inPage = sixteenInPage(p);
+            const bool inPage = sixteenInMemoryPage(p);
             if (size <= 16 && inPage) [[likely]] {
                 _mm_storeu_si128(reinterpret_cast<__m128i*>(out), loadSixteenInPage(p));
             } else {

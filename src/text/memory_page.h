@@ -24,12 +24,12 @@ namespace slabpunch {
 inline constexpr std::uintptr_t kMemoryPageSize = 4096;
 
 // Whether the 16 bytes from `at` lie in the memory page of `at`.
-inline bool sixteenInPage(const void* at)
+inline bool sixteenInMemoryPage(const void* at)
 {
     return reinterpret_cast<std::uintptr_t>(at) % kMemoryPageSize <= kMemoryPageSize - 16;
 }
 
-// The 16 bytes at `at`, which sixteenInPage(at) has found inside one page.
+// The 16 bytes at `at`, which sixteenInMemoryPage(at) has found inside one page.
 // The compiler first loses track of what `at` points to, so it draws nothing
 // from the bytes past a shorter text (nor warns of them), then is told of a
 // 16-byte read there, which it keeps after any store that may reach those
@@ -61,7 +61,7 @@ template <std::size_t Width> void copyEnds(char* to, const char* from, std::size
 // random, so the common case takes one branch, not one for each size class.
 inline void copyShort(char* to, const char* from, std::size_t size)
 {
-    if (size - 1 < 16 && sixteenInPage(from)) [[likely]] {
+    if (size - 1 < 16 && sixteenInMemoryPage(from)) [[likely]] {
         _mm_storeu_si128(reinterpret_cast<__m128i*>(to), loadSixteenInPage(from));
         return;
     }

@@ -11,8 +11,8 @@
 #include "layout.h"
 #include "main_window.h"
 #include "messages.h"
-#include "qt_page.h"
 #include "startup.h"
+#include "widget_controls.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -97,11 +97,11 @@ template <class T = QWidget> T* control(const QWidget& window, const char* name)
 
 // The fields of the page a field belongs to: page "BG" for BdsField, page
 // "EN" for Ec2Field.
-inline QtPage<BdsField>& fieldsOf(const MainWindow& window, BdsField)
+inline WidgetControls<BdsField>& fieldsOf(const MainWindow& window, BdsField)
 {
     return window.bgFields();
 }
-inline QtPage<Ec2Field>& fieldsOf(const MainWindow& window, Ec2Field)
+inline WidgetControls<Ec2Field>& fieldsOf(const MainWindow& window, Ec2Field)
 {
     return window.enFields();
 }

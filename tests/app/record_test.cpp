@@ -90,7 +90,7 @@ QString save(MainWindow& w, const QString& folder)
 // The named fields' texts of the page a record names.
 std::map<std::string, std::string> pageTexts(const MainWindow& w, const std::string& page)
 {
-    const auto fields = recordPageFields(page);
+    const auto fields = pageFieldsNamed(page);
     const auto& widgets = page == "ec2" ? w.enPage().fields : w.bgPage().fields;
     std::map<std::string, std::string> texts;
     for (std::size_t i = 0; i < fields.size(); ++i)
@@ -569,7 +569,7 @@ private slots:
             QCOMPARE(record.column, "K" + std::to_string(row));
             QCOMPARE(record.object, std::string("Обект: етаж 1"));
             QCOMPARE(record.separator, separatorText);
-            const auto fields = recordPageFields(pageName);
+            const auto fields = pageFieldsNamed(pageName);
             for (std::size_t c = 0; c < header.size(); ++c) {
                 const auto field =
                     std::find_if(fields.begin(), fields.end(),
@@ -605,7 +605,7 @@ private slots:
         CsvReader reader(text);
         std::vector<std::string> header, cells;
         QVERIFY(reader.readHeader(header));
-        const auto fields = recordPageFields(pageName);
+        const auto fields = pageFieldsNamed(pageName);
         std::string bulgarian, english;
         header.push_back("column");
         appendCsvRow(bulgarian, header, ';');

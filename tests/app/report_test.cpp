@@ -139,7 +139,7 @@ void ReportTest::ctrlPReportsPageEn()
     click(control<QWidget>(*m_window, "BitBtn6"));
     QTest::keyClick(m_window.get(), Qt::Key_P, Qt::ControlModifier);
     QCOMPARE(m_presenter.boxes.size(), 0);
-    const QtPage<Ec2Field>& en = m_window->enFields();
+    const WidgetControls<Ec2Field>& en = m_window->enFields();
     QCOMPARE(QString::fromStdString(en.text(Ec2Field::U1)), QStringLiteral("193,04"));
     const QString path = folder() + QStringLiteral("EC2-А-K1.pdf");
     QVERIFY(QFile::exists(path));

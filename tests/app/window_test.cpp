@@ -760,9 +760,9 @@ void WindowTest::noControlsOverlap()
                     return widgets[i]->objectName() + " / " + widgets[j]->objectName();
         return QString();
     };
-    const QString onPage =
+    const QString onControls =
         pairwise(w->bgPage().page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
-    QVERIFY2(onPage.isEmpty(), qPrintable(onPage));
+    QVERIFY2(onControls.isEmpty(), qPrintable(onControls));
     QList<QWidget*> onWindow;
     for (QWidget* c : w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (!c->isWindow())

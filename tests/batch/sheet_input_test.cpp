@@ -108,7 +108,7 @@ protected:
         record.slab = "В";
         record.column = "K8";
         record.object = "Обект: тест; \"A\"";
-        const auto fields = recordPageFields(page);
+        const auto fields = pageFieldsNamed(page);
         record.texts.resize(fields.size());
         for (std::size_t f = 0; f < fields.size(); ++f)
             if (!fields[f].name.empty())
@@ -291,7 +291,7 @@ TEST_F(SheetInput, AFaultNamesItsInputAmongSeveral)
 // the lists in English, every other cell as it is.
 std::string inEnglish(const std::string& page, const std::string& floor)
 {
-    const auto fields = recordPageFields(page);
+    const auto fields = pageFieldsNamed(page);
     std::istringstream lines(floor);
     std::string line, result;
     std::vector<std::string> header;

@@ -1,5 +1,5 @@
 #include "bds.h"
-#include "record_page.h"
+#include "page_texts.h"
 #include "separator_form.h"
 
 #include <gtest/gtest.h>
@@ -21,7 +21,7 @@ protected:
     const char* separator() const { return point() ? "." : ","; }
     std::string num(const char* comma) const { return withSeparator(comma, point()); }
 
-    RecordPage<BdsField> page{bdsFields(), GetParam()};
+    PageTexts<BdsField> page{bdsFields(), GetParam()};
     BdsValues values;
 
     void calculate() { bdsCalculate(page, values, separator()); }
@@ -101,7 +101,7 @@ TEST_P(BdsForces, VerdictAndBarsFollowTheForce)
 {
     const auto& [c, point] = GetParam();
     const char* separator = point ? "." : ",";
-    RecordPage<BdsField> page(bdsFields(), point);
+    PageTexts<BdsField> page(bdsFields(), point);
     BdsValues values;
     page.type(BdsField::Load, withSeparator(c.force, point));
     bdsCalculate(page, values, separator);
@@ -296,7 +296,7 @@ TEST_P(BdsPage, FirstBadFieldInReadOrderIsReported)
         {BdsField::Rs, BdsField::Rbt, "'x1' is not a valid floating point value"},
     };
     for (const Case& c : cases) {
-        RecordPage<BdsField> fresh(bdsFields(), point());
+        PageTexts<BdsField> fresh(bdsFields(), point());
         fresh.type(c.bad1, "x2");
         fresh.type(c.bad2, "x1");
         fresh.select(BdsField::Scheme, static_cast<int>(BdsScheme::Round));

@@ -6,7 +6,7 @@
 #include "bds.h"
 #include "check_trace.h"
 #include "ec2.h"
-#include "record_page.h"
+#include "page_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -66,7 +66,7 @@ private:
     std::string m_stage;
 };
 
-template <class Id> std::vector<std::string> allTexts(const RecordPage<Id>& page)
+template <class Id> std::vector<std::string> allTexts(const PageTexts<Id>& page)
 {
     std::vector<std::string> texts;
     for (std::size_t f = 0; f < page.fields().size(); ++f)
@@ -74,18 +74,18 @@ template <class Id> std::vector<std::string> allTexts(const RecordPage<Id>& page
     return texts;
 }
 
-RecordPage<BdsField> bdsRecord()
+PageTexts<BdsField> bdsRecord()
 {
-    return RecordPage<BdsField>(bdsFields(), false);
+    return PageTexts<BdsField>(bdsFields(), false);
 }
-RecordPage<Ec2Field> ec2Record()
+PageTexts<Ec2Field> ec2Record()
 {
-    return RecordPage<Ec2Field>(ec2Fields(), false);
+    return PageTexts<Ec2Field>(ec2Fields(), false);
 }
 
 TEST(BdsTrace, StepsShowThePageTextsInTheCheckOrder)
 {
-    RecordPage<BdsField> page = bdsRecord();
+    PageTexts<BdsField> page = bdsRecord();
     page.type(BdsField::Load, "400");
     BdsValues values;
     Recorder trace;
@@ -127,7 +127,7 @@ TEST(BdsTrace, StepsShowThePageTextsInTheCheckOrder)
 
 TEST(BdsTrace, TypedPerimeterAndNoBars)
 {
-    RecordPage<BdsField> page = bdsRecord();
+    PageTexts<BdsField> page = bdsRecord();
     page.type(BdsField::Perimeter, "200");
     BdsValues values;
     Recorder trace;
@@ -147,7 +147,7 @@ TEST(BdsTrace, TypedPerimeterAndNoBars)
 
 TEST(BdsTrace, AnUnreadableFieldStopsBeforeAnyStep)
 {
-    RecordPage<BdsField> page = bdsRecord();
+    PageTexts<BdsField> page = bdsRecord();
     page.type(BdsField::Load, "abc");
     BdsValues values;
     Recorder trace;
@@ -158,7 +158,7 @@ TEST(BdsTrace, AnUnreadableFieldStopsBeforeAnyStep)
 
 TEST(Ec2Trace, StagesStepsAndVerdictsOfTheStartingPage)
 {
-    RecordPage<Ec2Field> page = ec2Record();
+    PageTexts<Ec2Field> page = ec2Record();
     Ec2Values values;
     Recorder trace;
     page.setTrace(&trace);
@@ -215,7 +215,7 @@ TEST(Ec2Trace, StagesStepsAndVerdictsOfTheStartingPage)
 
 TEST(Ec2Trace, StirrupsRecordTheSpacingVerdict)
 {
-    RecordPage<Ec2Field> page = ec2Record();
+    PageTexts<Ec2Field> page = ec2Record();
     page.select(Ec2Field::ReinforcementKind, 1);
     page.type(Ec2Field::BarAngle, "90");
     Ec2Values values;
@@ -246,7 +246,7 @@ TEST(Ec2Trace, AnErrorKeepsTheStepsBeforeIt)
         {"a bad alpha stops before Sr", Ec2Field::BarAngle, "x", "verdict"},
     };
     for (const Case& c : cases) {
-        RecordPage<Ec2Field> page = ec2Record();
+        PageTexts<Ec2Field> page = ec2Record();
         page.type(c.field, c.text);
         Ec2Values values;
         Recorder trace;
@@ -260,7 +260,7 @@ TEST(Ec2Trace, AnErrorKeepsTheStepsBeforeIt)
 TEST(CheckTrace, ASinkChangesNothingOnThePage)
 {
     for (const char* force : {"100", "400", "250"}) {
-        RecordPage<BdsField> quiet = bdsRecord(), traced = bdsRecord();
+        PageTexts<BdsField> quiet = bdsRecord(), traced = bdsRecord();
         quiet.type(BdsField::Load, force);
         traced.type(BdsField::Load, force);
         BdsValues a, b;
@@ -271,7 +271,7 @@ TEST(CheckTrace, ASinkChangesNothingOnThePage)
         EXPECT_EQ(allTexts(quiet), allTexts(traced)) << force;
     }
     for (int kind : {0, 1}) {
-        RecordPage<Ec2Field> quiet = ec2Record(), traced = ec2Record();
+        PageTexts<Ec2Field> quiet = ec2Record(), traced = ec2Record();
         quiet.select(Ec2Field::ReinforcementKind, kind);
         traced.select(Ec2Field::ReinforcementKind, kind);
         Ec2Values a, b;

@@ -1,6 +1,6 @@
 #include "ec2.h"
 #include "ec2_notes.h"
-#include "record_page.h"
+#include "page_texts.h"
 #include "separator_form.h"
 
 #include <gtest/gtest.h>
@@ -59,7 +59,7 @@ Step pickIn(Ec2Field field, int position)
 Ec2NoteTexts checkedPage(const std::vector<Step>& steps, bool point)
 {
     const char* separator = separatorOf(point);
-    RecordPage<Ec2Field> page(ec2Fields(), point);
+    PageTexts<Ec2Field> page(ec2Fields(), point);
     Ec2Values values;
     for (const Step& step : steps) {
         if (step.typed) {

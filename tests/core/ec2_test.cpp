@@ -1,5 +1,5 @@
 #include "ec2.h"
-#include "record_page.h"
+#include "page_texts.h"
 #include "separator_form.h"
 
 #include <gtest/gtest.h>
@@ -121,7 +121,7 @@ struct EnPage {
     }
 
     bool point;
-    RecordPage<Ec2Field> page;
+    PageTexts<Ec2Field> page;
     Ec2Values values;
 };
 
@@ -687,7 +687,7 @@ protected:
 
 TEST_P(Ec2Page, StartsLikeTheWindow)
 {
-    const RecordPage<Ec2Field>& page = en.page;
+    const PageTexts<Ec2Field>& page = en.page;
     EXPECT_EQ(page.text(Ec2Field::Gamaf), num("1,5"));
     EXPECT_EQ(page.text(Ec2Field::Beta), num("1,4"));
     EXPECT_EQ(page.text(Ec2Field::ConcreteFamily), "EC");

@@ -119,7 +119,7 @@ TEST(PageDescription, RadioGroupRunsItsHandlerOnlyWhenItMoves)
 {
     // The class list of family "BG" ends in two empty items; picking "EC"
     // again must not refill it, picking "BG" must.
-    RecordPage<Ec2Field> page(ec2Fields(), false);
+    PageTexts<Ec2Field> page(ec2Fields(), false);
     Ec2Values values;
     const NumberForms forms{",", false};
     page.setItemText(Ec2Field::ConcreteClass, 0, "marker");
@@ -214,11 +214,11 @@ TEST(RowPage, NotesThroughTheDescriptionAreThePagesNotes)
 
 } // namespace
 
-TEST(RecordPageTexts, TextsOfEveryLengthSurviveGrowthResetAndCopies)
+TEST(PageTexts, TextsOfEveryLengthSurviveGrowthResetAndCopies)
 {
     // A row's texts share one block that grows when a row writes more than
     // it holds; a text copied from the page itself must survive the move.
-    RecordPage<BdsField> page(bdsFields(), false);
+    PageTexts<BdsField> page(bdsFields(), false);
     const std::string lengths[] = {"",
                                    "a",
                                    "ab",
@@ -260,7 +260,7 @@ TEST(RecordPageTexts, TextsOfEveryLengthSurviveGrowthResetAndCopies)
     page.type(BdsField::Rbt, expected);
     page.type(BdsField::Load, lengths[std::size(lengths) - 1]);
 
-    const RecordPage<BdsField> copy = page;
+    const PageTexts<BdsField> copy = page;
     page.reset();
     EXPECT_EQ(page.textRef(BdsField::Rbt), "0,09");
     EXPECT_EQ(page.textRef(BdsField::Load), "100");
@@ -270,11 +270,11 @@ TEST(RecordPageTexts, TextsOfEveryLengthSurviveGrowthResetAndCopies)
     EXPECT_EQ(copy.textRef(BdsField::Load), lengths[std::size(lengths) - 1]);
 }
 
-TEST(RecordPageTexts, ItemsFoundByTheirWholeText)
+TEST(PageTexts, ItemsFoundByTheirWholeText)
 {
     // Items that share their first eight bytes or their length, and a
     // renamed item, are told apart.
-    RecordPage<Ec2Field> page(ec2Fields(), false);
+    PageTexts<Ec2Field> page(ec2Fields(), false);
     page.setItemText(Ec2Field::ConcreteClass, 0, "C12/15-long-name");
     page.setItemText(Ec2Field::ConcreteClass, 1, "C12/15-long-nama");
     page.setItemText(Ec2Field::ConcreteClass, 2, "C12/1");
@@ -319,12 +319,12 @@ TEST(RecordPageTexts, ItemsFoundByTheirWholeText)
 #if defined(__unix__)
 // Texts that end right before memory that cannot be read: the page copies
 // and keys them from their own bytes only, whatever their length.
-TEST(RecordPageTexts, TextsAtTheEndOfReadableMemory)
+TEST(PageTexts, TextsAtTheEndOfReadableMemory)
 {
     const test::UnreadablePageAfter pages;
     ASSERT_TRUE(pages.ready());
     char* const end = pages.end();
-    RecordPage<Ec2Field> record(ec2Fields(), false);
+    PageTexts<Ec2Field> record(ec2Fields(), false);
     for (const std::string_view item : {"12", "C25/30", "вътрешна", "кобилици", "0"}) {
         for (std::size_t gap = 0; gap <= 17; ++gap) {
             char* const text = end - gap - item.size();

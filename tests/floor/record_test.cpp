@@ -88,7 +88,7 @@ void expectSame(const SheetRecord& a, const SheetRecord& b)
     EXPECT_EQ(a.column, b.column);
     EXPECT_EQ(a.object, b.object);
     ASSERT_EQ(a.texts.size(), b.texts.size());
-    const auto fields = recordPageFields(a.page);
+    const auto fields = pageFieldsNamed(a.page);
     for (std::size_t i = 0; i < a.texts.size(); ++i)
         EXPECT_EQ(a.texts[i], b.texts[i]) << fields[i].objectName;
 }
@@ -389,8 +389,8 @@ namespace {
 // of the language in use, a text the same in both and a text of neither stay.
 TEST(Record, ListTextsOfTheOtherLanguage)
 {
-    const auto bds = recordPageFields("bds");
-    const auto ec2 = recordPageFields("ec2");
+    const auto bds = pageFieldsNamed("bds");
+    const auto ec2 = pageFieldsNamed("ec2");
     const FieldInfo& scheme = bds[slot(BdsField::Scheme)];
     const FieldInfo& position = ec2[slot(Ec2Field::ColumnPosition)];
     const FieldInfo& kind = ec2[slot(Ec2Field::ReinforcementKind)];
@@ -428,7 +428,7 @@ TEST(Record, ListTextsOfTheOtherLanguage)
 TEST(Record, EveryItemHasItsTwin)
 {
     for (const char* page : {"bds", "ec2"})
-        for (const FieldInfo& field : recordPageFields(page)) {
+        for (const FieldInfo& field : pageFieldsNamed(page)) {
             if (field.kind != FieldKind::List && field.kind != FieldKind::RadioGroup)
                 continue;
             for (const Language to : {Language::Bulgarian, Language::English}) {

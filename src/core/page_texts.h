@@ -17,12 +17,12 @@
 
 namespace slabpunch {
 
-template <class Id> class RecordPage final : public Page<Id> {
+template <class Id> class PageTexts final : public PageControls<Id> {
 public:
     // `fields` indexed by Id; the starting texts in the form `usesDecimalPoint`
     // picks, the items and the texts the checks write in `language`.
-    RecordPage(std::span<const FieldInfo> fields, bool usesDecimalPoint,
-               Language language = Language::Bulgarian);
+    PageTexts(std::span<const FieldInfo> fields, bool usesDecimalPoint,
+              Language language = Language::Bulgarian);
 
     // Back to the starting texts, items, selections, colours and visibility;
     // no messages. Only the items changed since the last reset are written
@@ -52,7 +52,7 @@ public:
     std::string_view textRef(Id field) const { return spanText(m_spans[slot(field)]); }
     int index(Id field) const override { return m_index[slot(field)]; }
     // The page's reads and writes as direct calls: the sequences compiled for
-    // a record page call these.
+    // the texts of a page call these.
     double read(Id field, std::string_view separator) const
     {
         return readField(textRef(field), separator);

@@ -1,4 +1,4 @@
-#include "qt_page.h"
+#include "widget_controls.h"
 
 #include "bds.h"
 #include "ec2.h"
@@ -83,12 +83,12 @@ void setItemText(QWidget* w, int position, std::string_view text)
 
 } // namespace widget_field
 
-template <class Id> void QtPage<Id>::setVisible(Id field, bool visible)
+template <class Id> void WidgetControls<Id>::setVisible(Id field, bool visible)
 {
     widget(field)->setVisible(visible);
 }
 
-template class QtPage<BdsField>;
-template class QtPage<Ec2Field>;
+template class WidgetControls<BdsField>;
+template class WidgetControls<Ec2Field>;
 
 } // namespace slabpunch::app

@@ -1,4 +1,4 @@
-#include "record_page.h"
+#include "page_texts.h"
 
 #include "byte_masks.h"
 
@@ -19,8 +19,8 @@ std::string numberForm(std::string_view commaForm, bool usesDecimalPoint)
 }
 
 template <class Id>
-RecordPage<Id>::RecordPage(std::span<const FieldInfo> fields, bool usesDecimalPoint,
-                           Language language)
+PageTexts<Id>::PageTexts(std::span<const FieldInfo> fields, bool usesDecimalPoint,
+                         Language language)
     : m_fields(fields)
 {
     this->setLanguage(language);
@@ -52,7 +52,7 @@ RecordPage<Id>::RecordPage(std::span<const FieldInfo> fields, bool usesDecimalPo
     m_visible.assign(fields.size(), 1);
 }
 
-template <class Id> RecordPage<Id>::RowBlock::RowBlock(const RowBlock& other)
+template <class Id> PageTexts<Id>::RowBlock::RowBlock(const RowBlock& other)
 {
     grow(other.capacity);
     if (other.size > 0)
@@ -61,7 +61,7 @@ template <class Id> RecordPage<Id>::RowBlock::RowBlock(const RowBlock& other)
 }
 
 template <class Id>
-typename RecordPage<Id>::RowBlock& RecordPage<Id>::RowBlock::operator=(const RowBlock& other)
+typename PageTexts<Id>::RowBlock& PageTexts<Id>::RowBlock::operator=(const RowBlock& other)
 {
     if (this != &other) {
         RowBlock copy(other);
@@ -70,7 +70,7 @@ typename RecordPage<Id>::RowBlock& RecordPage<Id>::RowBlock::operator=(const Row
     return *this;
 }
 
-template <class Id> void RecordPage<Id>::RowBlock::grow(std::size_t needed)
+template <class Id> void PageTexts<Id>::RowBlock::grow(std::size_t needed)
 {
     std::size_t larger = std::max<std::size_t>(capacity, 1024);
     while (larger < needed)
@@ -86,8 +86,7 @@ template <class Id> void RecordPage<Id>::RowBlock::grow(std::size_t needed)
     capacity = larger;
 }
 
-template <class Id>
-typename RecordPage<Id>::Span RecordPage<Id>::storeGrowing(std::string_view text)
+template <class Id> typename PageTexts<Id>::Span PageTexts<Id>::storeGrowing(std::string_view text)
 {
     // A text taken from this page's own row moves with the growth.
     const char* const row = m_row.bytes.get();
@@ -100,7 +99,7 @@ typename RecordPage<Id>::Span RecordPage<Id>::storeGrowing(std::string_view text
     return store(text);
 }
 
-template <class Id> void RecordPage<Id>::reset()
+template <class Id> void PageTexts<Id>::reset()
 {
     std::copy(m_startSpans.begin(), m_startSpans.end(), m_spans.begin());
     m_row.size = m_startSize;
@@ -118,10 +117,10 @@ template <class Id> void RecordPage<Id>::reset()
 
 // The key: the first sixteen bytes of the text, zeros after a shorter one,
 // and its length.
-template <class Id> typename RecordPage<Id>::ItemKey RecordPage<Id>::keyOf(std::string_view text)
+template <class Id> typename PageTexts<Id>::ItemKey PageTexts<Id>::keyOf(std::string_view text)
 {
     const std::size_t n = text.size();
-    if (n - 1 >= 16 || !sixteenInPage(text.data())) [[unlikely]]
+    if (n - 1 >= 16 || !sixteenInMemoryPage(text.data())) [[unlikely]]
         return copiedKeyOf(text);
     // The bytes of the text kept, those past it zeros.
     const __m128i bytes = _mm_and_si128(loadSixteenInPage(text.data()), firstBytes(n));
@@ -133,7 +132,7 @@ template <class Id> typename RecordPage<Id>::ItemKey RecordPage<Id>::keyOf(std::
 // that ends near the end of its memory page, is empty or is longer than 16
 // bytes. Apart, so that the usual key needs no frame.
 template <class Id>
-typename RecordPage<Id>::ItemKey RecordPage<Id>::copiedKeyOf(std::string_view text)
+typename PageTexts<Id>::ItemKey PageTexts<Id>::copiedKeyOf(std::string_view text)
 {
     std::uint64_t words[2] = {};
     if (!text.empty())
@@ -141,7 +140,7 @@ typename RecordPage<Id>::ItemKey RecordPage<Id>::copiedKeyOf(std::string_view te
     return {words[0], words[1], text.size()};
 }
 
-template <class Id> void RecordPage<Id>::makeHash(std::size_t at) const
+template <class Id> void PageTexts<Id>::makeHash(std::size_t at) const
 {
     ItemHash& hash = m_itemHashes[at];
     std::fill(std::begin(hash.places), std::end(hash.places), std::uint8_t{0});
@@ -155,7 +154,7 @@ template <class Id> void RecordPage<Id>::makeHash(std::size_t at) const
     hash.stale = false;
 }
 
-template <class Id> int RecordPage<Id>::findItem(Id field, std::string_view text) const
+template <class Id> int PageTexts<Id>::findItem(Id field, std::string_view text) const
 {
     const ItemKey key = keyOf(text);
     const std::size_t at = slot(field);
@@ -184,7 +183,7 @@ template <class Id> int RecordPage<Id>::findItem(Id field, std::string_view text
     return -1;
 }
 
-template <class Id> void RecordPage<Id>::setItemText(Id field, int position, std::string_view text)
+template <class Id> void PageTexts<Id>::setItemText(Id field, int position, std::string_view text)
 {
     const std::size_t at = slot(field);
     auto& items = m_itemSpans[at];
@@ -202,7 +201,7 @@ template <class Id> void RecordPage<Id>::setItemText(Id field, int position, std
     }
 }
 
-template <class Id> std::vector<std::string> RecordPage<Id>::items(Id field) const
+template <class Id> std::vector<std::string> PageTexts<Id>::items(Id field) const
 {
     std::vector<std::string> texts;
     for (const Span span : m_itemSpans[slot(field)])
@@ -210,7 +209,7 @@ template <class Id> std::vector<std::string> RecordPage<Id>::items(Id field) con
     return texts;
 }
 
-template <class Id> void RecordPage<Id>::message(std::string_view text)
+template <class Id> void PageTexts<Id>::message(std::string_view text)
 {
     if (!m_messages.empty())
         m_messages += " | ";
@@ -222,7 +221,7 @@ template <class Id> void RecordPage<Id>::message(std::string_view text)
 // page does not include the standards, whose handlers include the page.
 enum class BdsField;
 enum class Ec2Field;
-template class RecordPage<BdsField>;
-template class RecordPage<Ec2Field>;
+template class PageTexts<BdsField>;
+template class PageTexts<Ec2Field>;
 
 } // namespace slabpunch

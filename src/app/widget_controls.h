@@ -21,7 +21,7 @@ class QWidget;
 
 namespace slabpunch::app {
 
-// The operations of QtPage on one widget, whatever the page.
+// The operations of WidgetControls on one widget, whatever the page.
 namespace widget_field {
 std::string text(const QWidget* w);
 int index(const QWidget* w);
@@ -34,10 +34,10 @@ void setItemText(QWidget* w, int position, std::string_view text);
 // ("sqrt: DOMAIN error").
 using MessageHandler = std::function<void(const QString&)>;
 
-template <class Id> class QtPage final : public Page<Id> {
+template <class Id> class WidgetControls final : public PageControls<Id> {
 public:
     // `widgets` holds one widget per field id.
-    QtPage(std::vector<QWidget*> widgets, MessageHandler onMessage)
+    WidgetControls(std::vector<QWidget*> widgets, MessageHandler onMessage)
         : m_widgets(std::move(widgets)), m_onMessage(std::move(onMessage))
     {
     }
