@@ -382,6 +382,51 @@ En2023Input plainInternal()
             .cv = 3};
 }
 
+// The typed beta_e for which tauEd comes out exactly `target`, searched
+// double by double about the quotient; none when the rounding skips it.
+std::optional<double> betaeGiving(const En2023Result& r, double VEd, double target)
+{
+    double beta = target * r.b05 * r.dv / (10 * VEd);
+    for (int i = 0; i < 64; ++i)
+        beta = std::nextafter(beta, 0.0);
+    for (int i = 0; i < 128; ++i, beta = std::nextafter(beta, 10.0))
+        if (f::tauEd(beta, VEd, r.b05, r.dv) == target)
+            return beta;
+    return std::nullopt;
+}
+
+// Equality passes a verdict; the first beta_e above fails it.
+TEST(En2023Verdicts, EqualStressStillPasses)
+{
+    En2023Input input = plainInternal();
+    input.betaSource = En2023BetaSource::Typed;
+    input.betaeTyped = 1;
+    const En2023Result base = checkEn2023(input);
+    struct Verdict {
+        const char* name;
+        double resistance;
+        bool En2023Result::*holds;
+    };
+    for (const Verdict& v : {Verdict{"first", base.tauRdc, &En2023Result::concreteSuffices},
+                             Verdict{"second", base.tauRdMax, &En2023Result::thickEnough}}) {
+        std::optional<double> beta = betaeGiving(base, input.VEd, v.resistance);
+        ASSERT_TRUE(beta) << v.name;
+        input.betaeTyped = *beta;
+        const En2023Result equal = checkEn2023(input);
+        EXPECT_EQ(equal.tauEd, v.resistance) << v.name;
+        EXPECT_TRUE(equal.*v.holds) << v.name;
+        // Neighbouring beta_e may round to the same stress: step past them.
+        double above = *beta;
+        for (int i = 0; i < 16 && f::tauEd(above, input.VEd, base.b05, base.dv) == v.resistance;
+             ++i)
+            above = std::nextafter(above, 10.0);
+        input.betaeTyped = above;
+        const En2023Result beyond = checkEn2023(input);
+        EXPECT_GT(beyond.tauEd, v.resistance) << v.name;
+        EXPECT_FALSE(beyond.*v.holds) << v.name;
+    }
+}
+
 En2023Problem problemOf(const En2023Input& input)
 {
     try {
