@@ -12,6 +12,7 @@
 
 using namespace slabpunch::batch;
 
+using slabpunch::CsvReader;
 using slabpunch::test::withSeparator;
 
 namespace {
