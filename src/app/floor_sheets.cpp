@@ -122,8 +122,10 @@ void fillRecord(FloorRow& row, const std::vector<std::string>& header,
         return;
     }
     if (check) {
+        // A floor row is checked as its sheet is made: it cannot be stale.
         const auto kind = recordCheckOf(*check);
-        if (!kind || (*kind == RecordCheck::TypedPerimeter && record.page != "bds")) {
+        if (!kind || *kind == RecordCheck::Stale ||
+            (*kind == RecordCheck::TypedPerimeter && record.page != "bds")) {
             row.error = "'" + *check + "' is not a check of page " + record.page;
             return;
         }
@@ -396,6 +398,7 @@ class CollectingPresenter final : public MessagePresenter {
 public:
     void error(QWidget*, const QString&, const QString& text) override { add(text); }
     bool confirm(QWidget*, const QString&, const QString&) override { return false; }
+    bool question(QWidget*, const QString&, const QString&) override { return false; }
     void information(QWidget*, const QString&, const QString&) override {}
 
     std::string take() { return std::exchange(m_text, {}); }

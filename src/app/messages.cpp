@@ -25,6 +25,16 @@ bool BoxPresenter::confirm(QWidget* parent, const QString& caption, const QStrin
     return box.exec() == QMessageBox::Yes;
 }
 
+bool BoxPresenter::question(QWidget* parent, const QString& caption, const QString& text)
+{
+    QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::Yes | QMessageBox::No,
+                    parent);
+    box.setObjectName(QStringLiteral("QuestionBox"));
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
 void BoxPresenter::information(QWidget* parent, const QString& caption, const QString& text)
 {
     QMessageBox box(QMessageBox::Information, caption, text, QMessageBox::Ok, parent);
