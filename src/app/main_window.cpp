@@ -298,6 +298,14 @@ QString MainWindow::panelText(const char* name) const
     return static_cast<QLineEdit*>(w)->text();
 }
 
+QString MainWindow::slabMark() const
+{
+    QString slab = panelText("ComboBox2");
+    while (!slab.isEmpty() && slab.back().unicode() <= 32)
+        slab.chop(1);
+    return slab;
+}
+
 void MainWindow::chainTabOrder()
 {
     const QList<QWidget*> chain = m_bg.tabOrder + m_en.tabOrder + tabChain(m_panel, kPanelTabOrder);
@@ -608,11 +616,8 @@ void MainWindow::onReport()
         if (en)
             showEc2NotesAfterCheck(!failure);
 
-        QString slab = panelText("ComboBox2");
-        while (!slab.isEmpty() && slab.back().unicode() <= 32)
-            slab.chop(1);
         const report::ReportHeading heading{
-            panelText("Edit3"), slab, panelText("ComboBox1"),
+            panelText("Edit3"), slabMark(), panelText("ComboBox1"),
             QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")),
             report::programNameAndVersion()};
         const bool typed = m_lastBdsCheck == "typed-perimeter";

@@ -251,7 +251,10 @@ private:
     // The bottom line names a file just written, for kStatusTime.
     void showWritten(const QString& path, bool replaced);
     void clearStatus();
+    // The text of a command panel's edit or list.
     QString panelText(const char* name) const;
+    // The slab list's letter without the tab the list puts after it.
+    QString slabMark() const;
     NumberForms numberForms() const;
     // Remembers the check variant a page last ran.
     template <class Id, class Values>

@@ -121,18 +121,9 @@ SheetRecord MainWindow::pageRecord() const
     record.check =
         resultsStale() ? RecordCheck::Stale : recordCheckOf(check).value_or(RecordCheck::None);
     record.separator = m_decimalSeparator;
-    const auto text = [this](const char* name) {
-        QWidget* w = m_panel.value(QLatin1String(name));
-        if (auto* list = qobject_cast<QComboBox*>(w))
-            return list->currentText();
-        return static_cast<QLineEdit*>(w)->text();
-    };
-    QString slab = text("ComboBox2");
-    while (!slab.isEmpty() && slab.back().unicode() <= 32)
-        slab.chop(1);
-    record.slab = slab.toStdString();
-    record.column = text("ComboBox1").toStdString();
-    record.object = text("Edit3").toStdString();
+    record.slab = slabMark().toStdString();
+    record.column = panelText("ComboBox1").toStdString();
+    record.object = panelText("Edit3").toStdString();
     const auto fields = en ? ec2Fields() : bdsFields();
     const std::vector<QWidget*>& widgets = en ? m_en.fields : m_bg.fields;
     record.texts.resize(fields.size());
