@@ -271,5 +271,29 @@
         <source>Обект:</source>
         <translation>Project:</translation>
     </message>
+    <message>
+        <source>Отвори</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Резултатите не отговарят на въведените данни. Да се запише ли листът?</source>
+        <translation>The results do not belong to the inputs shown. Save the sheet anyway?</translation>
+    </message>
+    <message>
+        <source>Резултатите не отговарят на въведените данни. Да се създаде ли докладът?</source>
+        <translation>The results do not belong to the inputs shown. Write the report anyway?</translation>
+    </message>
+    <message>
+        <source>Записано: %1</source>
+        <translation>Saved: %1</translation>
+    </message>
+    <message>
+        <source>, заменен предишен файл</source>
+        <translation>, replaced an older file</translation>
+    </message>
+    <message>
+        <source>Листът &quot;%1&quot; е записан с резултати, които не отговарят на въведените данни. Проверка не е изпълнена.</source>
+        <translation>The sheet &quot;%1&quot; was saved with results that did not belong to its inputs. No check was run.</translation>
+    </message>
 </context>
 </TS>

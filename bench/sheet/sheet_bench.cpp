@@ -48,6 +48,7 @@ public:
         ++errors;
     }
     bool confirm(QWidget*, const QString&, const QString&) override { return false; }
+    bool question(QWidget*, const QString&, const QString&) override { return false; }
     void information(QWidget*, const QString&, const QString&) override {}
     int errors = 0;
 };

@@ -108,6 +108,7 @@ class CollectingPresenter final : public MessagePresenter {
 public:
     void error(QWidget*, const QString&, const QString& text) override { add(text); }
     bool confirm(QWidget*, const QString&, const QString&) override { return false; }
+    bool question(QWidget*, const QString&, const QString&) override { return false; }
     void information(QWidget*, const QString&, const QString&) override {}
 
     std::string take() { return std::exchange(m_text, {}); }

@@ -18,7 +18,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
+#include <QDir>
 #include <QEvent>
+#include <QFileInfo>
+#include <QFontMetrics>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
@@ -31,6 +34,8 @@
 #include <QStackedWidget>
 #include <QTimer>
 #include <QToolButton>
+
+#include <type_traits>
 
 namespace slabpunch::app {
 namespace {
@@ -52,11 +57,13 @@ constexpr Control kLayout[] = {
     {Edit,      "Edit1",    852, 250,  97,  21},
     {Edit,      "Edit2",    852, 277,  97,  21},
     {Button,    "BitBtn1",  831, 304, 144,  37, QT_TRANSLATE_NOOP("MainWindow", "Запис"),              {},          Plain, "btn_save.svg"},
-    // The free band between "Запис" and "За програмата": the report, then the
-    // interface language.
+    // The band between "Запис" and "За програмата": the report and opening a
+    // sheet, the files' buttons together; the interface language below
+    // "За програмата".
     {Button,    "BitBtn9",  831, 350, 144,  41, QT_TRANSLATE_NOOP("MainWindow", "Доклад"),             {},          Plain, "btn_report.svg"},
-    {List,      "LanguageList", 852, 417, 97, 21},
+    {Button,    "BitBtn10", 831, 400, 144,  41, QT_TRANSLATE_NOOP("MainWindow", "Отвори"),             {},          Plain, "btn_open.svg"},
     {Button,    "BitBtn3",  831, 455, 144,  41, QT_TRANSLATE_NOOP("MainWindow", "За програмата"),      {},          Plain, "btn_home.svg"},
+    {List,      "LanguageList", 852, 502, 97, 21},
     {Button,    "BitBtn2",  831, 530, 144,  41, QT_TRANSLATE_NOOP("MainWindow", "Изход"),              {},          Plain, "btn_exit.svg"},
     // Bottom line
     {Label,     "Label39",    8, 558, 249,  13, "© 2026 slabpunch"},
@@ -65,9 +72,12 @@ constexpr Control kLayout[] = {
 
 // The command panel's Tab order after the notebook's pages.
 constexpr std::string_view kPanelTabOrder[] = {
-    "BitBtn2", "BitBtn3", "CheckBox1", "BitBtn1", "BitBtn9", "Edit1", "Edit2",
+    "BitBtn2", "BitBtn3", "CheckBox1", "BitBtn1", "BitBtn9", "BitBtn10", "Edit1", "Edit2",
     "ComboBox1", "ComboBox2", "BitBtn5", "BitBtn6", "Edit3", "LanguageList",
 };
+// The bottom line's message about a file just written stands over the owner
+// line, up to the object field.
+constexpr QRect kStatusPlace(8, 554, 342, 21);
 // clang-format on
 
 constexpr const char* kTitle =
@@ -75,6 +85,14 @@ constexpr const char* kTitle =
 constexpr const char* kExitQuestion = QT_TRANSLATE_NOOP("MainWindow", "Изход?");
 // The starting text of the object field, which the user types after.
 constexpr const char* kObjectStart = QT_TRANSLATE_NOOP("MainWindow", "Обект:");
+// Before writing results that do not belong to the inputs shown.
+constexpr const char* kStaleSheetQuestion = QT_TRANSLATE_NOOP(
+    "MainWindow", "Резултатите не отговарят на въведените данни. Да се запише ли листът?");
+constexpr const char* kStaleReportQuestion = QT_TRANSLATE_NOOP(
+    "MainWindow", "Резултатите не отговарят на въведените данни. Да се създаде ли докладът?");
+// The bottom line after a file is written.
+constexpr const char* kWrittenStatus = QT_TRANSLATE_NOOP("MainWindow", "Записано: %1");
+constexpr const char* kReplacedStatus = QT_TRANSLATE_NOOP("MainWindow", ", заменен предишен файл");
 
 // The languages of the switch, each named in its own language, so that a
 // reader of either finds it; in the order of Language.
@@ -248,12 +266,44 @@ void MainWindow::buildCommandPanel()
     connect(button("BitBtn2"), &QAbstractButton::clicked, this, &MainWindow::onExit);
     connect(button("BitBtn1"), &QAbstractButton::clicked, this, &MainWindow::onSave);
     connect(button("BitBtn9"), &QAbstractButton::clicked, this, &MainWindow::onReport);
+    connect(button("BitBtn10"), &QAbstractButton::clicked, this, &MainWindow::onOpen);
     auto* print = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_P), this);
     print->setObjectName(QStringLiteral("ReportShortcut"));
     connect(print, &QShortcut::activated, this, &MainWindow::onReport);
     connect(columns, &QComboBox::activated, this, &MainWindow::onSheetNameChange);
     connect(slabs, &QComboBox::activated, this, &MainWindow::onSheetNameChange);
     connect(languages, &QComboBox::activated, this, &MainWindow::onLanguagePick);
+    // Another folder or name: the report no longer follows an opened sheet.
+    for (const char* name : {"Edit1", "Edit2"})
+        connect(static_cast<QLineEdit*>(panel(name)), &QLineEdit::textEdited, this,
+                [this] { m_openedSheet.clear(); });
+
+    m_status = new QLabel(this);
+    m_status->setObjectName(QStringLiteral("StatusLine"));
+    m_status->setGeometry(kStatusPlace);
+    m_status->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_status->hide();
+    m_statusTimer = new QTimer(this);
+    m_statusTimer->setObjectName(QStringLiteral("StatusTimer"));
+    m_statusTimer->setSingleShot(true);
+    m_statusTimer->setInterval(kStatusTime);
+    connect(m_statusTimer, &QTimer::timeout, this, &MainWindow::clearStatus);
+}
+
+QString MainWindow::panelText(const char* name) const
+{
+    QWidget* w = m_panel.value(QLatin1String(name));
+    if (auto* list = qobject_cast<QComboBox*>(w))
+        return list->currentText();
+    return static_cast<QLineEdit*>(w)->text();
+}
+
+QString MainWindow::slabMark() const
+{
+    QString slab = panelText("ComboBox2");
+    while (!slab.isEmpty() && slab.back().unicode() <= 32)
+        slab.chop(1);
+    return slab;
 }
 
 void MainWindow::chainTabOrder()
@@ -285,18 +335,137 @@ NumberForms MainWindow::numberForms() const
 }
 
 template <class Id, class Values>
+void MainWindow::watchInputs(WidgetControls<Id>& fields, const BuiltPage& built,
+                             const PageDescription<Id, Values>& description)
+{
+    const std::string_view page = description.name;
+    // Before any check the page has no results to make stale.
+    const auto changed = [this, page] {
+        if (!lastCheck(page).empty())
+            stale(page) = true;
+    };
+    for (std::size_t f = 0; f < description.fields.size(); ++f) {
+        const auto field = static_cast<Id>(f);
+        QWidget* w = fields.widget(field);
+        if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+            connect(edit, &QLineEdit::textEdited, this, changed);
+        } else if (auto* list = qobject_cast<QComboBox*>(w)) {
+            // A list reports every pick, and even the item already shown
+            // writes its table text again over what was typed.
+            connect(list, &QComboBox::activated, this, [this, field, changed] {
+                // After a check that needed bars, another bar diameter only
+                // recounts the bars for the same areas, as a check would.
+                if constexpr (std::is_same_v<Id, BdsField>)
+                    if (field == BdsField::BarDiameter && bdsVerdicts(m_bdsValues).barsNeeded)
+                        return;
+                changed();
+            });
+        } else if (auto* group = qobject_cast<RadioGroup*>(w)) {
+            connect(group, &RadioGroup::clicked, this, [group, changed](int previous) {
+                if (group->index() != previous)
+                    changed();
+            });
+        }
+    }
+    for (UpDown* arrows : built.page->findChildren<UpDown*>())
+        connect(arrows, &UpDown::stepped, this, changed);
+}
+
+template <class Id, class Values>
+void MainWindow::checkEnded(const WidgetControls<Id>& fields, const CheckVariant<Id, Values>& variant,
+                            std::string_view page, bool ran)
+{
+    // The typed perimeter's check with Um empty did nothing.
+    if (variant.selectedBy && fields.text(*variant.selectedBy).empty())
+        return;
+    stale(page) = !ran;
+}
+
+// Opening a sheet (main_window_record.cpp) ends its check here too.
+template void MainWindow::checkEnded(const WidgetControls<BdsField>&,
+                                     const CheckVariant<BdsField, BdsValues>&, std::string_view,
+                                     bool);
+template void MainWindow::checkEnded(const WidgetControls<Ec2Field>&,
+                                     const CheckVariant<Ec2Field, Ec2Values>&, std::string_view,
+                                     bool);
+
+bool& MainWindow::stale(std::string_view page)
+{
+    return page == ec2Page().name ? m_ec2Stale : m_bdsStale;
+}
+
+bool MainWindow::resultsStale() const
+{
+    return m_notebook->currentWidget() == m_en.page ? m_ec2Stale : m_bdsStale;
+}
+
+bool MainWindow::writeStaleAnyway(const char* question)
+{
+    return m_presenter->question(messageParent(this), QString::fromUtf16(kConfirmCaption),
+                                 translated("MainWindow", question));
+}
+
+QString MainWindow::statusText() const
+{
+    return m_statusText;
+}
+
+void MainWindow::showWritten(const QString& path, bool replaced)
+{
+    const QString shown = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+    const QString words = translated("MainWindow", kWrittenStatus);
+    const QString tail = replaced ? translated("MainWindow", kReplacedStatus) : QString();
+    m_statusText = words.arg(shown) + tail;
+
+    // A path too long for the line gives way in the middle of its folder; the
+    // words and the file's name stay whole.
+    const QFontMetrics metrics(m_status->font());
+    const int room = m_status->width() - metrics.horizontalAdvance(words.arg(QString()) + tail);
+    QString fitted = shown;
+    if (metrics.horizontalAdvance(shown) > room) {
+        const QString name = QFileInfo(path).fileName();
+        const int folderRoom = room - metrics.horizontalAdvance(name);
+        fitted =
+            folderRoom > metrics.horizontalAdvance(QStringLiteral("…/"))
+                ? metrics.elidedText(shown.chopped(name.size()), Qt::ElideMiddle, folderRoom) + name
+                : metrics.elidedText(shown, Qt::ElideMiddle, room);
+    }
+    m_status->setText(words.arg(fitted) + tail);
+    m_status->setToolTip(m_statusText);
+    m_status->setAccessibleName(m_statusText);
+    m_panel.value(QStringLiteral("Label39"))->hide();
+    m_status->show();
+    m_statusTimer->start();
+}
+
+void MainWindow::clearStatus()
+{
+    m_statusTimer->stop();
+    m_statusText.clear();
+    m_status->hide();
+    m_status->clear();
+    m_status->setToolTip({});
+    m_status->setAccessibleName({});
+    m_panel.value(QStringLiteral("Label39"))->show();
+}
+
+template <class Id, class Values>
 void MainWindow::wirePage(WidgetControls<Id>& fields, const BuiltPage& built,
                           const PageDescription<Id, Values>& description, Values& values,
                           std::function<void(bool)> afterCheck)
 {
+    // First, so that a pick that runs the check makes the results stale
+    // before the check decides.
+    watchInputs(fields, built, description);
     // A check as its button runs it: remembered as the last one, its error box
     // shown, then what follows a check on this page.
     const auto checkRunner = [this, &fields, &values, &description,
                               afterCheck](const CheckVariant<Id, Values>& variant) {
-        return [this, &fields, &values, &description, afterCheck, run = variant.handler.onControls,
-                name = variant.name] {
+        return [this, &fields, &values, &description, afterCheck, &variant,
+                run = variant.handler.onControls, name = variant.name] {
             noteCheck(description, name);
             const bool ran = guarded([&] { run(fields, values, numberForms()).raise(); });
+            checkEnded(fields, variant, description.name, ran);
             if (afterCheck)
                 afterCheck(ran);
         };
@@ -351,6 +520,7 @@ void MainWindow::selectPage(const QString& page, const QString& prefix)
         m_filePrefix = prefix;
         static_cast<QLineEdit*>(m_panel.value(QStringLiteral("Edit2")))
             ->setText(prefix + QStringLiteral("А-K1.jpg"));
+        m_openedSheet.clear();
     });
 }
 
@@ -381,18 +551,24 @@ void MainWindow::onExit()
 void MainWindow::onSave()
 {
     guarded([&] {
-        // The picture first, so the save dialog is never part of it.
+        // The picture first, so that neither the question nor the save dialog
+        // is part of it, nor the bottom line's word about an earlier file.
+        clearStatus();
         m_sheet.capture(*this, encodeRecord(pageRecord()));
-        const auto text = [this](const char* name) {
-            return static_cast<QLineEdit*>(m_panel.value(QLatin1String(name)))->text();
-        };
-        if (static_cast<QCheckBox*>(m_panel.value(QStringLiteral("CheckBox1")))->isChecked()) {
-            m_sheet.jpeg().saveToFile(sheetPath(text("Edit1"), text("Edit2")));
+        if (resultsStale() && !writeStaleAnyway(kStaleSheetQuestion))
             return;
-        }
-        const QString chosen = m_saveDialog(*this);
-        if (!chosen.isEmpty())
-            m_sheet.jpeg().saveToFile(chosen);
+        const QString path =
+            static_cast<QCheckBox*>(m_panel.value(QStringLiteral("CheckBox1")))->isChecked()
+                ? sheetPath(panelText("Edit1"), panelText("Edit2"))
+                : m_saveDialog(*this);
+        if (path.isEmpty())
+            return;
+        const bool replaced = QFileInfo::exists(path);
+        m_sheet.jpeg().saveToFile(path);
+        // The page now stands in this sheet: its report goes where "Запис"
+        // and the panel point.
+        m_openedSheet.clear();
+        showWritten(path, replaced);
     });
 }
 
@@ -413,12 +589,6 @@ template void MainWindow::noteCheck(const PageDescription<Ec2Field, Ec2Values>&,
 void MainWindow::onReport()
 {
     guarded([&] {
-        const auto text = [this](const char* name) {
-            return static_cast<QLineEdit*>(m_panel.value(QLatin1String(name)))->text();
-        };
-        const auto list = [this](const char* name) {
-            return static_cast<QComboBox*>(m_panel.value(QLatin1String(name)))->currentText();
-        };
         const bool en = m_notebook->currentWidget() == m_en.page;
 
         // The check, as its button runs it, with a listener for its steps.
@@ -426,32 +596,29 @@ void MainWindow::onReport()
         report::SectionTrace trace(steps);
         std::exception_ptr failure;
         QString error;
-        try {
-            if (en) {
-                m_enFields->setTrace(&trace);
-                ec2Page().checks.front().run(*m_enFields, m_ec2Values, numberForms()).raise();
-            } else {
-                m_bgFields->setTrace(&trace);
-                bdsPage()
-                    .check(m_lastBdsCheck)
-                    ->run(*m_bgFields, m_bdsValues, numberForms())
-                    .raise();
+        const auto check = [&](auto& fields, const auto& description, auto& values,
+                               const auto& variant) {
+            noteCheck(description, variant.name);
+            fields.setTrace(&trace);
+            try {
+                variant.run(fields, values, numberForms()).raise();
+            } catch (const std::exception& e) {
+                error = QString::fromStdString(errorBoxText(e.what()));
+                failure = std::current_exception();
             }
-        } catch (const std::exception& e) {
-            error = QString::fromStdString(errorBoxText(e.what()));
-            failure = std::current_exception();
-        }
-        m_enFields->setTrace(nullptr);
-        m_bgFields->setTrace(nullptr);
+            fields.setTrace(nullptr);
+            checkEnded(fields, variant, description.name, !failure);
+        };
+        if (en)
+            check(*m_enFields, ec2Page(), m_ec2Values, ec2Page().checks.front());
+        else
+            check(*m_bgFields, bdsPage(), m_bdsValues, *bdsPage().check(m_lastBdsCheck));
         // The notes' sign of page "EN" follows the check, as after "Изчисли".
         if (en)
             showEc2NotesAfterCheck(!failure);
 
-        QString slab = list("ComboBox2");
-        while (!slab.isEmpty() && slab.back().unicode() <= 32)
-            slab.chop(1);
         const report::ReportHeading heading{
-            text("Edit3"), slab, list("ComboBox1"),
+            panelText("Edit3"), slabMark(), panelText("ComboBox1"),
             QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")),
             report::programNameAndVersion()};
         const bool typed = m_lastBdsCheck == "typed-perimeter";
@@ -464,29 +631,44 @@ void MainWindow::onReport()
         else
             report::finishBdsSection(section, *m_bgFields, m_bdsValues);
 
-        // Beside the sheet, under its name with ".pdf", or where the dialog
+        // The check's own error box, as "Изчисли" shows it, then the question
+        // whether its results, which do not belong, go into a report.
+        if (failure) {
+            try {
+                std::rethrow_exception(failure);
+            } catch (...) {
+                showCurrentException(*m_presenter, this);
+            }
+        }
+        if (resultsStale() && !writeStaleAnyway(kStaleReportQuestion))
+            return;
+
+        // Beside the sheet, under its name with ".pdf" (beside the sheet the
+        // page was opened from, under that sheet's name), or where the dialog
         // points.
         QString path;
-        if (static_cast<QCheckBox*>(m_panel.value(QStringLiteral("CheckBox1")))->isChecked())
-            path = sheetPath(text("Edit1"), reportFileName(text("Edit2")));
-        else
+        if (!static_cast<QCheckBox*>(m_panel.value(QStringLiteral("CheckBox1")))->isChecked()) {
             path = m_reportDialog(*this);
-        if (!path.isEmpty())
-            report::writeReport(path, section);
-        // The check's own error box, as "Изчисли" shows it.
-        if (failure)
-            std::rethrow_exception(failure);
+        } else if (!m_openedSheet.isEmpty()) {
+            const QFileInfo sheet(m_openedSheet);
+            path = sheet.dir().filePath(sheet.completeBaseName() + QStringLiteral(".pdf"));
+        } else {
+            path = sheetPath(panelText("Edit1"), reportFileName(panelText("Edit2")));
+        }
+        if (path.isEmpty())
+            return;
+        const bool replaced = QFileInfo::exists(path);
+        report::writeReport(path, section);
+        showWritten(path, replaced);
     });
 }
 
 void MainWindow::onSheetNameChange()
 {
     guarded([&] {
-        const auto list = [this](const char* name) {
-            return static_cast<QComboBox*>(m_panel.value(QLatin1String(name)))->currentText();
-        };
         static_cast<QLineEdit*>(m_panel.value(QStringLiteral("Edit2")))
-            ->setText(sheetFileName(m_filePrefix, list("ComboBox2"), list("ComboBox1")));
+            ->setText(sheetFileName(m_filePrefix, panelText("ComboBox2"), panelText("ComboBox1")));
+        m_openedSheet.clear();
     });
 }
 

@@ -12,6 +12,14 @@
 // After each check of page "EN" its sign shows the notes where EN 1992-1-1
 // asks more than the classic check, or hides when there are none or the check
 // stopped.
+//
+// Each page knows whether its results belong to the inputs shown: they do
+// after a check that ran to its end, until the user edits a field, steps an
+// arrow or picks in a list or radio group of the page (the bar diameter of
+// page "BG" after a check that needed bars only recounts the bars, and keeps
+// them). A check that stops leaves results that do not belong. "Запис",
+// "Доклад" and Ctrl+P then ask before writing, and a sheet saved anyway
+// records the check as `stale`.
 
 #include "bds.h"
 #include "ec2.h"
@@ -30,7 +38,9 @@
 #include <string_view>
 #include <vector>
 
+class QLabel;
 class QStackedWidget;
+class QTimer;
 
 namespace slabpunch::app {
 
@@ -59,10 +69,11 @@ struct MainWindowOptions {
     // file's full name, or an empty text when cancelled. Null: SaveDialog1,
     // modal to the window.
     std::function<QString(QWidget& window)> saveDialog;
-    // The open dialog of Ctrl+O: the chosen sheet's full name, or an empty
-    // text when cancelled. Null: a file dialog for "*.jpg", modal to the
-    // window.
-    std::function<QString(QWidget& window)> openDialog;
+    // The open dialog of Ctrl+O and "Отвори", starting in `folder` (the
+    // sheets' folder of the command panel): the chosen sheet's full name, or
+    // an empty text when cancelled. Null: a file dialog for "*.jpg", modal to
+    // the window.
+    std::function<QString(QWidget& window, const QString& folder)> openDialog;
     // The report's save dialog of "Доклад", alike. Null: SaveDialog2.
     std::function<QString(QWidget& window)> reportDialog;
 };
@@ -121,15 +132,33 @@ public:
     WidgetControls<Ec2Field>& enFields() const { return *m_enFields; }
 
     // The record of the page shown, as "Запис" writes it into the sheet: the
-    // texts of the page's named fields, the check that last ran on it, the
-    // separator in force, the marks of the command panel and the object line.
+    // texts of the page's named fields, the check that last ran on it (stale
+    // when its results do not belong to the inputs shown), the separator in
+    // force, the marks of the command panel and the object line.
     SheetRecord pageRecord() const;
+
+    // Whether the results of the page shown do not belong to its inputs: a
+    // check ran on it and stopped, or an input changed after the last one. A
+    // page where no check has run has no results and is never stale.
+    bool resultsStale() const;
+
+    // What the bottom line says of the last file written, in full ("Записано:
+    // /path/BDS-А-K1.jpg"), for kStatusTime after the writing; empty when it
+    // says nothing. The line itself may shorten the path in its middle.
+    QString statusText() const;
+    static constexpr int kStatusTime = 5000; // milliseconds
+
+    // The sheet the page shown was opened from, while its report goes beside
+    // it; empty when none (another page, marks or folder were picked since,
+    // or a sheet was saved).
+    const QString& openedSheet() const { return m_openedSheet; }
 
     // Opens a sheet: reads its record and opens it (openRecord). A file that
     // is no sheet with a record, or whose record is damaged or newer, shows
     // the error box with the file's name and the reason and changes nothing.
     // After the check, a message box names the fields whose new text differs
-    // from the recorded one. False when the sheet could not be opened.
+    // from the recorded one; a sheet saved with stale results runs no check
+    // and a message box says so. False when the sheet could not be opened.
     bool openSheet(const QString& path);
 
     // Opens a record, its texts in the separator in force: shows its page as
@@ -137,7 +166,8 @@ public:
     // does, writes the object line, puts the page back to its start, applies
     // the list picks in page order through their handlers, writes the other
     // texts and runs the recorded check as its button does (an error of the
-    // check goes to the error box). Returns the fields whose text differs
+    // check goes to the error box); a stale record runs none and leaves the
+    // page's results stale. Returns the fields whose text differs
     // from the recorded one after the check: "name: recorded -> now". Throws
     // RecordError, before anything changes, for a list text that is no item
     // of its list.
@@ -161,19 +191,24 @@ public slots:
     // a JPEG file, into Edit1's folder under Edit2's name when "Автоматичен
     // запис" is checked, else through the save dialog; the column and slab
     // lists rebuild the automatic file name in Edit2 from filePrefix, the slab
-    // letter and the column mark.
+    // letter and the column mark. Stale results are saved only when the user
+    // answers Yes. The bottom line then names the file written.
     void onSave();
     void onSheetNameChange();
     // "Доклад" and Ctrl+P: the check of the page shown runs as its "Изчисли"
     // runs it (on page "BG" the check with a typed perimeter when that was
     // the last one), and its calculation report is written as a PDF file
-    // beside the sheet, under the sheet's name with ".pdf", or through the
-    // report's save dialog when "Автоматичен запис" is off.
+    // beside the sheet, under the sheet's name with ".pdf" (beside the sheet
+    // the page was opened from, while openedSheet names it), or through the
+    // report's save dialog when "Автоматичен запис" is off. A check that
+    // stops shows its error box, then the user is asked whether to write the
+    // report all the same. The bottom line then names the file written.
     void onReport();
     // The language switch of the command panel: the picked language, shown
     // at once and saved for the next start.
     void onLanguagePick(int position);
-    // Ctrl+O: the open dialog, then openSheet.
+    // Ctrl+O and "Отвори": the open dialog in the sheets' folder, then
+    // openSheet.
     void onOpen();
 
 protected:
@@ -197,6 +232,29 @@ private:
                   std::function<void(bool)> afterCheck = {});
     // The notes of page "EN" after its check: none when the check stopped.
     void showEc2NotesAfterCheck(bool checkRan);
+    // Makes the results of a page stale when the user changes one of its
+    // inputs: an edit typed into, arrows stepped, a list or radio group
+    // picked. Wired ahead of the picks' handlers and checks.
+    template <class Id, class Values>
+    void watchInputs(WidgetControls<Id>& fields, const BuiltPage& built,
+                     const PageDescription<Id, Values>& description);
+    // After a check of a page: its results belong to its inputs when it ran
+    // to its end, not when it stopped; a check that did nothing (the typed
+    // perimeter's with Um empty) changes nothing.
+    template <class Id, class Values>
+    void checkEnded(const WidgetControls<Id>& fields, const CheckVariant<Id, Values>& variant,
+                    std::string_view page, bool ran);
+    bool& stale(std::string_view page);
+    // The question before writing stale results; true when the user answers
+    // Yes.
+    bool writeStaleAnyway(const char* question);
+    // The bottom line names a file just written, for kStatusTime.
+    void showWritten(const QString& path, bool replaced);
+    void clearStatus();
+    // The text of a command panel's edit or list.
+    QString panelText(const char* name) const;
+    // The slab list's letter without the tab the list puts after it.
+    QString slabMark() const;
     NumberForms numberForms() const;
     // Remembers the check variant a page last ran.
     template <class Id, class Values>
@@ -214,7 +272,7 @@ private:
     Language m_language;
     MessagePresenter* m_presenter;
     std::function<QString()> m_systemSeparator;
-    std::function<QString(QWidget&)> m_openDialog;
+    std::function<QString(QWidget&, const QString&)> m_openDialog;
     std::function<QString(QWidget&)> m_saveDialog;
     std::function<QString(QWidget&)> m_reportDialog;
     std::string m_localeDecimalSeparator;
@@ -237,6 +295,15 @@ private:
     // record says which check wrote the results.
     std::string m_bdsCheck;
     std::string m_ec2Check;
+    // Whether each page's results do not belong to its inputs.
+    bool m_bdsStale = false;
+    bool m_ec2Stale = false;
+    // The sheet the page was opened from (openedSheet).
+    QString m_openedSheet;
+    // The bottom line's message over the owner line, and the time it stays.
+    QLabel* m_status = nullptr;
+    QString m_statusText;
+    QTimer* m_statusTimer = nullptr;
     std::unique_ptr<PageStart> m_bgStart;
     std::unique_ptr<PageStart> m_enStart;
 };

@@ -4,6 +4,7 @@
 
 #include "main_window.h"
 
+#include "captions.h"
 #include "jpeg_comments.h"
 #include "messages.h"
 #include "page_start.h"
@@ -81,6 +82,11 @@ void selectPosition(QWidget* w, int position)
         group->setIndex(position);
 }
 
+// After a sheet saved with stale results opens.
+constexpr const char* kStaleSheetOpened =
+    QT_TRANSLATE_NOOP("MainWindow", "Листът \"%1\" е записан с резултати, които не отговарят на "
+                                    "въведените данни. Проверка не е изпълнена.");
+
 std::string capitalised(std::string text)
 {
     if (!text.empty() && text[0] >= 'a' && text[0] <= 'z')
@@ -110,20 +116,12 @@ SheetRecord MainWindow::pageRecord() const
     const bool en = m_notebook->currentWidget() == m_en.page;
     record.page = std::string(en ? ec2Page().name : bdsPage().name);
     const std::string& check = en ? m_ec2Check : m_bdsCheck;
-    record.check = recordCheckOf(check).value_or(RecordCheck::None);
+    record.check =
+        resultsStale() ? RecordCheck::Stale : recordCheckOf(check).value_or(RecordCheck::None);
     record.separator = m_decimalSeparator;
-    const auto text = [this](const char* name) {
-        QWidget* w = m_panel.value(QLatin1String(name));
-        if (auto* list = qobject_cast<QComboBox*>(w))
-            return list->currentText();
-        return static_cast<QLineEdit*>(w)->text();
-    };
-    QString slab = text("ComboBox2");
-    while (!slab.isEmpty() && slab.back().unicode() <= 32)
-        slab.chop(1);
-    record.slab = slab.toStdString();
-    record.column = text("ComboBox1").toStdString();
-    record.object = text("Edit3").toStdString();
+    record.slab = slabMark().toStdString();
+    record.column = panelText("ComboBox1").toStdString();
+    record.object = panelText("Edit3").toStdString();
     const auto fields = en ? ec2Fields() : bdsFields();
     const std::vector<QWidget*>& widgets = en ? m_en.fields : m_bg.fields;
     record.texts.resize(fields.size());
@@ -139,11 +137,13 @@ void MainWindow::startPage(std::string_view page)
         m_enStart->restore();
         m_ec2Values = {};
         m_ec2Check.clear();
+        m_ec2Stale = false;
         showEc2NotesAfterCheck(false); // no check has run: no notes
     } else {
         m_bgStart->restore();
         m_bdsValues = {};
         m_bdsCheck.clear();
+        m_bdsStale = false;
         m_lastBdsCheck = bdsPage().checks.front().name;
     }
 }
@@ -222,12 +222,19 @@ std::vector<std::string> MainWindow::applyRecord(WidgetControls<Id>& fields,
 
     if (record.check == RecordCheck::None)
         return {};
+    // Saved with results that did not belong to its inputs: they are shown as
+    // recorded, and stay stale until a check runs.
+    if (record.check == RecordCheck::Stale) {
+        stale(description.name) = true;
+        return {};
+    }
     const CheckVariant<Id, Values>* variant = description.check(recordCheckName(record.check));
     if (!variant)
         throw RecordError(RecordFault::BadText, "'" + std::string(recordCheckName(record.check)) +
                                                     "' is not a check of page " + record.page);
     noteCheck(description, variant->name);
     const bool ran = showingErrors([&] { variant->run(fields, values, numberForms()).raise(); });
+    checkEnded(fields, *variant, description.name, ran);
     if constexpr (std::is_same_v<Id, Ec2Field>)
         showEc2NotesAfterCheck(ran);
 
@@ -257,6 +264,7 @@ bool MainWindow::openSheet(const QString& path)
 {
     const QString shown = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
     std::vector<std::string> differing;
+    bool staleSheet = false;
     try {
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly))
@@ -269,6 +277,7 @@ bool MainWindow::openSheet(const QString& path)
         convertRecord(record, m_decimalSeparator);
         translateRecord(record, m_language);
         differing = openRecord(record);
+        staleSheet = record.check == RecordCheck::Stale;
     } catch (const RecordError& error) {
         m_presenter->error(messageParent(this), applicationTitle(),
                            QStringLiteral("Cannot open sheet \"%1\". %2")
@@ -283,16 +292,24 @@ bool MainWindow::openSheet(const QString& path)
             text += QLatin1Char('\n') + fromUtf8(line);
         m_presenter->information(messageParent(this), applicationTitle(), text);
     }
+    if (staleSheet)
+        m_presenter->information(
+            messageParent(this), applicationTitle(),
+            translated("MainWindow", kStaleSheetOpened).arg(QFileInfo(path).fileName()));
+    // Its report goes beside it.
+    m_openedSheet = QFileInfo(path).absoluteFilePath();
     return true;
 }
 
 void MainWindow::onOpen()
 {
+    // In the sheets' folder of the command panel, where "Запис" puts them.
+    const QString folder = panelText("Edit1");
     QString path;
     if (m_openDialog)
-        path = m_openDialog(*this);
+        path = m_openDialog(*this, folder);
     else
-        path = QFileDialog::getOpenFileName(this, {}, {}, QStringLiteral("jpg (*.jpg)"));
+        path = QFileDialog::getOpenFileName(this, {}, folder, QStringLiteral("jpg (*.jpg)"));
     if (!path.isEmpty())
         openSheet(path);
 }

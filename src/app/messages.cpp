@@ -15,14 +15,30 @@ void BoxPresenter::error(QWidget* parent, const QString& caption, const QString&
     box.exec();
 }
 
-bool BoxPresenter::confirm(QWidget* parent, const QString& caption, const QString& text)
+namespace {
+
+// A box with Yes and No, Escape answering No; true on Yes.
+bool askYesOrNo(QWidget* parent, const QString& caption, const QString& text, const QString& name,
+                QMessageBox::StandardButton byDefault)
 {
     QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::Yes | QMessageBox::No,
                     parent);
-    box.setObjectName(QStringLiteral("ConfirmBox"));
-    box.setDefaultButton(QMessageBox::Yes);
+    box.setObjectName(name);
+    box.setDefaultButton(byDefault);
     box.setEscapeButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
+}
+
+} // namespace
+
+bool BoxPresenter::confirm(QWidget* parent, const QString& caption, const QString& text)
+{
+    return askYesOrNo(parent, caption, text, QStringLiteral("ConfirmBox"), QMessageBox::Yes);
+}
+
+bool BoxPresenter::question(QWidget* parent, const QString& caption, const QString& text)
+{
+    return askYesOrNo(parent, caption, text, QStringLiteral("QuestionBox"), QMessageBox::No);
 }
 
 void BoxPresenter::information(QWidget* parent, const QString& caption, const QString& text)

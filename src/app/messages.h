@@ -1,8 +1,9 @@
 #pragma once
 
 // The program's message boxes: the error box of a failed handler, the
-// separate box of a square root of a negative number, and the question
-// before exit. All of them go through a MessagePresenter, so the window can
+// separate box of a square root of a negative number, the question before
+// exit and the question before writing results that do not belong to their
+// inputs. All of them go through a MessagePresenter, so the window can
 // be driven by tests that record the boxes instead of waiting for a click.
 
 #include <QString>
@@ -20,6 +21,9 @@ public:
     virtual void error(QWidget* parent, const QString& caption, const QString& text) = 0;
     // A confirmation box with Yes and No, Yes the default; true on Yes.
     virtual bool confirm(QWidget* parent, const QString& caption, const QString& text) = 0;
+    // A question box with Yes and No, No the default, so that Enter writes
+    // nothing; true on Yes.
+    virtual bool question(QWidget* parent, const QString& caption, const QString& text) = 0;
     // An information box: information icon, one OK button.
     virtual void information(QWidget* parent, const QString& caption, const QString& text) = 0;
 };
@@ -29,6 +33,7 @@ class BoxPresenter final : public MessagePresenter {
 public:
     void error(QWidget* parent, const QString& caption, const QString& text) override;
     bool confirm(QWidget* parent, const QString& caption, const QString& text) override;
+    bool question(QWidget* parent, const QString& caption, const QString& text) override;
     void information(QWidget* parent, const QString& caption, const QString& text) override;
 };
 

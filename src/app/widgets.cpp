@@ -269,6 +269,7 @@ void UpDown::step(int direction)
     const double next = std::clamp(base + direction * m_increment, m_minimum, m_maximum);
     m_position = next;
     m_edit->setText(QString::fromStdString(showNumber(next, separator)));
+    emit stepped();
 }
 
 bool UpDown::eventFilter(QObject* watched, QEvent* event)

@@ -119,6 +119,11 @@ public:
     QToolButton* upButton() const { return m_up; }
     QToolButton* downButton() const { return m_down; }
 
+signals:
+    // A step wrote a new number into the edit: the user's change, which the
+    // edit itself does not report as typed.
+    void stepped();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

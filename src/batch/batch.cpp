@@ -153,6 +153,10 @@ std::string sheetRow(RowPage& page, const Options& options, const Input& input,
     }
     if (record.check == RecordCheck::None)
         return {};
+    // Saved with results that did not belong to its inputs: its texts as
+    // recorded, no check, and the row says so.
+    if (record.check == RecordCheck::Stale)
+        return "the sheet was saved with stale results";
     return runCheck(page, recordCheckName(record.check));
 }
 

@@ -236,7 +236,11 @@ Ext bdsPerimeter(int scheme, double b, double h, double ho)
     case BdsScheme::EdgeLong: return 2 * B + H + 3 * Ho;
     case BdsScheme::EdgeShort: return 2 * H + B + 3 * Ho;
     case BdsScheme::Corner: return B + H + 2 * Ho;
-    case BdsScheme::Round: return 2 * Ho + B;
+    // The mean perimeter of the punching cone around a circle of diameter b:
+    // the circle at ho/2 from the face, as the other schemes take it. Rounded
+    // to hundredths of a centimetre, as page "EN" keeps its perimeters, so
+    // that the field shows what the check uses.
+    case BdsScheme::Round: return roundTo(kPi * (B + Ho), -2);
     }
     return 0;
 }

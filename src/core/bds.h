@@ -72,10 +72,11 @@ struct BdsValues {
 
 enum class BdsScheme { Internal = 0, EdgeLong = 1, EdgeShort = 2, Corner = 3, Round = 4 };
 
-// Critical perimeter in cm, unrounded, extended.
+// Critical perimeter in cm, unrounded, extended: at ho/2 from the column's
+// faces.
 //   Internal (b + h + 2ho)*2; EdgeLong 2b + h + 3ho; EdgeShort 2h + b + 3ho;
-//   Corner b + h + 2ho; Round 2ho + b (b is the diameter).
-//   b = h = 25, ho = 15: 160, 120, 120, 80, 55
+//   Corner b + h + 2ho; Round kPi (b + ho) (b is the diameter).
+//   b = h = 25, ho = 15: 160, 120, 120, 80, 125.6636
 Ext bdsPerimeter(int scheme, double b, double h, double ho);
 
 // Fb, aFb, Fbmax and Asw from Rbt, alpha, ho, F, Asw_in, angle and Um, with

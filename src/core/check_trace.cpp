@@ -18,7 +18,7 @@ constexpr TraceFormula kUm[] = {
     {"Um", "2*b+h+3*ho", "2*%+%+3*%", "cm", "БДС: Um, крайна колона"},
     {"Um", "2*h+b+3*ho", "2*%+%+3*%", "cm", "БДС: Um, крайна колона"},
     {"Um", "b+h+2*ho", "%+%+2*%", "cm", "БДС: Um, ъглова колона"},
-    {"Um", "2*ho+Ф", "2*%+%", "cm", "БДС: Um, кръгла колона"},
+    {"Um", "3.14159*(Ф+ho)", "3.14159*(%+%)", "cm", "БДС: Um, кръгла колона"},
 };
 constexpr TraceFormula kUmTyped{"Um", "", "", "cm", "БДС: Um"};
 constexpr TraceFormula kFb{"Fb", "α*ho*Um*Rbt", "%*%*%*%", "kN", "БДС: Fb"};
@@ -97,7 +97,7 @@ void traceBdsPerimeter(TraceSink& sink, const BdsValues& v, int scheme, std::str
         return;
     const TraceFormula& um = kUm[scheme];
     if (scheme == static_cast<int>(BdsScheme::Round))
-        traceStep(&sink, um, sep, {v.ho, v.b}, v.Um);
+        traceStep(&sink, um, sep, {v.b, v.ho}, v.Um);
     else if (scheme == static_cast<int>(BdsScheme::EdgeShort))
         traceStep(&sink, um, sep, {v.h, v.b, v.ho}, v.Um);
     else

@@ -168,7 +168,8 @@ public:
             return "'" + record.column + "' is not an item of column";
         const std::string_view name = check.empty() ? page.row->variantFor(byField) : check;
         const std::optional<RecordCheck> kind = recordCheckOf(name, record.page);
-        if (!kind)
+        // A floor row is checked as its sheet is made: it cannot be stale.
+        if (!kind || *kind == RecordCheck::Stale)
             return "'" + std::string(name) + "' is not a check of page " + record.page;
         record.check = *kind;
         return {};

@@ -108,14 +108,15 @@ std::string_view recordCheckName(RecordCheck check)
     case RecordCheck::None: break;
     case RecordCheck::Calculate: return "calculate";
     case RecordCheck::TypedPerimeter: return "typed-perimeter";
+    case RecordCheck::Stale: return "stale";
     }
     return {};
 }
 
 std::optional<RecordCheck> recordCheckOf(std::string_view name)
 {
-    for (RecordCheck check :
-         {RecordCheck::None, RecordCheck::Calculate, RecordCheck::TypedPerimeter})
+    for (RecordCheck check : {RecordCheck::None, RecordCheck::Calculate,
+                              RecordCheck::TypedPerimeter, RecordCheck::Stale})
         if (name == recordCheckName(check))
             return check;
     return std::nullopt;

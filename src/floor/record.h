@@ -43,9 +43,13 @@ enum class RecordCheck {
     None,           // no check ran
     Calculate,      // "Изчисли"
     TypedPerimeter, // page "BG", the button beside Um: the perimeter as typed
+    // The results shown did not belong to the inputs shown (a check stopped,
+    // or an input changed after it) and the user saved the sheet anyway: no
+    // check runs on opening, and no result is claimed.
+    Stale,
 };
 
-// "", "calculate", "typed-perimeter".
+// "", "calculate", "typed-perimeter", "stale".
 std::string_view recordCheckName(RecordCheck check);
 // The check of a name; none for any other text.
 std::optional<RecordCheck> recordCheckOf(std::string_view name);

@@ -635,6 +635,7 @@ void EnPageTest::tabOrder()
         "CheckBox1",
         "BitBtn1",
         "BitBtn9",
+        "BitBtn10",
         "Edit1",
         "Edit2",
         "ComboBox1",

@@ -34,11 +34,11 @@
 
 namespace slabpunch::app::test {
 
-// Records every box; the confirmation answers `answer`.
+// Records every box; the confirmation and the question answer `answer`.
 class RecordingPresenter final : public MessagePresenter {
 public:
     struct Box {
-        QString kind; // "error", "confirm" or "information"
+        QString kind; // "error", "confirm", "question" or "information"
         QString caption;
         QString text;
     };
@@ -50,6 +50,11 @@ public:
     bool confirm(QWidget*, const QString& caption, const QString& text) override
     {
         boxes.append({QStringLiteral("confirm"), caption, text});
+        return answer;
+    }
+    bool question(QWidget*, const QString& caption, const QString& text) override
+    {
+        boxes.append({QStringLiteral("question"), caption, text});
         return answer;
     }
     void information(QWidget*, const QString& caption, const QString& text) override

@@ -270,7 +270,8 @@ void LanguageTest::bdsVerdictsInEnglish_data()
                                     << "20" << 0 << "F < Fb no bent-up bars needed"
                                     << "!!! Error"
                                     << "b=";
-    QTest::addRow("round column") << "100"
+    // Fb 203,58 for Um = 3.14159 (25 + 15): 400 needs bars.
+    QTest::addRow("round column") << "400"
                                   << "0" << 4 << "F > Fb bent-up bars needed"
                                   << "Fb+Fsw<Fbmax"
                                   << "Ø=";

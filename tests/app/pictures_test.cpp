@@ -54,6 +54,7 @@ void PicturesTest::picture_data()
         {"btn_home.svg", {24, 24}},
         {"btn_exit.svg", {24, 24}},
         {"btn_calc.svg", {32, 32}},
+        {"btn_open.svg", {32, 32}},
         {"notes.svg", {24, 24}},
         // The English twins of the pictures with lettering.
         {"en/schemes_bg.svg", {551, 102}},

@@ -30,9 +30,10 @@ using namespace slabpunch::app::test;
 
 namespace {
 
-std::unique_ptr<MainWindow> makeRecordWindow(MessagePresenter* presenter, const QString& separator,
-                                             std::function<QString(QWidget&)> openDialog = {},
-                                             Language language = Language::Bulgarian)
+std::unique_ptr<MainWindow>
+makeRecordWindow(MessagePresenter* presenter, const QString& separator,
+                 std::function<QString(QWidget&, const QString&)> openDialog = {},
+                 Language language = Language::Bulgarian)
 {
     MainWindowOptions options;
     options.presenter = presenter;
@@ -202,26 +203,32 @@ private slots:
         QCOMPARE(errorsBefore, qsizetype(variant == "error" ? 1 : 0));
         const QStringList before = windowState(*w);
         const auto texts = pageTexts(*w, page.toStdString());
+        // After a check that stopped the results do not belong: saved on Yes
+        // to the question, else without a box.
+        presenter.answer = variant == "error";
         const QString path = save(*w, m_folder.path());
-        QCOMPARE(presenter.boxes.size(), errorsBefore); // saved without a box
+        QCOMPARE(presenter.boxes.size(), errorsBefore + (variant == "error" ? 1 : 0));
+        if (variant == "error")
+            QCOMPARE(presenter.boxes.back().kind, QStringLiteral("question"));
         QVERIFY(QFile::exists(path));
 
         // The record as rdjpgcom would print it names this page and check.
         const SheetRecord record = readSheetRecord(bytesOf(readAll(path)));
         QCOMPARE(QString::fromStdString(record.page), page);
-        const char* expectedCheck = variant == "typed"  ? "typed-perimeter"
-                                    : variant == "none" ? ""
-                                                        : "calculate";
+        const char* expectedCheck = variant == "typed"   ? "typed-perimeter"
+                                    : variant == "none"  ? ""
+                                    : variant == "error" ? "stale"
+                                                         : "calculate";
         QCOMPARE(recordCheckName(record.check), std::string_view(expectedCheck));
 
         RecordingPresenter again;
         auto fresh = makeRecordWindow(&again, separator);
         QVERIFY(fresh->openSheet(path));
         QCOMPARE(pageTexts(*fresh, page.toStdString()), texts);
-        // Nothing differs, so no box but the check's own error.
+        // Nothing differs, so no box; a stale sheet runs no check and says so.
         QCOMPARE(again.boxes.size(), qsizetype(variant == "error" ? 1 : 0));
         if (variant == "error")
-            QCOMPARE(again.boxes.front().text, presenter.boxes.front().text);
+            QCOMPARE(again.boxes.front().kind, QStringLiteral("information"));
         // The window as it was saved, except the folder and the other page.
         QStringList after = windowState(*fresh);
         const qsizetype pageFields =
@@ -483,10 +490,11 @@ private slots:
         const QString path = save(*w, m_folder.path());
 
         QString asked;
-        auto opener = makeRecordWindow(&presenter, QStringLiteral(","), [&](QWidget&) {
-            asked = QStringLiteral("asked");
-            return path;
-        });
+        auto opener =
+            makeRecordWindow(&presenter, QStringLiteral(","), [&](QWidget&, const QString&) {
+                asked = QStringLiteral("asked");
+                return path;
+            });
         QTest::keyClick(opener.get(), Qt::Key_O, Qt::ControlModifier);
         QCOMPARE(asked, QStringLiteral("asked"));
         QCOMPARE(text(*opener, BdsField::Load), QStringLiteral("250"));

@@ -1,8 +1,8 @@
 // "Доклад" and Ctrl+P: the check runs as its "Изчисли" runs it and its report
 // is written beside the sheet under the sheet's name with ".pdf", or through
 // the report's dialog; the report holds the page's texts; a check that stops
-// is reported up to its error and its box still shows; a file that cannot be
-// written is "Cannot create file ...".
+// shows its box, and on Yes to the question that follows is reported up to
+// its error; a file that cannot be written is "Cannot create file ...".
 
 #include "fixture.h"
 
@@ -50,6 +50,7 @@ private:
 void ReportTest::init()
 {
     m_presenter.boxes.clear();
+    m_presenter.answer = false;
     m_dir = std::make_unique<QTemporaryDir>();
     m_dialogs = 0;
     m_chosen.clear();
@@ -192,11 +193,14 @@ void ReportTest::typedPerimeterWhenItWasTheLastCheck()
 void ReportTest::checkThatStopsIsReportedAndShown()
 {
     typeInto(edit(*m_window, BdsField::Load), QStringLiteral("abc"));
+    // Its results do not belong: the report is written only on Yes.
+    m_presenter.answer = true;
     press();
-    // The check's own error box, as "Изчисли" shows it.
-    QCOMPARE(m_presenter.boxes.size(), 1);
+    // The check's own error box, as "Изчисли" shows it, then the question.
+    QCOMPARE(m_presenter.boxes.size(), 2);
     const QString error = m_presenter.boxes[0].text;
     QCOMPARE(error, QStringLiteral("'abc' is not a valid floating point value."));
+    QCOMPARE(m_presenter.boxes[1].kind, QStringLiteral("question"));
     const QString report = pdfFlatText(folder() + QStringLiteral("BDS-А-K1.pdf"));
     QVERIFY(report.contains(QStringLiteral("Изчислението спря с грешка: ") + error));
     QVERIFY(!report.contains(QStringLiteral("Fb = ")));

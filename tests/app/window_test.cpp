@@ -287,7 +287,8 @@ void WindowTest::roundColumn()
     const auto w = makeWindow(&m_boxes, QStringLiteral(","));
     click(scheme(*w, 4));
     QVERIFY(scheme(*w, 4)->isChecked());
-    QCOMPARE(text(*w, BdsField::Perimeter), QStringLiteral("55")); // the pick runs the check
+    // The pick runs the check: Um = 3.14159 (25 + 15).
+    QCOMPARE(text(*w, BdsField::Perimeter), QStringLiteral("125,6636"));
     QCOMPARE(label(*w, BdsField::WidthCaption)->text(), QStringLiteral("Ф="));
     for (BdsField f : {BdsField::LengthCaption, BdsField::ColumnH, BdsField::LengthUnit})
         QVERIFY(!field(*w, f)->isVisible());
@@ -711,13 +712,15 @@ void WindowTest::tabOrder()
     QStringList visited;
     tabRound(field(*w, BdsField::ConcreteClass), 60, visited);
     const QStringList expected = {
-        "Beton_ComboBox", "Stomana_ComboBox", "alpha_Edit", "b_Edit",     "h_Edit",
-        "F_Edit",         "angle_ComboBox",   "Um_Edit",    "hf_Edit",    "Asw_in_Edit",
-        "Asw_Edit",       "aFb_Edit",         "Fbmax_Edit", "Fb_Edit",    "Asmin_Edit",
-        "proverka1_Edit", "proverka2_Edit",   "br_Edit",    "d_ComboBox", "Asusv_Edit",
-        "BitBtn4",        "RadioGroup2_0",    "Memo1",      "BitBtn8",    "BitBtn2",
-        "BitBtn3",        "CheckBox1",        "BitBtn1",    "BitBtn9",    "Edit1",
-        "Edit2",          "ComboBox1",        "ComboBox2",  "BitBtn5",    "BitBtn6",
+        "Beton_ComboBox", "Stomana_ComboBox", "alpha_Edit",     "b_Edit",
+        "h_Edit",         "F_Edit",           "angle_ComboBox", "Um_Edit",
+        "hf_Edit",        "Asw_in_Edit",      "Asw_Edit",       "aFb_Edit",
+        "Fbmax_Edit",     "Fb_Edit",          "Asmin_Edit",     "proverka1_Edit",
+        "proverka2_Edit", "br_Edit",          "d_ComboBox",     "Asusv_Edit",
+        "BitBtn4",        "RadioGroup2_0",    "Memo1",          "BitBtn8",
+        "BitBtn2",        "BitBtn3",          "CheckBox1",      "BitBtn1",
+        "BitBtn9",        "BitBtn10",         "Edit1",          "Edit2",
+        "ComboBox1",      "ComboBox2",        "BitBtn5",        "BitBtn6",
         "Edit3",          "LanguageList",
     };
     QCOMPARE(visited, expected);
@@ -739,7 +742,7 @@ void WindowTest::controlsInsidePage()
     const QRect client(0, 0, 983, 579);
     for (const char* name :
          {"BitBtn5", "BitBtn6", "Label1", "Label2", "ComboBox1", "ComboBox2", "CheckBox1", "Edit1",
-          "Edit2", "BitBtn1", "BitBtn9", "BitBtn3", "BitBtn2"}) {
+          "Edit2", "BitBtn1", "BitBtn9", "BitBtn10", "BitBtn3", "LanguageList", "BitBtn2"}) {
         const QRect g = control(*w, name)->geometry();
         QVERIFY2(g.left() >= 831 && g.width() <= 144 && client.contains(g), name);
     }
@@ -760,14 +763,16 @@ void WindowTest::noControlsOverlap()
                     return widgets[i]->objectName() + " / " + widgets[j]->objectName();
         return QString();
     };
-    const QString onControls =
+    const QString onPage =
         pairwise(w->bgPage().page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
-    QVERIFY2(onControls.isEmpty(), qPrintable(onControls));
+    QVERIFY2(onPage.isEmpty(), qPrintable(onPage));
+    // The bottom line's word about a file written stands over the owner line
+    // only while that is hidden: out of sight, it is not counted.
     QList<QWidget*> onWindow;
     for (QWidget* c : w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (!c->isWindow())
+        if (!c->isWindow() && c->isVisible())
             onWindow << c;
-    QCOMPARE(onWindow.size(), 17); // the notebook, the panel and the bottom line
+    QCOMPARE(onWindow.size(), 18); // the notebook, the panel and the bottom line
     const QString clash = pairwise(onWindow);
     QVERIFY2(clash.isEmpty(), qPrintable(clash));
 }

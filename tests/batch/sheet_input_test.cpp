@@ -181,6 +181,50 @@ TEST_F(SheetInput, ASheetOfTheOtherSeparator)
     EXPECT_EQ(expected.at("F"), "350.5");
 }
 
+// A sheet saved with results that did not belong to its inputs runs no
+// check: its row shows the recorded texts and says so in its error cell,
+// whatever its inputs hold. The same record with a check runs it. A CSV row
+// cannot ask for it: "stale" is no check.
+TEST_F(SheetInput, AStaleSheetRunsNoCheck)
+{
+    struct Case {
+        std::string page, csv, field, typed;
+    };
+    const Case cases[] = {
+        {"bds", "F\n100\n", "F", "1o0"},
+        {"ec2", "Ved\n431\n", "Ved", "600"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.page);
+        const Row checked = rowsOf(runTool({c.page, "-"}, c.csv).out).at(0);
+        SheetRecord record = recordOf(c.page, checked, RecordCheck::Stale, ".");
+        const auto fields = pageFieldsNamed(c.page);
+        for (std::size_t f = 0; f < fields.size(); ++f)
+            if (fields[f].name == c.field)
+                record.texts[f] = c.typed;
+        const std::string stale = write("stale.jpg", sheetBytes(encodeRecord(record)));
+        record.check = RecordCheck::Calculate;
+        const std::string rechecked = write("checked.jpg", sheetBytes(encodeRecord(record)));
+
+        const ToolRun run = runTool({c.page, stale, rechecked});
+        ASSERT_EQ(run.status, 0) << run.err;
+        const std::vector<Row> rows = rowsOf(run.out);
+        ASSERT_EQ(rows.size(), 2u);
+        Row expected = checked;
+        expected[c.field] = c.typed;
+        expected["slab"] = "В";
+        expected["column"] = "K8";
+        expected["object"] = "Обект: тест; \"A\"";
+        expected["error"] = "the sheet was saved with stale results";
+        EXPECT_EQ(rows[0], expected);
+        EXPECT_NE(rows[1], expected);
+        EXPECT_NE(rows[1].at("error"), expected.at("error"));
+    }
+    const ToolRun csv = runTool({"bds", "-"}, "F;check\n100;stale\n");
+    ASSERT_EQ(csv.status, 0) << csv.err;
+    EXPECT_EQ(rowsOf(csv.out).at(0).at("error"), "'stale' is not a check of page bds");
+}
+
 // Several inputs: one header, every input's rows in order; a sheet of the
 // other page and a JPEG without a record are their rows' errors, naming the
 // file, and the run goes on.

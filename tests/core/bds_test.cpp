@@ -183,7 +183,7 @@ TEST_P(BdsPage, RoundColumnHidesTheHRowUntilAnotherSchemeIsChecked)
 {
     page.select(BdsField::Scheme, static_cast<int>(BdsScheme::Round));
     calculate();
-    EXPECT_EQ(page.text(BdsField::Perimeter), "55");
+    EXPECT_EQ(page.text(BdsField::Perimeter), num("125,6636")); // 3.14159 * (25 + 15)
     EXPECT_EQ(page.text(BdsField::WidthCaption), "Ф=");
     EXPECT_FALSE(page.visible(BdsField::LengthCaption));
     EXPECT_FALSE(page.visible(BdsField::ColumnH));
@@ -357,20 +357,57 @@ TEST_P(BdsPage, ZeroAndNegativeInputsGoThroughTheFormulas)
 INSTANTIATE_TEST_SUITE_P(Separators, BdsPage, testing::Bool(),
                          [](const auto& info) { return info.param ? "point" : "comma"; });
 
-TEST(BdsPerimeter, FiveSchemes)
+TEST(BdsPerimeter, FourRectangularSchemes)
 {
     struct Case {
         double b, h, ho;
-        double expected[5];
+        double expected[4];
     };
     const Case cases[] = {
-        {25, 25, 15, {160, 120, 120, 80, 55}},
-        {30, 40, 15, {200, 145, 155, 100, 60}},
+        {25, 25, 15, {160, 120, 120, 80}},
+        {30, 40, 15, {200, 145, 155, 100}},
     };
     for (const Case& c : cases)
-        for (int scheme = 0; scheme < 5; ++scheme)
+        for (int scheme = 0; scheme < 4; ++scheme)
             EXPECT_EQ(bdsPerimeter(scheme, c.b, c.h, c.ho), c.expected[scheme])
                 << "scheme " << scheme << " b " << c.b;
+}
+
+// A round column of diameter b: the mean perimeter of the punching cone,
+// the circle at ho/2 from the face, pi (b + ho) with the pages' pi 3.14159,
+// unrounded as the other schemes' perimeters. The page shows it whole, and it
+// lies outside the column's own circumference pi b (the old 2 ho + b did not:
+// 55 cm around a column of 78.5 cm).
+TEST_P(BdsPage, RoundColumnTakesTheMeanPerimeterOfTheCone)
+{
+    // Um = 3.14159 (b + ho) and Fb = Um ho 1.2 0.09 to hundredths, worked by
+    // hand; ho = hf - 3.
+    struct Case {
+        const char* b;
+        const char* hf;
+        const char* Um;
+        const char* Fb;
+    };
+    const Case cases[] = {
+        {"25", "18", "125,6636", "203,58"},      // 3.14159 * 40;  125.6636 * 1.62 = 203.575
+        {"30", "18", "141,37155", "229,02"},     // 3.14159 * 45;  141.37155 * 1.62 = 229.022
+        {"40", "23", "188,4954", "407,15"},      // 3.14159 * 60;  188.4954 * 2.16 = 407.150
+        {"22,5", "15,5", "109,95565", "148,44"}, // 3.14159 * 35;  109.95565 * 1.35 = 148.440
+        {"60", "30", "273,31833", "797"},        // 3.14159 * 87;  273.31833 * 2.916 = 796.996
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.b);
+        type(BdsField::ColumnB, c.b);
+        type(BdsField::SlabThickness, c.hf);
+        page.select(BdsField::Scheme, static_cast<int>(BdsScheme::Round));
+        calculate();
+        EXPECT_EQ(page.text(BdsField::Perimeter), num(c.Um));
+        EXPECT_EQ(page.text(BdsField::Fb), num(c.Fb));
+        const double b = page.read(BdsField::ColumnB, separator());
+        const double ho = page.read(BdsField::SlabThickness, separator()) - 3;
+        EXPECT_EQ(values.Um, keepDouble(static_cast<Ext>(kPi) * (b + ho)));
+        EXPECT_GT(values.Um, kPi * b);
+    }
 }
 
 TEST(BdsBarCount, CoversBothAreas)

@@ -23,6 +23,7 @@ public:
     struct Entry {
         std::string stage;
         std::string symbol;
+        std::string formula;
         std::string substituted;
         std::string result; // a verdict's text for a verdict
         std::string comparison;
@@ -35,6 +36,7 @@ public:
     {
         entries.push_back({m_stage,
                            std::string(s.symbol),
+                           std::string(s.formula),
                            s.substituted,
                            s.result,
                            {},
@@ -44,7 +46,7 @@ public:
     }
     void verdict(std::string_view text, bool failed, std::string&& comparison) override
     {
-        entries.push_back({m_stage, {}, {}, std::string(text), comparison, true, failed, {}});
+        entries.push_back({m_stage, {}, {}, {}, std::string(text), comparison, true, failed, {}});
     }
     const Entry* find(std::string_view symbol) const
     {
@@ -143,6 +145,38 @@ TEST(BdsTrace, TypedPerimeterAndNoBars)
     EXPECT_EQ(trace.find("Asw")->substituted, "100 ≤ 324");
     EXPECT_EQ(trace.entries[8].result, kNoBarsNeeded);
     EXPECT_FALSE(trace.entries[8].failed);
+}
+
+// A round column's perimeter is written as the check takes it, pi (b + ho)
+// with the pages' pi, in both separators.
+TEST(BdsTrace, RoundColumnPerimeter)
+{
+    struct Case {
+        const char* separator;
+        const char* b;
+        const char* substituted;
+        const char* result;
+    };
+    const Case cases[] = {
+        {",", "25", "3,14159*(25+15)", "125,6636"},
+        {".", "22.5", "3.14159*(22.5+15)", "117.809625"},
+    };
+    for (const Case& c : cases) {
+        PageTexts<BdsField> page(bdsFields(), c.separator[0] == '.');
+        page.select(BdsField::Scheme, static_cast<int>(BdsScheme::Round));
+        page.type(BdsField::ColumnB, c.b);
+        BdsValues values;
+        Recorder trace;
+        page.setTrace(&trace);
+        bdsCalculate(page, values, c.separator);
+        const Recorder::Entry* um = trace.find("Um");
+        ASSERT_NE(um, nullptr);
+        EXPECT_EQ(um->formula, "3.14159*(Ф+ho)");
+        EXPECT_EQ(um->substituted, c.substituted);
+        EXPECT_EQ(um->result, c.result);
+        EXPECT_EQ(um->result, page.text(BdsField::Perimeter));
+        EXPECT_EQ(um->clause, "БДС: Um, кръгла колона");
+    }
 }
 
 TEST(BdsTrace, AnUnreadableFieldStopsBeforeAnyStep)

@@ -160,6 +160,22 @@ TEST(Record, CheckNames)
     EXPECT_EQ(recordCheckOf("Calculate"), std::nullopt);
 }
 
+// A sheet saved with results that did not belong to its inputs: `check` is
+// "stale" on either page, and reads back as it was written.
+TEST(Record, StaleCheckOfBothPages)
+{
+    EXPECT_EQ(recordCheckName(RecordCheck::Stale), "stale");
+    EXPECT_EQ(recordCheckOf("stale"), RecordCheck::Stale);
+    EXPECT_EQ(recordCheckOf("Stale"), std::nullopt);
+    for (SheetRecord record : {bdsRecord(), ec2Record()}) {
+        SCOPED_TRACE(record.page);
+        record.check = RecordCheck::Stale;
+        const std::string text = encodeRecord(record);
+        EXPECT_NE(text.find(";" + record.page + ";stale;"), std::string::npos) << text;
+        expectSame(decodeRecord(text), record);
+    }
+}
+
 TEST(Record, Marks)
 {
     ASSERT_EQ(slabMarks().size(), 20u);
