@@ -372,8 +372,9 @@ void MainWindow::watchInputs(WidgetControls<Id>& fields, const BuiltPage& built,
 }
 
 template <class Id, class Values>
-void MainWindow::checkEnded(const WidgetControls<Id>& fields, const CheckVariant<Id, Values>& variant,
-                            std::string_view page, bool ran)
+void MainWindow::checkEnded(const WidgetControls<Id>& fields,
+                            const CheckVariant<Id, Values>& variant, std::string_view page,
+                            bool ran)
 {
     // The typed perimeter's check with Um empty did nothing.
     if (variant.selectedBy && fields.text(*variant.selectedBy).empty())

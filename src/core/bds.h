@@ -72,11 +72,11 @@ struct BdsValues {
 
 enum class BdsScheme { Internal = 0, EdgeLong = 1, EdgeShort = 2, Corner = 3, Round = 4 };
 
-// Critical perimeter in cm, unrounded, extended: at ho/2 from the column's
-// faces.
+// Critical perimeter in cm, extended: at ho/2 from the column's faces,
+// unrounded but for the round column's, which is kept to hundredths.
 //   Internal (b + h + 2ho)*2; EdgeLong 2b + h + 3ho; EdgeShort 2h + b + 3ho;
 //   Corner b + h + 2ho; Round kPi (b + ho) (b is the diameter).
-//   b = h = 25, ho = 15: 160, 120, 120, 80, 125.6636
+//   b = h = 25, ho = 15: 160, 120, 120, 80, 125.66
 Ext bdsPerimeter(int scheme, double b, double h, double ho);
 
 // Fb, aFb, Fbmax and Asw from Rbt, alpha, ho, F, Asw_in, angle and Um, with

@@ -270,7 +270,7 @@ void LanguageTest::bdsVerdictsInEnglish_data()
                                     << "20" << 0 << "F < Fb no bent-up bars needed"
                                     << "!!! Error"
                                     << "b=";
-    // Fb 203,58 for Um = 3.14159 (25 + 15): 400 needs bars.
+    // Fb 203,57 for Um = 3.14159 (25 + 15) = 125,66: 400 needs bars.
     QTest::addRow("round column") << "400"
                                   << "0" << 4 << "F > Fb bent-up bars needed"
                                   << "Fb+Fsw<Fbmax"

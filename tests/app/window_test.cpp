@@ -287,8 +287,8 @@ void WindowTest::roundColumn()
     const auto w = makeWindow(&m_boxes, QStringLiteral(","));
     click(scheme(*w, 4));
     QVERIFY(scheme(*w, 4)->isChecked());
-    // The pick runs the check: Um = 3.14159 (25 + 15).
-    QCOMPARE(text(*w, BdsField::Perimeter), QStringLiteral("125,6636"));
+    // The pick runs the check: Um = 3.14159 (25 + 15) to hundredths.
+    QCOMPARE(text(*w, BdsField::Perimeter), QStringLiteral("125,66"));
     QCOMPARE(label(*w, BdsField::WidthCaption)->text(), QStringLiteral("Ф="));
     for (BdsField f : {BdsField::LengthCaption, BdsField::ColumnH, BdsField::LengthUnit})
         QVERIFY(!field(*w, f)->isVisible());

@@ -84,7 +84,7 @@ TEST(BatchBds, BadRowsAmongGoodRowsCarryTheirOwnError)
     EXPECT_EQ(r[2].at("br"), " ");
     EXPECT_EQ(r[2].at("Um"), "");
     EXPECT_EQ(r[3].at("scheme"), "Кръгла");
-    EXPECT_EQ(r[3].at("Um"), "125,6636"); // 3.14159 * (25 + 15)
+    EXPECT_EQ(r[3].at("Um"), "125,66"); // 3.14159 * (25 + 15) to hundredths
     EXPECT_EQ(r[4].at("error"), "'7' is not an item of scheme");
     EXPECT_EQ(r[5].at("error"), "the row on line 7 has 3 cells, the header 4");
     EXPECT_EQ(r[6].at("error"), "Floating point overflow.");

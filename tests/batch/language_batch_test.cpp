@@ -127,7 +127,7 @@ TEST(BatchLanguage, BdsVerdictsAndSchemesInEnglish)
     EXPECT_EQ(out[0].at("Fb"), "259,2");
     EXPECT_EQ(out[1].at("scheme"), "Round");
     EXPECT_EQ(out[1].at("verdict1"), "F > Fb bent-up bars needed");
-    EXPECT_EQ(out[1].at("Um"), "125,6636"); // 3.14159 * (25 + 15)
+    EXPECT_EQ(out[1].at("Um"), "125,66"); // 3.14159 * (25 + 15) to hundredths
     // A scheme named by its position reads back in English.
     EXPECT_EQ(out[2].at("scheme"), "Internal");
     EXPECT_EQ(out[2].at("verdict2"), "!!! Error");

@@ -183,7 +183,7 @@ TEST_P(BdsPage, RoundColumnHidesTheHRowUntilAnotherSchemeIsChecked)
 {
     page.select(BdsField::Scheme, static_cast<int>(BdsScheme::Round));
     calculate();
-    EXPECT_EQ(page.text(BdsField::Perimeter), num("125,6636")); // 3.14159 * (25 + 15)
+    EXPECT_EQ(page.text(BdsField::Perimeter), num("125,66")); // 3.14159 * (25 + 15) to hundredths
     EXPECT_EQ(page.text(BdsField::WidthCaption), "Ф=");
     EXPECT_FALSE(page.visible(BdsField::LengthCaption));
     EXPECT_FALSE(page.visible(BdsField::ColumnH));
@@ -380,8 +380,8 @@ TEST(BdsPerimeter, FourRectangularSchemes)
 // 55 cm around a column of 78.5 cm).
 TEST_P(BdsPage, RoundColumnTakesTheMeanPerimeterOfTheCone)
 {
-    // Um = 3.14159 (b + ho) and Fb = Um ho 1.2 0.09 to hundredths, worked by
-    // hand; ho = hf - 3.
+    // Um = 3.14159 (b + ho) to hundredths and Fb = Um ho 1.2 0.09 to
+    // hundredths, worked by hand; ho = hf - 3.
     struct Case {
         const char* b;
         const char* hf;
@@ -389,11 +389,11 @@ TEST_P(BdsPage, RoundColumnTakesTheMeanPerimeterOfTheCone)
         const char* Fb;
     };
     const Case cases[] = {
-        {"25", "18", "125,6636", "203,58"},      // 3.14159 * 40;  125.6636 * 1.62 = 203.575
-        {"30", "18", "141,37155", "229,02"},     // 3.14159 * 45;  141.37155 * 1.62 = 229.022
-        {"40", "23", "188,4954", "407,15"},      // 3.14159 * 60;  188.4954 * 2.16 = 407.150
-        {"22,5", "15,5", "109,95565", "148,44"}, // 3.14159 * 35;  109.95565 * 1.35 = 148.440
-        {"60", "30", "273,31833", "797"},        // 3.14159 * 87;  273.31833 * 2.916 = 796.996
+        {"25", "18", "125,66", "203,57"},     // 3.14159 * 40 = 125.6636;  125.66 * 1.62 = 203.5692
+        {"30", "18", "141,37", "229,02"},     // 3.14159 * 45 = 141.37155; 141.37 * 1.62 = 229.0194
+        {"40", "23", "188,5", "407,16"},      // 3.14159 * 60 = 188.4954;  188.5 * 2.16 = 407.16
+        {"22,5", "15,5", "109,96", "148,45"}, // 3.14159 * 35 = 109.95565; 109.96 * 1.35 = 148.446
+        {"60", "30", "273,32", "797"},        // 3.14159 * 87 = 273.31833; 273.32 * 2.916 = 797.0011
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.b);
@@ -405,7 +405,7 @@ TEST_P(BdsPage, RoundColumnTakesTheMeanPerimeterOfTheCone)
         EXPECT_EQ(page.text(BdsField::Fb), num(c.Fb));
         const double b = page.read(BdsField::ColumnB, separator());
         const double ho = page.read(BdsField::SlabThickness, separator()) - 3;
-        EXPECT_EQ(values.Um, keepDouble(static_cast<Ext>(kPi) * (b + ho)));
+        EXPECT_EQ(values.Um, keepDouble(roundTo(static_cast<Ext>(kPi) * (b + ho), -2)));
         EXPECT_GT(values.Um, kPi * b);
     }
 }

@@ -158,8 +158,8 @@ TEST(BdsTrace, RoundColumnPerimeter)
         const char* result;
     };
     const Case cases[] = {
-        {",", "25", "3,14159*(25+15)", "125,6636"},
-        {".", "22.5", "3.14159*(22.5+15)", "117.809625"},
+        {",", "25", "3,14159*(25+15)", "125,66"},
+        {".", "22.5", "3.14159*(22.5+15)", "117.81"},
     };
     for (const Case& c : cases) {
         PageTexts<BdsField> page(bdsFields(), c.separator[0] == '.');
