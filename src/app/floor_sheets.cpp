@@ -4,6 +4,7 @@
 #include "main_window.h"
 #include "messages.h"
 #include "sheet.h"
+#include "visible.h"
 
 #include <QDir>
 #include <QIcon>
@@ -89,7 +90,8 @@ int writeFloorSheets(const FloorSheetsOptions& options, const SheetMaker& make,
     try {
         rows = readFloor(options.floor, options.page, options.separator);
     } catch (const std::runtime_error& error) {
-        errors << "slabpunch: " << options.floor.toStdString() << ": " << error.what() << '\n';
+        errors << "slabpunch: " << visibleText(options.floor.toStdString()) << ": "
+               << visibleText(error.what()) << '\n';
         return 2;
     }
     QDir().mkpath(options.folder);

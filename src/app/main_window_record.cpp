@@ -9,6 +9,7 @@
 #include "page_start.h"
 #include "qt_page.h"
 #include "row_page.h"
+#include "visible.h"
 #include "widgets.h"
 
 #include <QComboBox>
@@ -272,7 +273,7 @@ bool MainWindow::openSheet(const QString& path)
     } catch (const RecordError& error) {
         m_presenter->error(messageParent(this), applicationTitle(),
                            QStringLiteral("Cannot open sheet \"%1\". %2")
-                                   .arg(shown, fromUtf8(capitalised(error.what()))) +
+                                   .arg(shown, fromUtf8(capitalised(visibleText(error.what())))) +
                                QLatin1Char('.'));
         return false;
     }

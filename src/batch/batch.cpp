@@ -8,6 +8,7 @@
 #include "page_report.h"
 #include "record.h"
 #include "section_trace.h"
+#include "visible.h"
 
 #include <QDate>
 #include <QStringList>
@@ -32,9 +33,16 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Writes a block of the output; a stream that failed ends the run.
-void writeOutput(std::ostream& out, std::string_view block)
+// Writes a block of the output; a stream that failed ends the run. On a
+// terminal the cells' control characters are written out as escapes
+// (visible.h): an ESC from a floor file would start a command sequence there.
+void writeOutput(std::ostream& out, std::string_view block, bool terminal)
 {
+    std::string shown;
+    if (terminal && hasControlCharacters(block)) {
+        shown = visibleCsvText(block);
+        block = shown;
+    }
     errno = 0;
     out.write(block.data(), static_cast<std::streamsize>(block.size()));
     if (!out)
@@ -186,7 +194,7 @@ int runInputs(RowPage& page, const Options& options, std::span<Input> inputs, st
 {
     // With several inputs a message names the one it is about.
     const auto about = [&](const Input& input) {
-        return inputs.size() > 1 ? input.name + ": " : std::string();
+        return inputs.size() > 1 ? visibleText(input.name) + ": " : std::string();
     };
     const Input* current = nullptr;
     try {
@@ -234,10 +242,10 @@ int runInputs(RowPage& page, const Options& options, std::span<Input> inputs, st
         std::string notes;
 
         // The fields the output shows, in its order.
-        std::vector<std::size_t> shown;
+        std::vector<std::size_t> shownFields;
         for (std::size_t f = 0; f < fields.size(); ++f)
             if (!fields[f].name.empty())
-                shown.push_back(f);
+                shownFields.push_back(f);
 
         std::span<const std::string_view> cells;
         RowViews byField(fields.size());
@@ -258,7 +266,14 @@ int runInputs(RowPage& page, const Options& options, std::span<Input> inputs, st
                 page.setTrace(&*trace);
             }
         };
+        // A row's error as the output and the report show it: a message that
+        // quotes a cell, its control characters written out.
+        std::string shownError;
         const auto emitRow = [&](const std::string& error) {
+            const bool control = hasControlCharacters(error);
+            if (control)
+                shownError = visibleText(error);
+            const std::string& shown = control ? shownError : error;
             if (floor) {
                 page.setTrace(nullptr);
                 const auto mark = [&](bool have, std::string_view text) {
@@ -268,7 +283,7 @@ int runInputs(RowPage& page, const Options& options, std::span<Input> inputs, st
                 const std::optional<std::string_view> column = mark(haveColumn, rowMarks[1]);
                 report::SummaryLine line;
                 rowReport->row(section, line, rowName(slab, column, row), byField,
-                               QString::fromStdString(error), options.separator);
+                               QString::fromStdString(shown), options.separator);
                 section.slab =
                     slab ? QString::fromUtf8(slab->data(), static_cast<qsizetype>(slab->size()))
                          : QString();
@@ -288,20 +303,20 @@ int runInputs(RowPage& page, const Options& options, std::span<Input> inputs, st
                     floor.reset();
                 }
             }
-            page.texts(shown, outputCells.data());
-            std::size_t cell = shown.size();
+            page.texts(shownFields, outputCells.data());
+            std::size_t cell = shownFields.size();
             if (marks)
                 for (const std::string_view mark : rowMarks)
                     outputCells[cell++] = mark;
             outputCells[cell++] = page.messages();
-            outputCells[cell++] = error;
+            outputCells[cell++] = shown;
             if (options.notes) {
                 notes = notesOf(page, error, options.separator);
                 outputCells[cell] = notes;
             }
             output.append(outputCells);
             if (output.text().size() >= kOutputBlockSize) {
-                writeOutput(out, output.text());
+                writeOutput(out, output.text(), options.terminal);
                 output.clear();
             }
         };
@@ -343,7 +358,7 @@ int runInputs(RowPage& page, const Options& options, std::span<Input> inputs, st
             }
         }
         current = nullptr;
-        writeOutput(out, output.text());
+        writeOutput(out, output.text(), options.terminal);
         flushOutput(out);
         if (!reportFailure.empty()) {
             errors << "slabpunch-batch: " << reportFailure << '\n';
@@ -386,13 +401,14 @@ namespace {
 
 // The whole run of a command line read; the exit status.
 int runCommand(const command_line::BatchCommand& command, std::istream& standardInput,
-               std::ostream& out, std::ostream& errors)
+               std::ostream& out, std::ostream& errors, bool terminalOutput)
 {
     Options options;
     options.separator = command.separator;
     options.notes = command.notes;
     options.report = command.report;
     options.language = command.language;
+    options.terminal = terminalOutput;
     const std::unique_ptr<RowPage> page =
         makeRowPage(command.page, options.separator, options.language);
     std::vector<Input> inputs(command.inputs.size());
@@ -416,10 +432,10 @@ int runCommand(const command_line::BatchCommand& command, std::istream& standard
 } // namespace
 
 int batchMain(const command_line::BatchCommand& command, std::istream& standardInput,
-              std::ostream& out, std::ostream& errors)
+              std::ostream& out, std::ostream& errors, bool terminalOutput)
 {
     try {
-        return runCommand(command, standardInput, out, errors);
+        return runCommand(command, standardInput, out, errors, terminalOutput);
     } catch (const std::bad_alloc&) {
         errors << kOutOfMemory;
     } catch (const std::length_error&) {

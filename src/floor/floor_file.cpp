@@ -1,5 +1,7 @@
 #include "floor_file.h"
 
+#include "visible.h"
+
 #include <algorithm>
 #include <chrono>
 #include <istream>
@@ -49,9 +51,9 @@ std::string quoted(std::string_view text)
     for (std::size_t i = 0; i < text.size(); ++i) {
         const bool continuation = (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80;
         if (!continuation && characters++ == kQuotedCharacters)
-            return "'" + std::string(text.substr(0, i)) + "…'";
+            return "'" + visibleText(text.substr(0, i)) + "…'";
     }
-    return "'" + std::string(text) + "'";
+    return "'" + visibleText(text) + "'";
 }
 
 FloorHeader::FloorHeader(std::span<const std::string> names, std::string_view page, bool pageColumn)
@@ -151,7 +153,7 @@ public:
         const auto fields = recordPageFields(record.page);
         if (fields.empty())
             return record.page.empty() ? "the row names no page"
-                                       : "'" + record.page + "' is not a page";
+                                       : "'" + visibleText(record.page) + "' is not a page";
         PageColumns& page = columnsOf(record.page, fields);
         RowViews& byField = page.cells;
         std::fill(byField.begin(), byField.end(), std::nullopt);
@@ -163,13 +165,13 @@ public:
 
         const auto marks = slabMarks();
         if (std::find(marks.begin(), marks.end(), record.slab) == marks.end())
-            return "'" + record.slab + "' is not an item of slab";
+            return "'" + visibleText(record.slab) + "' is not an item of slab";
         if (!isColumnMark(record.column))
-            return "'" + record.column + "' is not an item of column";
+            return "'" + visibleText(record.column) + "' is not an item of column";
         const std::string_view name = check.empty() ? page.row->variantFor(byField) : check;
         const std::optional<RecordCheck> kind = recordCheckOf(name, record.page);
         if (!kind)
-            return "'" + std::string(name) + "' is not a check of page " + record.page;
+            return "'" + visibleText(name) + "' is not a check of page " + record.page;
         record.check = *kind;
         return {};
     }
@@ -276,10 +278,13 @@ int writeFloorSheets(const std::vector<FloorRow>& rows, const FloorSheetMaker& m
         if (superseded[i])
             continue;
         const FloorRow& row = rows[i];
+        // A row's error may quote its cells, or a check's message quote them
+        // in turn: their control characters go out written as escapes.
         const auto rowError = [&](const std::string& what) {
             if (terminal)
                 errors << '\n';
-            errors << me << "row " << row.number << " (line " << row.line << "): " << what << '\n';
+            errors << me << "row " << row.number << " (line " << row.line
+                   << "): " << visibleText(what) << '\n';
         };
         if (!row.error.empty()) {
             rowError(row.error);

@@ -52,8 +52,10 @@ public:
 
 // A user's text quoted in a message on standard error: at most 60 characters,
 // then "…", so that a huge header cell or argument cannot flood the terminal.
-// The cut falls before a UTF-8 lead byte, never inside a character.
-//   "F" -> "'F'"    61 x "h" -> "'hhh…h…'" (60 "h")
+// The cut falls before a UTF-8 lead byte, never inside a character. Its
+// control characters are written out (visibleText), so that an ESC of a
+// header or a file name starts nothing on a terminal.
+//   "F" -> "'F'"    61 x "h" -> "'hhh…h…'" (60 "h")    "F\x1b" -> "'F\\x1b'"
 std::string quoted(std::string_view text);
 
 // Where each column of a floor file's header goes.
@@ -158,8 +160,8 @@ using FloorSheetSaver =
 
 // Writes the sheets of `rows`: the later of two rows with the same sheet wins
 // (a warning names both), a row with an error gets no sheet. The rows'
-// errors (by number and line), the warnings and the count of sheets go to
-// `errors`; on a terminal the count is a progress bar after every sheet,
+// errors (by number and line, their control characters written out), the
+// warnings and the count of sheets go to `errors`; on a terminal the count is a progress bar after every sheet,
 // elsewhere a line now and then and at the end. Returns 0 when every sheet
 // was written, else 1.
 int writeFloorSheets(const std::vector<FloorRow>& rows, const FloorSheetMaker& make,

@@ -1,6 +1,7 @@
 #include "jpeg_comments.h"
 
 #include "utf8.h"
+#include "visible.h"
 
 #include <string>
 
@@ -90,7 +91,7 @@ SheetRecord readSheetRecord(std::span<const unsigned char> file)
     // number or the CSV text around it would take for part of itself cannot
     // be one, as the command lines refuse it.
     if (!isUsableSeparator(record.separator))
-        throw RecordError(RecordFault::BadText, "'" + record.separator +
+        throw RecordError(RecordFault::BadText, "'" + visibleText(record.separator) +
                                                     "' is not a decimal separator: it must be " +
                                                     std::string(kSeparatorRule));
     return record;

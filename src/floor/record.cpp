@@ -3,6 +3,7 @@
 #include "csv.h"
 #include "row_page.h"
 #include "utf8.h"
+#include "visible.h"
 
 #include "bds.h"
 #include "check_texts.h"
@@ -36,6 +37,13 @@ constexpr std::array<std::string_view, 20> kSlabMarks = {"А", "Б", "В", "Г",
 [[noreturn]] void fault(RecordFault kind, const std::string& reason)
 {
     throw RecordError(kind, reason);
+}
+
+// A text of the record in a message: in quotes, its control characters
+// written out (visible.h), so that the message is whole and shows them.
+std::string quotedText(std::string_view text)
+{
+    return "'" + visibleText(text) + "'";
 }
 
 [[noreturn]] void cutOff()
@@ -190,6 +198,14 @@ SheetRecord decodeRecord(std::string_view text)
     const std::string title = std::string(kRecordTitle) + ' ';
     if (!text.starts_with(title))
         fault(RecordFault::NotARecord, "the file holds no slabpunch record");
+    // A NUL is no text, as the CSV reader refuses it; the record's lines
+    // count from its title.
+    if (const std::size_t nul = text.find('\0'); nul != std::string_view::npos) {
+        const auto line =
+            std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(nul), '\n') + 1;
+        fault(RecordFault::Malformed,
+              "the record's line " + std::to_string(line) + " is not readable: NUL byte");
+    }
     std::size_t at = title.size();
     const std::size_t lineEnd = text.find('\n', at);
     if (lineEnd == std::string_view::npos)
@@ -203,7 +219,12 @@ SheetRecord decodeRecord(std::string_view text)
     if (version.empty() || version[0] == '0' || error == std::errc::invalid_argument ||
         end != version.data() + version.size())
         fault(RecordFault::Malformed,
-              "the record's version '" + std::string(version) + "' is not a number");
+              "the record's version " + quotedText(version) + " is not a number");
+    // Versions count from 1: a sign or a number below it names none that any
+    // slabpunch wrote.
+    if (version[0] == '-' || (error == std::errc() && number < 1))
+        fault(RecordFault::Malformed, "the record's version " + quotedText(version) +
+                                          " is not a version: versions count from 1");
     if (error == std::errc::result_out_of_range || number > kRecordVersion)
         fault(RecordFault::NewerVersion, "the record is of version " + std::string(version) +
                                              ", newer than this program's " +
@@ -229,7 +250,7 @@ SheetRecord decodeRecord(std::string_view text)
         fault(RecordFault::Malformed, "the record names no page");
     const auto fields = recordPageFields(*page);
     if (fields.empty())
-        fault(RecordFault::BadText, "'" + *page + "' is not a page of the record");
+        fault(RecordFault::BadText, quotedText(*page) + " is not a page of the record");
     record.page = *page;
     record.texts.assign(fields.size(), std::nullopt);
 
@@ -239,14 +260,15 @@ SheetRecord decodeRecord(std::string_view text)
         const std::string& name = header[c];
         for (std::size_t other = 0; other < c; ++other)
             if (header[other] == name)
-                fault(RecordFault::Malformed, "the record names '" + name + "' twice");
+                fault(RecordFault::Malformed, "the record names " + quotedText(name) + " twice");
         if (std::find(kOwnColumns.begin(), kOwnColumns.end(), name) != kOwnColumns.end())
             continue;
         const auto field = std::find_if(fields.begin(), fields.end(), [&](const FieldInfo& f) {
             return !f.name.empty() && f.name == name;
         });
         if (field == fields.end())
-            fault(RecordFault::UnknownField, "the record names an unknown field '" + name + "'");
+            fault(RecordFault::UnknownField,
+                  "the record names an unknown field " + quotedText(name));
         record.texts[static_cast<std::size_t>(field - fields.begin())] = std::move(row[c]);
     }
 
@@ -254,24 +276,24 @@ SheetRecord decodeRecord(std::string_view text)
     const auto checkKind =
         recordCheckOf(check ? std::string_view(*check) : std::string_view(), record.page);
     if (!checkKind)
-        fault(RecordFault::BadText, "'" + *check + "' is not a check of page " + record.page);
+        fault(RecordFault::BadText, quotedText(*check) + " is not a check of page " + record.page);
     record.check = *checkKind;
 
     const std::string* separator = cellOf(kSeparatorColumn);
     if (!separator)
         fault(RecordFault::Malformed, "the record names no decimal separator");
     if (!isOneUtf8Character(*separator))
-        fault(RecordFault::BadText, "'" + *separator + "' is not a decimal separator");
+        fault(RecordFault::BadText, quotedText(*separator) + " is not a decimal separator");
     record.separator = *separator;
 
     const std::string* slab = cellOf(kSlabColumn);
     record.slab = slab ? *slab : std::string(kStartSlab);
     if (std::find(kSlabMarks.begin(), kSlabMarks.end(), record.slab) == kSlabMarks.end())
-        fault(RecordFault::BadText, "'" + record.slab + "' is not an item of slab");
+        fault(RecordFault::BadText, quotedText(record.slab) + " is not an item of slab");
     const std::string* column = cellOf(kColumnColumn);
     record.column = column ? *column : std::string(kStartColumn);
     if (!isColumnMark(record.column))
-        fault(RecordFault::BadText, "'" + record.column + "' is not an item of column");
+        fault(RecordFault::BadText, quotedText(record.column) + " is not an item of column");
     const std::string* object = cellOf(kObjectColumn);
     record.object = object ? *object : std::string(kStartObject);
     return record;

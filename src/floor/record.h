@@ -110,6 +110,12 @@ private:
 //   name "Rbtt" on page "bds"   UnknownField "the record names an unknown field 'Rbtt'" page "xyz"
 //   BadText      "'xyz' is not a page of the record" a row of 40 cells under 46 names     Malformed
 //   "the record's row has 40 cells, its header 46"
+// A NUL anywhere is refused as the CSV reader refuses it ("the record's line
+// N is not readable: NUL byte", lines counted from the title), and a version
+// below 1 ("-1") is none: "the record's version '-1' is not a version:
+// versions count from 1". A text of the record quoted in a reason has its
+// control characters written out (visibleText): "'А\\t' is not an item of
+// slab".
 // A record without `slab`, `column` or `object` takes the window's starting
 // marks "А" and "K1" and the object "Обект:"; one without `check` ran none.
 // The list texts of the page fields are not judged here: which items a list

@@ -298,6 +298,14 @@ private slots:
             << jpeg(good.substr(0, good.size() - 12)) << "The record is cut off";
         QTest::addRow("newer version") << jpeg(replaced(good, "record 1", "record 2"))
                                        << "The record is of version 2, newer than this program's 1";
+        QTest::addRow("version below one")
+            << jpeg(replaced(good, "record 1", "record -1"))
+            << "The record's version '-1' is not a version: versions count from 1";
+        QTest::addRow("NUL in the title line")
+            << jpeg(replaced(good, "record 1\n", std::string("record 1\0\n", 10)))
+            << "The record's line 1 is not readable: NUL byte";
+        QTest::addRow("escape in an item") << jpeg(replaced(good, "B20;", "B\x1b[2J;"))
+                                           << "'B\\x1b[2J' is not an item of concrete";
         QTest::addRow("unknown field") << jpeg(replaced(good, ";Rbt;", ";Rbtt;"))
                                        << "The record names an unknown field 'Rbtt'";
         QTest::addRow("no item") << jpeg(replaced(good, "B20;", "B99;"))

@@ -287,6 +287,40 @@ TEST_F(SheetInput, AFaultNamesItsInputAmongSeveral)
     EXPECT_EQ(run.err, "slabpunch-batch: " + bad + ": unknown column 'Fx'\n");
 }
 
+// A NUL in a sheet's record is refused as a CSV file's NUL is, wherever it
+// stands; a message names it and the control characters of a record or a
+// file's name written out, and none of them goes raw into the output.
+TEST_F(SheetInput, NulAndControlCharactersAreNeverRaw)
+{
+    using namespace std::string_literals;
+    const std::string nulTitle =
+        write("title.jpg",
+              sheetBytes("slabpunch record 1"s + '\0' + "\nF;page;decimal-separator\n100;bds;.\n"));
+    const std::string nulObject =
+        write("object.jpg", sheetBytes("slabpunch record 1\nF;page;decimal-separator;object\n"
+                                       "100;bds;.;Обект:"s +
+                                       '\0' + "\n"));
+    const std::string escape =
+        write("escape.jpg",
+              sheetBytes("slabpunch record 1\nconcrete;page;decimal-separator\nB\x1b[2J;bds;.\n"));
+    const ToolRun run = runTool({"bds", nulTitle, nulObject, escape});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::vector<Row> rows = rowsOf(run.out);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0].at("error"), nulTitle + ": the record's line 1 is not readable: NUL byte");
+    EXPECT_EQ(rows[1].at("error"), nulObject + ": the record's line 3 is not readable: NUL byte");
+    EXPECT_EQ(rows[1].at("object"), "");
+    EXPECT_EQ(rows[2].at("error"), "'B\\x1b[2J' is not an item of concrete");
+    EXPECT_EQ(run.out.find('\0'), std::string::npos);
+    EXPECT_EQ(run.out.find('\x1b'), std::string::npos);
+
+    const std::string named = write("floor\x1b[2J.csv", "Fx\n1\n");
+    const ToolRun refused = runTool({"bds", write("good.csv", "F\n100\n"), named});
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_EQ(refused.err, "slabpunch-batch: " + (m_folder / "floor\\x1b[2J.csv").string() +
+                               ": unknown column 'Fx'\n");
+}
+
 // A floor file of plain cells as an English engineer types it: the words of
 // the lists in English, every other cell as it is.
 std::string inEnglish(const std::string& page, const std::string& floor)

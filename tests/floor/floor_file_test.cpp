@@ -57,6 +57,8 @@ INSTANTIATE_TEST_SUITE_P(
                     HeaderCase{{"page", "F", "Ved"}, "", true, ""},
                     HeaderCase{{"page", "F", "Ved"}, "bds", true, ""},
                     HeaderCase{{"F", "Ved"}, "bds", true, "unknown column 'Ved'"},
+                    // A control character of a name is written out.
+                    HeaderCase{{"F\x1b[8m"}, "bds", false, "unknown column 'F\\x1b[8m'"},
                     HeaderCase{{std::string(61, 'x')},
                                "ec2",
                                false,
@@ -222,6 +224,41 @@ TEST(FloorFile, WritingTheSheets)
     saved.clear();
     EXPECT_EQ(writeFloorSheets(good, make, save, bar, true), 0);
     EXPECT_EQ(bar.str(), "\r[##############################] 1/1 sheets\n");
+}
+
+// A row's error quotes its cells, and a check's message may quote them in
+// turn: their control characters reach the log written out, so that an ESC
+// of the floor file starts no command sequence on a terminal.
+TEST(FloorFile, ControlCharactersOfRowsWrittenOut)
+{
+    const std::vector<FloorRow> rows = rowsOf("page;slab;F\n"
+                                              "bds;\x1b[2J;1\n"
+                                              "bds;А;\x07\x08\n");
+    EXPECT_EQ(rows.at(0).error, "'\\x1b[2J' is not an item of slab");
+    const unsigned char bytes[] = {0xFF, 0xD8};
+    const FloorSheetMaker make = [&](const FloorRow& row, std::string&) {
+        throw RecordError(RecordFault::BadText,
+                          "'" + row.record.texts[slot(BdsField::Load)].value_or("") +
+                              "' is not a valid floating point value.");
+        return std::span<const unsigned char>(bytes);
+    };
+    const FloorSheetSaver save = [](const std::string&, std::span<const unsigned char>) {};
+    for (const bool terminal : {false, true}) {
+        std::ostringstream log;
+        EXPECT_EQ(writeFloorSheets(rows, make, save, log, terminal), 1);
+        EXPECT_NE(log.str().find("slabpunch: row 1 (line 2): '\\x1b[2J' is not an item of slab\n"),
+                  std::string::npos)
+            << log.str();
+        EXPECT_NE(log.str().find("slabpunch: row 2 (line 3): '\\x07\\x08' is not a valid floating "
+                                 "point value.\n"),
+                  std::string::npos)
+            << log.str();
+        // No control character but the line ends, and the terminal's
+        // returns to the start of the bar.
+        for (const char c : log.str())
+            EXPECT_TRUE(c == '\n' || c == '\r' || static_cast<unsigned char>(c) >= 0x20)
+                << static_cast<int>(c);
+    }
 }
 
 } // namespace
