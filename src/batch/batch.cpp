@@ -2,6 +2,7 @@
 
 #include "csv.h"
 #include "ec2_notes.h"
+#include "files.h"
 #include "floor_file.h"
 #include "floor_report.h"
 #include "jpeg_comments.h"
@@ -17,12 +18,12 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
+#include <iostream>
 #include <istream>
-#include <iterator>
 #include <new>
 #include <optional>
 #include <ostream>
+#include <unistd.h>
 
 namespace slabpunch::batch {
 
@@ -57,36 +58,90 @@ void flushOutput(std::ostream& out)
         throw OutputError(errno != 0 ? std::strerror(errno) : "write error");
 }
 
+// An input that cannot be opened: "cannot open 'x.csv': <reason>".
+class OpenError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 // One input of a run: a CSV file, or a sheet (a file that begins with the
-// JPEG start marker) that gives one row from its record.
+// JPEG start marker) that gives one row from its record. A named input is
+// open only while it is read: once when the run looks at its beginning
+// (survey), then when its turn comes (open), so that a run of any number of
+// inputs holds one file open and the memory of one input.
 struct Input {
-    std::string name; // as given on the command line; "-" for standard input
-    std::unique_ptr<std::ifstream> file;
+    std::string name;                 // as given on the command line; "-" for standard input
+    std::istream* standard = nullptr; // "-": standard input, read once and kept
+    std::unique_ptr<InputFile> file;
     std::istream* stream = nullptr;
     bool sheet = false;
-    std::vector<unsigned char> bytes; // a sheet's whole file
+    bool tooLarge = false; // a sheet larger than kMaxSheetSize: refused unread
     std::unique_ptr<CsvReader> reader;
     std::optional<FloorHeader> header;
     std::optional<FloorPage> columns; // the header's columns of the run's page
+
+    // A named input's file, from its start.
+    void openFile()
+    {
+        if (standard) {
+            stream = standard;
+            return;
+        }
+        try {
+            file = std::make_unique<InputFile>(name);
+        } catch (const FileError& error) {
+            throw OpenError("cannot open " + quoted(name) + ": " + error.what());
+        }
+        stream = file.get();
+    }
+    // Lets go of a named input's file and of what was read from it.
+    void close()
+    {
+        if (standard)
+            return;
+        columns.reset();
+        header.reset();
+        reader.reset();
+        stream = nullptr;
+        file.reset();
+    }
 };
 
-// Reads enough of an input to know what it is: a sheet whole, a CSV file's
-// header.
-void openInput(Input& input, const RowPage& page)
+// Reads enough of an input to know what it is: a sheet, or a CSV file and its
+// header. Standard input stays where a sheet begins, or after the header.
+void survey(Input& input, const RowPage& page)
 {
+    input.openFile();
     std::istream& in = *input.stream;
-    const int first = in.peek();
-    if (first == 0xFF) {
+    if (in.peek() == 0xFF) {
         // 0xFF begins no UTF-8 text: a sheet, or no CSV file at all.
-        const std::string all{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-        if (all.size() < 2 || static_cast<unsigned char>(all[1]) != 0xD8)
+        in.get();
+        const int second = in.peek();
+        if (input.standard)
+            in.unget();
+        if (second != 0xD8)
             throw CsvError("line 1: invalid UTF-8");
         input.sheet = true;
-        input.bytes.assign(all.begin(), all.end());
+        input.tooLarge = input.file && input.file->size() > kMaxSheetSize;
         return;
     }
     in.clear();
     input.reader = std::make_unique<CsvReader>(in);
+    input.header.emplace(readFloorHeader(*input.reader, page.name(), false));
+    input.columns.emplace(*input.header, page.fields());
+}
+
+// An input when its turn comes: a named one opened again and, for a CSV
+// file, its header read again (the header the survey read decided the
+// output's columns).
+void open(Input& input, const RowPage& page)
+{
+    if (input.standard)
+        return;
+    input.openFile();
+    if (input.sheet)
+        return;
+    input.reader = std::make_unique<CsvReader>(*input.stream);
     input.header.emplace(readFloorHeader(*input.reader, page.name(), false));
     input.columns.emplace(*input.header, page.fields());
 }
@@ -135,14 +190,16 @@ std::string runCheck(RowPage& page, std::string_view variant)
 
 // A sheet's row: its record opened on the page, the texts converted to the
 // run's separator and language, the recorded check run (none when none ran). Sets the
-// marks; returns the row's error.
+// marks; returns the row's error. Only the sheet's comments are read.
 std::string sheetRow(RowPage& page, const Options& options, const Input& input,
                      std::array<std::string, 3>& marks, SheetRecord& record, RowViews& cells)
 {
     page.start();
     std::fill(cells.begin(), cells.end(), std::nullopt);
     try {
-        record = readSheetRecord(input.bytes);
+        if (input.tooLarge)
+            throw RecordError(RecordFault::NotARecord, std::string(kSheetTooLarge));
+        record = readSheetRecord(*input.stream);
     } catch (const RecordError& error) {
         return input.name + ": " + error.what();
     }
@@ -198,14 +255,38 @@ int runInputs(RowPage& page, const Options& options, std::span<Input> inputs, st
     };
     const Input* current = nullptr;
     try {
+        // A report takes the place of what has its name: never of a device,
+        // a directory, a FIFO or an input, which are refused before any
+        // work. Standard input counts as the file it reads, when it is the
+        // process's own.
+        if (!options.report.empty()) {
+            std::vector<FileId> read;
+            for (const Input& input : inputs) {
+                const std::optional<FileId> id =
+                    input.standard
+                        ? (input.standard == &std::cin ? fileIdOf(STDIN_FILENO) : std::nullopt)
+                        : fileIdOf(input.name);
+                if (id)
+                    read.push_back(*id);
+            }
+            if (const std::string fault = outputPathFault(options.report, read); !fault.empty()) {
+                errors << "slabpunch-batch: --report " << quoted(options.report) << ": " << fault
+                       << '\n';
+                return 2;
+            }
+        }
+
+        // The output's columns and delimiter from the beginnings of all the
+        // inputs, each let go of before the next is opened.
         bool marks = false;
         std::optional<char> delimiter;
         for (Input& input : inputs) {
             current = &input;
-            openInput(input, page);
+            survey(input, page);
             marks = marks || input.sheet || input.header->hasMarks();
             if (!input.sheet && !delimiter)
                 delimiter = input.reader->delimiter();
+            input.close();
         }
         current = nullptr;
         const char outputDelimiter = delimiter.value_or(';');
@@ -213,16 +294,23 @@ int runInputs(RowPage& page, const Options& options, std::span<Input> inputs, st
 
         std::unique_ptr<report::RowReport> rowReport;
         std::unique_ptr<report::FloorReport> floor;
+        std::string reportFailure;
         QString date, program;
         if (!options.report.empty()) {
             rowReport = report::makeRowReport(page);
-            if (rowReport)
-                floor = std::make_unique<report::FloorReport>(rowReport->layout());
+            // No room for the rows' spool: as when it fills, the CSV goes on
+            // and the report's failure is told after it.
+            if (rowReport) {
+                try {
+                    floor = std::make_unique<report::FloorReport>(rowReport->layout());
+                } catch (const std::runtime_error& failure) {
+                    reportFailure = failure.what();
+                }
+            }
             date = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
             program = report::programNameAndVersion();
         }
         long long row = 0;
-        std::string reportFailure;
 
         // The output row points into the page's texts: nothing is copied
         // between the check and the CSV text.
@@ -323,6 +411,7 @@ int runInputs(RowPage& page, const Options& options, std::span<Input> inputs, st
 
         for (Input& input : inputs) {
             current = &input;
+            open(input, page);
             if (input.sheet) {
                 sheetMarks = {};
                 beginRow();
@@ -332,6 +421,7 @@ int runInputs(RowPage& page, const Options& options, std::span<Input> inputs, st
                 std::copy(sheetMarks.begin(), sheetMarks.end(), rowMarks.begin());
                 haveSlab = haveColumn = !rowMarks[0].empty();
                 emitRow(error);
+                input.close();
                 continue;
             }
             const FloorHeader& header = *input.header;
@@ -356,6 +446,7 @@ int runInputs(RowPage& page, const Options& options, std::span<Input> inputs, st
                 }
                 emitRow(error);
             }
+            input.close();
         }
         current = nullptr;
         writeOutput(out, output.text(), options.terminal);
@@ -367,6 +458,8 @@ int runInputs(RowPage& page, const Options& options, std::span<Input> inputs, st
         if (floor) {
             try {
                 floor->write(QString::fromStdString(options.report), rowReport->layout().title);
+            } catch (const std::bad_alloc&) {
+                throw;
             } catch (const std::exception& failure) {
                 errors << "slabpunch-batch: " << failure.what() << '\n';
                 return 1;
@@ -376,6 +469,8 @@ int runInputs(RowPage& page, const Options& options, std::span<Input> inputs, st
     } catch (const OutputError& error) {
         errors << "slabpunch-batch: cannot write the output: " << error.what() << '\n';
         return 1;
+    } catch (const OpenError& error) {
+        errors << "slabpunch-batch: " << error.what() << '\n';
     } catch (const CsvError& error) {
         errors << "slabpunch-batch: " << (current ? about(*current) : std::string())
                << "not a readable CSV file: " << error.what() << '\n';
@@ -393,7 +488,7 @@ int runBatch(RowPage& page, const Options& options, std::istream& in, std::ostre
 {
     Input input;
     input.name = "-";
-    input.stream = &in;
+    input.standard = &in;
     return runInputs(page, options, std::span(&input, 1), out, errors);
 }
 
@@ -413,18 +508,9 @@ int runCommand(const command_line::BatchCommand& command, std::istream& standard
         makeRowPage(command.page, options.separator, options.language);
     std::vector<Input> inputs(command.inputs.size());
     for (std::size_t i = 0; i < inputs.size(); ++i) {
-        Input& input = inputs[i];
-        input.name = command.inputs[i];
-        if (input.name == "-") {
-            input.stream = &standardInput;
-            continue;
-        }
-        input.file = std::make_unique<std::ifstream>(input.name, std::ios::binary);
-        if (!*input.file) {
-            errors << "slabpunch-batch: cannot open " << quoted(input.name) << '\n';
-            return 2;
-        }
-        input.stream = input.file.get();
+        inputs[i].name = command.inputs[i];
+        if (inputs[i].name == "-")
+            inputs[i].standard = &standardInput;
     }
     return runInputs(*page, options, inputs, out, errors);
 }
