@@ -1,5 +1,7 @@
 #include "sheet.h"
 
+#include "files.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
@@ -13,6 +15,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <csetjmp>
 #include <cstdio> // jpeglib.h needs FILE and size_t declared first
@@ -21,6 +24,8 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include <sys/stat.h>
 
 #include <jerror.h>
 #include <jpeglib.h>
@@ -419,6 +424,22 @@ void SheetJpeg::saveToFile(const QString& path) const
 
 void saveSheetFile(const QString& path, std::span<const unsigned char> bytes)
 {
+    const auto cannotCreate = [&path](const QString& reason) {
+        const QString absolute = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+        throw std::runtime_error(
+            QStringLiteral("Cannot create file \"%1\". %2").arg(absolute, reason).toStdString());
+    };
+    // A sheet takes the place of an ordinary file or of nothing: renamed over
+    // a device or a FIFO it would destroy it. (A directory refuses the
+    // rename itself, with the reason the writing gives.)
+    struct stat status;
+    if (::stat(QFile::encodeName(path).constData(), &status) == 0 && !S_ISDIR(status.st_mode)) {
+        std::string reason = notOrdinaryFile(status.st_mode);
+        if (!reason.empty()) {
+            reason[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(reason[0])));
+            cannotCreate(QString::fromStdString(reason));
+        }
+    }
     const auto size = static_cast<qint64>(bytes.size());
     QSaveFile file(path);
     // A folder the user may write files in but not create them (rare) is
@@ -442,9 +463,7 @@ void saveSheetFile(const QString& path, std::span<const unsigned char> bytes)
                                ? qt_error_string(systemError)
                                : file.errorString();
     file.cancelWriting();
-    const QString absolute = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
-    throw std::runtime_error(
-        QStringLiteral("Cannot create file \"%1\". %2").arg(absolute, reason).toStdString());
+    cannotCreate(reason);
 }
 
 // ---------------------------------------------------------------------------

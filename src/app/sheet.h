@@ -65,7 +65,10 @@ private:
 
 // Writes `bytes` to `path` as SheetJpeg::saveToFile does: through a temporary
 // file that then replaces the file of that name; throws std::runtime_error
-// "Cannot create file "<absolute path>". <reason>".
+// "Cannot create file "<absolute path>". <reason>". A sheet takes the place of
+// an ordinary file or of nothing: a path that names a device or a FIFO is
+// refused before anything is written ("It is a device, not an ordinary
+// file"), as a directory is by the writing itself.
 void saveSheetFile(const QString& path, std::span<const unsigned char> bytes);
 
 // The automatic file name: prefix, the slab text with every trailing

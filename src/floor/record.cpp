@@ -160,7 +160,10 @@ bool isColumnMark(std::string_view text)
     return error == std::errc() && end == text.data() + text.size() && number >= 1 && number <= 100;
 }
 
-std::string encodeRecord(const SheetRecord& record)
+namespace {
+
+// The record's text, whatever its size.
+std::string recordText(const SheetRecord& record)
 {
     const auto fields = recordPageFields(record.page);
     if (fields.empty())
@@ -186,10 +189,37 @@ std::string encodeRecord(const SheetRecord& record)
     out += '\n';
     appendCsvRow(out, header, kDelimiter);
     appendCsvRow(out, row, kDelimiter);
+    return out;
+}
+
+} // namespace
+
+std::string encodeRecord(const SheetRecord& record)
+{
+    std::string out = recordText(record);
     if (out.size() > kMaxRecordSize)
         throw std::logic_error("a record of " + std::to_string(out.size()) +
                                " bytes does not fit in one JPEG comment");
     return out;
+}
+
+std::string recordSizeFault(const SheetRecord& record)
+{
+    const std::size_t size = recordText(record).size();
+    if (size <= kMaxRecordSize)
+        return {};
+    // The longest text is the one to shorten.
+    std::string_view longest = kObjectColumn;
+    std::size_t length = record.object.size();
+    const auto fields = recordPageFields(record.page);
+    for (std::size_t i = 0; i < record.texts.size() && i < fields.size(); ++i)
+        if (record.texts[i] && !fields[i].name.empty() && record.texts[i]->size() > length) {
+            longest = fields[i].name;
+            length = record.texts[i]->size();
+        }
+    return "'" + std::string(longest) + "' is too long for a sheet: its " + std::to_string(length) +
+           " bytes make a record of " + std::to_string(size) + ", and a sheet holds " +
+           std::to_string(kMaxRecordSize);
 }
 
 SheetRecord decodeRecord(std::string_view text)

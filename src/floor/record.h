@@ -81,6 +81,15 @@ struct SheetRecord {
 // and the object line is one edit).
 std::string encodeRecord(const SheetRecord& record);
 
+// Why `record` cannot be written into a sheet: its text would be larger than
+// one JPEG comment holds (kMaxRecordSize), the reason naming the longest
+// text, the one to shorten:
+//   "'object' is too long for a sheet: its 70000 bytes make a record of
+//   70231, and a sheet holds 65533"
+// Empty when it fits. A page name without a field table throws
+// std::logic_error, as encodeRecord does.
+std::string recordSizeFault(const SheetRecord& record);
+
 enum class RecordFault {
     NotARecord,   // no record at all: the text does not begin with the title
     NewerVersion, // a version this program does not know
