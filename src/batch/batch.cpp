@@ -354,14 +354,7 @@ int runInputs(RowPage& page, const Options& options, std::span<Input> inputs, st
                 page.setTrace(&*trace);
             }
         };
-        // A row's error as the output and the report show it: a message that
-        // quotes a cell, its control characters written out.
-        std::string shownError;
         const auto emitRow = [&](const std::string& error) {
-            const bool control = hasControlCharacters(error);
-            if (control)
-                shownError = visibleText(error);
-            const std::string& shown = control ? shownError : error;
             if (floor) {
                 page.setTrace(nullptr);
                 const auto mark = [&](bool have, std::string_view text) {
@@ -371,7 +364,7 @@ int runInputs(RowPage& page, const Options& options, std::span<Input> inputs, st
                 const std::optional<std::string_view> column = mark(haveColumn, rowMarks[1]);
                 report::SummaryLine line;
                 rowReport->row(section, line, rowName(slab, column, row), byField,
-                               QString::fromStdString(shown), options.separator);
+                               QString::fromStdString(error), options.separator);
                 section.slab =
                     slab ? QString::fromUtf8(slab->data(), static_cast<qsizetype>(slab->size()))
                          : QString();
@@ -397,7 +390,7 @@ int runInputs(RowPage& page, const Options& options, std::span<Input> inputs, st
                 for (const std::string_view mark : rowMarks)
                     outputCells[cell++] = mark;
             outputCells[cell++] = page.messages();
-            outputCells[cell++] = shown;
+            outputCells[cell++] = error;
             if (options.notes) {
                 notes = notesOf(page, error, options.separator);
                 outputCells[cell] = notes;

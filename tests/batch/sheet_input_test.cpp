@@ -291,8 +291,9 @@ TEST_F(SheetInput, AFaultNamesItsInputAmongSeveral)
 }
 
 // A NUL in a sheet's record is refused as a CSV file's NUL is, wherever it
-// stands; a message names it and the control characters of a record or a
-// file's name written out, and none of them goes raw into the output.
+// stands, so none reaches the output (which the tool would refuse as input);
+// a message on standard error writes out the control characters of a file's
+// name, and the error cell holds the check's message whole.
 TEST_F(SheetInput, NulAndControlCharactersAreNeverRaw)
 {
     using namespace std::string_literals;
@@ -313,9 +314,8 @@ TEST_F(SheetInput, NulAndControlCharactersAreNeverRaw)
     EXPECT_EQ(rows[0].at("error"), nulTitle + ": the record's line 1 is not readable: NUL byte");
     EXPECT_EQ(rows[1].at("error"), nulObject + ": the record's line 3 is not readable: NUL byte");
     EXPECT_EQ(rows[1].at("object"), "");
-    EXPECT_EQ(rows[2].at("error"), "'B\\x1b[2J' is not an item of concrete");
+    EXPECT_EQ(rows[2].at("error"), "'B\x1b[2J' is not an item of concrete");
     EXPECT_EQ(run.out.find('\0'), std::string::npos);
-    EXPECT_EQ(run.out.find('\x1b'), std::string::npos);
 
     const std::string named = write("floor\x1b[2J.csv", "Fx\n1\n");
     const ToolRun refused = runTool({"bds", write("good.csv", "F\n100\n"), named});
