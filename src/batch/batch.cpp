@@ -58,6 +58,36 @@ void flushOutput(std::ostream& out)
         throw OutputError(errno != 0 ? std::strerror(errno) : "write error");
 }
 
+// A stream that gives back the bytes already taken from another, then the
+// rest of it: standard input after the survey took its first byte, which a
+// pipe cannot always put back.
+class Rejoined : public std::streambuf {
+public:
+    Rejoined(std::string taken, std::streambuf& rest) : m_taken(std::move(taken)), m_rest(rest)
+    {
+        setg(m_taken.data(), m_taken.data(), m_taken.data() + m_taken.size());
+    }
+
+protected:
+    int_type underflow() override
+    {
+        return gptr() < egptr() ? traits_type::to_int_type(*gptr()) : m_rest.sgetc();
+    }
+    int_type uflow() override
+    {
+        if (gptr() < egptr()) {
+            const int_type c = traits_type::to_int_type(*gptr());
+            gbump(1);
+            return c;
+        }
+        return m_rest.sbumpc();
+    }
+
+private:
+    std::string m_taken;
+    std::streambuf& m_rest;
+};
+
 // An input that cannot be opened: "cannot open 'x.csv': <reason>".
 class OpenError : public std::runtime_error {
 public:
@@ -73,6 +103,9 @@ struct Input {
     std::string name;                 // as given on the command line; "-" for standard input
     std::istream* standard = nullptr; // "-": standard input, read once and kept
     std::unique_ptr<InputFile> file;
+    // Standard input as a sheet: its first byte, taken, and the rest.
+    std::unique_ptr<Rejoined> rejoined;
+    std::unique_ptr<std::istream> rejoinedStream;
     std::istream* stream = nullptr;
     bool sheet = false;
     bool tooLarge = false; // a sheet larger than kMaxSheetSize: refused unread
@@ -108,7 +141,7 @@ struct Input {
 };
 
 // Reads enough of an input to know what it is: a sheet, or a CSV file and its
-// header. Standard input stays where a sheet begins, or after the header.
+// header. Standard input is read on from there when its turn comes.
 void survey(Input& input, const RowPage& page)
 {
     input.openFile();
@@ -117,8 +150,11 @@ void survey(Input& input, const RowPage& page)
         // 0xFF begins no UTF-8 text: a sheet, or no CSV file at all.
         in.get();
         const int second = in.peek();
-        if (input.standard)
-            in.unget();
+        if (input.standard) {
+            input.rejoined = std::make_unique<Rejoined>("\xFF", *in.rdbuf());
+            input.rejoinedStream = std::make_unique<std::istream>(input.rejoined.get());
+            input.stream = input.rejoinedStream.get();
+        }
         if (second != 0xD8)
             throw CsvError("line 1: invalid UTF-8");
         input.sheet = true;

@@ -64,6 +64,15 @@ sheet() {
 mkdir "$work/sheets"
 sheet >"$work/sheets/s0.jpg"
 
+# A sheet on standard input through a pipe that gives its first byte alone:
+# the byte the tool looks at first is not lost.
+(printf '\xff'; sleep 0.2; tail -c +2 "$work/sheets/s0.jpg") |
+    "$batch" bds >"$work/out" 2>"$work/err"; status=$?
+expect "sheet through a pipe, a byte at first" 0 ""
+if ! grep -q ';K8;' "$work/out" || grep -q 'not a JPEG' "$work/out"; then
+    echo "FAIL sheet through a pipe: $(tail -n 1 "$work/out")"; failures=$((failures + 1))
+fi
+
 # Each input is opened when its turn comes: more sheets than the process may
 # hold open give every row.
 for ((i = 1; i <= 1100; i++)); do ln "$work/sheets/s0.jpg" "$work/sheets/s$i.jpg"; done
