@@ -387,6 +387,7 @@ void MainWindow::onSave()
             return static_cast<QLineEdit*>(m_panel.value(QLatin1String(name)))->text();
         };
         if (static_cast<QCheckBox*>(m_panel.value(QStringLiteral("CheckBox1")))->isChecked()) {
+            refuseLinkOutOfFolder(text("Edit1"), text("Edit2"));
             m_sheet.jpeg().saveToFile(sheetPath(text("Edit1"), text("Edit2")));
             return;
         }
@@ -467,10 +468,12 @@ void MainWindow::onReport()
         // Beside the sheet, under its name with ".pdf", or where the dialog
         // points.
         QString path;
-        if (static_cast<QCheckBox*>(m_panel.value(QStringLiteral("CheckBox1")))->isChecked())
+        if (static_cast<QCheckBox*>(m_panel.value(QStringLiteral("CheckBox1")))->isChecked()) {
+            refuseLinkOutOfFolder(text("Edit1"), reportFileName(text("Edit2")));
             path = sheetPath(text("Edit1"), reportFileName(text("Edit2")));
-        else
+        } else {
             path = m_reportDialog(*this);
+        }
         if (!path.isEmpty())
             report::writeReport(path, section);
         // The check's own error box, as "Изчисли" shows it.

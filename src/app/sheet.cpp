@@ -21,6 +21,7 @@
 #include <cstdio> // jpeglib.h needs FILE and size_t declared first
 #include <cstdlib>
 #include <new>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -481,6 +482,23 @@ QString sheetPath(const QString& folder, const QString& name)
     if (folder.isEmpty() || endsWithSeparator(folder))
         return folder + name;
     return folder + QDir::separator() + name;
+}
+
+void refuseLinkOutOfFolder(const QString& folder, const QString& name)
+{
+    // An empty folder is the current one (sheetPath leaves the bare name).
+    const QString where = folder.isEmpty() ? QStringLiteral(".") : folder;
+    const std::optional<std::string> outside = linkOutOfFolder(
+        QFile::encodeName(where).toStdString(), QFile::encodeName(name).toStdString());
+    if (!outside)
+        return;
+    const QString absolute =
+        QDir::toNativeSeparators(QFileInfo(sheetPath(folder, name)).absoluteFilePath());
+    throw std::runtime_error(
+        QStringLiteral(
+            "Cannot create file \"%1\". It is a symbolic link to '%2', out of its folder")
+            .arg(absolute, QFile::decodeName(QByteArray::fromStdString(*outside)))
+            .toStdString());
 }
 
 QString startingSheetFolder(const QString& pictures, const QString& home)

@@ -87,6 +87,13 @@ QString sheetFileName(const QString& prefix, const QString& slab, const QString&
 //   ("", "x.jpg") -> "x.jpg"
 QString sheetPath(const QString& folder, const QString& name);
 
+// An automatic name (a sheet's, or its report's) never writes through a
+// symbolic link that leads out of its folder: the user named the folder, not
+// what the link leads to. Throws std::runtime_error "Cannot create file
+// "<absolute path>". It is a symbolic link to '<target>', out of its folder"
+// for such a name; a name picked in a dialog is not judged here.
+void refuseLinkOutOfFolder(const QString& folder, const QString& name);
+
 // The folder automatic saving starts with: `pictures` when it names an
 // existing folder, else `home`, in native separators with one separator at
 // the end.

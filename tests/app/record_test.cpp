@@ -870,6 +870,40 @@ private slots:
         }
     }
 
+    // The window's automatic names likewise: "Запис" and "Доклад" into the
+    // folder of Edit1 never write through a link out of it; the error box
+    // says so and the file the link leads to stays. A name picked in the
+    // dialog is the user's choice: a link there is followed.
+    void automaticNamesNeverWriteThroughALinkOutOfTheFolder()
+    {
+        const QDir base(m_folder.filePath(QStringLiteral("window-links")));
+        QVERIFY(base.mkpath(QStringLiteral("sheets")));
+        QVERIFY(base.mkpath(QStringLiteral("outside")));
+        const QString folder = base.filePath(QStringLiteral("sheets"));
+        const QString precious = base.filePath(QStringLiteral("outside/precious.txt"));
+        QVERIFY(writeFile(precious, "precious"));
+        const QString target = QFileInfo(precious).canonicalFilePath();
+        RecordingPresenter presenter;
+        auto w = makeRecordWindow(&presenter, QStringLiteral(","));
+        for (const char* name : {"BDS-А-K1.jpg", "BDS-А-K1.pdf"}) {
+            const QString link = QDir(folder).filePath(QString::fromUtf8(name));
+            QVERIFY(QFile::link(QStringLiteral("../outside/precious.txt"), link));
+            presenter.boxes.clear();
+            control<QLineEdit>(*w, "Edit1")->setText(folder + QLatin1Char('/'));
+            click(control<QWidget>(*w, QString::fromUtf8(name).endsWith(QLatin1String(".jpg"))
+                                           ? "BitBtn1"
+                                           : "BitBtn9"));
+            QCOMPARE(presenter.boxes.size(), qsizetype(1));
+            QCOMPARE(presenter.boxes.front().text,
+                     QStringLiteral("Cannot create file \"%1\". It is a symbolic link to '%2', "
+                                    "out of its folder.")
+                         .arg(QDir::toNativeSeparators(link), target));
+            QCOMPARE(readAll(precious), QByteArray("precious"));
+            QVERIFY(QFileInfo(link).isSymLink());
+            QVERIFY(QFile::remove(link));
+        }
+    }
+
     // A sheet takes the place of an ordinary file or of nothing: an
     // automatic name that is a FIFO or the floor file itself is its row's
     // error, and stays as it was.
