@@ -1,9 +1,11 @@
 #include "floor_sheets.h"
 
 #include "csv.h"
+#include "files.h"
 #include "main_window.h"
 #include "messages.h"
 #include "sheet.h"
+#include "visible.h"
 
 #include <QDir>
 #include <QIcon>
@@ -12,28 +14,11 @@
 #include <QWidget>
 
 #include <algorithm>
-#include <fstream>
+#include <new>
 #include <ostream>
 #include <stdexcept>
 
 namespace slabpunch::app {
-namespace {
-
-// The floor file's rows, opened from its name as the user gave it.
-std::vector<FloorRow> readFloor(const QString& path, std::string_view page,
-                                std::string_view separator)
-{
-    std::ifstream file(QFile::encodeName(path).toStdString(), std::ios::binary);
-    if (!file)
-        throw std::runtime_error("cannot open '" + path.toStdString() + "'");
-    try {
-        return readFloorRows(file, page, separator);
-    } catch (const CsvError& error) {
-        throw std::runtime_error(std::string("not a readable CSV file: ") + error.what());
-    }
-}
-
-} // namespace
 
 QImage drawDesktopSheet(QWidget& window)
 {
@@ -85,20 +70,60 @@ FloorSheetsOptions floorSheetsOptions(const command_line::WindowCommand& command
 int writeFloorSheets(const FloorSheetsOptions& options, const SheetMaker& make,
                      std::ostream& errors, bool terminal)
 {
-    std::vector<FloorRow> rows;
-    try {
-        rows = readFloor(options.floor, options.page, options.separator);
-    } catch (const std::runtime_error& error) {
-        errors << "slabpunch: " << options.floor.toStdString() << ": " << error.what() << '\n';
+    const std::string floorName = QFile::encodeName(options.floor).toStdString();
+    const auto refuse = [&](const std::string& what) {
+        errors << "slabpunch: " << visibleText(floorName) << ": " << visibleText(what) << '\n';
         return 2;
+    };
+    const auto cannotOpen = [&](const FileError& error) {
+        return refuse("cannot open '" + floorName + "': " + error.what());
+    };
+    // The floor: an ordinary file (a FIFO would hold the run for ever), and
+    // no sheet, which the other commands take.
+    FileId floorId;
+    try {
+        InputFile floor(floorName);
+        floorId = floor.id();
+        if (floor.get() == 0xFF && floor.get() == 0xD8)
+            return refuse("a JPEG sheet, not a floor file: a sheet opens in the window "
+                          "(slabpunch FILE) or goes to slabpunch-batch");
+    } catch (const FileError& error) {
+        return cannotOpen(error);
     }
-    QDir().mkpath(options.folder);
+
+    const std::string folderName = QFile::encodeName(options.folder).toStdString();
     const QDir folder(options.folder);
-    const FloorSheetSaver save = [&folder](const std::string& name,
-                                           std::span<const unsigned char> bytes) {
+    bool folderMade = false;
+    const FloorSheetSaver save = [&](const std::string& name,
+                                     std::span<const unsigned char> bytes) {
+        // The folder once a sheet is due, so that an unreadable floor
+        // leaves none behind.
+        if (!folderMade)
+            folderMade = QDir().mkpath(options.folder);
+        const std::string path =
+            QFile::encodeName(folder.filePath(QString::fromStdString(name))).toStdString();
+        // An automatic name never writes through a link out of the folder:
+        // the user named the folder, not what the link leads to.
+        if (const std::optional<std::string> outside = linkOutOfFolder(folderName, name))
+            throw std::runtime_error(name + " is a symbolic link out of the folder, to '" +
+                                     *outside + "': no sheet is written through it");
+        // Nor does it take the place of the floor being read. What is no
+        // ordinary file the saver refuses.
+        if (fileIdOf(path) == floorId)
+            throw std::runtime_error(name + " is the floor file: no sheet is written over it");
         saveSheetFile(folder.filePath(QString::fromStdString(name)), bytes);
     };
-    return slabpunch::writeFloorSheets(rows, make, save, errors, terminal);
+    const FloorOpener open = [&floorName] { return std::make_unique<InputFile>(floorName); };
+    try {
+        return slabpunch::writeFloorSheets(open, options.page, options.separator, make, save,
+                                           errors, terminal);
+    } catch (const FileError& error) {
+        return cannotOpen(error);
+    } catch (const CsvError& error) {
+        return refuse(std::string("not a readable CSV file: ") + error.what());
+    } catch (const FloorError& error) {
+        return refuse(error.what());
+    }
 }
 
 namespace {
@@ -126,7 +151,7 @@ private:
 } // namespace
 
 int floorSheetsMain(const QStringList& arguments, std::ostream& errors, bool terminal)
-{
+try {
     std::vector<std::string> texts;
     for (const QString& argument : arguments)
         texts.push_back(QFile::encodeName(argument).toStdString());
@@ -137,10 +162,13 @@ int floorSheetsMain(const QStringList& arguments, std::ostream& errors, bool ter
         return 2;
     }
     return floorSheetsMain(*reading.command, errors, terminal);
+} catch (const std::bad_alloc&) {
+    errors << kOutOfMemory;
+    return 2;
 }
 
 int floorSheetsMain(const command_line::WindowCommand& command, std::ostream& errors, bool terminal)
-{
+try {
     const FloorSheetsOptions options =
         floorSheetsOptions(command, systemDecimalSeparator().toStdString());
 
@@ -171,6 +199,9 @@ int floorSheetsMain(const command_line::WindowCommand& command, std::ostream& er
         return jpeg.data();
     };
     return writeFloorSheets(options, make, errors, terminal);
+} catch (const std::bad_alloc&) {
+    errors << kOutOfMemory;
+    return 2;
 }
 
 } // namespace slabpunch::app

@@ -42,10 +42,15 @@ FloorSheetsOptions floorSheetsOptions(const command_line::WindowCommand& command
                                       const std::string& regionalSeparator);
 
 // Writes every sheet into the folder (made when missing); returns the exit
-// status: 0 when every sheet was written, 1 when any could not be, 2 for an
-// unreadable floor file. The errors of rows (by number), the warnings about
-// duplicate rows and the count of sheets go to `errors`; on a terminal the
-// count is a progress bar (writeFloorSheets of floor_file.h).
+// status: 0 when every sheet was written, 1 when any could not be, 2 for a
+// floor file that cannot be read (not an ordinary file, a JPEG sheet, not
+// readable CSV). The floor is read as it is written, twice (writeFloorSheets
+// of floor_file.h), never held whole. The errors of rows (by number), the
+// warnings about duplicate rows and the count of sheets go to `errors`; on a
+// terminal the count is a progress bar. A sheet's automatic name that is a
+// symbolic link out of the folder, or that names the floor file itself, a
+// device or a FIFO (saveSheetFile), is its row's error: no sheet is written
+// through it or over it.
 int writeFloorSheets(const FloorSheetsOptions& options, const SheetMaker& make,
                      std::ostream& errors, bool terminal);
 
@@ -62,11 +67,14 @@ inline constexpr int kDesktopTitleBand = 23;
 // plainly.
 QImage drawDesktopSheet(QWidget& window);
 
+// The message and exit status 2 for running out of memory.
+inline constexpr const char* kOutOfMemory = "slabpunch: out of memory\n";
+
 // The whole command: `arguments` without the program's name, read as
 // command_lines.h reads slabpunch's (a usage error is exit status 2 with the
 // usage of --sheets). Builds one window on the run's separator (Qt's platform
 // must be the offscreen one, set before the application starts) and writes
-// every sheet with it.
+// every sheet with it. Running out of memory is kOutOfMemory, status 2.
 int floorSheetsMain(const QStringList& arguments, std::ostream& errors, bool terminal);
 // The same for a command line already read.
 int floorSheetsMain(const command_line::WindowCommand& command, std::ostream& errors,

@@ -8,7 +8,10 @@
 // prefix and creates the hidden About dialog), shows, and the event loop runs
 // until it closes.
 // An error escaping start-up is shown in the error box; the program then ends
-// like a normal run, with exit code 0. The window's language is the one of
+// like a normal run, with exit code 0; running out of memory is one line,
+// "slabpunch: out of memory", and exit code 2, as in the batch tool. A sheet
+// that cannot be opened (no memory for it either) is an error box only: the
+// window stays. The window's language is the one of
 // "--language" for this run, else the one last chosen in the window
 // (Bulgarian until then), never the system's. --help, --version and usage
 // errors (exit code 2) are answered before anything else, with no display;
@@ -35,6 +38,7 @@
 
 #include <iostream>
 #include <memory>
+#include <new>
 
 int main(int argc, char** argv)
 {
@@ -49,11 +53,17 @@ int main(int argc, char** argv)
     }
     const slabpunch::command_line::WindowCommand& command = *reading.command;
     if (command.sheets) {
-        // A floor's sheets are drawn without a display, whatever the session has.
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        QApplication application(argc, argv);
-        slabpunch::app::prepareApplication();
-        return slabpunch::app::floorSheetsMain(command, std::cerr, isatty(fileno(stderr)) != 0);
+        try {
+            // A floor's sheets are drawn without a display, whatever the
+            // session has.
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+            QApplication application(argc, argv);
+            slabpunch::app::prepareApplication();
+            return slabpunch::app::floorSheetsMain(command, std::cerr, isatty(fileno(stderr)) != 0);
+        } catch (const std::bad_alloc&) {
+            std::cerr << slabpunch::app::kOutOfMemory;
+            return 2;
+        }
     }
     QApplication application(argc, argv);
     QGuiApplication::setDesktopFileName(QString::fromLatin1(slabpunch::desktopId));
@@ -85,6 +95,11 @@ int main(int argc, char** argv)
             QTimer::singleShot(0, window.get(), [&window, file] { window->openSheet(file); });
         }
         QApplication::exec();
+    } catch (const std::bad_alloc&) {
+        // No memory left for a box either: one line, as the other programs.
+        delete splash.data();
+        std::cerr << kOutOfMemory;
+        return 2;
     } catch (...) {
         delete splash.data();
         showCurrentException(boxPresenter(), nullptr);

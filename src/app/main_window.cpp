@@ -558,10 +558,12 @@ void MainWindow::onSave()
         m_sheet.capture(*this, encodeRecord(pageRecord()));
         if (resultsStale() && !writeStaleAnyway(kStaleSheetQuestion))
             return;
+        const bool automatic =
+            static_cast<QCheckBox*>(m_panel.value(QStringLiteral("CheckBox1")))->isChecked();
+        if (automatic)
+            refuseLinkOutOfFolder(panelText("Edit1"), panelText("Edit2"));
         const QString path =
-            static_cast<QCheckBox*>(m_panel.value(QStringLiteral("CheckBox1")))->isChecked()
-                ? sheetPath(panelText("Edit1"), panelText("Edit2"))
-                : m_saveDialog(*this);
+            automatic ? sheetPath(panelText("Edit1"), panelText("Edit2")) : m_saveDialog(*this);
         if (path.isEmpty())
             return;
         const bool replaced = QFileInfo::exists(path);
@@ -654,6 +656,7 @@ void MainWindow::onReport()
             const QFileInfo sheet(m_openedSheet);
             path = sheet.dir().filePath(sheet.completeBaseName() + QStringLiteral(".pdf"));
         } else {
+            refuseLinkOutOfFolder(panelText("Edit1"), reportFileName(panelText("Edit2")));
             path = sheetPath(panelText("Edit1"), reportFileName(panelText("Edit2")));
         }
         if (path.isEmpty())

@@ -155,7 +155,11 @@ public:
 
     // Opens a sheet: reads its record and opens it (openRecord). A file that
     // is no sheet with a record, or whose record is damaged or newer, shows
-    // the error box with the file's name and the reason and changes nothing.
+    // the error box with the file's name and the reason and changes nothing;
+    // so does what is not an ordinary file (refused before it is opened: a
+    // FIFO would hold the window), a file larger than kMaxSheetSize (refused
+    // unread) and running out of memory on the way. Of a sheet only the
+    // comments of its header are read.
     // After the check, a message box names the fields whose new text differs
     // from the recorded one; a sheet saved with stale results runs no check
     // and a message box says so. False when the sheet could not be opened.
@@ -170,7 +174,9 @@ public:
     // page's results stale. Returns the fields whose text differs
     // from the recorded one after the check: "name: recorded -> now". Throws
     // RecordError, before anything changes, for a list text that is no item
-    // of its list.
+    // of its list and for a text longer than its box holds ("'object' has
+    // 40000 characters, more than the 32767 its box holds"), which the box
+    // would cut.
     std::vector<std::string> openRecord(const SheetRecord& record);
 
     // The page named "bds" or "ec2" as at program start: texts, items,

@@ -5,10 +5,12 @@
 #include "main_window.h"
 
 #include "captions.h"
+#include "files.h"
 #include "jpeg_comments.h"
 #include "messages.h"
 #include "page_start.h"
 #include "row_page.h"
+#include "visible.h"
 #include "widget_controls.h"
 #include "widgets.h"
 
@@ -25,6 +27,7 @@
 #include <QShortcut>
 #include <QStackedWidget>
 
+#include <new>
 #include <stdexcept>
 #include <type_traits>
 
@@ -156,6 +159,25 @@ std::vector<std::string> MainWindow::applyRecord(WidgetControls<Id>& fields,
     const auto infos = description.fields;
     const RowCells cells = rowCells(record);
 
+    // A text longer than its box holds would be cut by the box without a
+    // word, and the sheet written again would carry the cut text: the record
+    // is refused instead, before anything on the window changes.
+    const auto fits = [](const QWidget* w, const std::string& text, std::string_view name) {
+        const auto* edit = qobject_cast<const QLineEdit*>(w);
+        if (!edit)
+            return;
+        const qsizetype length = fromUtf8(text).size();
+        if (length > edit->maxLength())
+            throw RecordError(RecordFault::BadText,
+                              "'" + std::string(name) + "' has " + std::to_string(length) +
+                                  " characters, more than the " +
+                                  std::to_string(edit->maxLength()) + " its box holds");
+    };
+    fits(m_panel.value(QStringLiteral("Edit3")), record.object, "object");
+    for (std::size_t f = 0; f < infos.size(); ++f)
+        if (cells[f] && !isPicked(infos[f].kind))
+            fits(fields.widget(static_cast<Id>(f)), *cells[f], infos[f].name);
+
     // The picks first on a page without the window: a list text that is no
     // item of its list (as the items stand after the picks before it) refuses
     // the record before anything on the window changes.
@@ -263,15 +285,23 @@ std::vector<std::string> MainWindow::openRecord(const SheetRecord& record)
 bool MainWindow::openSheet(const QString& path)
 {
     const QString shown = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+    const auto refuse = [&](const std::string& reason) {
+        m_presenter->error(messageParent(this), applicationTitle(),
+                           QStringLiteral("Cannot open sheet \"%1\". %2")
+                                   .arg(shown, fromUtf8(capitalised(visibleText(reason)))) +
+                               QLatin1Char('.'));
+        return false;
+    };
     std::vector<std::string> differing;
     bool staleSheet = false;
     try {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            throw RecordError(RecordFault::NotARecord, file.errorString().toStdString());
-        const QByteArray bytes = file.readAll();
-        SheetRecord record = readSheetRecord(std::span(
-            reinterpret_cast<const unsigned char*>(bytes.constData()), std::size_t(bytes.size())));
+        // An ordinary file only: a FIFO would hold the window for ever, a
+        // device such as /dev/zero never ends. A file too large for a sheet
+        // is refused unread, and of a sheet only the comments are read.
+        InputFile file(QFile::encodeName(path).toStdString());
+        if (file.size() > kMaxSheetSize)
+            throw RecordError(RecordFault::NotARecord, std::string(kSheetTooLarge));
+        SheetRecord record = readSheetRecord(file);
         // A sheet made under another separator opens in the one in force,
         // and one made in the other language opens with this one's words.
         convertRecord(record, m_decimalSeparator);
@@ -279,11 +309,12 @@ bool MainWindow::openSheet(const QString& path)
         differing = openRecord(record);
         staleSheet = record.check == RecordCheck::Stale;
     } catch (const RecordError& error) {
-        m_presenter->error(messageParent(this), applicationTitle(),
-                           QStringLiteral("Cannot open sheet \"%1\". %2")
-                                   .arg(shown, fromUtf8(capitalised(error.what()))) +
-                               QLatin1Char('.'));
-        return false;
+        return refuse(error.what());
+    } catch (const FileError& error) {
+        return refuse(error.what());
+    } catch (const std::bad_alloc&) {
+        // No file the user picks ends the program: the window stays.
+        return refuse("out of memory");
     }
     if (!differing.empty()) {
         QString text = QStringLiteral("Преизчислените полета се различават от записаните в \"%1\":")

@@ -1,5 +1,7 @@
 #include "sheet.h"
 
+#include "files.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
@@ -13,14 +15,18 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <csetjmp>
 #include <cstdio> // jpeglib.h needs FILE and size_t declared first
 #include <cstdlib>
 #include <new>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include <sys/stat.h>
 
 #include <jerror.h>
 #include <jpeglib.h>
@@ -419,6 +425,22 @@ void SheetJpeg::saveToFile(const QString& path) const
 
 void saveSheetFile(const QString& path, std::span<const unsigned char> bytes)
 {
+    const auto cannotCreate = [&path](const QString& reason) {
+        const QString absolute = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+        throw std::runtime_error(
+            QStringLiteral("Cannot create file \"%1\". %2").arg(absolute, reason).toStdString());
+    };
+    // A sheet takes the place of an ordinary file or of nothing: renamed over
+    // a device or a FIFO it would destroy it. (A directory refuses the
+    // rename itself, with the reason the writing gives.)
+    struct stat status;
+    if (::stat(QFile::encodeName(path).constData(), &status) == 0 && !S_ISDIR(status.st_mode)) {
+        std::string reason = notOrdinaryFile(status.st_mode);
+        if (!reason.empty()) {
+            reason[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(reason[0])));
+            cannotCreate(QString::fromStdString(reason));
+        }
+    }
     const auto size = static_cast<qint64>(bytes.size());
     QSaveFile file(path);
     // A folder the user may write files in but not create them (rare) is
@@ -442,9 +464,7 @@ void saveSheetFile(const QString& path, std::span<const unsigned char> bytes)
                                ? qt_error_string(systemError)
                                : file.errorString();
     file.cancelWriting();
-    const QString absolute = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
-    throw std::runtime_error(
-        QStringLiteral("Cannot create file \"%1\". %2").arg(absolute, reason).toStdString());
+    cannotCreate(reason);
 }
 
 // ---------------------------------------------------------------------------
@@ -462,6 +482,23 @@ QString sheetPath(const QString& folder, const QString& name)
     if (folder.isEmpty() || endsWithSeparator(folder))
         return folder + name;
     return folder + QDir::separator() + name;
+}
+
+void refuseLinkOutOfFolder(const QString& folder, const QString& name)
+{
+    // An empty folder is the current one (sheetPath leaves the bare name).
+    const QString where = folder.isEmpty() ? QStringLiteral(".") : folder;
+    const std::optional<std::string> outside = linkOutOfFolder(
+        QFile::encodeName(where).toStdString(), QFile::encodeName(name).toStdString());
+    if (!outside)
+        return;
+    const QString absolute =
+        QDir::toNativeSeparators(QFileInfo(sheetPath(folder, name)).absoluteFilePath());
+    throw std::runtime_error(
+        QStringLiteral(
+            "Cannot create file \"%1\". It is a symbolic link to '%2', out of its folder")
+            .arg(absolute, QFile::decodeName(QByteArray::fromStdString(*outside)))
+            .toStdString());
 }
 
 QString startingSheetFolder(const QString& pictures, const QString& home)

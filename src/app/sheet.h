@@ -65,7 +65,10 @@ private:
 
 // Writes `bytes` to `path` as SheetJpeg::saveToFile does: through a temporary
 // file that then replaces the file of that name; throws std::runtime_error
-// "Cannot create file "<absolute path>". <reason>".
+// "Cannot create file "<absolute path>". <reason>". A sheet takes the place of
+// an ordinary file or of nothing: a path that names a device or a FIFO is
+// refused before anything is written ("It is a device, not an ordinary
+// file"), as a directory is by the writing itself.
 void saveSheetFile(const QString& path, std::span<const unsigned char> bytes);
 
 // The automatic file name: prefix, the slab text with every trailing
@@ -83,6 +86,13 @@ QString sheetFileName(const QString& prefix, const QString& slab, const QString&
 //   there does a backslash separate folders)
 //   ("", "x.jpg") -> "x.jpg"
 QString sheetPath(const QString& folder, const QString& name);
+
+// An automatic name (a sheet's, or its report's) never writes through a
+// symbolic link that leads out of its folder: the user named the folder, not
+// what the link leads to. Throws std::runtime_error "Cannot create file
+// "<absolute path>". It is a symbolic link to '<target>', out of its folder"
+// for such a name; a name picked in a dialog is not judged here.
+void refuseLinkOutOfFolder(const QString& folder, const QString& name);
 
 // The folder automatic saving starts with: `pictures` when it names an
 // existing folder, else `home`, in native separators with one separator at

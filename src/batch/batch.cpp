@@ -2,12 +2,14 @@
 
 #include "csv.h"
 #include "ec2_notes.h"
+#include "files.h"
 #include "floor_file.h"
 #include "floor_report.h"
 #include "jpeg_comments.h"
 #include "page_report.h"
 #include "record.h"
 #include "section_trace.h"
+#include "visible.h"
 
 #include <QDate>
 #include <QStringList>
@@ -16,12 +18,12 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
+#include <iostream>
 #include <istream>
-#include <iterator>
 #include <new>
 #include <optional>
 #include <ostream>
+#include <unistd.h>
 
 namespace slabpunch::batch {
 
@@ -32,9 +34,16 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Writes a block of the output; a stream that failed ends the run.
-void writeOutput(std::ostream& out, std::string_view block)
+// Writes a block of the output; a stream that failed ends the run. On a
+// terminal the cells' control characters are written out as escapes
+// (visible.h): an ESC from a floor file would start a command sequence there.
+void writeOutput(std::ostream& out, std::string_view block, bool terminal)
 {
+    std::string shown;
+    if (terminal && hasControlCharacters(block)) {
+        shown = visibleCsvText(block);
+        block = shown;
+    }
     errno = 0;
     out.write(block.data(), static_cast<std::streamsize>(block.size()));
     if (!out)
@@ -49,36 +58,126 @@ void flushOutput(std::ostream& out)
         throw OutputError(errno != 0 ? std::strerror(errno) : "write error");
 }
 
+// A stream that gives back the bytes already taken from another, then the
+// rest of it: standard input after the survey took its first byte, which a
+// pipe cannot always put back.
+class Rejoined : public std::streambuf {
+public:
+    Rejoined(std::string taken, std::streambuf& rest) : m_taken(std::move(taken)), m_rest(rest)
+    {
+        setg(m_taken.data(), m_taken.data(), m_taken.data() + m_taken.size());
+    }
+
+protected:
+    int_type underflow() override
+    {
+        return gptr() < egptr() ? traits_type::to_int_type(*gptr()) : m_rest.sgetc();
+    }
+    int_type uflow() override
+    {
+        if (gptr() < egptr()) {
+            const int_type c = traits_type::to_int_type(*gptr());
+            gbump(1);
+            return c;
+        }
+        return m_rest.sbumpc();
+    }
+
+private:
+    std::string m_taken;
+    std::streambuf& m_rest;
+};
+
+// An input that cannot be opened: "cannot open 'x.csv': <reason>".
+class OpenError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 // One input of a run: a CSV file, or a sheet (a file that begins with the
-// JPEG start marker) that gives one row from its record.
+// JPEG start marker) that gives one row from its record. A named input is
+// open only while it is read: once when the run looks at its beginning
+// (survey), then when its turn comes (open), so that a run of any number of
+// inputs holds one file open and the memory of one input.
 struct Input {
-    std::string name; // as given on the command line; "-" for standard input
-    std::unique_ptr<std::ifstream> file;
+    std::string name;                 // as given on the command line; "-" for standard input
+    std::istream* standard = nullptr; // "-": standard input, read once and kept
+    std::unique_ptr<InputFile> file;
+    // Standard input as a sheet: its first byte, taken, and the rest.
+    std::unique_ptr<Rejoined> rejoined;
+    std::unique_ptr<std::istream> rejoinedStream;
     std::istream* stream = nullptr;
     bool sheet = false;
-    std::vector<unsigned char> bytes; // a sheet's whole file
+    bool tooLarge = false; // a sheet larger than kMaxSheetSize: refused unread
     std::unique_ptr<CsvReader> reader;
     std::optional<FloorHeader> header;
     std::optional<FloorPage> columns; // the header's columns of the run's page
+
+    // A named input's file, from its start.
+    void openFile()
+    {
+        if (standard) {
+            stream = standard;
+            return;
+        }
+        try {
+            file = std::make_unique<InputFile>(name);
+        } catch (const FileError& error) {
+            throw OpenError("cannot open " + quoted(name) + ": " + error.what());
+        }
+        stream = file.get();
+    }
+    // Lets go of a named input's file and of what was read from it.
+    void close()
+    {
+        if (standard)
+            return;
+        columns.reset();
+        header.reset();
+        reader.reset();
+        stream = nullptr;
+        file.reset();
+    }
 };
 
-// Reads enough of an input to know what it is: a sheet whole, a CSV file's
-// header.
-void openInput(Input& input, const RowPage& page)
+// Reads enough of an input to know what it is: a sheet, or a CSV file and its
+// header. Standard input is read on from there when its turn comes.
+void survey(Input& input, const RowPage& page)
 {
+    input.openFile();
     std::istream& in = *input.stream;
-    const int first = in.peek();
-    if (first == 0xFF) {
+    if (in.peek() == 0xFF) {
         // 0xFF begins no UTF-8 text: a sheet, or no CSV file at all.
-        const std::string all{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-        if (all.size() < 2 || static_cast<unsigned char>(all[1]) != 0xD8)
+        in.get();
+        const int second = in.peek();
+        if (input.standard) {
+            input.rejoined = std::make_unique<Rejoined>("\xFF", *in.rdbuf());
+            input.rejoinedStream = std::make_unique<std::istream>(input.rejoined.get());
+            input.stream = input.rejoinedStream.get();
+        }
+        if (second != 0xD8)
             throw CsvError("line 1: invalid UTF-8");
         input.sheet = true;
-        input.bytes.assign(all.begin(), all.end());
+        input.tooLarge = input.file && input.file->size() > kMaxSheetSize;
         return;
     }
     in.clear();
     input.reader = std::make_unique<CsvReader>(in);
+    input.header.emplace(readFloorHeader(*input.reader, page.name(), false));
+    input.columns.emplace(*input.header, page.fields());
+}
+
+// An input when its turn comes: a named one opened again and, for a CSV
+// file, its header read again (the header the survey read decided the
+// output's columns).
+void open(Input& input, const RowPage& page)
+{
+    if (input.standard)
+        return;
+    input.openFile();
+    if (input.sheet)
+        return;
+    input.reader = std::make_unique<CsvReader>(*input.stream);
     input.header.emplace(readFloorHeader(*input.reader, page.name(), false));
     input.columns.emplace(*input.header, page.fields());
 }
@@ -124,14 +223,16 @@ std::string runCheck(RowPage& page, std::string_view variant)
 
 // A sheet's row: its record opened on the page, the texts converted to the
 // run's separator and language, the recorded check run (none when none ran). Sets the
-// marks; returns the row's error.
+// marks; returns the row's error. Only the sheet's comments are read.
 std::string sheetRow(RowPage& page, const Options& options, const Input& input,
                      std::array<std::string, 3>& marks, SheetRecord& record, RowViews& cells)
 {
     page.start();
     std::fill(cells.begin(), cells.end(), std::nullopt);
     try {
-        record = readSheetRecord(input.bytes);
+        if (input.tooLarge)
+            throw RecordError(RecordFault::NotARecord, std::string(kSheetTooLarge));
+        record = readSheetRecord(*input.stream);
     } catch (const RecordError& error) {
         return input.name + ": " + error.what();
     }
@@ -187,18 +288,42 @@ int runInputs(RowPage& page, const Options& options, std::span<Input> inputs, st
 {
     // With several inputs a message names the one it is about.
     const auto about = [&](const Input& input) {
-        return inputs.size() > 1 ? input.name + ": " : std::string();
+        return inputs.size() > 1 ? visibleText(input.name) + ": " : std::string();
     };
     const Input* current = nullptr;
     try {
+        // A report takes the place of what has its name: never of a device,
+        // a directory, a FIFO or an input, which are refused before any
+        // work. Standard input counts as the file it reads, when it is the
+        // process's own.
+        if (!options.report.empty()) {
+            std::vector<FileId> read;
+            for (const Input& input : inputs) {
+                const std::optional<FileId> id =
+                    input.standard
+                        ? (input.standard == &std::cin ? fileIdOf(STDIN_FILENO) : std::nullopt)
+                        : fileIdOf(input.name);
+                if (id)
+                    read.push_back(*id);
+            }
+            if (const std::string fault = outputPathFault(options.report, read); !fault.empty()) {
+                errors << "slabpunch-batch: --report " << quoted(options.report) << ": " << fault
+                       << '\n';
+                return 2;
+            }
+        }
+
+        // The output's columns and delimiter from the beginnings of all the
+        // inputs, each let go of before the next is opened.
         bool marks = false;
         std::optional<char> delimiter;
         for (Input& input : inputs) {
             current = &input;
-            openInput(input, page);
+            survey(input, page);
             marks = marks || input.sheet || input.header->hasMarks();
             if (!input.sheet && !delimiter)
                 delimiter = input.reader->delimiter();
+            input.close();
         }
         current = nullptr;
         const char outputDelimiter = delimiter.value_or(';');
@@ -206,16 +331,23 @@ int runInputs(RowPage& page, const Options& options, std::span<Input> inputs, st
 
         std::unique_ptr<report::RowReport> rowReport;
         std::unique_ptr<report::FloorReport> floor;
+        std::string reportFailure;
         QString date, program;
         if (!options.report.empty()) {
             rowReport = report::makeRowReport(page);
-            if (rowReport)
-                floor = std::make_unique<report::FloorReport>(rowReport->layout());
+            // No room for the rows' spool: as when it fills, the CSV goes on
+            // and the report's failure is told after it.
+            if (rowReport) {
+                try {
+                    floor = std::make_unique<report::FloorReport>(rowReport->layout());
+                } catch (const std::runtime_error& failure) {
+                    reportFailure = failure.what();
+                }
+            }
             date = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
             program = report::programNameAndVersion();
         }
         long long row = 0;
-        std::string reportFailure;
 
         // The output row points into the page's texts: nothing is copied
         // between the check and the CSV text.
@@ -235,10 +367,10 @@ int runInputs(RowPage& page, const Options& options, std::span<Input> inputs, st
         std::string notes;
 
         // The fields the output shows, in its order.
-        std::vector<std::size_t> shown;
+        std::vector<std::size_t> shownFields;
         for (std::size_t f = 0; f < fields.size(); ++f)
             if (!fields[f].name.empty())
-                shown.push_back(f);
+                shownFields.push_back(f);
 
         std::span<const std::string_view> cells;
         RowViews byField(fields.size());
@@ -289,8 +421,8 @@ int runInputs(RowPage& page, const Options& options, std::span<Input> inputs, st
                     floor.reset();
                 }
             }
-            page.texts(shown, outputCells.data());
-            std::size_t cell = shown.size();
+            page.texts(shownFields, outputCells.data());
+            std::size_t cell = shownFields.size();
             if (marks)
                 for (const std::string_view mark : rowMarks)
                     outputCells[cell++] = mark;
@@ -302,13 +434,14 @@ int runInputs(RowPage& page, const Options& options, std::span<Input> inputs, st
             }
             output.append(outputCells);
             if (output.text().size() >= kOutputBlockSize) {
-                writeOutput(out, output.text());
+                writeOutput(out, output.text(), options.terminal);
                 output.clear();
             }
         };
 
         for (Input& input : inputs) {
             current = &input;
+            open(input, page);
             if (input.sheet) {
                 sheetMarks = {};
                 beginRow();
@@ -318,6 +451,7 @@ int runInputs(RowPage& page, const Options& options, std::span<Input> inputs, st
                 std::copy(sheetMarks.begin(), sheetMarks.end(), rowMarks.begin());
                 haveSlab = haveColumn = !rowMarks[0].empty();
                 emitRow(error);
+                input.close();
                 continue;
             }
             const FloorHeader& header = *input.header;
@@ -342,9 +476,10 @@ int runInputs(RowPage& page, const Options& options, std::span<Input> inputs, st
                 }
                 emitRow(error);
             }
+            input.close();
         }
         current = nullptr;
-        writeOutput(out, output.text());
+        writeOutput(out, output.text(), options.terminal);
         flushOutput(out);
         if (!reportFailure.empty()) {
             errors << "slabpunch-batch: " << reportFailure << '\n';
@@ -353,6 +488,8 @@ int runInputs(RowPage& page, const Options& options, std::span<Input> inputs, st
         if (floor) {
             try {
                 floor->write(QString::fromStdString(options.report), rowReport->layout().title);
+            } catch (const std::bad_alloc&) {
+                throw;
             } catch (const std::exception& failure) {
                 errors << "slabpunch-batch: " << failure.what() << '\n';
                 return 1;
@@ -362,6 +499,8 @@ int runInputs(RowPage& page, const Options& options, std::span<Input> inputs, st
     } catch (const OutputError& error) {
         errors << "slabpunch-batch: cannot write the output: " << error.what() << '\n';
         return 1;
+    } catch (const OpenError& error) {
+        errors << "slabpunch-batch: " << error.what() << '\n';
     } catch (const CsvError& error) {
         errors << "slabpunch-batch: " << (current ? about(*current) : std::string())
                << "not a readable CSV file: " << error.what() << '\n';
@@ -379,7 +518,7 @@ int runBatch(RowPage& page, const Options& options, std::istream& in, std::ostre
 {
     Input input;
     input.name = "-";
-    input.stream = &in;
+    input.standard = &in;
     return runInputs(page, options, std::span(&input, 1), out, errors);
 }
 
@@ -387,29 +526,21 @@ namespace {
 
 // The whole run of a command line read; the exit status.
 int runCommand(const command_line::BatchCommand& command, std::istream& standardInput,
-               std::ostream& out, std::ostream& errors)
+               std::ostream& out, std::ostream& errors, bool terminalOutput)
 {
     Options options;
     options.separator = command.separator;
     options.notes = command.notes;
     options.report = command.report;
     options.language = command.language;
+    options.terminal = terminalOutput;
     const std::unique_ptr<RowPage> page =
         makeRowPage(command.page, options.separator, options.language);
     std::vector<Input> inputs(command.inputs.size());
     for (std::size_t i = 0; i < inputs.size(); ++i) {
-        Input& input = inputs[i];
-        input.name = command.inputs[i];
-        if (input.name == "-") {
-            input.stream = &standardInput;
-            continue;
-        }
-        input.file = std::make_unique<std::ifstream>(input.name, std::ios::binary);
-        if (!*input.file) {
-            errors << "slabpunch-batch: cannot open " << quoted(input.name) << '\n';
-            return 2;
-        }
-        input.stream = input.file.get();
+        inputs[i].name = command.inputs[i];
+        if (inputs[i].name == "-")
+            inputs[i].standard = &standardInput;
     }
     return runInputs(*page, options, inputs, out, errors);
 }
@@ -417,10 +548,10 @@ int runCommand(const command_line::BatchCommand& command, std::istream& standard
 } // namespace
 
 int batchMain(const command_line::BatchCommand& command, std::istream& standardInput,
-              std::ostream& out, std::ostream& errors)
+              std::ostream& out, std::ostream& errors, bool terminalOutput)
 {
     try {
-        return runCommand(command, standardInput, out, errors);
+        return runCommand(command, standardInput, out, errors, terminalOutput);
     } catch (const std::bad_alloc&) {
         errors << kOutOfMemory;
     } catch (const std::length_error&) {

@@ -25,6 +25,9 @@ struct Options {
     std::string report = {};
     // The language of the list items and of the texts the checks write.
     Language language = Language::Bulgarian;
+    // The output goes to a terminal: its control characters are written out
+    // as escapes (visibleCsvText), tab and line feed kept.
+    bool terminal = false;
 };
 
 // Processes a whole file. Returns the exit status: 0 when every row was
@@ -55,7 +58,8 @@ int batchMain(std::span<const std::string_view> arguments, std::string_view loca
 
 // The same for a command line already read (command_line::readBatchCommandLine),
 // whose --report needs a QGuiApplication.
+// `terminalOutput`: standard output is a terminal (Options::terminal).
 int batchMain(const command_line::BatchCommand& command, std::istream& standardInput,
-              std::ostream& out, std::ostream& errors);
+              std::ostream& out, std::ostream& errors, bool terminalOutput = false);
 
 } // namespace slabpunch::batch

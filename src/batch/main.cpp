@@ -78,7 +78,8 @@ int main(int argc, char** argv)
             // and writes numbers by its own rules.
             std::setlocale(LC_NUMERIC, "C");
         }
-        return slabpunch::batch::batchMain(*reading.command, std::cin, std::cout, std::cerr);
+        return slabpunch::batch::batchMain(*reading.command, std::cin, std::cout, std::cerr,
+                                           isatty(STDOUT_FILENO) != 0);
     } catch (const std::bad_alloc&) {
     } catch (const std::length_error&) {
     }

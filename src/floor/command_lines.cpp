@@ -3,6 +3,7 @@
 #include "floor_file.h"
 #include "record.h"
 #include "utf8.h"
+#include "visible.h"
 
 #include "slabpunch_version.h"
 
@@ -204,10 +205,10 @@ Reading<WindowCommand> readWindow(std::span<const Token> tokens)
                 return refuse("one FILE at most");
             command.file = argument;
             break;
-        case Token::Kind::Unknown: return refuse("unknown option '" + argument + "'");
+        case Token::Kind::Unknown: return refuse("unknown option '" + visibleText(argument) + "'");
         case Token::Kind::Option:
             if (!(token.option->modes & kWindow))
-                return refuse("unknown option '" + argument + "'");
+                return refuse("unknown option '" + visibleText(argument) + "'");
             if (const std::optional<std::string> fault = missingValue(token))
                 return refuse(*fault);
             if (token.option->id == OptionId::Language) {
@@ -230,7 +231,7 @@ Reading<WindowCommand> readSheets(std::span<const Token> tokens)
     command.sheets = true;
     for (const Token& token : tokens) {
         if (token.kind != Token::Kind::Option || !(token.option->modes & kSheets))
-            return refuse("unexpected argument '" + std::string(token.argument) + "'");
+            return refuse("unexpected argument '" + visibleText(token.argument) + "'");
         if (const std::optional<std::string> fault = missingValue(token))
             return refuse(*fault);
         const std::string value(token.value.value_or(std::string_view()));
@@ -239,7 +240,7 @@ Reading<WindowCommand> readSheets(std::span<const Token> tokens)
         case OptionId::Folder: command.folder = value; break;
         case OptionId::Page:
             if (!isPage(value))
-                return refuse("unknown page '" + value + "'");
+                return refuse("unknown page '" + visibleText(value) + "'");
             command.page = value;
             break;
         case OptionId::DecimalSeparator:

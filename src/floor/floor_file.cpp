@@ -1,11 +1,15 @@
 #include "floor_file.h"
 
+#include "visible.h"
+
 #include <algorithm>
 #include <chrono>
 #include <istream>
 #include <map>
 #include <memory>
+#include <new>
 #include <ostream>
+#include <set>
 
 namespace slabpunch {
 namespace {
@@ -49,9 +53,9 @@ std::string quoted(std::string_view text)
     for (std::size_t i = 0; i < text.size(); ++i) {
         const bool continuation = (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80;
         if (!continuation && characters++ == kQuotedCharacters)
-            return "'" + std::string(text.substr(0, i)) + "…'";
+            return "'" + visibleText(text.substr(0, i)) + "…'";
     }
-    return "'" + std::string(text) + "'";
+    return "'" + visibleText(text) + "'";
 }
 
 FloorHeader::FloorHeader(std::span<const std::string> names, std::string_view page, bool pageColumn)
@@ -151,7 +155,7 @@ public:
         const auto fields = pageFieldsNamed(record.page);
         if (fields.empty())
             return record.page.empty() ? "the row names no page"
-                                       : "'" + record.page + "' is not a page";
+                                       : "'" + visibleText(record.page) + "' is not a page";
         PageColumns& page = columnsOf(record.page, fields);
         RowViews& byField = page.cells;
         std::fill(byField.begin(), byField.end(), std::nullopt);
@@ -163,16 +167,18 @@ public:
 
         const auto marks = slabMarks();
         if (std::find(marks.begin(), marks.end(), record.slab) == marks.end())
-            return "'" + record.slab + "' is not an item of slab";
+            return "'" + visibleText(record.slab) + "' is not an item of slab";
         if (!isColumnMark(record.column))
-            return "'" + record.column + "' is not an item of column";
+            return "'" + visibleText(record.column) + "' is not an item of column";
         const std::string_view name = check.empty() ? page.row->variantFor(byField) : check;
         const std::optional<RecordCheck> kind = recordCheckOf(name, record.page);
         // A floor row is checked as its sheet is made: it cannot be stale.
         if (!kind || *kind == RecordCheck::Stale)
-            return "'" + std::string(name) + "' is not a check of page " + record.page;
+            return "'" + visibleText(name) + "' is not a check of page " + record.page;
         record.check = *kind;
-        return {};
+        // The sheet carries the record in one JPEG comment: a row that does
+        // not fit gets none, rather than a sheet whose record is cut.
+        return recordSizeFault(record);
     }
 
 private:
@@ -201,26 +207,51 @@ private:
 
 } // namespace
 
+struct FloorRowReader::State {
+    CsvReader reader;
+    FloorHeader header;
+    FloorRecords records;
+    std::size_t rows = 0;
+
+    State(std::istream& in, std::string_view page, std::string_view separator)
+        : reader(in), header(readFloorHeader(reader, page, true)), records(header, page, separator)
+    {
+        if (page.empty() && header.column(FloorColumn::Page) < 0)
+            throw FloorError("the floor file has no page column: give --page bds|ec2");
+    }
+};
+
+FloorRowReader::FloorRowReader(std::istream& in, std::string_view page, std::string_view separator)
+    : m_state(std::make_unique<State>(in, page, separator))
+{
+}
+
+FloorRowReader::~FloorRowReader() = default;
+
+bool FloorRowReader::next(FloorRow& row)
+{
+    State& state = *m_state;
+    std::span<const std::string_view> cells;
+    if (!state.reader.next(cells))
+        return false;
+    row.number = ++state.rows;
+    row.line = state.reader.lineNumber();
+    row.record = SheetRecord();
+    if (cells.size() != state.header.size())
+        row.error = "the row " + cellCountFault(cells.size(), state.header.size());
+    else
+        row.error = state.records.read(cells, row.record);
+    return true;
+}
+
 std::vector<FloorRow> readFloorRows(std::istream& in, std::string_view page,
                                     std::string_view separator)
 {
-    CsvReader reader(in);
-    const FloorHeader header = readFloorHeader(reader, page, true);
-    if (page.empty() && header.column(FloorColumn::Page) < 0)
-        throw FloorError("the floor file has no page column: give --page bds|ec2");
-
-    FloorRecords records(header, page, separator);
+    FloorRowReader reader(in, page, separator);
     std::vector<FloorRow> rows;
-    std::span<const std::string_view> cells;
-    while (reader.next(cells)) {
-        FloorRow& row = rows.emplace_back();
-        row.number = rows.size();
-        row.line = reader.lineNumber();
-        if (cells.size() != header.size())
-            row.error = "the row " + cellCountFault(cells.size(), header.size());
-        else
-            row.error = records.read(cells, row.record);
-    }
+    FloorRow row;
+    while (reader.next(row))
+        rows.push_back(std::move(row));
     return rows;
 }
 
@@ -248,55 +279,84 @@ void progress(std::ostream& errors, bool terminal, std::size_t done, std::size_t
 
 } // namespace
 
-int writeFloorSheets(const std::vector<FloorRow>& rows, const FloorSheetMaker& make,
-                     const FloorSheetSaver& save, std::ostream& errors, bool terminal)
+int writeFloorSheets(const FloorOpener& open, std::string_view page, std::string_view separator,
+                     const FloorSheetMaker& make, const FloorSheetSaver& save, std::ostream& errors,
+                     bool terminal)
 {
     constexpr std::string_view me = "slabpunch: ";
-    // The later of two rows with the same sheet wins; the earlier is not drawn.
-    std::map<std::string, std::size_t> lastOf;
-    std::vector<bool> superseded(rows.size(), false);
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        if (!rows[i].error.empty())
-            continue;
-        const auto [at, fresh] = lastOf.try_emplace(floorSheetName(rows[i].record), i);
-        if (!fresh) {
-            errors << me << "warning: rows " << rows[at->second].number << " and " << rows[i].number
-                   << " both give " << at->first << "; row " << rows[i].number << " wins\n";
-            superseded[at->second] = true;
-            at->second = i;
-        }
+    // The first pass counts the sheets for the count: rows that give the
+    // same sheet count once. Only the names are kept, one for each page,
+    // slab and column at most, whatever the number of rows.
+    std::size_t total = 0;
+    {
+        const std::unique_ptr<std::istream> in = open();
+        FloorRowReader reader(*in, page, separator);
+        std::set<std::string> names;
+        FloorRow row;
+        while (reader.next(row))
+            if (!row.error.empty() || names.insert(floorSheetName(row.record)).second)
+                ++total;
     }
 
-    const auto total =
-        static_cast<std::size_t>(std::count(superseded.begin(), superseded.end(), false));
+    // The second writes each row's sheet as it comes. A sheet replaces a
+    // file only once it is complete (the saver writes a temporary file and
+    // renames it), so a later row that gives the same sheet wins only when
+    // its sheet is written: one that fails leaves the earlier row's sheet in
+    // place. `sheetOf` holds the row each sheet written so far came from.
+    std::map<std::string, std::size_t> sheetOf;
     std::size_t written = 0;
     bool failed = false;
     using Clock = std::chrono::steady_clock;
     Clock::time_point lastCount = Clock::now();
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        if (superseded[i])
-            continue;
-        const FloorRow& row = rows[i];
-        const auto rowError = [&](const std::string& what) {
+    const std::unique_ptr<std::istream> in = open();
+    FloorRowReader reader(*in, page, separator);
+    FloorRow row;
+    while (reader.next(row)) {
+        // A line of the log; on a terminal after the bar's line.
+        const auto line = [&](const std::string& text) {
             if (terminal)
                 errors << '\n';
-            errors << me << "row " << row.number << " (line " << row.line << "): " << what << '\n';
+            errors << me << text << '\n';
+        };
+        // A row's error may quote its cells, or a check's message quote them
+        // in turn: their control characters go out written as escapes.
+        const auto rowError = [&](const std::string& what) {
+            line("row " + std::to_string(row.number) + " (line " + std::to_string(row.line) +
+                 "): " + visibleText(what));
         };
         if (!row.error.empty()) {
             rowError(row.error);
             failed = true;
             continue;
         }
+        const std::string name = floorSheetName(row.record);
+        const auto earlier = sheetOf.find(name);
+        const auto both = [&] {
+            return "warning: rows " + std::to_string(earlier->second) + " and " +
+                   std::to_string(row.number) + " both give " + name + "; ";
+        };
         try {
             std::string checkError;
             const std::span<const unsigned char> bytes = make(row, checkError);
             if (!checkError.empty())
                 rowError(checkError);
-            save(floorSheetName(row.record), bytes);
-            ++written;
+            save(name, bytes);
+            if (earlier == sheetOf.end()) {
+                sheetOf.emplace(name, row.number);
+                ++written;
+            } else {
+                line(both() + "row " + std::to_string(row.number) + " wins");
+                earlier->second = row.number;
+            }
+        } catch (const std::bad_alloc&) {
+            throw;
         } catch (const std::exception& error) {
             rowError(error.what());
             failed = true;
+            if (earlier != sheetOf.end())
+                line(both() + "row " + std::to_string(row.number) +
+                     " could not be written, so the sheet is row " +
+                     std::to_string(earlier->second) + "'s");
         }
         // On a terminal the bar follows every sheet; elsewhere a count now and
         // then, so that a log does not fill with one line a sheet.

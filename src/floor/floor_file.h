@@ -26,7 +26,8 @@
 #include <array>
 #include <cstddef>
 #include <functional>
-#include <iosfwd>
+#include <istream>
+#include <memory>
 #include <optional>
 #include <span>
 #include <stdexcept>
@@ -52,8 +53,10 @@ public:
 
 // A user's text quoted in a message on standard error: at most 60 characters,
 // then "…", so that a huge header cell or argument cannot flood the terminal.
-// The cut falls before a UTF-8 lead byte, never inside a character.
-//   "F" -> "'F'"    61 x "h" -> "'hhh…h…'" (60 "h")
+// The cut falls before a UTF-8 lead byte, never inside a character. Its
+// control characters are written out (visibleText), so that an ESC of a
+// header or a file name starts nothing on a terminal.
+//   "F" -> "'F'"    61 x "h" -> "'hhh…h…'" (60 "h")    "F\x1b" -> "'F\\x1b'"
 std::string quoted(std::string_view text);
 
 // Where each column of a floor file's header goes.
@@ -133,11 +136,30 @@ struct FloorRow {
     std::string error; // a row that cannot be opened: why (then no sheet)
 };
 
-// Reads a whole floor file for its sheets. `page` is the run's page ("" when
-// the rows name theirs); `separator` the run's decimal separator, which the
-// records name. Throws CsvError (not a readable CSV file: a header line
-// missing, a column named twice), FloorError (an unknown column, or no page
-// at all: "the floor file has no page column: give --page bds|ec2").
+// Reads a floor file's rows for their sheets, one at a time: the memory of
+// one row, whatever the file's length. `page` is the run's page ("" when the
+// rows name theirs); `separator` the run's decimal separator, which the
+// records name. The constructor reads the header and throws CsvError (not a
+// readable CSV file: a header line missing, a column named twice) or
+// FloorError (an unknown column, or no page at all: "the floor file has no
+// page column: give --page bds|ec2"); next() throws CsvError for a row that
+// is no CSV.
+class FloorRowReader {
+public:
+    FloorRowReader(std::istream& in, std::string_view page, std::string_view separator);
+    ~FloorRowReader();
+    FloorRowReader(const FloorRowReader&) = delete;
+    FloorRowReader& operator=(const FloorRowReader&) = delete;
+
+    // The next row into `row`; false at the end of the file.
+    bool next(FloorRow& row);
+
+private:
+    struct State;
+    std::unique_ptr<State> m_state;
+};
+
+// Every row of a floor file at once (FloorRowReader): for a floor in memory.
 std::vector<FloorRow> readFloorRows(std::istream& in, std::string_view page,
                                     std::string_view separator);
 
@@ -156,13 +178,25 @@ using FloorSheetMaker =
 using FloorSheetSaver =
     std::function<void(const std::string& name, std::span<const unsigned char> bytes)>;
 
-// Writes the sheets of `rows`: the later of two rows with the same sheet wins
-// (a warning names both), a row with an error gets no sheet. The rows'
-// errors (by number and line), the warnings and the count of sheets go to
+// Opens the floor file from its start: once for each pass over it.
+using FloorOpener = std::function<std::unique_ptr<std::istream>()>;
+
+// Writes the sheets of a floor file's rows, read twice (FloorRowReader, with
+// `page` and `separator`): once to count the sheets, once to write them, so
+// that the memory holds one row and the sheets' names, never the floor. A
+// row with an error gets no sheet. Each sheet is written as its row comes;
+// the saver replaces a file only by a complete one, so a later row with the
+// same sheet wins only when its sheet is written ("warning: rows 1 and 2
+// both give BDS-А-K1.jpg; row 2 wins"), and one that cannot be written
+// leaves the earlier row's ("...; row 2 could not be written, so the sheet
+// is row 1's"). The rows' errors (by number and line, their control
+// characters written out), the warnings and the count of sheets go to
 // `errors`; on a terminal the count is a progress bar after every sheet,
 // elsewhere a line now and then and at the end. Returns 0 when every sheet
-// was written, else 1.
-int writeFloorSheets(const std::vector<FloorRow>& rows, const FloorSheetMaker& make,
-                     const FloorSheetSaver& save, std::ostream& errors, bool terminal);
+// was written, else 1. The reader's exceptions pass through, as does
+// std::bad_alloc from making a sheet (no memory is no row's fault).
+int writeFloorSheets(const FloorOpener& open, std::string_view page, std::string_view separator,
+                     const FloorSheetMaker& make, const FloorSheetSaver& save, std::ostream& errors,
+                     bool terminal);
 
 } // namespace slabpunch

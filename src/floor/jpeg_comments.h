@@ -7,8 +7,11 @@
 #include "record.h"
 
 #include <cstddef>
+#include <cstdint>
+#include <iosfwd>
 #include <span>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -18,6 +21,14 @@ class JpegError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+
+// The largest file taken for a sheet: a sheet of the window is well under a
+// megabyte. A larger file is refused unread (its size is enough), so that a
+// huge file that happens to begin like a JPEG costs nothing.
+inline constexpr std::uint64_t kMaxSheetSize = std::uint64_t{64} << 20;
+// The refusal, after the file's name.
+inline constexpr std::string_view kSheetTooLarge =
+    "the file is larger than 64 MB, too large for a sheet";
 
 // The start-of-image marker: a file that begins with it is taken for a JPEG.
 bool startsWithJpegMarker(std::span<const unsigned char> file);
@@ -45,10 +56,17 @@ std::vector<JpegComment> jpegComments(std::span<const unsigned char> file);
 // cut off", "the JPEG file is damaged").
 std::string_view sheetRecordText(std::span<const unsigned char> file);
 
+// The same read from a stream, a segment at a time: only the comments are
+// held, one at a time (at most 65,533 bytes each), and every other segment is
+// passed over, so a sheet of any size is read in the memory of one comment.
+// Reading stops at the start of the scan, the image's data unread.
+std::string sheetRecordText(std::istream& in);
+
 // decodeRecord() of sheetRecordText(), as a sheet is opened: a record whose
 // decimal separator is no usable one (isUsableSeparator: "1", "E", "\"")
 // throws RecordError BadText "'1' is not a decimal separator: it must be
 // one character, not a digit, ...".
 SheetRecord readSheetRecord(std::span<const unsigned char> file);
+SheetRecord readSheetRecord(std::istream& in);
 
 } // namespace slabpunch

@@ -3,6 +3,7 @@
 #include "csv.h"
 #include "row_page.h"
 #include "utf8.h"
+#include "visible.h"
 
 #include "bds.h"
 #include "check_texts.h"
@@ -36,6 +37,13 @@ constexpr std::array<std::string_view, 20> kSlabMarks = {"А", "Б", "В", "Г",
 [[noreturn]] void fault(RecordFault kind, const std::string& reason)
 {
     throw RecordError(kind, reason);
+}
+
+// A text of the record in a message: in quotes, its control characters
+// written out (visible.h), so that the message is whole and shows them.
+std::string quotedText(std::string_view text)
+{
+    return "'" + visibleText(text) + "'";
 }
 
 [[noreturn]] void cutOff()
@@ -153,7 +161,10 @@ bool isColumnMark(std::string_view text)
     return error == std::errc() && end == text.data() + text.size() && number >= 1 && number <= 100;
 }
 
-std::string encodeRecord(const SheetRecord& record)
+namespace {
+
+// The record's text, whatever its size.
+std::string recordText(const SheetRecord& record)
 {
     const auto fields = pageFieldsNamed(record.page);
     if (fields.empty())
@@ -179,10 +190,37 @@ std::string encodeRecord(const SheetRecord& record)
     out += '\n';
     appendCsvRow(out, header, kDelimiter);
     appendCsvRow(out, row, kDelimiter);
+    return out;
+}
+
+} // namespace
+
+std::string encodeRecord(const SheetRecord& record)
+{
+    std::string out = recordText(record);
     if (out.size() > kMaxRecordSize)
         throw std::logic_error("a record of " + std::to_string(out.size()) +
                                " bytes does not fit in one JPEG comment");
     return out;
+}
+
+std::string recordSizeFault(const SheetRecord& record)
+{
+    const std::size_t size = recordText(record).size();
+    if (size <= kMaxRecordSize)
+        return {};
+    // The longest text is the one to shorten.
+    std::string_view longest = kObjectColumn;
+    std::size_t length = record.object.size();
+    const auto fields = recordPageFields(record.page);
+    for (std::size_t i = 0; i < record.texts.size() && i < fields.size(); ++i)
+        if (record.texts[i] && !fields[i].name.empty() && record.texts[i]->size() > length) {
+            longest = fields[i].name;
+            length = record.texts[i]->size();
+        }
+    return "'" + std::string(longest) + "' is too long for a sheet: its " + std::to_string(length) +
+           " bytes make a record of " + std::to_string(size) + ", and a sheet holds " +
+           std::to_string(kMaxRecordSize);
 }
 
 SheetRecord decodeRecord(std::string_view text)
@@ -191,6 +229,14 @@ SheetRecord decodeRecord(std::string_view text)
     const std::string title = std::string(kRecordTitle) + ' ';
     if (!text.starts_with(title))
         fault(RecordFault::NotARecord, "the file holds no slabpunch record");
+    // A NUL is no text, as the CSV reader refuses it; the record's lines
+    // count from its title.
+    if (const std::size_t nul = text.find('\0'); nul != std::string_view::npos) {
+        const auto line =
+            std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(nul), '\n') + 1;
+        fault(RecordFault::Malformed,
+              "the record's line " + std::to_string(line) + " is not readable: NUL byte");
+    }
     std::size_t at = title.size();
     const std::size_t lineEnd = text.find('\n', at);
     if (lineEnd == std::string_view::npos)
@@ -204,7 +250,12 @@ SheetRecord decodeRecord(std::string_view text)
     if (version.empty() || version[0] == '0' || error == std::errc::invalid_argument ||
         end != version.data() + version.size())
         fault(RecordFault::Malformed,
-              "the record's version '" + std::string(version) + "' is not a number");
+              "the record's version " + quotedText(version) + " is not a number");
+    // Versions count from 1: a sign or a number below it names none that any
+    // slabpunch wrote.
+    if (version[0] == '-' || (error == std::errc() && number < 1))
+        fault(RecordFault::Malformed, "the record's version " + quotedText(version) +
+                                          " is not a version: versions count from 1");
     if (error == std::errc::result_out_of_range || number > kRecordVersion)
         fault(RecordFault::NewerVersion, "the record is of version " + std::string(version) +
                                              ", newer than this program's " +
@@ -230,7 +281,7 @@ SheetRecord decodeRecord(std::string_view text)
         fault(RecordFault::Malformed, "the record names no page");
     const auto fields = pageFieldsNamed(*page);
     if (fields.empty())
-        fault(RecordFault::BadText, "'" + *page + "' is not a page of the record");
+        fault(RecordFault::BadText, quotedText(*page) + " is not a page of the record");
     record.page = *page;
     record.texts.assign(fields.size(), std::nullopt);
 
@@ -240,14 +291,15 @@ SheetRecord decodeRecord(std::string_view text)
         const std::string& name = header[c];
         for (std::size_t other = 0; other < c; ++other)
             if (header[other] == name)
-                fault(RecordFault::Malformed, "the record names '" + name + "' twice");
+                fault(RecordFault::Malformed, "the record names " + quotedText(name) + " twice");
         if (std::find(kOwnColumns.begin(), kOwnColumns.end(), name) != kOwnColumns.end())
             continue;
         const auto field = std::find_if(fields.begin(), fields.end(), [&](const FieldInfo& f) {
             return !f.name.empty() && f.name == name;
         });
         if (field == fields.end())
-            fault(RecordFault::UnknownField, "the record names an unknown field '" + name + "'");
+            fault(RecordFault::UnknownField,
+                  "the record names an unknown field " + quotedText(name));
         record.texts[static_cast<std::size_t>(field - fields.begin())] = std::move(row[c]);
     }
 
@@ -255,24 +307,24 @@ SheetRecord decodeRecord(std::string_view text)
     const auto checkKind =
         recordCheckOf(check ? std::string_view(*check) : std::string_view(), record.page);
     if (!checkKind)
-        fault(RecordFault::BadText, "'" + *check + "' is not a check of page " + record.page);
+        fault(RecordFault::BadText, quotedText(*check) + " is not a check of page " + record.page);
     record.check = *checkKind;
 
     const std::string* separator = cellOf(kSeparatorColumn);
     if (!separator)
         fault(RecordFault::Malformed, "the record names no decimal separator");
     if (!isOneUtf8Character(*separator))
-        fault(RecordFault::BadText, "'" + *separator + "' is not a decimal separator");
+        fault(RecordFault::BadText, quotedText(*separator) + " is not a decimal separator");
     record.separator = *separator;
 
     const std::string* slab = cellOf(kSlabColumn);
     record.slab = slab ? *slab : std::string(kStartSlab);
     if (std::find(kSlabMarks.begin(), kSlabMarks.end(), record.slab) == kSlabMarks.end())
-        fault(RecordFault::BadText, "'" + record.slab + "' is not an item of slab");
+        fault(RecordFault::BadText, quotedText(record.slab) + " is not an item of slab");
     const std::string* column = cellOf(kColumnColumn);
     record.column = column ? *column : std::string(kStartColumn);
     if (!isColumnMark(record.column))
-        fault(RecordFault::BadText, "'" + record.column + "' is not an item of column");
+        fault(RecordFault::BadText, quotedText(record.column) + " is not an item of column");
     const std::string* object = cellOf(kObjectColumn);
     record.object = object ? *object : std::string(kStartObject);
     return record;

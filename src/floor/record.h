@@ -85,6 +85,15 @@ struct SheetRecord {
 // and the object line is one edit).
 std::string encodeRecord(const SheetRecord& record);
 
+// Why `record` cannot be written into a sheet: its text would be larger than
+// one JPEG comment holds (kMaxRecordSize), the reason naming the longest
+// text, the one to shorten:
+//   "'object' is too long for a sheet: its 70000 bytes make a record of
+//   70231, and a sheet holds 65533"
+// Empty when it fits. A page name without a field table throws
+// std::logic_error, as encodeRecord does.
+std::string recordSizeFault(const SheetRecord& record);
+
 enum class RecordFault {
     NotARecord,   // no record at all: the text does not begin with the title
     NewerVersion, // a version this program does not know
@@ -114,6 +123,12 @@ private:
 //   name "Rbtt" on page "bds"   UnknownField "the record names an unknown field 'Rbtt'" page "xyz"
 //   BadText      "'xyz' is not a page of the record" a row of 40 cells under 46 names     Malformed
 //   "the record's row has 40 cells, its header 46"
+// A NUL anywhere is refused as the CSV reader refuses it ("the record's line
+// N is not readable: NUL byte", lines counted from the title), and a version
+// below 1 ("-1") is none: "the record's version '-1' is not a version:
+// versions count from 1". A text of the record quoted in a reason has its
+// control characters written out (visibleText): "'А\\t' is not an item of
+// slab".
 // A record without `slab`, `column` or `object` takes the window's starting
 // marks "А" and "K1" and the object "Обект:"; one without `check` ran none.
 // The list texts of the page fields are not judged here: which items a list

@@ -3,8 +3,11 @@
 #include "report_writer.h"
 
 #include <QDataStream>
+#include <QDir>
+#include <QFileInfo>
 #include <QTemporaryFile>
 
+#include <cerrno>
 #include <stdexcept>
 
 namespace slabpunch::report {
@@ -21,11 +24,26 @@ struct FloorReport::Impl {
 
     void open(QTemporaryFile& file, QDataStream& stream)
     {
+        errno = 0;
         if (!file.open())
-            throw std::runtime_error("slabpunch: cannot create a temporary file: " +
-                                     file.errorString().toStdString());
+            fail("cannot create a temporary file", file, errno);
         stream.setDevice(&file);
         stream.setVersion(QDataStream::Qt_6_0);
+    }
+
+    // A spool's failure, one line for the program to put after its name:
+    // what failed, in which folder (TMPDIR's, where the user can make room)
+    // and the system's reason.
+    // The system's reason is errno's where the failed call set one (a
+    // buffered write that fails leaves Qt's own error unset), else Qt's.
+    [[noreturn]] static void fail(const char* what, const QTemporaryFile& file, int systemError)
+    {
+        const QString name = file.fileName().isEmpty() ? file.fileTemplate() : file.fileName();
+        const QString folder = QDir::toNativeSeparators(QFileInfo(name).absolutePath());
+        const QString reason = systemError != 0 ? qt_error_string(systemError) : file.errorString();
+        throw std::runtime_error(QStringLiteral("%1 in \"%2\": %3")
+                                     .arg(QLatin1String(what), folder, reason)
+                                     .toStdString());
     }
 };
 
@@ -40,10 +58,13 @@ FloorReport::~FloorReport() = default;
 
 void FloorReport::add(const SummaryLine& line, const Section& section)
 {
+    errno = 0;
     d->linesOut << line;
+    if (d->linesOut.status() != QDataStream::Ok)
+        Impl::fail("cannot write a temporary file", d->lines, errno);
     d->sectionsOut << section;
-    if (d->linesOut.status() != QDataStream::Ok || d->sectionsOut.status() != QDataStream::Ok)
-        throw std::runtime_error("slabpunch: cannot write a temporary file");
+    if (d->sectionsOut.status() != QDataStream::Ok)
+        Impl::fail("cannot write a temporary file", d->sections, errno);
     ++d->rows;
 }
 
@@ -54,8 +75,13 @@ qint64 FloorReport::rows() const
 
 void FloorReport::write(const QString& path, const QString& documentTitle)
 {
-    d->lines.flush();
-    d->sections.flush();
+    // The spools' last bytes: a disk that fills here fails as one that
+    // filled while the rows were added.
+    errno = 0;
+    if (!d->lines.flush())
+        Impl::fail("cannot write a temporary file", d->lines, errno);
+    if (!d->sections.flush())
+        Impl::fail("cannot write a temporary file", d->sections, errno);
     ReportWriter writer(path, documentTitle);
     writer.beginSummary(d->layout);
 
@@ -77,7 +103,8 @@ void FloorReport::write(const QString& path, const QString& documentTitle)
         writer.section(section);
     }
     if (in.status() != QDataStream::Ok || sectionsIn.status() != QDataStream::Ok)
-        throw std::runtime_error("slabpunch: cannot read a temporary file back");
+        Impl::fail("cannot read a temporary file back",
+                   in.status() != QDataStream::Ok ? d->lines : d->sections, 0);
     writer.finish();
 }
 

@@ -21,7 +21,9 @@ public:
     FloorReport& operator=(const FloorReport&) = delete;
 
     // Adds one row: its summary line and its section. Throws
-    // std::runtime_error when the temporary file cannot be written.
+    // std::runtime_error when the temporary file cannot be written, its text
+    // one line for after the program's name: "cannot write a temporary file
+    // in "/tmp": No space left on device".
     void add(const SummaryLine& line, const Section& section);
     qint64 rows() const;
 

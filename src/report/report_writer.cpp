@@ -19,6 +19,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include <sys/stat.h>
+
 // Q_INIT_RESOURCE must be used outside any namespace.
 static void initReportPictures()
 {
@@ -62,6 +64,23 @@ constexpr const char* kFaceFiles[] = {
     const QString absolute = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
     throw std::runtime_error(
         QStringLiteral("Cannot create file \"%1\". %2").arg(absolute, reason).toStdString());
+}
+
+// What `path` is when it names something a new file must not take the
+// place of (a link followed), as the reason after "Cannot create file";
+// empty for an ordinary file or nothing, and for a directory, which refuses
+// the rename itself with the reason the writing gives.
+QString notOrdinaryFile(const QString& path)
+{
+    struct stat status;
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0 || S_ISREG(status.st_mode) ||
+        S_ISDIR(status.st_mode))
+        return {};
+    if (S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode))
+        return QStringLiteral("It is a device, not an ordinary file");
+    if (S_ISFIFO(status.st_mode))
+        return QStringLiteral("It is a FIFO, not an ordinary file");
+    return QStringLiteral("It is not an ordinary file");
 }
 
 // Between the PDF writer and the file: gathers the writer's many small pieces
@@ -445,6 +464,10 @@ ReportWriter::ReportWriter(const QString& path, const QString& documentTitle)
     initReportPictures();
     d->path = path;
     d->family = reportFontFamily();
+    // The report takes the place of an ordinary file or of nothing: renamed
+    // over a device or a FIFO it would destroy it.
+    if (const QString reason = notOrdinaryFile(path); !reason.isEmpty())
+        cannotCreate(path, reason);
     d->file.setFileName(path);
     // A folder where files may be written but not created is refused rather
     // than written in place: a failed report would destroy the older one.

@@ -24,6 +24,8 @@
 
 #include <sstream>
 
+#include <sys/stat.h>
+
 using namespace slabpunch;
 using namespace slabpunch::app;
 using namespace slabpunch::app::test;
@@ -49,6 +51,34 @@ QByteArray readAll(const QString& path)
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return file.readAll();
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+           file.write(bytes) == bytes.size();
+}
+
+bool makeFifo(const QString& path)
+{
+    return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+}
+
+bool isFifo(const QString& path)
+{
+    struct stat status;
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 && S_ISFIFO(status.st_mode);
+}
+
+// --sheets with the decimal comma; the status, the log in `errors`.
+int sheets(const QString& floor, const QString& folder, std::string& errors)
+{
+    std::ostringstream stream;
+    const int status = floorSheetsMain(
+        {"--sheets", floor, "--folder", folder, "--decimal-separator", ","}, stream, false);
+    errors = stream.str();
+    return status;
 }
 
 std::span<const unsigned char> bytesOf(const QByteArray& data)
@@ -305,6 +335,14 @@ private slots:
             << jpeg(good.substr(0, good.size() - 12)) << "The record is cut off";
         QTest::addRow("newer version") << jpeg(replaced(good, "record 1", "record 2"))
                                        << "The record is of version 2, newer than this program's 1";
+        QTest::addRow("version below one")
+            << jpeg(replaced(good, "record 1", "record -1"))
+            << "The record's version '-1' is not a version: versions count from 1";
+        QTest::addRow("NUL in the title line")
+            << jpeg(replaced(good, "record 1\n", std::string("record 1\0\n", 10)))
+            << "The record's line 1 is not readable: NUL byte";
+        QTest::addRow("escape in an item") << jpeg(replaced(good, "B20;", "B\x1b[2J;"))
+                                           << "'B\\x1b[2J' is not an item of concrete";
         QTest::addRow("unknown field") << jpeg(replaced(good, ";Rbt;", ";Rbtt;"))
                                        << "The record names an unknown field 'Rbtt'";
         QTest::addRow("no item") << jpeg(replaced(good, "B20;", "B99;"))
@@ -759,6 +797,223 @@ private slots:
         QCOMPARE(run("page\nbds\n", {"--sheets", m_folder.filePath("none.csv"), "--folder", out},
                      errors),
                  2);
+    }
+
+    // A later row with the same sheet wins only when its sheet is written:
+    // one the window refuses leaves the earlier row's sheet, over an older
+    // file of an earlier run, and the log says whose it is.
+    void floorSheetsLaterDuplicateWinsOnlyWhenWritten()
+    {
+        const QString floorPath = m_folder.filePath(QStringLiteral("duplicates.csv"));
+        QVERIFY(writeFile(floorPath, "page;column;concrete;F\nbds;K1;B20;100\nbds;K1;B999;200\n"));
+        const QString out = m_folder.filePath(QStringLiteral("duplicates"));
+        QVERIFY(QDir().mkpath(out));
+        const QString sheet = QDir(out).filePath(QStringLiteral("BDS-А-K1.jpg"));
+        QVERIFY(writeFile(sheet, "an older sheet"));
+        std::string errors;
+        QCOMPARE(sheets(floorPath, out, errors), 1);
+        QVERIFY2(errors.find("row 2 (line 3): 'B999' is not an item of concrete\n") !=
+                     std::string::npos,
+                 errors.c_str());
+        QVERIFY2(errors.find("warning: rows 1 and 2 both give BDS-А-K1.jpg; row 2 could not be "
+                             "written, so the sheet is row 1's\n") != std::string::npos,
+                 errors.c_str());
+        const QByteArray written = readAll(sheet);
+        QVERIFY(written.startsWith("\xFF\xD8"));
+        QCOMPARE(readSheetRecord(bytesOf(written)).texts[slot(BdsField::Load)].value_or(""),
+                 std::string("100"));
+    }
+
+    // A record is never cut: a text longer than its box holds, or a record
+    // larger than a sheet's comment, is its row's error and gives no sheet.
+    void floorSheetsNeverCutARecord()
+    {
+        const QString floorPath = m_folder.filePath(QStringLiteral("long.csv"));
+        QVERIFY(writeFile(floorPath, "page;column;object\nbds;K1;" + QByteArray(40'000, 'x') +
+                                         "\nbds;K2;" + QByteArray(70'000, 'x') +
+                                         "\nbds;K3;Обект: етаж 1\n"));
+        const QString out = m_folder.filePath(QStringLiteral("long"));
+        std::string errors;
+        QCOMPARE(sheets(floorPath, out, errors), 1);
+        QVERIFY2(errors.find("row 1 (line 2): 'object' has 40000 characters, more than the 32767 "
+                             "its box holds\n") != std::string::npos,
+                 errors.c_str());
+        QVERIFY2(errors.find("row 2 (line 3): 'object' is too long for a sheet: its 70000 bytes "
+                             "make a record of ") != std::string::npos,
+                 errors.c_str());
+        QCOMPARE(QDir(out).entryList(QDir::Files), QStringList{QStringLiteral("BDS-А-K3.jpg")});
+    }
+
+    // An automatic name that leads out of the folder by a symbolic link gets
+    // no sheet, and the file it leads to stays as it was; a link that stays
+    // inside is followed, and so is a folder the user named by a link.
+    void floorSheetsNeverWriteThroughALinkOutOfTheFolder()
+    {
+        const QDir base(m_folder.filePath(QStringLiteral("links")));
+        QVERIFY(base.mkpath(QStringLiteral("sheets")));
+        QVERIFY(base.mkpath(QStringLiteral("outside")));
+        const QString precious = base.filePath(QStringLiteral("outside/precious.txt"));
+        QVERIFY(writeFile(precious, "precious"));
+        const QString out = base.filePath(QStringLiteral("sheets"));
+        QVERIFY(QFile::link(QStringLiteral("../outside/precious.txt"),
+                            QDir(out).filePath(QStringLiteral("BDS-А-K1.jpg"))));
+        QVERIFY(QFile::link(QStringLiteral("inner.jpg"),
+                            QDir(out).filePath(QStringLiteral("BDS-А-K2.jpg"))));
+        QVERIFY(QFile::link(out, base.filePath(QStringLiteral("named-by-a-link"))));
+        const QString floorPath = base.filePath(QStringLiteral("floor.csv"));
+        QVERIFY(writeFile(floorPath, "page;column;F\nbds;K1;100\nbds;K2;200\n"));
+        for (const char* folder : {"sheets", "named-by-a-link"}) {
+            std::string errors;
+            QCOMPARE(sheets(floorPath, base.filePath(QLatin1String(folder)), errors), 1);
+            const std::string refused =
+                "row 1 (line 2): BDS-А-K1.jpg is a symbolic link out of the folder, to '" +
+                QFileInfo(precious).canonicalFilePath().toStdString() +
+                "': no sheet is written through it\n";
+            QVERIFY2(errors.find(refused) != std::string::npos, errors.c_str());
+            QCOMPARE(readAll(precious), QByteArray("precious"));
+            QVERIFY(QFileInfo(QDir(out).filePath(QStringLiteral("BDS-А-K1.jpg"))).isSymLink());
+            const QByteArray inner = readAll(QDir(out).filePath(QStringLiteral("inner.jpg")));
+            QCOMPARE(readSheetRecord(bytesOf(inner)).column, std::string("K2"));
+            QVERIFY(QFileInfo(QDir(out).filePath(QStringLiteral("BDS-А-K2.jpg"))).isSymLink());
+        }
+    }
+
+    // The window's automatic names likewise: "Запис" and "Доклад" into the
+    // folder of Edit1 never write through a link out of it; the error box
+    // says so and the file the link leads to stays. A name picked in the
+    // dialog is the user's choice: a link there is followed.
+    void automaticNamesNeverWriteThroughALinkOutOfTheFolder()
+    {
+        const QDir base(m_folder.filePath(QStringLiteral("window-links")));
+        QVERIFY(base.mkpath(QStringLiteral("sheets")));
+        QVERIFY(base.mkpath(QStringLiteral("outside")));
+        const QString folder = base.filePath(QStringLiteral("sheets"));
+        const QString precious = base.filePath(QStringLiteral("outside/precious.txt"));
+        QVERIFY(writeFile(precious, "precious"));
+        const QString target = QFileInfo(precious).canonicalFilePath();
+        RecordingPresenter presenter;
+        auto w = makeRecordWindow(&presenter, QStringLiteral(","));
+        for (const char* name : {"BDS-А-K1.jpg", "BDS-А-K1.pdf"}) {
+            const QString link = QDir(folder).filePath(QString::fromUtf8(name));
+            QVERIFY(QFile::link(QStringLiteral("../outside/precious.txt"), link));
+            presenter.boxes.clear();
+            control<QLineEdit>(*w, "Edit1")->setText(folder + QLatin1Char('/'));
+            click(control<QWidget>(*w, QString::fromUtf8(name).endsWith(QLatin1String(".jpg"))
+                                           ? "BitBtn1"
+                                           : "BitBtn9"));
+            QCOMPARE(presenter.boxes.size(), qsizetype(1));
+            QCOMPARE(presenter.boxes.front().text,
+                     QStringLiteral("Cannot create file \"%1\". It is a symbolic link to '%2', "
+                                    "out of its folder.")
+                         .arg(QDir::toNativeSeparators(link), target));
+            QCOMPARE(readAll(precious), QByteArray("precious"));
+            QVERIFY(QFileInfo(link).isSymLink());
+            QVERIFY(QFile::remove(link));
+        }
+    }
+
+    // A sheet takes the place of an ordinary file or of nothing: an
+    // automatic name that is a FIFO or the floor file itself is its row's
+    // error, and stays as it was.
+    void floorSheetsReplaceOnlyOrdinaryFiles()
+    {
+        const QString out = m_folder.filePath(QStringLiteral("in-place"));
+        QVERIFY(QDir().mkpath(out));
+        const QString fifo = QDir(out).filePath(QStringLiteral("BDS-А-K1.jpg"));
+        QVERIFY(makeFifo(fifo));
+        const QString floorPath = QDir(out).filePath(QStringLiteral("BDS-А-K2.jpg"));
+        const QByteArray floor = "page;column\nbds;K1\nbds;K2\nbds;K3\n";
+        QVERIFY(writeFile(floorPath, floor));
+        std::string errors;
+        QCOMPARE(sheets(floorPath, out, errors), 1);
+        const std::string fifoRefused = "row 1 (line 2): Cannot create file \"" +
+                                        QDir::toNativeSeparators(fifo).toStdString() +
+                                        "\". It is a FIFO, not an ordinary file\n";
+        QVERIFY2(errors.find(fifoRefused) != std::string::npos, errors.c_str());
+        QVERIFY2(errors.find("row 2 (line 3): BDS-А-K2.jpg is the floor file: no sheet is written "
+                             "over it\n") != std::string::npos,
+                 errors.c_str());
+        QVERIFY(isFifo(fifo));
+        QCOMPARE(readAll(floorPath), floor);
+        QVERIFY(readAll(QDir(out).filePath(QStringLiteral("BDS-А-K3.jpg"))).startsWith("\xFF\xD8"));
+    }
+
+    // The floor file is read only when it is an ordinary file that is no
+    // sheet: else status 2 and one line naming it, at once (a FIFO without
+    // a writer would hold the run for ever), and no folder made.
+    void floorSheetsFloorIsAnOrdinaryFile()
+    {
+        const QString fifo = m_folder.filePath(QStringLiteral("floor-fifo.csv"));
+        QVERIFY(makeFifo(fifo));
+        const QString folder = m_folder.filePath(QStringLiteral("floor-folder.csv"));
+        QVERIFY(QDir().mkpath(folder));
+        RecordingPresenter presenter;
+        auto w = makeRecordWindow(&presenter, QStringLiteral(","));
+        const QString sheet = save(*w, m_folder.path());
+        const QString missing = m_folder.filePath(QStringLiteral("none.csv"));
+        const QString out = m_folder.filePath(QStringLiteral("never-made"));
+        const std::pair<QString, std::string> cases[] = {
+            {fifo, "cannot open '" + fifo.toStdString() + "': it is a FIFO, not an ordinary file"},
+            {folder, "cannot open '" + folder.toStdString() + "': it is a directory"},
+            {missing, "cannot open '" + missing.toStdString() + "': No such file or directory"},
+            {sheet, "a JPEG sheet, not a floor file: a sheet opens in the window (slabpunch FILE) "
+                    "or goes to slabpunch-batch"},
+        };
+        for (const auto& [floor, reason] : cases) {
+            std::string errors;
+            QCOMPARE(sheets(floor, out, errors), 2);
+            QCOMPARE(errors, "slabpunch: " + floor.toStdString() + ": " + reason + "\n");
+            QVERIFY(!QFileInfo::exists(out));
+        }
+    }
+
+    // The window opens an ordinary file only, and of it no more than a sheet
+    // can be: what is not one is refused before it is opened (a FIFO would
+    // hold the window for ever, a device never ends), a file too large for a
+    // sheet unread. The error box names the file; the window stays as it was.
+    void openWhatIsNoSheet_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        QTest::addRow("FIFO") << "fifo"
+                              << "It is a FIFO, not an ordinary file";
+        QTest::addRow("directory") << "directory"
+                                   << "It is a directory";
+        QTest::addRow("device") << "device"
+                                << "It is a device, not an ordinary file";
+        QTest::addRow("larger than a sheet")
+            << "large"
+            << "The file is larger than 64 MB, too large for a sheet";
+    }
+    void openWhatIsNoSheet()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        RecordingPresenter presenter;
+        auto w = makeRecordWindow(&presenter, QStringLiteral(","));
+        typeInto(edit(*w, BdsField::Load), QStringLiteral("333"));
+        QString path = m_folder.filePath(kind + QStringLiteral(".jpg"));
+        if (kind == QLatin1String("fifo")) {
+            QVERIFY(makeFifo(path));
+        } else if (kind == QLatin1String("directory")) {
+            QVERIFY(QDir().mkpath(path));
+        } else if (kind == QLatin1String("device")) {
+            path = QStringLiteral("/dev/zero");
+        } else {
+            // A sheet that begins as a good one, its size past the bound
+            // (sparse: no disk taken).
+            const QString good = save(*w, m_folder.path());
+            QVERIFY(QFile::copy(good, path));
+            QVERIFY(QFile::resize(path, qint64(kMaxSheetSize) + 1));
+        }
+        presenter.boxes.clear();
+        const QStringList before = windowState(*w);
+        QVERIFY(!w->openSheet(path));
+        QCOMPARE(presenter.boxes.size(), qsizetype(1));
+        QCOMPARE(presenter.boxes.front().kind, QStringLiteral("error"));
+        QCOMPARE(presenter.boxes.front().text, QStringLiteral("Cannot open sheet \"%1\". %2.")
+                                                   .arg(QDir::toNativeSeparators(path), reason));
+        QCOMPARE(windowState(*w), before);
     }
 
 private:

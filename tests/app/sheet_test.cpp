@@ -23,6 +23,9 @@
 #include <cstdlib>
 #include <cstring>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <jerror.h>
 #include <jpeglib.h>
 
@@ -359,6 +362,7 @@ private slots:
     void compressorReused();
     void drawnWhereScreenUnreadable();
     void saveDialog();
+    void replacesOnlyOrdinaryFiles();
 
 private:
     RecordingPresenter m_boxes;
@@ -728,6 +732,53 @@ void SheetTest::saveDialog()
         QCOMPARE(offered, QStringList{tmp.filePath(QStringLiteral("sheet.jpg"))});
     }
     QCOMPARE(w->findChildren<QFileDialog*>().size(), 1); // one dialog, kept
+}
+
+// A sheet takes the place of an ordinary file or of nothing: renamed over a
+// FIFO or a device it would destroy it, so either is refused and stays as it
+// was, nothing left behind. /dev/null only where the test may write it, as
+// the superuser. A link the user names is followed: the file it names gets
+// the sheet.
+void SheetTest::replacesOnlyOrdinaryFiles()
+{
+    QTemporaryDir tmp;
+    const QString fifo = tmp.filePath(QStringLiteral("fifo.jpg"));
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    QStringList paths{fifo};
+    if (::geteuid() == 0)
+        paths << QStringLiteral("/dev/null");
+    const unsigned char bytes[] = {0xFF, 0xD8, 0xFF, 0xD9};
+    for (const QString& path : paths) {
+        try {
+            saveSheetFile(path, bytes);
+            QFAIL(qPrintable(path + QStringLiteral(" written")));
+        } catch (const std::runtime_error& error) {
+            const QString kind =
+                path == fifo ? QStringLiteral("a FIFO") : QStringLiteral("a device");
+            QCOMPARE(QString::fromUtf8(error.what()),
+                     QStringLiteral("Cannot create file \"%1\". It is %2, not an ordinary file")
+                         .arg(path, kind));
+        }
+    }
+    struct stat status;
+    QCOMPARE(::stat(QFile::encodeName(fifo).constData(), &status), 0);
+    QVERIFY(S_ISFIFO(status.st_mode));
+    QCOMPARE(::stat("/dev/null", &status), 0);
+    QVERIFY(S_ISCHR(status.st_mode));
+    QCOMPARE(QDir(tmp.path()).entryList(QDir::Files | QDir::System | QDir::Hidden),
+             QStringList{QStringLiteral("fifo.jpg")});
+
+    const QString target = tmp.filePath(QStringLiteral("target.jpg"));
+    const QString link = tmp.filePath(QStringLiteral("link.jpg"));
+    {
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("old");
+    }
+    QVERIFY(QFile::link(target, link));
+    saveSheetFile(link, bytes);
+    QCOMPARE(readFile(target), QByteArray(reinterpret_cast<const char*>(bytes), sizeof bytes));
+    QVERIFY(QFileInfo(link).isSymLink());
 }
 
 // ===========================================================================

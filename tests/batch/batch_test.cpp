@@ -239,6 +239,44 @@ TEST(BatchBds, MessagesQuoteAtMostSixtyCharacters)
     EXPECT_EQ(rows(row.out).at(0).at("error"), "'" + cyrillic + "' is not an item of concrete");
 }
 
+// Control characters of a floor: a message on standard error quoting them
+// writes them out; the output's cells, the error cell included, are data and
+// keep them as they are (as the stored outputs hold a tab and a line feed),
+// except on a terminal, which gets them written out.
+TEST(BatchBds, ControlCharactersInMessagesAreWrittenOut)
+{
+    const ToolRun header = runTool({"bds"}, "F;\x1b]0\x07x\n1;2\n");
+    EXPECT_EQ(header.status, 2);
+    EXPECT_EQ(header.err, "slabpunch-batch: unknown column '\\x1b]0\\x07x'\n");
+    const ToolRun argument = runTool({"bds", "--\x1b[2J"}, "");
+    EXPECT_EQ(argument.err.substr(0, argument.err.find('\n')),
+              "slabpunch-batch: unexpected argument '--\\x1b[2J'");
+
+    const std::string floor = "concrete;object\nB\x1b[2J;Обект:\x1b[31m\n";
+    const ToolRun row = runTool({"bds"}, floor);
+    ASSERT_EQ(row.status, 0) << row.err;
+    EXPECT_EQ(rows(row.out).at(0).at("error"), "'B\x1b[2J' is not an item of concrete");
+    EXPECT_EQ(rows(row.out).at(0).at("object"), "Обект:\x1b[31m");
+
+    const auto page = slabpunch::makeRowPage("bds", ".");
+    for (const bool terminal : {false, true}) {
+        std::istringstream in(floor);
+        std::ostringstream out, errors;
+        Options options{"."};
+        options.terminal = terminal;
+        ASSERT_EQ(runBatch(*page, options, in, out, errors), 0) << errors.str();
+        EXPECT_EQ(out.str().find('\x1b') != std::string::npos, !terminal);
+        if (terminal) {
+            EXPECT_NE(out.str().find(";Обект:\\x1b[31m;"), std::string::npos) << out.str();
+            EXPECT_NE(out.str().find(";'B\\x1b[2J' is not an item of concrete\n"),
+                      std::string::npos)
+                << out.str();
+        } else {
+            EXPECT_EQ(out.str(), row.out);
+        }
+    }
+}
+
 // An output stream whose device refuses bytes, as a full disk, a closed
 // descriptor or a pipe without a reader does: it takes `room` bytes, then
 // every write fails with `error` in errno.

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The built slabpunch-batch against output it cannot write and input without
-# bounds, as a shell sees them: exit status and the one line on standard error.
+# bounds (endless streams, many and large files, little memory), as a shell
+# sees them: exit status and the one line on standard error.
 # usage: cli_streams.sh BATCH EXAMPLES [no-memory-limit]
 set -uo pipefail
 batch=$1
@@ -48,6 +49,58 @@ if [[ ${3:-} != no-memory-limit ]]; then
      { printf 'F\n"'; yes "$line" | head -c 400000000; printf '"\n'; } |
          "$batch" bds >"$work/out" 2>"$work/err"); status=$?
     expect "out of memory" 2 "slabpunch-batch: out of memory"
+fi
+
+# A sheet as the window writes its header: the start marker, the record in a
+# comment segment, the end marker. The tool reads nothing else of a sheet.
+sheet() {
+    local record=$'slabpunch record 1\nF;page;decimal-separator;column\n100;bds;.;K8\n'
+    local length=$((${#record} + 2))
+    printf '\xff\xd8\xff\xfe'
+    printf "\\x$(printf %02x $((length >> 8)))\\x$(printf %02x $((length & 255)))"
+    printf '%s' "$record"
+    printf '\xff\xd9'
+}
+mkdir "$work/sheets"
+sheet >"$work/sheets/s0.jpg"
+
+# A sheet on standard input through a pipe that gives its first byte alone:
+# the byte the tool looks at first is not lost.
+(printf '\xff'; sleep 0.2; tail -c +2 "$work/sheets/s0.jpg") |
+    "$batch" bds >"$work/out" 2>"$work/err"; status=$?
+expect "sheet through a pipe, a byte at first" 0 ""
+if ! grep -q ';K8;' "$work/out" || grep -q 'not a JPEG' "$work/out"; then
+    echo "FAIL sheet through a pipe: $(tail -n 1 "$work/out")"; failures=$((failures + 1))
+fi
+
+# Each input is opened when its turn comes: more sheets than the process may
+# hold open give every row.
+for ((i = 1; i <= 1100; i++)); do ln "$work/sheets/s0.jpg" "$work/sheets/s$i.jpg"; done
+(ulimit -n 1024; "$batch" bds "$work"/sheets/s*.jpg >"$work/out" 2>"$work/err"); status=$?
+expect "1,100 sheets under ulimit -n 1024" 0 ""
+rows=$(grep -c ';K8;' "$work/out")
+if [[ $rows != 1101 ]]; then
+    echo "FAIL 1,100 sheets: $rows rows of 1101"; failures=$((failures + 1))
+fi
+rm -rf "$work/sheets"
+
+# Of a sheet only the comments are read, and a file larger than a sheet can
+# be is refused unread: twenty sheets of 60 MB and one of 300 MB (sparse
+# files, no disk taken) in the memory of one comment.
+if [[ ${3:-} != no-memory-limit ]]; then
+    mkdir "$work/large"
+    sheet >"$work/large/s0.jpg"
+    truncate -s 60M "$work/large/s0.jpg"
+    for ((i = 1; i < 20; i++)); do ln "$work/large/s0.jpg" "$work/large/s$i.jpg"; done
+    sheet >"$work/large/huge.jpg"
+    truncate -s 300M "$work/large/huge.jpg"
+    (ulimit -v 200000; "$batch" bds "$work"/large/*.jpg >"$work/out" 2>"$work/err"); status=$?
+    expect "large sheets under ulimit -v 200000" 0 ""
+    if [[ $(grep -c ';K8;' "$work/out") != 20 ]] ||
+        ! grep -q "huge.jpg: the file is larger than 64 MB, too large for a sheet" "$work/out"; then
+        echo "FAIL large sheets: $(head -c 300 "$work/out")"; failures=$((failures + 1))
+    fi
+    rm -rf "$work/large"
 fi
 
 if ((failures > 0)); then

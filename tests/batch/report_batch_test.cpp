@@ -4,14 +4,22 @@
 
 #include "tool_run.h"
 
+#include "../file_size_limit.h"
 #include "../report/pdf_tools.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace slabpunch::batch;
 using namespace slabpunch::batch::test;
@@ -205,6 +213,77 @@ TEST_F(BatchReport, AReportThatCannotBeWrittenIsStatusOneAfterTheCsv)
     EXPECT_EQ(run.err.rfind("slabpunch-batch: Cannot create file \"" + pdf + "\". ", 0), 0u)
         << run.err;
     EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1);
+}
+
+// A report takes the place only of an ordinary file that is none of the
+// inputs, or of nothing: a device, a directory, a FIFO or an input (by any of
+// its names) is refused before any work, in one line with status 2, and stays
+// as it was. /dev/null only where the test may write it, as the superuser.
+TEST_F(BatchReport, AReportNeverTakesThePlaceOfADeviceADirectoryAFifoOrAnInput)
+{
+    const std::string floor = "F\n100\n";
+    const std::string input = path("floor.csv");
+    {
+        std::ofstream(input, std::ios::binary) << floor;
+    }
+    const std::string fifo = path("fifo.pdf");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string folder = path("folder.pdf");
+    ASSERT_TRUE(QDir().mkpath(q(folder)));
+    const std::string link = path("link.pdf");
+    ASSERT_TRUE(QFile::link(q(input), q(link)));
+    struct Case {
+        std::string report;
+        std::string fault;
+    };
+    std::vector<Case> cases = {
+        {fifo, "it is a FIFO, not an ordinary file"},
+        {folder, "it is a directory"},
+        {input, "it is one of the inputs"},
+        {link, "it is one of the inputs"},
+    };
+    if (::geteuid() == 0)
+        cases.push_back({"/dev/null", "it is a device, not an ordinary file"});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.report);
+        const ToolRun run = batch({"bds", "--report", c.report, input, "-"}, floor);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.err, "slabpunch-batch: --report '" + c.report + "': " + c.fault + "\n");
+        EXPECT_EQ(run.out, "");
+    }
+    QFile kept(q(input));
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll().toStdString(), floor);
+    struct stat status;
+    ASSERT_EQ(::stat(fifo.c_str(), &status), 0);
+    EXPECT_TRUE(S_ISFIFO(status.st_mode));
+    ASSERT_EQ(::stat("/dev/null", &status), 0);
+    EXPECT_TRUE(S_ISCHR(status.st_mode));
+}
+
+// No room for the rows' spool (TMPDIR's disk full, here a file size limit):
+// the CSV is complete, then one line with one program name, the folder and
+// the system's reason, and status 1.
+TEST_F(BatchReport, ASpoolWithoutRoomNamesItsFolderAndReason)
+{
+    const QByteArray savedTemp = qgetenv("TMPDIR");
+    const QString spool = dir.filePath(QStringLiteral("spool"));
+    ASSERT_TRUE(QDir().mkpath(spool));
+    qputenv("TMPDIR", spool.toUtf8());
+    std::string floor = "F\n";
+    for (int i = 0; i < 400; ++i)
+        floor += std::to_string(100 + i) + "\n";
+    ToolRun run;
+    {
+        const slabpunch::test::FileSizeLimit limit(16 * 1024);
+        run = batch({"bds", "--report", path("floor.pdf"), "-"}, floor);
+    }
+    qputenv("TMPDIR", savedTemp);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(test::rows(run.out).size(), 400u);
+    EXPECT_EQ(run.err, "slabpunch-batch: cannot write a temporary file in \"" +
+                           QDir::toNativeSeparators(spool).toStdString() + "\": File too large\n");
+    EXPECT_FALSE(QFileInfo::exists(q(path("floor.pdf"))));
 }
 
 TEST_F(BatchReport, ReportNeedsAFileName)

@@ -3,6 +3,7 @@
 
 #include "batch.h"
 #include "csv.h"
+#include "jpeg_comments.h"
 #include "record.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +16,8 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -329,6 +332,131 @@ TEST_F(SheetInput, AFaultNamesItsInputAmongSeveral)
     const ToolRun run = runTool({"bds", good, bad});
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.err, "slabpunch-batch: " + bad + ": unknown column 'Fx'\n");
+}
+
+// A NUL in a sheet's record is refused as a CSV file's NUL is, wherever it
+// stands, so none reaches the output (which the tool would refuse as input);
+// a message on standard error writes out the control characters of a file's
+// name, and the error cell holds the check's message whole.
+TEST_F(SheetInput, NulAndControlCharactersAreNeverRaw)
+{
+    using namespace std::string_literals;
+    const std::string nulTitle =
+        write("title.jpg",
+              sheetBytes("slabpunch record 1"s + '\0' + "\nF;page;decimal-separator\n100;bds;.\n"));
+    const std::string nulObject =
+        write("object.jpg", sheetBytes("slabpunch record 1\nF;page;decimal-separator;object\n"
+                                       "100;bds;.;Обект:"s +
+                                       '\0' + "\n"));
+    const std::string escape =
+        write("escape.jpg",
+              sheetBytes("slabpunch record 1\nconcrete;page;decimal-separator\nB\x1b[2J;bds;.\n"));
+    const ToolRun run = runTool({"bds", nulTitle, nulObject, escape});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::vector<Row> rows = rowsOf(run.out);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0].at("error"), nulTitle + ": the record's line 1 is not readable: NUL byte");
+    EXPECT_EQ(rows[1].at("error"), nulObject + ": the record's line 3 is not readable: NUL byte");
+    EXPECT_EQ(rows[1].at("object"), "");
+    EXPECT_EQ(rows[2].at("error"), "'B\x1b[2J' is not an item of concrete");
+    EXPECT_EQ(run.out.find('\0'), std::string::npos);
+
+    const std::string named = write("floor\x1b[2J.csv", "Fx\n1\n");
+    const ToolRun refused = runTool({"bds", write("good.csv", "F\n100\n"), named});
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_EQ(refused.err, "slabpunch-batch: " + (m_folder / "floor\\x1b[2J.csv").string() +
+                               ": unknown column 'Fx'\n");
+}
+
+// Each input is opened when its turn comes and let go of after it: a run of
+// more inputs than the process may hold open reads them all. Standard input
+// may be a sheet too.
+TEST_F(SheetInput, InputsAreOpenedInTurn)
+{
+    const ToolRun base = runTool({"bds", "-"}, "concrete;F\nB25;350\n");
+    ASSERT_EQ(base.status, 0) << base.err;
+    const std::string record =
+        encodeRecord(recordOf("bds", rowsOf(base.out).at(0), RecordCheck::Calculate, "."));
+    const std::string sheet = write("sheet.jpg", sheetBytes(record));
+    std::vector<std::string> arguments{"bds", write("first.csv", "F\n100\n")};
+    for (int i = 0; i < 200; ++i) {
+        const std::string name = "s" + std::to_string(i) + ".jpg";
+        std::filesystem::create_hard_link(sheet, m_folder / name);
+        arguments.push_back((m_folder / name).string());
+    }
+    arguments.push_back("-");
+    ToolRun run;
+    {
+        rlimit saved{};
+        ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &saved), 0);
+        rlimit few = saved;
+        few.rlim_cur = 64;
+        ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &few), 0);
+        run = runTool(arguments, sheetBytes(record));
+        setrlimit(RLIMIT_NOFILE, &saved);
+    }
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::vector<Row> rows = rowsOf(run.out);
+    ASSERT_EQ(rows.size(), 202u);
+    EXPECT_EQ(rows[0].at("F"), "100");
+    for (std::size_t r = 1; r < rows.size(); ++r) {
+        EXPECT_EQ(rows[r].at("error"), "") << r;
+        EXPECT_EQ(rows[r].at("column"), "K8") << r;
+        EXPECT_EQ(rows[r].at("Fb"), rowsOf(base.out).at(0).at("Fb")) << r;
+    }
+}
+
+// What is not an ordinary file is refused before it is opened: a FIFO
+// without a writer would hold the run for ever, a device never ends. The
+// message names the file, even the only one, and says what it is or the
+// system's reason.
+TEST_F(SheetInput, OnlyOrdinaryFilesAreRead)
+{
+    const std::string fifo = (m_folder / "fifo.jpg").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string folder = (m_folder / "x.jpg").string();
+    std::filesystem::create_directory(folder);
+    const std::string good = write("good.csv", "F\n100\n");
+    const std::string unreadable = write("unread.jpg", "F\n100\n");
+    std::filesystem::permissions(unreadable, std::filesystem::perms::none);
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string message;
+    };
+    std::vector<Case> cases = {
+        {{"bds", fifo}, "cannot open '" + fifo + "': it is a FIFO, not an ordinary file"},
+        {{"bds", good, fifo}, "cannot open '" + fifo + "': it is a FIFO, not an ordinary file"},
+        {{"bds", folder}, "cannot open '" + folder + "': it is a directory"},
+        {{"bds", "/dev/zero"}, "cannot open '/dev/zero': it is a device, not an ordinary file"},
+        {{"bds", "/nonexistent/floor.csv"},
+         "cannot open '/nonexistent/floor.csv': No such file or directory"},
+    };
+    // The superuser reads any file.
+    if (::geteuid() != 0)
+        cases.push_back(
+            {{"bds", unreadable}, "cannot open '" + unreadable + "': Permission denied"});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        const ToolRun run = runTool(c.arguments);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.err, "slabpunch-batch: " + c.message + "\n");
+        EXPECT_EQ(run.out, "");
+    }
+}
+
+// A file larger than a sheet can be is refused unread (its size tells), as
+// its row's error; the run goes on.
+TEST_F(SheetInput, AFileTooLargeForASheetIsRefusedUnread)
+{
+    const std::string large = write("large.jpg", sheetBytes(""));
+    std::filesystem::resize_file(large, kMaxSheetSize + 1); // sparse: no disk taken
+    const ToolRun run = runTool({"bds", large, "-"}, "F\n100\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::vector<Row> rows = rowsOf(run.out);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].at("error"),
+              large + ": the file is larger than 64 MB, too large for a sheet");
+    EXPECT_EQ(rows[1].at("error"), "");
 }
 
 // A floor file of plain cells as an English engineer types it: the words of

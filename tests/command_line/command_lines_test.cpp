@@ -194,6 +194,8 @@ TEST(CommandLines, WindowUsageErrors)
         {{"--decimal-separator=,"}, "slabpunch: unknown option '--decimal-separator=,'"},
         {{"-platform=offscreen"}, "slabpunch: unknown option '-platform=offscreen'"},
         {{"a.jpg", "-style"}, "slabpunch: -style needs a value"},
+        // A control character of an argument is written out.
+        {{"--\x1b[2J"}, "slabpunch: unknown option '--\\x1b[2J'"},
     };
     expectRefused(cases, "usage: slabpunch [--help] [--version] [--language en|bg] [FILE]\n"
                          "       slabpunch --sheets FLOOR.csv --folder DIR [--page bds|ec2] "
@@ -227,6 +229,10 @@ TEST(CommandLines, Sheets)
          "slabpunch: unexpected argument '--language'"},
         {{"--sheets", "f.csv", "--folder", "o", "a.jpg"}, "slabpunch: unexpected argument 'a.jpg'"},
         {{"--sheets", "f.csv", "--folder", "o", "--"}, "slabpunch: unexpected argument '--'"},
+        {{"--sheets", "f.csv", "--folder", "o", "a\x07"},
+         "slabpunch: unexpected argument 'a\\x07'"},
+        {{"--sheets", "f.csv", "--folder", "o", "--page", "\x1b"},
+         "slabpunch: unknown page '\\x1b'"},
         {{"--sheets", "f.csv", "--folder", "o", "-platform"}, "slabpunch: -platform needs a value"},
     };
     expectRefused(cases, sheetsUsage);

@@ -9,7 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <memory>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -57,6 +60,8 @@ INSTANTIATE_TEST_SUITE_P(
                     HeaderCase{{"page", "F", "Ved"}, "", true, ""},
                     HeaderCase{{"page", "F", "Ved"}, "bds", true, ""},
                     HeaderCase{{"F", "Ved"}, "bds", true, "unknown column 'Ved'"},
+                    // A control character of a name is written out.
+                    HeaderCase{{"F\x1b[8m"}, "bds", false, "unknown column 'F\\x1b[8m'"},
                     HeaderCase{{std::string(61, 'x')},
                                "ec2",
                                false,
@@ -110,6 +115,14 @@ std::vector<FloorRow> rowsOf(const std::string& text, std::string_view page = ""
 {
     std::istringstream in(text);
     return readFloorRows(in, page, ",");
+}
+
+// writeFloorSheets over a floor file's text, read afresh for each pass.
+int writeSheets(const std::string& floor, const FloorSheetMaker& make, const FloorSheetSaver& save,
+                std::ostream& log, bool terminal)
+{
+    const FloorOpener open = [&floor] { return std::make_unique<std::istringstream>(floor); };
+    return writeFloorSheets(open, "", ",", make, save, log, terminal);
 }
 
 // The rows as --sheets opens them: the marks, the page, the check by the same
@@ -183,13 +196,13 @@ TEST(FloorFile, RowsAsRecords)
 // cannot be opened or written gets none, and the count goes to the log.
 TEST(FloorFile, WritingTheSheets)
 {
-    const std::vector<FloorRow> rows = rowsOf("page;column;F\n"
-                                              "bds;K3;1\n"
-                                              "bds;K3;2\n"
-                                              "ec2;K3;\n"
-                                              "bds;K0;\n"
-                                              "bds;K4;refused\n"
-                                              "bds;K5;check stops\n");
+    const std::string floor = "page;column;F\n"
+                              "bds;K3;1\n"
+                              "bds;K3;2\n"
+                              "ec2;K3;\n"
+                              "bds;K0;\n"
+                              "bds;K4;refused\n"
+                              "bds;K5;check stops\n";
     std::vector<std::string> saved;
     const unsigned char bytes[] = {0xFF, 0xD8};
     const FloorSheetMaker make = [&](const FloorRow& row, std::string& checkError) {
@@ -207,8 +220,10 @@ TEST(FloorFile, WritingTheSheets)
         saved.push_back(name);
     };
     std::ostringstream log;
-    EXPECT_EQ(writeFloorSheets(rows, make, save, log, false), 1);
-    EXPECT_EQ(saved, (std::vector<std::string>{"BDS-А-K3.jpg", "EC2-А-K3.jpg", "BDS-А-K5.jpg"}));
+    EXPECT_EQ(writeSheets(floor, make, save, log, false), 1);
+    // Each row's sheet as it comes: the later K3 replaces the earlier.
+    EXPECT_EQ(saved, (std::vector<std::string>{"BDS-А-K3.jpg", "BDS-А-K3.jpg", "EC2-А-K3.jpg",
+                                               "BDS-А-K5.jpg"}));
     EXPECT_EQ(log.str(),
               "slabpunch: warning: rows 1 and 2 both give BDS-А-K3.jpg; row 2 wins\n"
               "slabpunch: row 4 (line 5): 'K0' is not an item of column\n"
@@ -217,11 +232,131 @@ TEST(FloorFile, WritingTheSheets)
               "3/5 sheets written\n");
 
     // Every sheet written: status 0; a terminal sees a bar after each.
-    const std::vector<FloorRow> good = rowsOf("page;F\nbds;1\n");
     std::ostringstream bar;
     saved.clear();
-    EXPECT_EQ(writeFloorSheets(good, make, save, bar, true), 0);
+    EXPECT_EQ(writeSheets("page;F\nbds;1\n", make, save, bar, true), 0);
     EXPECT_EQ(bar.str(), "\r[##############################] 1/1 sheets\n");
+
+    // An unreadable floor throws before any sheet, whichever row is at fault.
+    saved.clear();
+    EXPECT_THROW(writeSheets("page;F\nbds;1\nbds;\"2\n", make, save, log, false), CsvError);
+    EXPECT_THROW(writeSheets("page;Fx\nbds;1\n", make, save, log, false), FloorError);
+    EXPECT_TRUE(saved.empty());
+}
+
+// A later row with the same sheet wins only when its sheet is written: one
+// that the window refuses, or whose file cannot be written, leaves the
+// earlier row's sheet, and the log says whose sheet it is.
+TEST(FloorFile, ALaterDuplicateWinsOnlyWhenWritten)
+{
+    const std::string floor = "page;column;F;concrete\n"
+                              "bds;K1;100;B20\n"
+                              "bds;K1;100;B999\n"
+                              "bds;K2;200;B20\n"
+                              "bds;K2;300;unwritable\n"
+                              "bds;K2;400;B20\n"
+                              "bds;K3;500;B999\n"
+                              "bds;K3;600;B999\n";
+    // The folder: each name's bytes, the row number a sheet is made of.
+    std::map<std::string, unsigned char> folder;
+    unsigned char sheet[1] = {};
+    const FloorSheetMaker make = [&](const FloorRow& row, std::string&) {
+        if (row.record.texts[slot(BdsField::ConcreteClass)] == "B999")
+            throw RecordError(RecordFault::BadText, "'B999' is not an item of concrete");
+        sheet[0] = static_cast<unsigned char>(row.number);
+        return std::span<const unsigned char>(sheet);
+    };
+    const FloorSheetSaver save = [&](const std::string& name, std::span<const unsigned char> data) {
+        if (data[0] == 4)
+            throw std::runtime_error("Cannot create file \"" + name +
+                                     "\". No space left on device");
+        folder[name] = data[0];
+    };
+    std::ostringstream log;
+    EXPECT_EQ(writeSheets(floor, make, save, log, false), 1);
+    EXPECT_EQ(folder,
+              (std::map<std::string, unsigned char>{{"BDS-А-K1.jpg", 1}, {"BDS-А-K2.jpg", 5}}));
+    EXPECT_EQ(log.str(),
+              "slabpunch: row 2 (line 3): 'B999' is not an item of concrete\n"
+              "slabpunch: warning: rows 1 and 2 both give BDS-А-K1.jpg; row 2 could not be "
+              "written, so the sheet is row 1's\n"
+              "slabpunch: row 4 (line 5): Cannot create file \"BDS-А-K2.jpg\". No space left on "
+              "device\n"
+              "slabpunch: warning: rows 3 and 4 both give BDS-А-K2.jpg; row 4 could not be "
+              "written, so the sheet is row 3's\n"
+              "slabpunch: warning: rows 3 and 5 both give BDS-А-K2.jpg; row 5 wins\n"
+              "slabpunch: row 6 (line 7): 'B999' is not an item of concrete\n"
+              "slabpunch: row 7 (line 8): 'B999' is not an item of concrete\n"
+              "2/3 sheets written\n");
+}
+
+// A sheet's record is one JPEG comment: a row whose record would not fit
+// gets no sheet, its error naming the text to shorten, rather than a sheet
+// whose record is cut.
+TEST(FloorFile, ARecordTooLargeForASheetIsTheRowsError)
+{
+    SheetRecord base = rowsOf("page;F\nbds;100\n").at(0).record;
+    base.object.clear();
+    const std::size_t baseSize = encodeRecord(base).size();
+    std::string cyrillic;
+    for (int i = 0; i < 35'000; ++i)
+        cyrillic += "ж";
+    const std::string fits(kMaxRecordSize - baseSize, 'x');
+    const std::vector<FloorRow> rows =
+        rowsOf("page;F;object;Rbt\n"
+               "bds;100;" +
+               fits + ";\nbds;100;" + fits + "x;\nbds;100;" + std::string(70'000, 'x') +
+               ";\nbds;100;" + cyrillic + ";\nbds;100;;" + std::string(66'000, '1') + "\n");
+    ASSERT_EQ(rows.size(), 5u);
+    EXPECT_EQ(rows[0].error, "");
+    EXPECT_EQ(encodeRecord(rows[0].record).size(), kMaxRecordSize);
+    const std::string bytes = std::to_string(kMaxRecordSize - baseSize + 1);
+    EXPECT_EQ(rows[1].error, "'object' is too long for a sheet: its " + bytes +
+                                 " bytes make a record of " + std::to_string(kMaxRecordSize + 1) +
+                                 ", and a sheet holds 65533");
+    EXPECT_EQ(rows[2].error.substr(0, rows[2].error.find(" make")),
+              "'object' is too long for a sheet: its 70000 bytes");
+    EXPECT_EQ(rows[3].error.substr(0, rows[3].error.find(" make")),
+              "'object' is too long for a sheet: its 70000 bytes");
+    EXPECT_EQ(rows[4].error.substr(0, rows[4].error.find(" make")),
+              "'Rbt' is too long for a sheet: its 66000 bytes");
+}
+
+// A row's error quotes its cells, and a check's message may quote them in
+// turn: their control characters reach the log written out, so that an ESC
+// of the floor file starts no command sequence on a terminal.
+TEST(FloorFile, ControlCharactersOfRowsWrittenOut)
+{
+    const std::vector<FloorRow> rows = rowsOf("page;slab;F\n"
+                                              "bds;\x1b[2J;1\n"
+                                              "bds;А;\x07\x08\n");
+    EXPECT_EQ(rows.at(0).error, "'\\x1b[2J' is not an item of slab");
+    const unsigned char bytes[] = {0xFF, 0xD8};
+    const FloorSheetMaker make = [&](const FloorRow& row, std::string&) {
+        throw RecordError(RecordFault::BadText,
+                          "'" + row.record.texts[slot(BdsField::Load)].value_or("") +
+                              "' is not a valid floating point value.");
+        return std::span<const unsigned char>(bytes);
+    };
+    const FloorSheetSaver save = [](const std::string&, std::span<const unsigned char>) {};
+    for (const bool terminal : {false, true}) {
+        std::ostringstream log;
+        EXPECT_EQ(
+            writeSheets("page;slab;F\nbds;\x1b[2J;1\nbds;А;\x07\x08\n", make, save, log, terminal),
+            1);
+        EXPECT_NE(log.str().find("slabpunch: row 1 (line 2): '\\x1b[2J' is not an item of slab\n"),
+                  std::string::npos)
+            << log.str();
+        EXPECT_NE(log.str().find("slabpunch: row 2 (line 3): '\\x07\\x08' is not a valid floating "
+                                 "point value.\n"),
+                  std::string::npos)
+            << log.str();
+        // No control character but the line ends, and the terminal's
+        // returns to the start of the bar.
+        for (const char c : log.str())
+            EXPECT_TRUE(c == '\n' || c == '\r' || static_cast<unsigned char>(c) >= 0x20)
+                << static_cast<int>(c);
+    }
 }
 
 } // namespace

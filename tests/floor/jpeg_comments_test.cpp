@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -200,6 +201,57 @@ TEST(JpegComments, FilesWithoutARecord)
             EXPECT_STREQ(error.what(), c.reason);
         }
     }
+}
+
+// Read from a stream, a sheet gives the same record and every file the same
+// fault as read whole; the stream is read up to the start of the scan and no
+// further, whatever follows.
+TEST(JpegComments, AStreamReadsTheHeaderOnly)
+{
+    const Bytes sheet = sheetLike({"Created with GIMP", kRecord});
+    const auto asText = [](const Bytes& bytes) { return std::string(bytes.begin(), bytes.end()); };
+    const std::vector<Bytes> files = {
+        sheet,
+        sheetLike({}),
+        Bytes(sheet.begin(), sheet.begin() + 40),
+        Bytes(sheet.begin(), sheet.begin() + 120),
+        {0xFF, 0xD8, 0xFF, 0xFF},
+        {0xFF, 0xD8, 0x00, 0xFE},
+        {0xFF, 0xD8, 0xFF, 0xFE, 0x00, 0x01, 0xFF, 0xD9},
+        {0xFF},
+        {'F', ';', 'b', '\n'},
+        {},
+    };
+    for (const Bytes& file : files) {
+        SCOPED_TRACE(file.size());
+        std::string whole, streamed;
+        RecordFault wholeFault = RecordFault::Malformed, streamedFault = RecordFault::Malformed;
+        try {
+            whole = std::string(sheetRecordText(file));
+        } catch (const RecordError& error) {
+            whole = error.what();
+            wholeFault = error.fault();
+        }
+        std::istringstream in(asText(file));
+        try {
+            streamed = sheetRecordText(in);
+        } catch (const RecordError& error) {
+            streamed = error.what();
+            streamedFault = error.fault();
+        }
+        EXPECT_EQ(streamed, whole);
+        EXPECT_EQ(streamedFault, wholeFault);
+    }
+
+    // A megabyte of image after the header stays unread.
+    Bytes large = sheet;
+    // Up to the start-of-scan marker: its segment (12 bytes) and the data
+    // (11) are not read.
+    const std::size_t header = large.size() - 12 - 11;
+    large.insert(large.end() - 2, 1 << 20, 0x55);
+    std::istringstream in(asText(large));
+    EXPECT_EQ(readSheetRecord(in).page, "bds");
+    EXPECT_EQ(static_cast<std::size_t>(in.tellg()), header);
 }
 
 } // namespace

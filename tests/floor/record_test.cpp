@@ -10,6 +10,7 @@
 #include <vector>
 
 using namespace slabpunch;
+using namespace std::string_literals;
 
 namespace {
 
@@ -260,6 +261,24 @@ TEST(Record, DamagedRecords)
          "the record's version '0' is not a number"},
         {"version not a number", "slabpunch record one\n", RecordFault::Malformed,
          "the record's version 'one' is not a number"},
+        // Versions count from 1: a sign names none.
+        {"version below one", "slabpunch record -1\nF;page;decimal-separator\n1;bds;,\n",
+         RecordFault::Malformed,
+         "the record's version '-1' is not a version: versions count from 1"},
+        {"version minus zero", "slabpunch record -0\n", RecordFault::Malformed,
+         "the record's version '-0' is not a version: versions count from 1"},
+        {"version with a plus", "slabpunch record +1\n", RecordFault::Malformed,
+         "the record's version '+1' is not a number"},
+        // A NUL is refused as the CSV reader refuses it, wherever it stands,
+        // and never cuts the message.
+        {"NUL in the title line",
+         "slabpunch record 1"s + '\0' + "\npage;decimal-separator\nbds;,\n", RecordFault::Malformed,
+         "the record's line 1 is not readable: NUL byte"},
+        {"NUL in a cell", "slabpunch record 1\nF;page;decimal-separator\n35"s + '\0' + ";bds;,\n",
+         RecordFault::Malformed, "the record's line 3 is not readable: NUL byte"},
+        {"NUL in a quoted cell",
+         "slabpunch record 1\nF;page;decimal-separator\n\"35"s + '\0' + "\";bds;,\n",
+         RecordFault::Malformed, "the record's line 3 is not readable: NUL byte"},
         {"unknown field", withRow("F;Rbtt;page;decimal-separator", "1;2;bds;,"),
          RecordFault::UnknownField, "the record names an unknown field 'Rbtt'"},
         {"field of the other page", withRow("fck;page;decimal-separator", "12;bds;,"),
@@ -281,8 +300,13 @@ TEST(Record, DamagedRecords)
          "'' is not a decimal separator"},
         {"two-character separator", withRow("page;decimal-separator", "bds;,,"),
          RecordFault::BadText, "',,' is not a decimal separator"},
+        // A control character of the record is written out in the message.
         {"slab with its tab", withRow("page;decimal-separator;slab", "bds;,;А\t"),
-         RecordFault::BadText, "'А\t' is not an item of slab"},
+         RecordFault::BadText, "'А\\t' is not an item of slab"},
+        {"escape in a page", withRow("page;decimal-separator", "\x1b[2Jbds;,"),
+         RecordFault::BadText, "'\\x1b[2Jbds' is not a page of the record"},
+        {"escape in a field's name", withRow("F\x1b;page;decimal-separator", "1;bds;,"),
+         RecordFault::UnknownField, "the record names an unknown field 'F\\x1b'"},
         {"slab Й", withRow("page;decimal-separator;slab", "bds;,;Й"), RecordFault::BadText,
          "'Й' is not an item of slab"},
         {"Latin A for a slab", withRow("page;decimal-separator;slab", "bds;,;A"),

@@ -17,6 +17,9 @@
 
 #include <stdexcept>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace slabpunch::report {
 namespace {
 
@@ -261,6 +264,37 @@ TEST_F(ReportTest, AFailedWriteLeavesTheOlderFileIntact)
     EXPECT_EQ(older.readAll(), before);
     // Nothing else is left in the folder.
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{u("kept.pdf")});
+}
+
+// A report (the window's "Доклад") takes the place of an ordinary file or
+// of nothing: renamed over a FIFO or a device it would destroy it, so either
+// is refused and stays as it was. /dev/null only where the test may write
+// it, as the superuser.
+TEST_F(ReportTest, AReportNeverTakesThePlaceOfAFifoOrADevice)
+{
+    const QString fifo = file("fifo.pdf");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    QStringList paths{fifo};
+    if (::geteuid() == 0)
+        paths << u("/dev/null");
+    for (const QString& path : paths) {
+        SCOPED_TRACE(path.toStdString());
+        try {
+            writeReport(path, bdsSection());
+            ADD_FAILURE() << "written";
+        } catch (const std::runtime_error& error) {
+            const QString kind = path == fifo ? u("a FIFO") : u("a device");
+            EXPECT_EQ(QString::fromUtf8(error.what()), u("Cannot create file \"") + path +
+                                                           u("\". It is ") + kind +
+                                                           u(", not an ordinary file"));
+        }
+    }
+    struct stat status;
+    ASSERT_EQ(::stat(QFile::encodeName(fifo).constData(), &status), 0);
+    EXPECT_TRUE(S_ISFIFO(status.st_mode));
+    ASSERT_EQ(::stat("/dev/null", &status), 0);
+    EXPECT_TRUE(S_ISCHR(status.st_mode));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::System), QStringList{u("fifo.pdf")});
 }
 
 } // namespace
