@@ -212,7 +212,7 @@ std::string recordSizeFault(const SheetRecord& record)
     // The longest text is the one to shorten.
     std::string_view longest = kObjectColumn;
     std::size_t length = record.object.size();
-    const auto fields = recordPageFields(record.page);
+    const auto fields = pageFieldsNamed(record.page);
     for (std::size_t i = 0; i < record.texts.size() && i < fields.size(); ++i)
         if (record.texts[i] && !fields[i].name.empty() && record.texts[i]->size() > length) {
             longest = fields[i].name;
