@@ -135,6 +135,20 @@ void pickIn(QComboBox* box, const char* item)
     pick(box, QString::fromUtf8(item));
 }
 
+// Opening `path` is refused: one error box naming the file and the reason,
+// and the window as it was.
+void expectOpeningRefused(MainWindow& w, RecordingPresenter& presenter, const QString& path,
+                          const QString& reason)
+{
+    const QStringList before = windowState(w);
+    QVERIFY(!w.openSheet(path));
+    QCOMPARE(presenter.boxes.size(), qsizetype(1));
+    QCOMPARE(presenter.boxes.front().kind, QStringLiteral("error"));
+    QCOMPARE(presenter.boxes.front().text, QStringLiteral("Cannot open sheet \"%1\". %2.")
+                                               .arg(QDir::toNativeSeparators(path), reason));
+    QCOMPARE(windowState(w), before);
+}
+
 } // namespace
 
 class RecordTest : public QObject {
@@ -371,13 +385,7 @@ private slots:
         typeInto(edit(*w, BdsField::Load), QStringLiteral("333"));
         click(w->bgPage().calculate);
         click(control<QWidget>(*w, "BitBtn6"));
-        const QStringList before = windowState(*w);
-        QVERIFY(!w->openSheet(path));
-        QCOMPARE(presenter.boxes.size(), qsizetype(1));
-        QCOMPARE(presenter.boxes.front().kind, QStringLiteral("error"));
-        QCOMPARE(presenter.boxes.front().text, QStringLiteral("Cannot open sheet \"%1\". %2.")
-                                                   .arg(QDir::toNativeSeparators(path), reason));
-        QCOMPARE(windowState(*w), before);
+        expectOpeningRefused(*w, presenter, path, reason);
     }
 
     // A list text is judged against the items as the picks before it leave
@@ -1007,13 +1015,7 @@ private slots:
             QVERIFY(QFile::resize(path, qint64(kMaxSheetSize) + 1));
         }
         presenter.boxes.clear();
-        const QStringList before = windowState(*w);
-        QVERIFY(!w->openSheet(path));
-        QCOMPARE(presenter.boxes.size(), qsizetype(1));
-        QCOMPARE(presenter.boxes.front().kind, QStringLiteral("error"));
-        QCOMPARE(presenter.boxes.front().text, QStringLiteral("Cannot open sheet \"%1\". %2.")
-                                                   .arg(QDir::toNativeSeparators(path), reason));
-        QCOMPARE(windowState(*w), before);
+        expectOpeningRefused(*w, presenter, path, reason);
     }
 
 private:
