@@ -11,8 +11,6 @@
 #include "command_lines.h"
 #include "language.h"
 
-#include <QtCore/qcontainerfwd.h>
-
 #include <iosfwd>
 #include <optional>
 
@@ -26,18 +24,5 @@ std::optional<int> answerInformationOptions(int argc, const char* const* argv, s
 // (exit status 2).
 command_line::Reading<command_line::WindowCommand> readCommandLine(int argc,
                                                                    const char* const* argv);
-
-// The same judgement for a command line held as Qt's strings, the program's
-// name first: nullopt when it is sound, else the usage error's exit status
-// (2) with its message in `errors`. An option that is none of slabpunch's or
-// Qt's, "--language" without "en" or "bg" after it, or more than one FILE is
-// a usage error.
-std::optional<int> checkArguments(const QStringList& arguments, std::ostream& errors);
-
-// The window's language for this run, from "--language en|bg" (or
-// "--language=en"), the last one given; nullopt without one (or for a command
-// line checkArguments refuses).
-//   {"slabpunch", "--language", "en"} -> English    {"slabpunch"} -> nullopt
-std::optional<Language> languageOption(const QStringList& arguments);
 
 } // namespace slabpunch::app

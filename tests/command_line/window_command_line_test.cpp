@@ -3,6 +3,7 @@
 
 #include "command_line.h"
 
+#include <QFile>
 #include <QStringList>
 
 #include <gtest/gtest.h>
@@ -10,14 +11,42 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
 
 using slabpunch::Language;
 using slabpunch::app::answerInformationOptions;
-using slabpunch::app::checkArguments;
-using slabpunch::app::languageOption;
+
+// The window's command line read from Qt's strings, the program's name first.
+slabpunch::command_line::Reading<slabpunch::command_line::WindowCommand>
+readStrings(const QStringList& arguments)
+{
+    std::vector<std::string> texts;
+    for (qsizetype i = 1; i < arguments.size(); ++i)
+        texts.push_back(QFile::encodeName(arguments[i]).toStdString());
+    const std::vector<std::string_view> views(texts.begin(), texts.end());
+    return slabpunch::command_line::readWindowCommandLine(views);
+}
+
+// nullopt when the command line is sound, else the usage error's exit status
+// (2) with its message in `errors`.
+std::optional<int> checkArguments(const QStringList& arguments, std::ostream& errors)
+{
+    const auto reading = readStrings(arguments);
+    if (reading.command)
+        return std::nullopt;
+    errors << reading.usageError;
+    return 2;
+}
+
+// The window's language for the run; nullopt without one.
+std::optional<Language> languageOption(const QStringList& arguments)
+{
+    const auto reading = readStrings(arguments);
+    return reading.command ? reading.command->language : std::nullopt;
+}
 
 std::optional<int> answer(std::vector<const char*> arguments, std::string& out)
 {
