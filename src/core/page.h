@@ -9,6 +9,7 @@
 // texts, items), which pick of a list or radio group runs which handler, and
 // the check with its named variants.
 
+#include "field_meaning.h"
 #include "fields.h"
 
 #include <optional>
@@ -126,6 +127,8 @@ template <class Id, class Values> struct PageDescription {
     std::span<const CheckVariant<Id, Values>> checks;
     // The notes on the page's results; null for a page that has none.
     NotesHook<Id> notes = nullptr;
+    // What each record field means, in record order; empty until written.
+    std::span<const FieldMeaning> meanings{};
 
     const FieldInfo& info(Id field) const { return fields[slot(field)]; }
 
