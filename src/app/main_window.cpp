@@ -632,7 +632,7 @@ void MainWindow::onReport()
         if (en)
             report::finishEc2Section(section, *m_enFields, m_decimalSeparator);
         else
-            report::finishBdsSection(section, *m_bgFields, m_bdsValues);
+            report::finishBdsSection(section, *m_bgFields, m_bdsValues, m_decimalSeparator);
 
         // The check's own error box, as "Изчисли" shows it, then the question
         // whether its results, which do not belong, go into a report.
