@@ -46,10 +46,6 @@ std::vector<PageNote> bdsNotes(const BdsNoteTexts& page, std::string_view separa
 
     const NoteWriter w(separator);
     const bool english = page.language == Language::English;
-    const auto add = [&notes](std::string_view tag, const std::string& sentence,
-                              std::string formula, std::string_view contradicts = {}) {
-        notes.push_back({tag, std::string(tag) + ": " + sentence, std::move(formula), contradicts});
-    };
 
     // Fbmax caps what bent-up bars can add to the concrete; the second
     // verdict compares it with aFb, the resistance with the provided bars,
@@ -58,23 +54,23 @@ std::vector<PageNote> bdsNotes(const BdsNoteTexts& page, std::string_view separa
         const std::string ratio = w(*F / *Fbmax);
         const std::string load = "F = " + w(*F) + " kN";
         const std::string cap = "Fbmax = 2·" + w.constant(0.85L) + "·Fb = " + w(*Fbmax) + " kN";
-        add(kNoteAboveFbmax,
-            english ? load + " exceeds " + cap +
-                          ", the greatest punching resistance that bent-up bars can give "
-                          "(utilisation F/Fbmax = " +
-                          ratio +
-                          "); no reinforcement makes the slab adequate: thicken the slab or "
-                          "enlarge the column."
-                    : load + " надвишава " + cap +
-                          ", най-голямата носимоспособност на продънване, която кобилиците "
-                          "могат да дадат (използване F/Fbmax = " +
-                          ratio +
-                          "); никаква армировка не прави плочата годна: увеличете дебелината "
-                          "на плочата или размера на колоната.",
-            "F/Fbmax = " + w(*F) + "/" + w(*Fbmax) + " = " + ratio + " > 1; Fbmax = 2·" +
-                w.constant(0.85L) + "·Fb = " + w.constant(1.7L) + "·" + w(*Fb) + " = " + w(*Fbmax) +
-                " kN",
-            *withinLimit ? "verdict2" : "");
+        addNote(notes, kNoteAboveFbmax,
+                english ? load + " exceeds " + cap +
+                              ", the greatest punching resistance that bent-up bars can give "
+                              "(utilisation F/Fbmax = " +
+                              ratio +
+                              "); no reinforcement makes the slab adequate: thicken the slab or "
+                              "enlarge the column."
+                        : load + " надвишава " + cap +
+                              ", най-голямата носимоспособност на продънване, която кобилиците "
+                              "могат да дадат (използване F/Fbmax = " +
+                              ratio +
+                              "); никаква армировка не прави плочата годна: увеличете дебелината "
+                              "на плочата или размера на колоната.",
+                "F/Fbmax = " + w(*F) + "/" + w(*Fbmax) + " = " + ratio + " > 1; Fbmax = 2·" +
+                    w.constant(0.85L) + "·Fb = " + w.constant(1.7L) + "·" + w(*Fb) + " = " +
+                    w(*Fbmax) + " kN",
+                *withinLimit ? "verdict2" : "");
     }
 
     // The first verdict reads "F > Fb" whenever F reaches aFb, which with
@@ -83,14 +79,14 @@ std::vector<PageNote> bdsNotes(const BdsNoteTexts& page, std::string_view separa
         const std::string values = "F = " + w(*F) + " kN";
         const std::string aFbText = "α·Fb+Fsw = " + w(*aFb) + " kN";
         const std::string FbText = "Fb = " + w(*Fb) + " kN";
-        add(kNoteBarsBelowFb,
-            english ? "the check compares " + values + " with " + aFbText +
-                          " (the value shown), not with " + FbText +
-                          ": bent-up bars are needed although F ≤ Fb."
-                    : "проверката сравнява " + values + " с " + aFbText +
-                          " (показаната стойност), а не с " + FbText +
-                          ": необходими са кобилици, въпреки че F ≤ Fb.",
-            values + " ≥ " + aFbText + "; " + values + " ≤ " + FbText);
+        addNote(notes, kNoteBarsBelowFb,
+                english ? "the check compares " + values + " with " + aFbText +
+                              " (the value shown), not with " + FbText +
+                              ": bent-up bars are needed although F ≤ Fb."
+                        : "проверката сравнява " + values + " с " + aFbText +
+                              " (показаната стойност), а не с " + FbText +
+                              ": необходими са кобилици, въпреки че F ≤ Fb.",
+                values + " ≥ " + aFbText + "; " + values + " ≤ " + FbText);
     }
     return notes;
 }

@@ -160,10 +160,6 @@ std::vector<Ec2Note> ec2Notes(const Ec2NoteTexts& page, std::string_view separat
         return notes;
     const Ec2CodeCheck& v = *check;
     const Writer w(separator);
-    const auto add = [&notes](std::string_view tag, const std::string& sentence,
-                              std::string formula, std::string_view contradicts = {}) {
-        notes.push_back({tag, std::string(tag) + ": " + sentence, std::move(formula), contradicts});
-    };
     const std::optional<Ec2Position> position = ec2Position(page.position, page.language);
     // The sentences in the page's language; the formulas are the code's own.
     const bool english = page.language == Language::English;
@@ -172,8 +168,9 @@ std::vector<Ec2Note> ec2Notes(const Ec2NoteTexts& page, std::string_view separat
         // Check 1 failed: shear reinforcement cannot raise vRd,max, yet the
         // page goes on to size Asw and bars from the classic formula.
         const std::string stresses = "VEd,max = " + page.Vedmax + " > VRd,max = " + page.VRdmax;
-        add(kNoteTooThin,
-            english ? "check 1 finds the slab not thick enough (" + stresses +
+        addNote(notes, kNoteTooThin,
+                english
+                    ? "check 1 finds the slab not thick enough (" + stresses +
                           " kN/cm²); no shear reinforcement makes it adequate, so Asw and the "
                           "reinforcement proposed below do not make the slab adequate: thicken "
                           "the slab or enlarge the column."
@@ -181,42 +178,44 @@ std::vector<Ec2Note> ec2Notes(const Ec2NoteTexts& page, std::string_view separat
                           " kN/cm²); никаква напречна армировка не я прави достатъчна, така че "
                           "Asw и предложената по-долу армировка не правят плочата годна: "
                           "увеличете дебелината на плочата или размера на колоната.",
-            stresses + " kN/cm²");
+                stresses + " kN/cm²");
     }
 
     if (v.slabThickEnough && v.u0 > 0 && v.vEd0 > v.vRdMax) {
         const std::string u0 = u0Formula(v, *position, w) + " = " + w(v.u0) + " cm";
-        add(kNoteVRdMax,
-            english ? "with u0 = " + w(v.u0) +
-                          " cm, by EN 1992-1-1 the stress at the column vEd,0 = " + w(v.vEd0) +
-                          " MPa exceeds vRd,max = " + w.constant(kVRdMaxFactor) +
-                          "·ν·fcd = " + w(v.vRdMax) + " MPa (ν = " + w(v.nu) +
-                          ", the recommended value; utilisation " + w(v.vEd0 / v.vRdMax) +
-                          "), so by the code the slab is not thick enough."
-                    : "с u0 = " + w(v.u0) +
-                          " cm по EN 1992-1-1 напрежението при колоната vEd,0 = " + w(v.vEd0) +
-                          " MPa надвишава vRd,max = " + w.constant(kVRdMaxFactor) +
-                          "·ν·fcd = " + w(v.vRdMax) + " MPa (ν = " + w(v.nu) +
-                          ", препоръчителната стойност; използване " + w(v.vEd0 / v.vRdMax) +
-                          "), така че по кодекса дебелината на плочата не е достатъчна.",
-            "vEd,0 = β·VEd/(u0·d) = " + w(v.beta) + "·" + w(v.Ved) + "/(" + w(v.u0) + "·" + w(v.d) +
-                ")·10 = " + w(v.vEd0) + " MPa > vRd,max = " + w.constant(kVRdMaxFactor) +
-                "·ν·fcd = " + w.constant(kVRdMaxFactor) + "·" + w(v.nu) + "·" + w(v.fcd) + " = " +
-                w(v.vRdMax) + " MPa; ν = " + w.constant(kNuFactor) + "·(1 − fck/250) = " +
-                w.constant(kNuFactor) + "·(1 − " + w(v.fck) + "/250) = " + w(v.nu) + "; " + u0,
-            "verdict1");
+        addNote(notes, kNoteVRdMax,
+                english ? "with u0 = " + w(v.u0) +
+                              " cm, by EN 1992-1-1 the stress at the column vEd,0 = " + w(v.vEd0) +
+                              " MPa exceeds vRd,max = " + w.constant(kVRdMaxFactor) +
+                              "·ν·fcd = " + w(v.vRdMax) + " MPa (ν = " + w(v.nu) +
+                              ", the recommended value; utilisation " + w(v.vEd0 / v.vRdMax) +
+                              "), so by the code the slab is not thick enough."
+                        : "с u0 = " + w(v.u0) +
+                              " cm по EN 1992-1-1 напрежението при колоната vEd,0 = " + w(v.vEd0) +
+                              " MPa надвишава vRd,max = " + w.constant(kVRdMaxFactor) +
+                              "·ν·fcd = " + w(v.vRdMax) + " MPa (ν = " + w(v.nu) +
+                              ", препоръчителната стойност; използване " + w(v.vEd0 / v.vRdMax) +
+                              "), така че по кодекса дебелината на плочата не е достатъчна.",
+                "vEd,0 = β·VEd/(u0·d) = " + w(v.beta) + "·" + w(v.Ved) + "/(" + w(v.u0) + "·" +
+                    w(v.d) + ")·10 = " + w(v.vEd0) +
+                    " MPa > vRd,max = " + w.constant(kVRdMaxFactor) +
+                    "·ν·fcd = " + w.constant(kVRdMaxFactor) + "·" + w(v.nu) + "·" + w(v.fcd) +
+                    " = " + w(v.vRdMax) + " MPa; ν = " + w.constant(kNuFactor) +
+                    "·(1 − fck/250) = " + w.constant(kNuFactor) + "·(1 − " + w(v.fck) +
+                    "/250) = " + w(v.nu) + "; " + u0,
+                "verdict1");
     }
 
     if (v.ro > kRhoLMaxPercent) {
-        add(kNoteRhoL,
-            english ? "ρ = " + w(v.ro) + " % is above 2 %, and EN 1992-1-1 takes ρl at most " +
-                          w.constant(0.02L) +
-                          ", so vRd,c by the code is computed with ρl = " + w.constant(0.02L) + "."
-                    : "ρ = " + w(v.ro) + " % е над 2 %, а EN 1992-1-1 взема ρl най-много " +
-                          w.constant(0.02L) + ", така че vRd,c по кодекса е изчислено с ρl = " +
-                          w.constant(0.02L) + ".",
-            "ρl = min(ρ/100; " + w.constant(0.02L) + ") = min(" + w(v.ro) + "/100; " +
-                w.constant(0.02L) + ") = " + w.constant(0.02L));
+        addNote(notes, kNoteRhoL,
+                english ? "ρ = " + w(v.ro) + " % is above 2 %, and EN 1992-1-1 takes ρl at most " +
+                              w.constant(0.02L) + ", so vRd,c by the code is computed with ρl = " +
+                              w.constant(0.02L) + "."
+                        : "ρ = " + w(v.ro) + " % е над 2 %, а EN 1992-1-1 взема ρl най-много " +
+                              w.constant(0.02L) + ", така че vRd,c по кодекса е изчислено с ρl = " +
+                              w.constant(0.02L) + ".",
+                "ρl = min(ρ/100; " + w.constant(0.02L) + ") = min(" + w(v.ro) + "/100; " +
+                    w.constant(0.02L) + ") = " + w.constant(0.02L));
     }
 
     if (v.codeNeedsReinforcement != v.reinforcementNeeded) {
@@ -232,35 +231,38 @@ std::vector<Ec2Note> ec2Notes(const Ec2NoteTexts& page, std::string_view separat
         const std::string exceeds = english
                                         ? (v.codeNeedsReinforcement ? "exceeds" : "does not exceed")
                                         : (v.codeNeedsReinforcement ? "надвишава" : "не надвишава");
-        add(kNoteVRdc,
-            (english ? "by EN 1992-1-1 the unrounded vEd = " + w(v.vEd) + " MPa at u1 "
-                     : "по EN 1992-1-1 незакръгленото vEd = " + w(v.vEd) + " MPa при u1 ") +
-                exceeds + " vRd,c = " + w(v.vRdc) + conclusion,
-            controlFormula(v, w) + "; vRd,c = max(CRd,c·k·(100·ρl·fck)^(1/3); vmin) = max(" +
-                w(v.CRdc) + "·" + w(v.k) + "·(" + w(v.rhoL * 100) + "·" + w(v.fck) + ")^(1/3); " +
-                w(v.vMin) + ") = max(" + w(v.vRdcFormula) + "; " + w(v.vMin) +
-                "); CRd,c = " + w.constant(kCRdcNumerator) + "/γ = " + w.constant(kCRdcNumerator) +
-                "/" + w(v.gamaf) + "; vmin = " + w.constant(kVMinFactor) + "·k^" +
-                w.constant(1.5L) + "·fck^" + w.constant(0.5L) + " = " + w.constant(kVMinFactor) +
-                "·" + w(v.k) + "^" + w.constant(1.5L) + "·" + w(v.fck) + "^" + w.constant(0.5L),
-            v.codeNeedsReinforcement ? "verdict2" : "");
+        addNote(notes, kNoteVRdc,
+                (english ? "by EN 1992-1-1 the unrounded vEd = " + w(v.vEd) + " MPa at u1 "
+                         : "по EN 1992-1-1 незакръгленото vEd = " + w(v.vEd) + " MPa при u1 ") +
+                    exceeds + " vRd,c = " + w(v.vRdc) + conclusion,
+                controlFormula(v, w) + "; vRd,c = max(CRd,c·k·(100·ρl·fck)^(1/3); vmin) = max(" +
+                    w(v.CRdc) + "·" + w(v.k) + "·(" + w(v.rhoL * 100) + "·" + w(v.fck) +
+                    ")^(1/3); " + w(v.vMin) + ") = max(" + w(v.vRdcFormula) + "; " + w(v.vMin) +
+                    "); CRd,c = " + w.constant(kCRdcNumerator) +
+                    "/γ = " + w.constant(kCRdcNumerator) + "/" + w(v.gamaf) +
+                    "; vmin = " + w.constant(kVMinFactor) + "·k^" + w.constant(1.5L) + "·fck^" +
+                    w.constant(0.5L) + " = " + w.constant(kVMinFactor) + "·" + w(v.k) + "^" +
+                    w.constant(1.5L) + "·" + w(v.fck) + "^" + w.constant(0.5L),
+                v.codeNeedsReinforcement ? "verdict2" : "");
     }
 
     if (!v.reinforcementNeeded) {
-        add(kNoteAsw,
-            english ? "check 2 needs no shear reinforcement, so Asw = " + w(v.Asw) +
+        addNote(notes, kNoteAsw,
+                english
+                    ? "check 2 needs no shear reinforcement, so Asw = " + w(v.Asw) +
                           " cm², the number of bars and the chosen reinforcement below are only "
                           "arithmetic of the classic formula, not a requirement of EN 1992-1-1."
                     : "проверка 2 не изисква напречна армировка, затова Asw = " + w(v.Asw) +
                           " cm², броят и избраната армировка по-долу са само аритметика на "
                           "класическата формула, а не изискване на EN 1992-1-1.",
-            controlFormula(v, w) + "; Asw = " + w(v.Asw) +
-                (english ? " cm² is arithmetic of the classic formula"
-                         : " cm² е аритметика на класическата формула"));
+                controlFormula(v, w) + "; Asw = " + w(v.Asw) +
+                    (english ? " cm² is arithmetic of the classic formula"
+                             : " cm² е аритметика на класическата формула"));
     }
 
     if (v.fydeff > v.fywd) {
-        add(kNoteFywdEf,
+        addNote(
+            notes, kNoteFywdEf,
             english
                 ? "fyd,eff = " + w(v.fydeff) + " MPa is above fywd = 500/" + w.constant(kGammaS) +
                       " = " + w(v.fywd) + " MPa (B500, γs = " + w.constant(kGammaS) +

@@ -4,11 +4,14 @@
 // sentences, alike for every page's notes.
 
 #include "numbers.h"
+#include "page.h"
 
 #include <cmath>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace slabpunch {
 
@@ -56,5 +59,13 @@ public:
 private:
     std::string_view m_separator;
 };
+
+// Appends a note: "<tag>: <sentence>", the code's formula with the page's
+// values, and the verdict it contradicts (record name; empty: none).
+inline void addNote(std::vector<PageNote>& notes, std::string_view tag, const std::string& sentence,
+                    std::string formula, std::string_view contradicts = {})
+{
+    notes.push_back({tag, std::string(tag) + ": " + sentence, std::move(formula), contradicts});
+}
 
 } // namespace slabpunch
