@@ -4,6 +4,7 @@
 #include "accessibility.h"
 #include "captions.h"
 #include "messages.h"
+#include "notes_sign.h"
 #include "page_report.h"
 #include "page_start.h"
 #include "report_file.h"
@@ -184,9 +185,10 @@ MainWindow::MainWindow(Options options)
     m_enFields = std::make_unique<WidgetControls<Ec2Field>>(m_en.fields, showMessage);
     m_bgFields->setLanguage(m_language);
     m_enFields->setLanguage(m_language);
-    wirePage(*m_bgFields, m_bg, bdsPage(), m_bdsValues);
+    wirePage(*m_bgFields, m_bg, bdsPage(), m_bdsValues,
+             [this](bool checkRan) { showNotesAfterCheck(bdsPage().name, checkRan); });
     wirePage(*m_enFields, m_en, ec2Page(), m_ec2Values,
-             [this](bool checkRan) { showEc2NotesAfterCheck(checkRan); });
+             [this](bool checkRan) { showNotesAfterCheck(ec2Page().name, checkRan); });
     const auto separatorInForce = [this] { return m_decimalSeparator; };
     m_bg.upDownB->setSeparatorSource(separatorInForce);
     m_bg.upDownH->setSeparatorSource(separatorInForce);
@@ -505,12 +507,19 @@ void MainWindow::wirePage(WidgetControls<Id>& fields, const BuiltPage& built,
         connect(built.button(variant.button), &QPushButton::clicked, this, checkRunner(variant));
 }
 
-void MainWindow::showEc2NotesAfterCheck(bool checkRan)
+void MainWindow::showNotesAfterCheck(std::string_view page, bool checkRan)
 {
     // A check that stopped showed its error box and leaves no notes, whatever
     // the fields it wrote before.
-    showEc2Notes(m_en, checkRan ? ec2Notes(ec2NoteTexts(*m_enFields, {}), m_decimalSeparator)
-                                : std::vector<Ec2Note>{});
+    const auto show = [&](const BuiltPage& built, const auto& fields, const auto& description) {
+        showNotes(built, description.fields,
+                  checkRan ? description.notes(fields, {}, m_decimalSeparator)
+                           : std::vector<PageNote>{});
+    };
+    if (page == ec2Page().name)
+        show(m_en, *m_enFields, ec2Page());
+    else
+        show(m_bg, *m_bgFields, bdsPage());
 }
 
 void MainWindow::selectPage(const QString& page, const QString& prefix)
@@ -616,9 +625,8 @@ void MainWindow::onReport()
             check(*m_enFields, ec2Page(), m_ec2Values, ec2Page().checks.front());
         else
             check(*m_bgFields, bdsPage(), m_bdsValues, *bdsPage().check(m_lastBdsCheck));
-        // The notes' sign of page "EN" follows the check, as after "Изчисли".
-        if (en)
-            showEc2NotesAfterCheck(!failure);
+        // The notes follow the check, as after "Изчисли".
+        showNotesAfterCheck(en ? ec2Page().name : bdsPage().name, !failure);
 
         const report::ReportHeading heading{
             panelText("Edit3"), slabMark(), panelText("ComboBox1"),
@@ -632,7 +640,7 @@ void MainWindow::onReport()
         if (en)
             report::finishEc2Section(section, *m_enFields, m_decimalSeparator);
         else
-            report::finishBdsSection(section, *m_bgFields, m_bdsValues);
+            report::finishBdsSection(section, *m_bgFields, m_bdsValues, m_decimalSeparator);
 
         // The check's own error box, as "Изчисли" shows it, then the question
         // whether its results, which do not belong, go into a report.
@@ -710,7 +718,9 @@ void MainWindow::setLanguage(Language language)
     // Notes on view belong to a check that ran to its end: the same notes,
     // now in the new language.
     if (!m_en.notes->isHidden())
-        showEc2NotesAfterCheck(true);
+        showNotesAfterCheck(ec2Page().name, true);
+    if (!m_bg.notes->isHidden())
+        showNotesAfterCheck(bdsPage().name, true);
 }
 
 void MainWindow::changeEvent(QEvent* event)

@@ -237,7 +237,9 @@ private:
                   const PageDescription<Id, Values>& description, Values& values,
                   std::function<void(bool)> afterCheck = {});
     // The notes of page "EN" after its check: none when the check stopped.
-    void showEc2NotesAfterCheck(bool checkRan);
+    // The notes of `page` ("bds", "ec2") after its check: none when it
+    // stopped (its error box showed) or when no check ran.
+    void showNotesAfterCheck(std::string_view page, bool checkRan);
     // Makes the results of a page stale when the user changes one of its
     // inputs: an edit typed into, arrows stepped, a list or radio group
     // picked. Wired ahead of the picks' handlers and checks.

@@ -141,13 +141,14 @@ void MainWindow::startPage(std::string_view page)
         m_ec2Values = {};
         m_ec2Check.clear();
         m_ec2Stale = false;
-        showEc2NotesAfterCheck(false); // no check has run: no notes
+        showNotesAfterCheck(page, false); // no check has run: no notes
     } else {
         m_bgStart->restore();
         m_bdsValues = {};
         m_bdsCheck.clear();
         m_bdsStale = false;
         m_lastBdsCheck = bdsPage().checks.front().name;
+        showNotesAfterCheck(page, false);
     }
 }
 
@@ -257,8 +258,7 @@ std::vector<std::string> MainWindow::applyRecord(WidgetControls<Id>& fields,
     noteCheck(description, variant->name);
     const bool ran = showingErrors([&] { variant->run(fields, values, numberForms()).raise(); });
     checkEnded(fields, *variant, description.name, ran);
-    if constexpr (std::is_same_v<Id, Ec2Field>)
-        showEc2NotesAfterCheck(ran);
+    showNotesAfterCheck(description.name, ran);
 
     // The check rewrote what it computes; every other field still holds its
     // recorded text, so a difference is a field this check writes.

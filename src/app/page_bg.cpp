@@ -1,6 +1,7 @@
 #include "page_bg.h"
 
 #include "bds.h"
+#include "notes_sign.h"
 #include "widgets.h"
 
 #include <QComboBox>
@@ -90,6 +91,8 @@ constexpr Control kLayout[] = {
     {Label,      "Label34",         235, 460,   0,   0, "[cm2]"},
     {Edit,       "proverka1_Edit",  329, 317, 217,  21, "",                         {},                 kField},
     {Edit,       "proverka2_Edit",  329, 344, 217,  21, "",                         {},                 kField},
+    // Shown only while the last check leaves notes, right of the verdicts.
+    {Image,      "notes",           552, 329,  24,  24, "",                         {},                 Plain,  "notes.svg"},
     {Label,      "Label38",         329, 394,   0,   0, QT_TRANSLATE_NOOP("BgPage", "брой"),                     "br_Edit"},
     {Edit,       "br_Edit",         329, 413,  57,  21, "",                         {},                 kField},
     {Label,      "Label35",         410, 394,   0,   0, QT_TRANSLATE_NOOP("BgPage", "диаметър"),                 "d_ComboBox"},
@@ -126,6 +129,7 @@ BgPage buildBgPage(QWidget* parent, bool usesDecimalPoint, Language language)
     bg.typedPerimeter = bg.button("BitBtn4");
     bg.upDownB = qobject_cast<UpDown*>(bg.controls.value(QStringLiteral("UpDown1")));
     bg.upDownH = qobject_cast<UpDown*>(bg.controls.value(QStringLiteral("UpDown2")));
+    bg.notes = notesSign(bg);
     return bg;
 }
 

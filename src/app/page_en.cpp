@@ -1,5 +1,7 @@
 #include "page_en.h"
 
+#include "notes_sign.h"
+
 #include "ec2.h"
 #include "widgets.h"
 
@@ -178,18 +180,8 @@ EnPage buildEnPage(QWidget* parent, bool usesDecimalPoint, Language language)
 {
     EnPage en;
     static_cast<BuiltPage&>(en) = buildPage(parent, enPageLayout(), usesDecimalPoint, language);
-    en.notes = en.controls.value(QStringLiteral("notes"));
-    en.notes->setAccessibleName(QStringLiteral("notes"));
-    en.notes->hide();
+    en.notes = notesSign(en);
     return en;
-}
-
-void showEc2Notes(const EnPage& page, const std::vector<Ec2Note>& notes)
-{
-    const QString lines = QString::fromStdString(joinNotes(notes, "\n"));
-    page.notes->setToolTip(lines);
-    page.notes->setAccessibleDescription(lines);
-    page.notes->setVisible(!notes.empty());
 }
 
 } // namespace slabpunch::app

@@ -22,9 +22,8 @@ class QWidget;
 namespace slabpunch::app {
 
 struct EnPage : BuiltPage {
-    // The amber sign near the verdicts: shown while the last check leaves
-    // notes where EN 1992-1-1 asks more than the classic check. Its tooltip
-    // holds the notes one per line; accessible name "notes".
+    // The amber sign near the verdicts (notes_sign.h): shown while the last
+    // check leaves notes where EN 1992-1-1 asks more than the classic check.
     QWidget* notes = nullptr;
 };
 
@@ -34,9 +33,5 @@ const PageLayout& enPageLayout();
 // Builds the page as a child of `parent`, every field with its starting text
 // in the form `usesDecimalPoint` picks.
 EnPage buildEnPage(QWidget* parent, bool usesDecimalPoint, Language language = Language::Bulgarian);
-
-// Shows the sign with `notes` (tooltip and accessible description the notes
-// joined by a line break), or hides it when there are none.
-void showEc2Notes(const EnPage& page, const std::vector<Ec2Note>& notes);
 
 } // namespace slabpunch::app

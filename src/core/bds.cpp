@@ -361,7 +361,7 @@ constexpr CheckVariant<BdsField, BdsValues> kChecks[] = {
 };
 // clang-format on
 
-constexpr PageDescription<BdsField, BdsValues> kPage{"bds", kFields, kPicks, kChecks};
+constexpr PageDescription<BdsField, BdsValues> kPage{"bds", kFields, kPicks, kChecks, bdsPageNotes};
 
 } // namespace
 

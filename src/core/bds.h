@@ -12,7 +12,9 @@
 
 #include <array>
 #include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace slabpunch {
 
@@ -123,10 +125,16 @@ void traceBdsVerdicts(TraceSink& sink, const BdsValues& v, const BdsVerdicts& ve
                       std::string_view sep);
 void traceBdsBarCount(TraceSink& sink, const BdsValues& v, std::string_view sep);
 
+// The notes on the page's results (bds_notes.h), from the texts it shows and
+// what the error box showed (empty when the check ran to its end).
+std::vector<PageNote> bdsPageNotes(const PageControls<BdsField>& page, std::string error,
+                                   std::string_view separator);
+
 // Page "BG" as a whole: its fields; the concrete, steel and diameter picks
 // run their handlers (the scheme and the angle are only read by a check);
 // the check "calculate" (BitBtn8) with the scheme's perimeter and
-// "typed-perimeter" (BitBtn4), which a row selects by typing Um.
+// "typed-perimeter" (BitBtn4), which a row selects by typing Um; the notes
+// (bdsPageNotes).
 const PageDescription<BdsField, BdsValues>& bdsPage();
 
 } // namespace slabpunch

@@ -1,6 +1,7 @@
 #include "ec2_notes.h"
 
 #include "check_texts.h"
+#include "note_values.h"
 
 #include <cmath>
 #include <string>
@@ -19,47 +20,7 @@ constexpr Ext kRhoLMaxPercent = 2;    // rhoL <= 0.02
 constexpr Ext kFyk = 500;
 constexpr Ext kGammaS = 1.15L;
 
-// A field's number through the program's own reading; none when the text is
-// no number or not finite.
-std::optional<Ext> number(const std::string& text, std::string_view separator)
-{
-    try {
-        const Ext x = readNumber(text, separator);
-        if (!std::isfinite(x))
-            return std::nullopt;
-        return x;
-    } catch (const FloatError&) {
-        return std::nullopt;
-    }
-}
-
-std::optional<bool> verdict(const std::string& text, std::string_view yes, std::string_view no)
-{
-    if (text == yes)
-        return true;
-    if (text == no)
-        return false;
-    return std::nullopt;
-}
-
-// A value as the notes write it: two decimals, the program's number text.
-class Writer {
-public:
-    explicit Writer(std::string_view separator) : m_separator(separator) {}
-    std::string operator()(Ext x) const
-    {
-        // Beyond any double the rounding has nothing to do (and could leave the
-        // extended range): the number text shows INF.
-        if (!std::isfinite(x) || std::fabs(x) > 1e300L)
-            return showNumber(static_cast<double>(x), m_separator);
-        return showNumber(static_cast<double>(roundTo(x, -2)), m_separator);
-    }
-    // A constant of the code as it is written there (0.035, 1.15), not rounded.
-    std::string constant(Ext x) const { return showNumber(static_cast<double>(x), m_separator); }
-
-private:
-    std::string_view m_separator;
-};
+using Writer = NoteWriter;
 
 std::string u0Formula(const Ec2CodeCheck& v, Ec2Position position, const Writer& w)
 {
@@ -102,6 +63,8 @@ Ec2NoteTexts ec2NoteTexts(const PageControls<Ec2Field>& page, std::string error)
     t.vrdct = page.text(Ec2Field::Vrdct);
     t.fydeff = page.text(Ec2Field::Fydeff);
     t.Asw = page.text(Ec2Field::Asw);
+    t.Vedmax = page.text(Ec2Field::Vedmax);
+    t.VRdmax = page.text(Ec2Field::VRdmax);
     t.verdict1 = page.text(Ec2Field::ThicknessVerdict);
     t.verdict2 = page.text(Ec2Field::ReinforcementVerdict);
     t.error = std::move(error);
@@ -122,13 +85,13 @@ std::optional<Ec2CodeCheck> ec2CodeCheck(const Ec2NoteTexts& page, std::string_v
     const std::optional<Ec2Position> position = ec2Position(page.position, page.language);
     const Ec2Texts& texts = ec2Texts(page.language);
     const std::optional<bool> thick =
-        verdict(page.verdict1, texts.slabThickEnough, texts.slabTooThin);
+        noteVerdict(page.verdict1, texts.slabThickEnough, texts.slabTooThin);
     const std::optional<bool> needed =
-        verdict(page.verdict2, texts.reinforcementNeeded, texts.noReinforcementNeeded);
+        noteVerdict(page.verdict2, texts.reinforcementNeeded, texts.noReinforcementNeeded);
     if (!position || !thick || !needed)
         return std::nullopt;
 
-    const auto read = [separator](const std::string& text) { return number(text, separator); };
+    const auto read = [separator](const std::string& text) { return noteNumber(text, separator); };
     const std::optional<Ext> beta = read(page.beta), Ved = read(page.Ved), c = read(page.c),
                              c2 = read(page.c2), gamaf = read(page.gamaf), fck = read(page.fck),
                              fcd = read(page.fcd), d = read(page.d), u1 = read(page.u1),
@@ -197,46 +160,62 @@ std::vector<Ec2Note> ec2Notes(const Ec2NoteTexts& page, std::string_view separat
         return notes;
     const Ec2CodeCheck& v = *check;
     const Writer w(separator);
-    const auto add = [&notes](std::string_view tag, const std::string& sentence,
-                              std::string formula) {
-        notes.push_back({tag, std::string(tag) + ": " + sentence, std::move(formula)});
-    };
     const std::optional<Ec2Position> position = ec2Position(page.position, page.language);
     // The sentences in the page's language; the formulas are the code's own.
     const bool english = page.language == Language::English;
 
+    if (!v.slabThickEnough) {
+        // Check 1 failed: shear reinforcement cannot raise vRd,max, yet the
+        // page goes on to size Asw and bars from the classic formula.
+        const std::string stresses = "VEd,max = " + page.Vedmax + " > VRd,max = " + page.VRdmax;
+        addNote(notes, kNoteTooThin,
+                english
+                    ? "check 1 finds the slab not thick enough (" + stresses +
+                          " kN/cm²); no shear reinforcement makes it adequate, so Asw and the "
+                          "reinforcement proposed below do not make the slab adequate: thicken "
+                          "the slab or enlarge the column."
+                    : "проверка 1 намира, че дебелината на плочата не е достатъчна (" + stresses +
+                          " kN/cm²); никаква напречна армировка не я прави достатъчна, така че "
+                          "Asw и предложената по-долу армировка не правят плочата годна: "
+                          "увеличете дебелината на плочата или размера на колоната.",
+                stresses + " kN/cm²");
+    }
+
     if (v.slabThickEnough && v.u0 > 0 && v.vEd0 > v.vRdMax) {
         const std::string u0 = u0Formula(v, *position, w) + " = " + w(v.u0) + " cm";
-        add(kNoteVRdMax,
-            english ? "with u0 = " + w(v.u0) +
-                          " cm, by EN 1992-1-1 the stress at the column vEd,0 = " + w(v.vEd0) +
-                          " MPa exceeds vRd,max = " + w.constant(kVRdMaxFactor) +
-                          "·ν·fcd = " + w(v.vRdMax) + " MPa (ν = " + w(v.nu) +
-                          ", the recommended value; utilisation " + w(v.vEd0 / v.vRdMax) +
-                          "), so by the code the slab is not thick enough."
-                    : "с u0 = " + w(v.u0) +
-                          " cm по EN 1992-1-1 напрежението при колоната vEd,0 = " + w(v.vEd0) +
-                          " MPa надвишава vRd,max = " + w.constant(kVRdMaxFactor) +
-                          "·ν·fcd = " + w(v.vRdMax) + " MPa (ν = " + w(v.nu) +
-                          ", препоръчителната стойност; използване " + w(v.vEd0 / v.vRdMax) +
-                          "), така че по кодекса дебелината на плочата не е достатъчна.",
-            "vEd,0 = β·VEd/(u0·d) = " + w(v.beta) + "·" + w(v.Ved) + "/(" + w(v.u0) + "·" + w(v.d) +
-                ")·10 = " + w(v.vEd0) + " MPa > vRd,max = " + w.constant(kVRdMaxFactor) +
-                "·ν·fcd = " + w.constant(kVRdMaxFactor) + "·" + w(v.nu) + "·" + w(v.fcd) + " = " +
-                w(v.vRdMax) + " MPa; ν = " + w.constant(kNuFactor) + "·(1 − fck/250) = " +
-                w.constant(kNuFactor) + "·(1 − " + w(v.fck) + "/250) = " + w(v.nu) + "; " + u0);
+        addNote(notes, kNoteVRdMax,
+                english ? "with u0 = " + w(v.u0) +
+                              " cm, by EN 1992-1-1 the stress at the column vEd,0 = " + w(v.vEd0) +
+                              " MPa exceeds vRd,max = " + w.constant(kVRdMaxFactor) +
+                              "·ν·fcd = " + w(v.vRdMax) + " MPa (ν = " + w(v.nu) +
+                              ", the recommended value; utilisation " + w(v.vEd0 / v.vRdMax) +
+                              "), so by the code the slab is not thick enough."
+                        : "с u0 = " + w(v.u0) +
+                              " cm по EN 1992-1-1 напрежението при колоната vEd,0 = " + w(v.vEd0) +
+                              " MPa надвишава vRd,max = " + w.constant(kVRdMaxFactor) +
+                              "·ν·fcd = " + w(v.vRdMax) + " MPa (ν = " + w(v.nu) +
+                              ", препоръчителната стойност; използване " + w(v.vEd0 / v.vRdMax) +
+                              "), така че по кодекса дебелината на плочата не е достатъчна.",
+                "vEd,0 = β·VEd/(u0·d) = " + w(v.beta) + "·" + w(v.Ved) + "/(" + w(v.u0) + "·" +
+                    w(v.d) + ")·10 = " + w(v.vEd0) +
+                    " MPa > vRd,max = " + w.constant(kVRdMaxFactor) +
+                    "·ν·fcd = " + w.constant(kVRdMaxFactor) + "·" + w(v.nu) + "·" + w(v.fcd) +
+                    " = " + w(v.vRdMax) + " MPa; ν = " + w.constant(kNuFactor) +
+                    "·(1 − fck/250) = " + w.constant(kNuFactor) + "·(1 − " + w(v.fck) +
+                    "/250) = " + w(v.nu) + "; " + u0,
+                "verdict1");
     }
 
     if (v.ro > kRhoLMaxPercent) {
-        add(kNoteRhoL,
-            english ? "ρ = " + w(v.ro) + " % is above 2 %, and EN 1992-1-1 takes ρl at most " +
-                          w.constant(0.02L) +
-                          ", so vRd,c by the code is computed with ρl = " + w.constant(0.02L) + "."
-                    : "ρ = " + w(v.ro) + " % е над 2 %, а EN 1992-1-1 взема ρl най-много " +
-                          w.constant(0.02L) + ", така че vRd,c по кодекса е изчислено с ρl = " +
-                          w.constant(0.02L) + ".",
-            "ρl = min(ρ/100; " + w.constant(0.02L) + ") = min(" + w(v.ro) + "/100; " +
-                w.constant(0.02L) + ") = " + w.constant(0.02L));
+        addNote(notes, kNoteRhoL,
+                english ? "ρ = " + w(v.ro) + " % is above 2 %, and EN 1992-1-1 takes ρl at most " +
+                              w.constant(0.02L) + ", so vRd,c by the code is computed with ρl = " +
+                              w.constant(0.02L) + "."
+                        : "ρ = " + w(v.ro) + " % е над 2 %, а EN 1992-1-1 взема ρl най-много " +
+                              w.constant(0.02L) + ", така че vRd,c по кодекса е изчислено с ρl = " +
+                              w.constant(0.02L) + ".",
+                "ρl = min(ρ/100; " + w.constant(0.02L) + ") = min(" + w(v.ro) + "/100; " +
+                    w.constant(0.02L) + ") = " + w.constant(0.02L));
     }
 
     if (v.codeNeedsReinforcement != v.reinforcementNeeded) {
@@ -252,34 +231,38 @@ std::vector<Ec2Note> ec2Notes(const Ec2NoteTexts& page, std::string_view separat
         const std::string exceeds = english
                                         ? (v.codeNeedsReinforcement ? "exceeds" : "does not exceed")
                                         : (v.codeNeedsReinforcement ? "надвишава" : "не надвишава");
-        add(kNoteVRdc,
-            (english ? "by EN 1992-1-1 the unrounded vEd = " + w(v.vEd) + " MPa at u1 "
-                     : "по EN 1992-1-1 незакръгленото vEd = " + w(v.vEd) + " MPa при u1 ") +
-                exceeds + " vRd,c = " + w(v.vRdc) + conclusion,
-            controlFormula(v, w) + "; vRd,c = max(CRd,c·k·(100·ρl·fck)^(1/3); vmin) = max(" +
-                w(v.CRdc) + "·" + w(v.k) + "·(" + w(v.rhoL * 100) + "·" + w(v.fck) + ")^(1/3); " +
-                w(v.vMin) + ") = max(" + w(v.vRdcFormula) + "; " + w(v.vMin) +
-                "); CRd,c = " + w.constant(kCRdcNumerator) + "/γ = " + w.constant(kCRdcNumerator) +
-                "/" + w(v.gamaf) + "; vmin = " + w.constant(kVMinFactor) + "·k^" +
-                w.constant(1.5L) + "·fck^" + w.constant(0.5L) + " = " + w.constant(kVMinFactor) +
-                "·" + w(v.k) + "^" + w.constant(1.5L) + "·" + w(v.fck) + "^" + w.constant(0.5L));
+        addNote(notes, kNoteVRdc,
+                (english ? "by EN 1992-1-1 the unrounded vEd = " + w(v.vEd) + " MPa at u1 "
+                         : "по EN 1992-1-1 незакръгленото vEd = " + w(v.vEd) + " MPa при u1 ") +
+                    exceeds + " vRd,c = " + w(v.vRdc) + conclusion,
+                controlFormula(v, w) + "; vRd,c = max(CRd,c·k·(100·ρl·fck)^(1/3); vmin) = max(" +
+                    w(v.CRdc) + "·" + w(v.k) + "·(" + w(v.rhoL * 100) + "·" + w(v.fck) +
+                    ")^(1/3); " + w(v.vMin) + ") = max(" + w(v.vRdcFormula) + "; " + w(v.vMin) +
+                    "); CRd,c = " + w.constant(kCRdcNumerator) +
+                    "/γ = " + w.constant(kCRdcNumerator) + "/" + w(v.gamaf) +
+                    "; vmin = " + w.constant(kVMinFactor) + "·k^" + w.constant(1.5L) + "·fck^" +
+                    w.constant(0.5L) + " = " + w.constant(kVMinFactor) + "·" + w(v.k) + "^" +
+                    w.constant(1.5L) + "·" + w(v.fck) + "^" + w.constant(0.5L),
+                v.codeNeedsReinforcement ? "verdict2" : "");
     }
 
     if (!v.reinforcementNeeded) {
-        add(kNoteAsw,
-            english ? "check 2 needs no shear reinforcement, so Asw = " + w(v.Asw) +
+        addNote(notes, kNoteAsw,
+                english
+                    ? "check 2 needs no shear reinforcement, so Asw = " + w(v.Asw) +
                           " cm², the number of bars and the chosen reinforcement below are only "
                           "arithmetic of the classic formula, not a requirement of EN 1992-1-1."
                     : "проверка 2 не изисква напречна армировка, затова Asw = " + w(v.Asw) +
                           " cm², броят и избраната армировка по-долу са само аритметика на "
                           "класическата формула, а не изискване на EN 1992-1-1.",
-            controlFormula(v, w) + "; Asw = " + w(v.Asw) +
-                (english ? " cm² is arithmetic of the classic formula"
-                         : " cm² е аритметика на класическата формула"));
+                controlFormula(v, w) + "; Asw = " + w(v.Asw) +
+                    (english ? " cm² is arithmetic of the classic formula"
+                             : " cm² е аритметика на класическата формула"));
     }
 
     if (v.fydeff > v.fywd) {
-        add(kNoteFywdEf,
+        addNote(
+            notes, kNoteFywdEf,
             english
                 ? "fyd,eff = " + w(v.fydeff) + " MPa is above fywd = 500/" + w.constant(kGammaS) +
                       " = " + w(v.fywd) + " MPa (B500, γs = " + w.constant(kGammaS) +

@@ -20,6 +20,7 @@
 namespace slabpunch {
 
 // The tags, in the order the notes are listed.
+inline constexpr std::string_view kNoteTooThin = "6.4.3(2) vRd,max";
 inline constexpr std::string_view kNoteVRdMax = "6.4.5(3) vRd,max";
 inline constexpr std::string_view kNoteRhoL = "6.4.4(1) ρl";
 inline constexpr std::string_view kNoteVRdc = "6.4.4(1) vRd,c";
@@ -34,6 +35,7 @@ struct Ec2NoteTexts {
     std::string gamaf, fck;
     // Shown results.
     std::string fcd, d, u1, k, ro, vrdct, fydeff, Asw;
+    std::string Vedmax, VRdmax; // check 1's stress and its limit, kN/cm2
     std::string verdict1, verdict2;
     // What the error box showed when the check stopped; empty when it ran to
     // its end.
@@ -81,8 +83,11 @@ std::optional<Ec2CodeCheck> ec2CodeCheck(const Ec2NoteTexts& page, std::string_v
 // The notes that apply, in the order of the tags above; none when
 // ec2CodeCheck() gives none. Every comparison is strict. Values are written
 // with the separator in use, rounded to two decimals.
-//   the starting page (verdict 1 "too thin", both verdicts agree) -> none
+//   the starting page (verdict 1 "too thin") -> one note, "6.4.3(2) vRd,max: ...":
+//       no reinforcement helps a slab that is too thin
 //   the starting page with Ved 50 -> one note, "6.4.3(2) Asw: ..."
+// The vRd,max note of 6.4.5(3) contradicts verdict 1, the vRd,c note that
+// finds reinforcement needed contradicts verdict 2 (PageNote::contradicts).
 std::vector<Ec2Note> ec2Notes(const Ec2NoteTexts& page, std::string_view separator);
 
 // The notes' texts joined: "\n" for a tooltip, " | " for a batch column.

@@ -104,6 +104,10 @@ struct PageNote {
     std::string_view tag;
     std::string text;
     std::string formula;
+    // The record name of the verdict this note contradicts: the verdict
+    // passes while the note finds that the code's check fails. The window
+    // marks that verdict so that nobody signs it unread. Empty: none.
+    std::string_view contradicts = {};
 };
 
 // The notes on a page's results after a check, from the texts the page shows

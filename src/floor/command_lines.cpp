@@ -111,8 +111,9 @@ constexpr std::string_view kBatchHelp =
     "  --language en|bg       the language of the list items read and written\n"
     "                         and of the verdicts, as the window shows them\n"
     "                         (default: bg, Bulgarian)\n"
-    "  --notes                ec2 only: a last column \"notes\" with what\n"
-    "                         EN 1992-1-1 asks beyond the classic check,\n"
+    "  --notes                a last column \"notes\" with what the page's\n"
+    "                         verdicts alone do not tell (on ec2: what\n"
+    "                         EN 1992-1-1 asks beyond the classic check),\n"
     "                         joined by \" | \" (empty when none)\n"
     "  --report FILE.pdf      also write the floor's calculation report: a summary\n"
     "                         table, then every row's steps (the input may name\n"
@@ -360,8 +361,6 @@ Reading<BatchCommand> readBatchCommandLine(std::span<const std::string_view> arg
     }
     if (!isUsableSeparator(command.separator))
         return refuse(separatorMessage());
-    if (command.notes && command.page != "ec2")
-        return refuse("--notes is only for ec2: page \"BG\" has no notes");
     if (command.inputs.empty())
         command.inputs.emplace_back("-");
     if (std::count(command.inputs.begin(), command.inputs.end(), "-") > 1)

@@ -114,8 +114,7 @@ struct BatchCommand {
 
 // slabpunch-batch's command line; `localeSeparator` serves without
 // --decimal-separator ("." when empty). The separator must be one
-// isUsableSeparator takes, --notes is for ec2 only and standard input is
-// read once.
+// isUsableSeparator takes and standard input is read once.
 Reading<BatchCommand> readBatchCommandLine(std::span<const std::string_view> arguments,
                                            std::string_view localeSeparator);
 

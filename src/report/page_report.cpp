@@ -1,5 +1,6 @@
 #include "page_report.h"
 
+#include "bds_notes.h"
 #include "ec2_notes.h"
 #include "section_trace.h"
 
@@ -83,6 +84,21 @@ bool isBlank(const QString& text)
     return text.trimmed().isEmpty();
 }
 
+// The notes after the steps, each with the code's formula and the page's
+// values on a line of its own.
+void addNotes(Section& section, const QString& heading, const std::vector<PageNote>& notes)
+{
+    if (notes.empty())
+        return;
+    section.notesHeading = heading;
+    for (const PageNote& note : notes) {
+        QString text = QString::fromStdString(note.text);
+        if (!note.formula.empty())
+            text += QChar(QChar::LineSeparator) + QString::fromStdString(note.formula);
+        section.notes << text;
+    }
+}
+
 } // namespace
 
 QString programNameAndVersion()
@@ -125,7 +141,8 @@ Section ec2ReportSection(const PageControls<Ec2Field>& page, const ReportHeading
     return s;
 }
 
-void finishBdsSection(Section& section, const PageControls<BdsField>& page, const BdsValues& values)
+void finishBdsSection(Section& section, const PageControls<BdsField>& page, const BdsValues& values,
+                      std::string_view separator)
 {
     // Bars are counted only when the first verdict asks for them; the bar
     // fields then hold their count and area.
@@ -134,6 +151,8 @@ void finishBdsSection(Section& section, const PageControls<BdsField>& page, cons
         section.reinforcement = QStringLiteral("брой %1, диаметър %2 mm, As usv = %3 cm2")
                                     .arg(count, pageText(page, BdsField::BarDiameter),
                                          pageText(page, BdsField::BarArea));
+    addNotes(section, QStringLiteral("Бележки"),
+             bdsNotes(bdsNoteTexts(page, section.error.toStdString()), separator));
 }
 
 void finishEc2Section(Section& section, const PageControls<Ec2Field>& page,
@@ -141,25 +160,8 @@ void finishEc2Section(Section& section, const PageControls<Ec2Field>& page,
 {
     if (section.error.isEmpty())
         section.reinforcement = pageText(page, Ec2Field::ChosenBars);
-    // The notes the window's sign shows after the check, each with the
-    // code's formula and the page's values.
-    QStringList notes;
-    for (const Ec2Note& note :
-         ec2Notes(ec2NoteTexts(page, section.error.toStdString()), separator)) {
-        QString text = QString::fromStdString(note.text);
-        if (!note.formula.empty())
-            text += QChar(QChar::LineSeparator) + QString::fromStdString(note.formula);
-        notes << text;
-    }
-    addEc2Notes(section, notes);
-}
-
-void addEc2Notes(Section& section, const QStringList& notes)
-{
-    if (notes.isEmpty())
-        return;
-    section.notesHeading = QStringLiteral("Бележки по EN 1992-1-1");
-    section.notes += notes;
+    addNotes(section, QStringLiteral("Бележки по EN 1992-1-1"),
+             ec2Notes(ec2NoteTexts(page, section.error.toStdString()), separator));
 }
 
 SummaryLayout bdsSummaryLayout()
@@ -178,9 +180,10 @@ SummaryLayout ec2SummaryLayout()
             {QStringLiteral("Колона"), QStringLiteral("Позиция"), QStringLiteral("c / c2 [cm]"),
              QStringLiteral("hf [cm]"), QStringLiteral("Ved [kN]"), QStringLiteral("Проверка 1"),
              QStringLiteral("Проверка 2"), QStringLiteral("vEd / vRd,max"),
-             QStringLiteral("vEd / vRd,c")},
+             QStringLiteral("EN vEd,0 / vRd,max"), QStringLiteral("vEd / vRd,c"),
+             QStringLiteral("EN vEd / vRd,c")},
             5,
-            {1.2, 1.1, 1, 0.8, 0.8, 2.4, 2.4, 1, 1}};
+            {1.1, 1.05, 0.95, 0.7, 0.7, 2.1, 2.1, 1.1, 1.1, 0.9, 0.9}};
 }
 
 SummaryLine bdsSummaryLine(const QString& name, const PageControls<BdsField>& page,
@@ -217,11 +220,24 @@ SummaryLine ec2SummaryLine(const QString& name, const PageControls<Ec2Field>& pa
     line.error = error;
     if (!error.isEmpty())
         return line;
+    // The code's values from the texts the page shows, as its notes take them;
+    // none for a page the notes cannot read (the cells stay empty).
+    const std::optional<Ec2CodeCheck> code =
+        ec2CodeCheck(ec2NoteTexts(page, error.toStdString()), separator);
+    const auto codeRatio = [&](Ext a, Ext b) {
+        return code ? ratioText(static_cast<double>(a), static_cast<double>(b), separator)
+                    : QString();
+    };
+    const QString codeMax = code && code->u0 > 0 ? codeRatio(code->vEd0, code->vRdMax) : QString();
+    const QString codeC = code ? codeRatio(code->vEd, code->vRdc) : QString();
     line.cells << pageText(page, Ec2Field::ThicknessVerdict)
                << pageText(page, Ec2Field::ReinforcementVerdict)
-               << ratioText(v.Vedmax, v.VRdmax, separator) << ratioText(v.ved, v.vrdct, separator);
+               << ratioText(v.Vedmax, v.VRdmax, separator) << codeMax
+               << ratioText(v.ved, v.vrdct, separator) << codeC;
     line.red << ec2SlabTooThin(v) << ec2ReinforcementNeeded(v)
-             << (v.VRdmax > 0 && v.Vedmax > v.VRdmax) << (v.vrdct > 0 && v.ved > v.vrdct);
+             << (v.VRdmax > 0 && v.Vedmax > v.VRdmax)
+             << (code && code->u0 > 0 && code->vEd0 > code->vRdMax)
+             << (v.vrdct > 0 && v.ved > v.vrdct) << (code && code->vEd > code->vRdc);
     return line;
 }
 
@@ -241,7 +257,7 @@ public:
         Section built = bdsReportSection(m_page, typed, {});
         built.stages = std::move(section.stages);
         built.error = error;
-        finishBdsSection(built, m_page, m_values);
+        finishBdsSection(built, m_page, m_values, separator);
         section = std::move(built);
         line = bdsSummaryLine(name, m_page, m_values, error, separator);
     }

@@ -31,20 +31,22 @@ Section bdsReportSection(const PageControls<BdsField>& page, bool typedPerimeter
                          const ReportHeading& heading);
 Section ec2ReportSection(const PageControls<Ec2Field>& page, const ReportHeading& heading);
 
-// After the check: the chosen reinforcement, as the page shows it.
-void finishBdsSection(Section& section, const PageControls<BdsField>& page,
-                      const BdsValues& values);
+// After the check: the chosen reinforcement, as the page shows it, and the
+// notes the window's sign shows (each with its formula and the page's values)
+// after the steps: "Бележки" on page "BG", "Бележки по EN 1992-1-1" on page
+// "EN"; no notes, no heading.
+void finishBdsSection(Section& section, const PageControls<BdsField>& page, const BdsValues& values,
+                      std::string_view separator);
 void finishEc2Section(Section& section, const PageControls<Ec2Field>& page,
                       std::string_view separator);
-
-// The notes on page "EN" where EN 1992-1-1 asks more than the page's check,
-// as a section "Бележки по EN 1992-1-1" after the steps; no notes, no
-// section. finishEc2Section adds the page's notes.
-void addEc2Notes(Section& section, const QStringList& notes);
 
 // The floor summaries: the table's layout, and one row's line. `name` is the
 // row's slab and column, or its number; `error` the text that stopped it.
 SummaryLayout bdsSummaryLayout();
+// Page "EN"'s summary gives EN 1992-1-1's utilisations (vEd,0 / vRd,max at
+// the column, vEd / vRd,c at u1, unrounded) beside the classic ones, red above
+// 1, so that a row whose classic verdicts pass and whose code check fails
+// stands out in the table.
 SummaryLayout ec2SummaryLayout();
 SummaryLine bdsSummaryLine(const QString& name, const PageControls<BdsField>& page,
                            const BdsValues& values, const QString& error,

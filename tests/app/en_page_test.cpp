@@ -9,6 +9,7 @@
 #include "ec2.h"
 #include "ec2_notes.h"
 #include "layout.h"
+#include "notes_sign.h"
 #include "page_en.h"
 #include "widgets.h"
 
@@ -260,8 +261,9 @@ void EnPageTest::unequalCorner()
         num("236.72", separator),
     };
     QCOMPARE(results(*w), expected);
-    QCOMPARE(base(field(*w, Ec2Field::ThicknessVerdict)),
-             windowColour(field(*w, Ec2Field::ThicknessVerdict)));
+    // The classic check passes at 0.93 while EN 1992-1-1 6.4.5(3) at u0 = 3d
+    // finds 1.31: the verdict is marked so that it is not signed unread.
+    QCOMPARE(base(field(*w, Ec2Field::ThicknessVerdict)), kContradictedColor);
     QCOMPARE(w->ec2Values().fck, 25.0);
     QVERIFY(m_boxes.boxes.isEmpty());
 }
@@ -856,12 +858,14 @@ void EnPageTest::notesSign()
     QWidget* sign = signOf(*w);
     QCOMPARE(sign->accessibleName(), QStringLiteral("notes"));
     QCOMPARE(sign->parentWidget(), w->enPage().page);
-    // Hidden at start, and after a check that leaves no notes.
+    // Hidden at start; the starting page is too thin, and its note says that
+    // no reinforcement helps.
     QVERIFY(!sign->isVisible());
     click(w->enPage().calculate);
     QCOMPARE(text(*w, Ec2Field::ThicknessVerdict), kTooThin);
-    QVERIFY(!sign->isVisible());
-    QCOMPARE(sign->toolTip(), QString());
+    QVERIFY(sign->isVisible());
+    QVERIFY2(sign->toolTip().startsWith(QStringLiteral("6.4.3(2) vRd,max: ")),
+             qPrintable(sign->toolTip()));
 
     struct Case {
         const char* name;
@@ -874,6 +878,11 @@ void EnPageTest::notesSign()
          {"6.4.3(2) Asw"}},
         {"starting load again",
          [](MainWindow& m) { typeInto(edit(m, Ec2Field::Ved), QStringLiteral("431")); },
+         {"6.4.3(2) vRd,max"}},
+        {"a load both checks agree on",
+         [&separator](MainWindow& m) {
+             typeInto(edit(m, Ec2Field::Ved), num(QStringLiteral("169.5"), separator));
+         },
          {}},
         {"heavy bars",
          typeHeavyBars,

@@ -37,7 +37,7 @@ if(NOT err MATCHES "needs a character")
   message(FATAL_ERROR "usage message missing: ${err}")
 endif()
 
-# --notes: one last column after "error" for ec2; a usage error for bds.
+# --notes: one last column after "error", on either page.
 check_run(NAME notes EXPECT 0 ARGS ec2 --decimal-separator , --notes ${EXAMPLES}/ec2-floor.csv)
 if(NOT out MATCHES "O;messages;error;notes\n")
   message(FATAL_ERROR "notes header not found:\n${out}")
@@ -45,9 +45,9 @@ endif()
 if(NOT out MATCHES "6\\.4\\.3\\(2\\) Asw: ")
   message(FATAL_ERROR "the floor's row without shear reinforcement has no note:\n${out}")
 endif()
-check_run(NAME notes_bds EXPECT 2 ARGS bds --notes ${EXAMPLES}/bds-floor.csv)
-if(NOT err MATCHES "--notes is only for ec2" OR NOT out STREQUAL "")
-  message(FATAL_ERROR "bds --notes: ${err}${out}")
+check_run(NAME notes_bds EXPECT 0 ARGS bds --decimal-separator , --notes ${EXAMPLES}/bds-floor.csv)
+if(NOT out MATCHES "messages;error;notes\n" OR NOT out MATCHES "α·Fb\\+Fsw: [^\n]*F = 350 kN")
+  message(FATAL_ERROR "bds --notes: the floor's first row (bars although F <= Fb) has no note:\n${err}${out}")
 endif()
 
 # A floor report beside the CSV, with no display: Qt runs offscreen.

@@ -304,7 +304,8 @@ struct NotesRow {
 
 const std::string kNotesHeader = "class;position;c;c2;Ved;hf;phix;phiy;asx;asy;gamaf;phisw\n";
 const NotesRow kNotesRows[] = {
-    {"startingPage", "C12/15;крайна;30;30;431;20;16;16;13;13;1,5;14", {}},
+    // Check 1 fails: no reinforcement helps, whatever the page sizes below.
+    {"startingPage", "C12/15;крайна;30;30;431;20;16;16;13;13;1,5;14", {"6.4.3(2) vRd,max"}},
     {"lightLoad", "C12/15;крайна;30;30;50;20;16;16;13;13;1,5;14", {"6.4.3(2) Asw"}},
     {"heavyBars",
      "C12/15;крайна;30;30;174;20;32;32;7;7;1,5;14",
@@ -389,11 +390,11 @@ TEST_P(Ec2BatchFloor, WithoutNotesTheOutputIsTheSameLessItsLastColumn)
         else if (rest != ";")
             ++withNotes;
     }
-    EXPECT_EQ(withNotes, 4u);
+    EXPECT_EQ(withNotes, 5u);
 }
 
-// Past the command line, a caller of runBatch with page "BG" gets the column
-// empty: the page has no notes.
+// A caller of runBatch with page "BG" gets the column too, empty for a row
+// that needs bars above Fb and stays below Fbmax.
 TEST(Ec2Batch, RunBatchGivesPageBgAnEmptyNotesColumn)
 {
     const auto page = slabpunch::makeRowPage("bds", ",");
@@ -406,16 +407,27 @@ TEST(Ec2Batch, RunBatchGivesPageBgAnEmptyNotesColumn)
     EXPECT_EQ(text.substr(text.size() - 3), ";;\n") << text; // no error, no notes
 }
 
-TEST(Ec2Batch, NotesWithBdsAreAUsageError)
+TEST(Ec2Batch, NotesOfPageBgInTheirColumn)
 {
-    const Output out = run("bds", "F\n350\n", ",", true);
-    EXPECT_EQ(out.status, 2);
-    EXPECT_TRUE(out.header.empty());
-    EXPECT_EQ(out.errors.rfind("slabpunch-batch: --notes is only for ec2: page \"BG\" has no "
-                               "notes\nusage: slabpunch-batch bds|ec2",
-                               0),
+    // The starting page "BG": Fb 259.2, aFb 220.32, Fbmax 440.64. One row each
+    // side of Fbmax, one in the band aFb <= F <= Fb, one quiet, one stopped.
+    const Output out =
+        run("bds", "F;hf\n440,65;18\n440,64;18\n230;18\n300;18\n1o0;18\n", ",", true);
+    ASSERT_EQ(out.status, 0) << out.errors;
+    ASSERT_EQ(out.rows.size(), 5u);
+    EXPECT_EQ(out.header.back(), "notes");
+    const auto notes = [&out](std::size_t row) { return out.rows[row].at("notes"); };
+    EXPECT_EQ(notes(0).rfind("F > Fbmax: F = 440,65 kN надвишава Fbmax = 2·0,85·Fb = 440,64 kN", 0),
               0u)
-        << out.errors;
+        << notes(0);
+    EXPECT_NE(notes(0).find("F/Fbmax = 1"), std::string::npos) << notes(0);
+    EXPECT_EQ(notes(1), "");
+    EXPECT_EQ(notes(2).rfind("α·Fb+Fsw: проверката сравнява F = 230 kN с α·Fb+Fsw = 220,32 kN", 0),
+              0u)
+        << notes(2);
+    EXPECT_EQ(notes(3), "");
+    EXPECT_EQ(notes(4), "");
+    EXPECT_FALSE(out.rows[4].at("error").empty());
 }
 
 } // namespace

@@ -4,6 +4,10 @@
 
 #include "tool_run.h"
 
+#include "ec2.h"
+#include "page_report.h"
+#include "row_page.h"
+
 #include "../file_size_limit.h"
 #include "../report/pdf_tools.h"
 
@@ -127,9 +131,10 @@ TEST_F(BatchReport, Ec2FloorHasItsSummaryThenEachRowsPageTexts)
 TEST_F(BatchReport, Ec2NotesHaveTheirSection)
 {
     // Ved 50 needs no shear reinforcement by the page, but EN 1992-1-1
-    // 6.4.3(2) has a note on it; the starting page has none.
+    // 6.4.3(2) has a note on it; Ved 169,5 at the starting edge column has
+    // none (both verdicts agree with the code there).
     const std::string pdf = path("notes.pdf");
-    const ToolRun run = batch({"ec2", "--notes", "--report", pdf, "-"}, "Ved\n50\n431\n");
+    const ToolRun run = batch({"ec2", "--notes", "--report", pdf, "-"}, "Ved\n50\n169,5\n");
     ASSERT_EQ(run.status, 0) << run.err;
     const auto rows = test::rows(run.out);
     ASSERT_EQ(rows.size(), 2u);
@@ -144,6 +149,65 @@ TEST_F(BatchReport, Ec2NotesHaveTheirSection)
               QString())
         << first.toStdString();
     EXPECT_FALSE(second.contains(QStringLiteral("Бележки по EN 1992-1-1")));
+}
+
+TEST_F(BatchReport, BdsNotesHaveTheirSection)
+{
+    // The starting page "BG" has Fbmax 440,64: F 500 is above it, F 300 not.
+    const std::string pdf = path("bds-notes.pdf");
+    const ToolRun run = batch({"bds", "--notes", "--report", pdf, "-"}, "F;hf\n500;18\n300;18\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto rows = test::rows(run.out);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[1].at("notes"), "");
+    const QString text = pdfFlatText(q(pdf));
+    const QString first = sectionText(text, QStringLiteral("Ред: 1"), QStringLiteral("Ред: 2"));
+    const QString second = sectionText(text, QStringLiteral("Ред: 2"), {});
+    EXPECT_EQ(firstOutOfOrder(first, {QStringLiteral("Избрана армировка"),
+                                      QStringLiteral("Бележки"), q(rows[0].at("notes")),
+                                      QStringLiteral("F/Fbmax = 500/440,64 = 1,13 > 1")}),
+              QString())
+        << first.toStdString();
+    EXPECT_FALSE(second.contains(QStringLiteral("Бележки")));
+}
+
+TEST_F(BatchReport, Ec2SummaryGivesTheCodesUtilisationBesideTheClassic)
+{
+    // The example floor's corner column: the classic vEd / vRd,max 0,93
+    // passes, EN 1992-1-1's vEd,0 / vRd,max at u0 = 3d is 1,31 (in red).
+    const std::string input = "position;class;c;c2;Ved;hf;a;phix;phiy;asx;asy;kind;Sr1;phisw\n"
+                              "ъглова;C25/30;40;25;431;25;2;16;16;13;13;стремена;12;10\n";
+    const std::string pdf = path("summary.pdf");
+    const ToolRun run = batch({"ec2", "--report", pdf, "-"}, input);
+    ASSERT_EQ(run.status, 0) << run.err;
+    const QString text = pdfFlatText(q(pdf));
+    EXPECT_EQ(firstOutOfOrder(text, {QStringLiteral("vEd / vRd,max"),
+                                     QStringLiteral("EN vEd,0 / vRd,max"),
+                                     QStringLiteral("ред 1 ъглова 40 / 25 25 431"),
+                                     QStringLiteral("0,93 1,31 3,71 3,69")}),
+              QString())
+        << text.toStdString();
+
+    slabpunch::RowPageOf<slabpunch::Ec2Field, slabpunch::Ec2Values> page(slabpunch::ec2Page(), ",");
+    const auto cells = test::rows(input + "\n");
+    ASSERT_EQ(cells.size(), 1u);
+    std::vector<std::string> texts;
+    slabpunch::RowCells row(page.fields().size());
+    texts.reserve(cells[0].size());
+    for (const auto& [name, text] : cells[0]) {
+        texts.push_back(text);
+        row[static_cast<std::size_t>(page.fieldNamed(name))] = &texts.back();
+    }
+    ASSERT_EQ(page.run(row), "");
+    const slabpunch::report::SummaryLine line =
+        slabpunch::report::ec2SummaryLine(QStringLiteral("K"), page.page(), page.values(), {}, ",");
+    ASSERT_EQ(line.cells.size(), 11);
+    EXPECT_EQ(line.cells[7], QStringLiteral("0,93"));
+    EXPECT_FALSE(line.red[7]);
+    EXPECT_EQ(line.cells[8], QStringLiteral("1,31"));
+    EXPECT_TRUE(line.red[8]);
+    EXPECT_EQ(line.cells[10], QStringLiteral("3,69"));
+    EXPECT_TRUE(line.red[10]);
 }
 
 TEST_F(BatchReport, AnErrorMidwayKeepsTheStepsBeforeIt)

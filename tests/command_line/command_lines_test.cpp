@@ -303,7 +303,6 @@ TEST(CommandLines, Batch)
         {{"bds", "--report"}, "slabpunch-batch: --report needs a file name"},
         {{"bds", "--report", ""}, "slabpunch-batch: --report needs a file name"},
         {{"bds", "--report="}, "slabpunch-batch: --report needs a file name"},
-        {{"bds", "--notes"}, "slabpunch-batch: --notes is only for ec2: page \"BG\" has no notes"},
         {{"bds", "-", "-"}, "slabpunch-batch: standard input can be read once"},
         {{"bds", "--", "a.csv"}, "slabpunch-batch: unexpected argument '--'"},
         // The faults in their order on the command line; the separator after.

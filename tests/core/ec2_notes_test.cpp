@@ -136,18 +136,20 @@ const std::vector<RealCase>& realCases()
 {
     static const std::vector<RealCase> cases = {
         // The page's starting examples and edge cases.
-        {"StartingInputs", {}, {}},
-        {"Stirrups", {pickIn(Ec2Field::ReinforcementKind, kStirrups)}, {}},
+        {"StartingInputs", {}, {kNoteTooThin}},
+        {"Stirrups", {pickIn(Ec2Field::ReinforcementKind, kStirrups)}, {kNoteTooThin}},
         {"UnequalCorner", kUnequalCorner, {kNoteVRdMax}},
         {"StartingInputsVed50", {typeIn(Ec2Field::Ved, "50")}, {kNoteAsw}},
-        {"Bars20", {pickIn(Ec2Field::TopBarX, kBar20), pickIn(Ec2Field::TopBarY, kBar20)}, {}},
+        {"Bars20",
+         {pickIn(Ec2Field::TopBarX, kBar20), pickIn(Ec2Field::TopBarY, kBar20)},
+         {kNoteTooThin}},
         {"Hf22Bars14And12",
          {typeIn(Ec2Field::SlabThickness, "22"), pickIn(Ec2Field::TopBarX, kBar14),
           pickIn(Ec2Field::TopBarY, kBar12)},
-         {}},
+         {kNoteTooThin}},
         {"ClassB25",
          {pickIn(Ec2Field::ConcreteFamily, 0), pickIn(Ec2Field::ConcreteClass, kB25)},
-         {}},
+         {kNoteTooThin}},
         {"GammaZeroStops", {typeIn(Ec2Field::Gamaf, "0")}, {}},
         {"UnreadableInputStops", {typeIn(Ec2Field::Ved, "abc")}, {}},
         {"NegativeDepthLeavesKNotANumber", {typeIn(Ec2Field::SlabThickness, "1")}, {}},
@@ -184,9 +186,9 @@ const std::vector<RealCase>& realCases()
          {pickIn(Ec2Field::ColumnPosition, kInterior), typeIn(Ec2Field::Ved, "312,7")},
          {}},
         // 6.4.4(1) rhoL: Ф16 at 7 cm, rox = roy = 28.72311 / d rounded.
-        {"RhoAbove", slabOf16At7("17,89"), {kNoteRhoL}}, // d 14.29: 2.01
-        {"RhoEqual", slabOf16At7("17,96"), {}},          // d 14.36: 2, ro = sqrt(4)
-        {"RhoBelow", slabOf16At7("18,03"), {}},          // d 14.43: 1.99
+        {"RhoAbove", slabOf16At7("17,89"), {kNoteTooThin, kNoteRhoL}}, // d 14.29: 2.01
+        {"RhoEqual", slabOf16At7("17,96"), {kNoteTooThin}},            // d 14.36: 2, ro = sqrt(4)
+        {"RhoBelow", slabOf16At7("18,03"), {kNoteTooThin}},            // d 14.43: 1.99
         // 6.4.4(1) vRd,c: the classic ved rounded to 0.05 <= 0.054 while the
         // code's vEd crosses 0.53825 MPa at Ved* = 121.72.
         {"RoundedVedFlipAbove", {typeIn(Ec2Field::Ved, "121,8")}, {kNoteVRdc, kNoteAsw}},
@@ -203,7 +205,7 @@ const std::vector<RealCase>& realCases()
         // Four notes on one real page; the fifth needs d > 73.9 cm, where no
         // bar layout of the lists reaches ro > 2 %.
         {"HeavyBarsFourNotes", heavyBars("174"), {kNoteVRdMax, kNoteRhoL, kNoteVRdc, kNoteAsw}},
-        {"HeavyBarsTooThinAlready", heavyBars("431"), {kNoteRhoL}},
+        {"HeavyBarsTooThinAlready", heavyBars("431"), {kNoteTooThin, kNoteRhoL}},
         {"Ved50Corner", withVed(kUnequalCorner, "50"), {kNoteAsw}},
     };
     return cases;
@@ -330,7 +332,7 @@ struct TypedCase {
 const std::vector<TypedCase>& typedCases()
 {
     static const std::vector<TypedCase> cases = {
-        {"StartingPage", {}, {}},
+        {"StartingPage", {}, {kNoteTooThin}},
         {"EveryNote", kEveryNote, {kNoteVRdMax, kNoteRhoL, kNoteVRdc, kNoteAsw, kNoteFywdEf}},
         // 6.4.5(3) strictly above vRd,max; a page already too thin gets no note.
         {"VRdMaxAbove",
@@ -343,7 +345,7 @@ const std::vector<TypedCase>& typedCases()
         {"VRdMaxBelow", plus(kVRdMaxEdge, {{&Ec2NoteTexts::Ved, "0,5999999"}}), {kNoteAsw}},
         {"VRdMaxAboveButTooThinAlready",
          plus(kVRdMaxEdge, {{&Ec2NoteTexts::Ved, "1"}, {&Ec2NoteTexts::verdict1, kThin}}),
-         {kNoteAsw}},
+         {kNoteTooThin, kNoteAsw}},
         // An edge column with c2 + 2c = 0 (u0 = 0) or below: no stress at u0.
         {"EdgeU0Zero", {{&Ec2NoteTexts::c, "-15"}, {&Ec2NoteTexts::verdict1, kThick}}, {}},
         {"EdgeU0NegativeWithNegativeLoad",
@@ -359,36 +361,38 @@ const std::vector<TypedCase>& typedCases()
           {&Ec2NoteTexts::verdict1, kThick}},
          {}},
         // 6.4.4(1) rhoL: ro above 2 per cent.
-        {"RhoAbove", {{&Ec2NoteTexts::ro, "2,0000001"}}, {kNoteRhoL}},
-        {"RhoEqual", {{&Ec2NoteTexts::ro, "2"}}, {}},
-        {"RhoBelow", {{&Ec2NoteTexts::ro, "1,9999999"}}, {}},
+        {"RhoAbove", {{&Ec2NoteTexts::ro, "2,0000001"}}, {kNoteTooThin, kNoteRhoL}},
+        {"RhoEqual", {{&Ec2NoteTexts::ro, "2"}}, {kNoteTooThin}},
+        {"RhoBelow", {{&Ec2NoteTexts::ro, "1,9999999"}}, {kNoteTooThin}},
         // 6.4.4(1) vRd,c: the code's verdict is "needed" only strictly above,
         // and the note shows where it differs from verdict 2.
         {"VRdcAboveClassicNone",
          plus(kVRdcEdge, {{&Ec2NoteTexts::Ved, "2,000001"}, {&Ec2NoteTexts::verdict2, kNone}}),
-         {kNoteVRdc, kNoteAsw}},
+         {kNoteTooThin, kNoteVRdc, kNoteAsw}},
         {"VRdcEqualClassicNone",
          plus(kVRdcEdge, {{&Ec2NoteTexts::Ved, "2"}, {&Ec2NoteTexts::verdict2, kNone}}),
-         {kNoteAsw},
+         {kNoteTooThin, kNoteAsw},
          Equal::VRdc},
         {"VRdcBelowClassicNone",
          plus(kVRdcEdge, {{&Ec2NoteTexts::Ved, "1,999999"}, {&Ec2NoteTexts::verdict2, kNone}}),
-         {kNoteAsw}},
+         {kNoteTooThin, kNoteAsw}},
         {"VRdcAboveClassicNeeded",
          plus(kVRdcEdge, {{&Ec2NoteTexts::Ved, "2,000001"}, {&Ec2NoteTexts::verdict2, kNeeded}}),
-         {}},
+         {kNoteTooThin}},
         {"VRdcEqualClassicNeeded",
          plus(kVRdcEdge, {{&Ec2NoteTexts::Ved, "2"}, {&Ec2NoteTexts::verdict2, kNeeded}}),
-         {kNoteVRdc},
+         {kNoteTooThin, kNoteVRdc},
          Equal::VRdc},
         {"VRdcBelowClassicNeeded",
          plus(kVRdcEdge, {{&Ec2NoteTexts::Ved, "1,999999"}, {&Ec2NoteTexts::verdict2, kNeeded}}),
-         {kNoteVRdc}},
+         {kNoteTooThin, kNoteVRdc}},
         // 6.4.5(1): 500 / 1.15 in extended lies between the two nearest texts
         // of 19 digits (no text reads exactly to it).
-        {"FywdAbove", {{&Ec2NoteTexts::fydeff, "434,782608695652174"}}, {kNoteFywdEf}},
-        {"FywdBelow", {{&Ec2NoteTexts::fydeff, "434,7826086956521739"}}, {}},
-        {"FywdShown", {{&Ec2NoteTexts::fydeff, "434,78"}}, {}},
+        {"FywdAbove",
+         {{&Ec2NoteTexts::fydeff, "434,782608695652174"}},
+         {kNoteTooThin, kNoteFywdEf}},
+        {"FywdBelow", {{&Ec2NoteTexts::fydeff, "434,7826086956521739"}}, {kNoteTooThin}},
+        {"FywdShown", {{&Ec2NoteTexts::fydeff, "434,78"}}, {kNoteTooThin}},
         // The gate, on the page with every note.
         {"GateError",
          plus(kEveryNote, {{&Ec2NoteTexts::error, "Floating point division by zero."}}),

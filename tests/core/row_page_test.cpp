@@ -1,4 +1,5 @@
 #include "bds.h"
+#include "bds_notes.h"
 #include "ec2.h"
 #include "ec2_notes.h"
 #include "row_page.h"
@@ -177,7 +178,7 @@ TEST(RowPage, NotesThroughTheDescriptionAreThePagesNotes)
         std::vector<std::string_view> tags;
     };
     const Case cases[] = {
-        {"starting page", {}, {}},
+        {"starting page", {}, {kNoteTooThin}},
         {"light load", {{"Ved", "50"}}, {kNoteAsw}},
         {"heavy bars",
          {{"Ved", "174"}, {"phix", "32"}, {"phiy", "32"}, {"asx", "7"}, {"asy", "7"}},
@@ -205,11 +206,18 @@ TEST(RowPage, NotesThroughTheDescriptionAreThePagesNotes)
             EXPECT_EQ(tags, c.tags) << c.name;
         }
     }
+    // Page "BG" through its own hook: below Fbmax = 440.64 none, above it one.
     const auto bds = makeRowPage("bds", ",");
     Row heavy(*bds);
     heavy.set("F", "400");
     EXPECT_EQ(bds->run(heavy.cells), "");
     EXPECT_TRUE(bds->notes("", ",").empty());
+    heavy.set("F", "450");
+    EXPECT_EQ(bds->run(heavy.cells), "");
+    const std::vector<PageNote> above = bds->notes("", ",");
+    ASSERT_EQ(above.size(), 1u);
+    EXPECT_EQ(above[0].tag, kNoteAboveFbmax);
+    EXPECT_EQ(above[0].contradicts, "verdict2");
 }
 
 } // namespace

@@ -1,0 +1,43 @@
+#pragma once
+
+// Notes on page "BG": where the page's two verdicts, read alone, tell less
+// than its own numbers. The verdicts stay as the program has always written
+// them; the notes are evaluated afterwards from the texts the page shows, so
+// the window, the batch tool and the report give the same notes.
+//
+// Units as on the page: forces kN.
+
+#include "bds.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace slabpunch {
+
+// The tags, in the order the notes are listed.
+inline constexpr std::string_view kNoteAboveFbmax = "F > Fbmax";
+inline constexpr std::string_view kNoteBarsBelowFb = "α·Fb+Fsw";
+
+// The texts of page "BG" after a check, each exactly as its field shows it.
+struct BdsNoteTexts {
+    std::string F, Fb, aFb, Fbmax;
+    std::string verdict1, verdict2;
+    // What the error box showed when the check stopped; empty when it ran to
+    // its end.
+    std::string error;
+    Language language = Language::Bulgarian;
+};
+
+BdsNoteTexts bdsNoteTexts(const PageControls<BdsField>& page, std::string error);
+
+// The notes that apply, in the order of the tags above; none for a page whose
+// check stopped, or whose texts are no check's (a verdict typed over, Fb not
+// above 0). Values are written with `separator`, rounded to two decimals.
+//   F above Fbmax = 1.7 Fb -> "F > Fbmax: ..." with F/Fbmax; it contradicts
+//       the second verdict while that reads "Fb+Fsw<Fbmax"
+//   aFb <= F <= Fb -> "α·Fb+Fsw: ...": bars are needed although F <= Fb,
+//       because the first verdict compares F with aFb, not with Fb
+std::vector<PageNote> bdsNotes(const BdsNoteTexts& page, std::string_view separator);
+
+} // namespace slabpunch
