@@ -30,7 +30,7 @@ constexpr Option kOptions[] = {
     {"--report", OptionId::Report, true, true, kBatch, "a file name"},
     {"--sheets", OptionId::Sheets, true, true, kSheets, "a floor file"},
     {"--folder", OptionId::Folder, true, true, kSheets, "a folder"},
-    {"--page", OptionId::Page, true, true, kSheets, "bds or ec2"},
+    {"--page", OptionId::Page, true, true, kSheets, "bds, ec2 or en2023"},
     // QGuiApplication
     {"-platform", OptionId::Qt, true, false, kQt, "a value"},
     {"-platformpluginpath", OptionId::Qt, true, false, kQt, "a value"},
@@ -92,12 +92,13 @@ const Option* findOption(const Rules& rules, std::string_view argument,
 }
 
 constexpr std::string_view kBatchHelp =
-    "usage: slabpunch-batch bds|ec2 [--decimal-separator C] [--language en|bg] [--notes]\n"
+    "usage: slabpunch-batch bds|ec2|en2023 [--decimal-separator C] [--language en|bg] [--notes]\n"
     "                           [--report FILE.pdf] [INPUT ...]\n"
     "       slabpunch-batch --help | --version\n"
     "\n"
     "Checks a floor's columns from a CSV file with the window's arithmetic:\n"
-    "bds for page \"BG\", ec2 for page \"EN\". INPUT is a UTF-8 CSV file whose\n"
+    "bds for page \"BG\", ec2 for page \"EN\", en2023 for page \"EN 2023\".\n"
+    "INPUT is a UTF-8 CSV file whose\n"
     "header names the page's fields (absent or \"-\": standard input), or a\n"
     "result sheet saved by the window, which gives one row from the record it\n"
     "carries. Optional columns: \"slab\", \"column\" and \"object\", passed\n"
@@ -111,8 +112,8 @@ constexpr std::string_view kBatchHelp =
     "  --language en|bg       the language of the list items read and written\n"
     "                         and of the verdicts, as the window shows them\n"
     "                         (default: bg, Bulgarian)\n"
-    "  --notes                ec2 only: a last column \"notes\" with what\n"
-    "                         EN 1992-1-1 asks beyond the classic check,\n"
+    "  --notes                ec2 and en2023: a last column \"notes\" with what\n"
+    "                         EN 1992-1-1 asks beyond the page's check,\n"
     "                         joined by \" | \" (empty when none)\n"
     "  --report FILE.pdf      also write the floor's calculation report: a summary\n"
     "                         table, then every row's steps (the input may name\n"
@@ -126,7 +127,8 @@ constexpr std::string_view kBatchHelp =
 
 constexpr std::string_view kWindowUsage =
     "usage: slabpunch [--help] [--version] [--language en|bg] [FILE]\n"
-    "       slabpunch --sheets FLOOR.csv --folder DIR [--page bds|ec2] [--decimal-separator C]\n";
+    "       slabpunch --sheets FLOOR.csv --folder DIR [--page bds|ec2|en2023] [--decimal-separator "
+    "C]\n";
 
 constexpr std::string_view kWindowHelp =
     "\n"
@@ -147,17 +149,17 @@ constexpr std::string_view kWindowHelp =
     "\n"
     "  --sheets FLOOR.csv  write the sheet of every row of a floor file, without a\n"
     "                      window, into --folder DIR under the automatic names;\n"
-    "                      --page bds|ec2 for a file without a page column,\n"
+    "                      --page bds|ec2|en2023 for a file without a page column,\n"
     "                      --decimal-separator C as slabpunch-batch takes it\n"
     "Qt's own options (-platform NAME, -style NAME, ...) are accepted too.\n"
     "slabpunch-batch checks a whole floor from a CSV file.\n";
 
 constexpr std::string_view kSheetsUsage =
-    "usage: slabpunch --sheets FLOOR.csv --folder DIR [--page bds|ec2] "
+    "usage: slabpunch --sheets FLOOR.csv --folder DIR [--page bds|ec2|en2023] "
     "[--decimal-separator C]\n";
 
 constexpr std::string_view kBatchUsage =
-    "usage: slabpunch-batch bds|ec2 [--decimal-separator C] [--language en|bg] [--notes] "
+    "usage: slabpunch-batch bds|ec2|en2023 [--decimal-separator C] [--language en|bg] [--notes] "
     "[--report FILE.pdf] [INPUT ...]\n";
 
 std::string separatorMessage()
@@ -360,8 +362,8 @@ Reading<BatchCommand> readBatchCommandLine(std::span<const std::string_view> arg
     }
     if (!isUsableSeparator(command.separator))
         return refuse(separatorMessage());
-    if (command.notes && command.page != "ec2")
-        return refuse("--notes is only for ec2: page \"BG\" has no notes");
+    if (command.notes && command.page == "bds")
+        return refuse("--notes is only for ec2 and en2023: page \"BG\" has no notes");
     if (command.inputs.empty())
         command.inputs.emplace_back("-");
     if (std::count(command.inputs.begin(), command.inputs.end(), "-") > 1)

@@ -8,6 +8,7 @@
 #include "bds.h"
 #include "check_texts.h"
 #include "ec2.h"
+#include "en2023_page.h"
 
 #include <algorithm>
 #include <array>
@@ -144,6 +145,8 @@ std::span<const FieldInfo> pageFieldsNamed(std::string_view page)
         return bdsFields();
     if (page == "ec2")
         return ec2Fields();
+    if (page == "en2023")
+        return en2023Fields();
     return {};
 }
 

@@ -57,7 +57,8 @@ std::optional<RecordCheck> recordCheckOf(std::string_view name);
 // "BG" only, so "typed-perimeter" names none on "ec2".
 std::optional<RecordCheck> recordCheckOf(std::string_view name, std::string_view page);
 
-// The field table of the page a record names, "bds" or "ec2"; empty for any other.
+// The field table of the page a record names, "bds", "ec2" or
+// "en2023"; empty for any other.
 std::span<const FieldInfo> pageFieldsNamed(std::string_view page);
 
 // The slab marks of the command panel, the Cyrillic capitals "А" .. "Ф"
@@ -67,7 +68,7 @@ std::span<const std::string_view> slabMarks();
 bool isColumnMark(std::string_view text);
 
 struct SheetRecord {
-    std::string page; // "bds" or "ec2"
+    std::string page; // "bds", "ec2" or "en2023"
     RecordCheck check = RecordCheck::None;
     std::string separator; // the decimal separator the texts were written with
     std::string slab;      // a slab mark, without its tab

@@ -737,7 +737,7 @@ private slots:
                      std::string("slabpunch: the decimal separator must be one character, not a "
                                  "digit, sign, E, blank, double quote or line end\n"
                                  "usage: slabpunch --sheets FLOOR.csv --folder DIR "
-                                 "[--page bds|ec2] [--decimal-separator C]\n"));
+                                 "[--page bds|ec2|en2023] [--decimal-separator C]\n"));
             QVERIFY(!QFileInfo::exists(out));
         }
         // A ';' is a separator of both programs.

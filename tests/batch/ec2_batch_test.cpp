@@ -411,10 +411,11 @@ TEST(Ec2Batch, NotesWithBdsAreAUsageError)
     const Output out = run("bds", "F\n350\n", ",", true);
     EXPECT_EQ(out.status, 2);
     EXPECT_TRUE(out.header.empty());
-    EXPECT_EQ(out.errors.rfind("slabpunch-batch: --notes is only for ec2: page \"BG\" has no "
-                               "notes\nusage: slabpunch-batch bds|ec2",
-                               0),
-              0u)
+    EXPECT_EQ(
+        out.errors.rfind("slabpunch-batch: --notes is only for ec2 and en2023: page \"BG\" has no "
+                         "notes\nusage: slabpunch-batch bds|ec2",
+                         0),
+        0u)
         << out.errors;
 }
 
