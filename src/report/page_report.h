@@ -7,6 +7,7 @@
 
 #include "bds.h"
 #include "ec2.h"
+#include "en2023_page.h"
 #include "report.h"
 #include "row_page.h"
 
@@ -30,12 +31,17 @@ struct ReportHeading {
 Section bdsReportSection(const PageControls<BdsField>& page, bool typedPerimeter,
                          const ReportHeading& heading);
 Section ec2ReportSection(const PageControls<Ec2Field>& page, const ReportHeading& heading);
+Section en2023ReportSection(const PageControls<En2023Field>& page, const ReportHeading& heading);
 
 // After the check: the chosen reinforcement, as the page shows it.
 void finishBdsSection(Section& section, const PageControls<BdsField>& page,
                       const BdsValues& values);
 void finishEc2Section(Section& section, const PageControls<Ec2Field>& page,
                       std::string_view separator);
+// Page "EN 2023": the shear reinforcement when it was needed, and the note on
+// large supports.
+void finishEn2023Section(Section& section, const PageControls<En2023Field>& page,
+                         std::string_view separator);
 
 // The notes on page "EN" where EN 1992-1-1 asks more than the page's check,
 // as a section "Бележки по EN 1992-1-1" after the steps; no notes, no
@@ -46,12 +52,17 @@ void addEc2Notes(Section& section, const QStringList& notes);
 // row's slab and column, or its number; `error` the text that stopped it.
 SummaryLayout bdsSummaryLayout();
 SummaryLayout ec2SummaryLayout();
+SummaryLayout en2023SummaryLayout();
 SummaryLine bdsSummaryLine(const QString& name, const PageControls<BdsField>& page,
                            const BdsValues& values, const QString& error,
                            std::string_view separator);
 SummaryLine ec2SummaryLine(const QString& name, const PageControls<Ec2Field>& page,
                            const Ec2Values& values, const QString& error,
                            std::string_view separator);
+
+SummaryLine en2023SummaryLine(const QString& name, const PageControls<En2023Field>& page,
+                              const En2023Values& values, const QString& error,
+                              std::string_view separator);
 
 // "slabpunch" and the program's version, for the heading block.
 QString programNameAndVersion();
