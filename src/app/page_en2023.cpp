@@ -25,8 +25,8 @@ using enum Kind;
 // each verdict on a line of its own.
 constexpr Control kLayout[] = {
     // Concrete and the partial factors
-    {Label,      "en23_Label1",   34,   12,   0,   0, QT_TRANSLATE_NOOP("En2023Page", "Бетон"), "en23_class_Combo"},
-    {List,       "en23_class_Combo",   44,    9,  80,  21},
+    {Label,      "en23_Label1",   52,   12,   0,   0, QT_TRANSLATE_NOOP("En2023Page", "Бетон"), "en23_class_Combo"},
+    {List,       "en23_class_Combo",   62,    9,  80,  21},
     {Label,      "en23_Label2",   34,   39,   0,   0, "fck=", "en23_fck_Edit"},
     {Edit,       "en23_fck_Edit",   44,   36,  44,  21, "", {}, kField},
     {Label,      "en23_Label3",   91,   39,   0,   0, "[MPa]"},
@@ -122,7 +122,7 @@ constexpr Control kLayout[] = {
     {Label,      "en23_Label57",   91,  516,   0,   0, "[%]"},
     // Runs the page's full height (the notebook cuts it there).
     {Bevel,      "en23_Bevel", 240, 0, 8, 540},
-    {Image,      "en23_Image", 258, 9, 540, 112, "", {}, Unscaled, "perimeters_en2023.svg"},
+    {Image,      "en23_Image", 258, 9, 530, 112, "", {}, Unscaled, "perimeters_en2023.svg"},
     {Image,      "en23_Flag", 793, 0, 24, 16, "", {}, Plain, "flag_eu.svg"},
     // 1. Without shear reinforcement
     {Label,      "en23_Label58", 258,  127,   0,   0, QT_TRANSLATE_NOOP("En2023Page", "1. Продънване без напречна армировка"), {}, Bold},

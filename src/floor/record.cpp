@@ -347,7 +347,12 @@ std::string convertRecordedText(FieldKind kind, std::string_view text, std::stri
             return converted;
         }
         break;
-    case FieldKind::Edit: break;
+    case FieldKind::Edit:
+        // A verdict a check wrote is words, whose commas ("τRd,c") are no
+        // decimal separators.
+        if (checkTextIn(text, Language::Bulgarian))
+            return converted;
+        break;
     }
     std::size_t at = 0;
     while ((at = converted.find(from, at)) != std::string::npos) {

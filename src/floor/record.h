@@ -138,7 +138,8 @@ SheetRecord decodeRecord(std::string_view text);
 
 // The text of a field written under the decimal separator `from`, as it reads
 // under `to`. Edits hold numbers, or texts the check joined from numbers, so
-// every occurrence of `from` becomes `to`; the verdicts hold no separator. A
+// every occurrence of `from` becomes `to`; a verdict a check writes stays as it
+// is (those of page "EN 2023" hold commas that are no separators). A
 // list or radio group text changes only when it is a number under `from` (its
 // items are names and whole numbers). A label is a fixed text ("< 0,75.d=")
 // and never changes.
@@ -146,6 +147,7 @@ SheetRecord decodeRecord(std::string_view text);
 //   (Edit, "7 N 14 / 24,6 cm", ",", ".") -> "7 N 14 / 24.6 cm"
 //   (List, "C12/15", ",", ".")         -> "C12/15"
 //   (Label, "< 0,75.d=", ",", ".")     -> "< 0,75.d="
+//   (Edit, "τEd ≤ τRd,max: the slab is thick enough", ",", ".") -> unchanged
 std::string convertRecordedText(FieldKind kind, std::string_view text, std::string_view from,
                                 std::string_view to);
 

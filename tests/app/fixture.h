@@ -8,6 +8,7 @@
 
 #include "bds.h"
 #include "ec2.h"
+#include "en2023_page.h"
 #include "layout.h"
 #include "main_window.h"
 #include "messages.h"
@@ -109,6 +110,10 @@ inline WidgetControls<BdsField>& fieldsOf(const MainWindow& window, BdsField)
 inline WidgetControls<Ec2Field>& fieldsOf(const MainWindow& window, Ec2Field)
 {
     return window.enFields();
+}
+inline WidgetControls<En2023Field>& fieldsOf(const MainWindow& window, En2023Field)
+{
+    return window.en23Fields();
 }
 template <class Field>
 concept PageField = requires(const MainWindow& window, Field id)

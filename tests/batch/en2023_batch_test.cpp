@@ -187,16 +187,16 @@ TEST(En2023Batch, ExampleFloorRunsCleanWithTheNoteWhereASideIsLong)
     ASSERT_EQ(floor.status, 0) << floor.errors;
     ASSERT_GE(floor.rows.size(), 10u);
     std::set<std::string> seen;
-    for (const Row& row : floor.rows) {
-        EXPECT_EQ(row.at("error"), "") << row.at("slab") << row.at("column");
+    for (std::size_t r = 0; r < floor.rows.size(); ++r) {
+        const Row& row = floor.rows[r];
+        EXPECT_EQ(row.at("error"), "") << "row " << r;
         // The note where a side exceeds 3 dv, none elsewhere.
         const double longer =
             std::max(std::stod(row.at("c1")), row.at("c2").empty() ? 0.0 : std::stod(row.at("c2")));
         std::string dv = row.at("dv");
         std::replace(dv.begin(), dv.end(), ',', '.');
         const bool large = row.at("shape") == "правоъгълна" && longer > 3 * std::stod(dv);
-        EXPECT_EQ(row.at("notes").rfind("8.4.2(3) 3·dv: ", 0) == 0, large)
-            << row.at("slab") << row.at("column");
+        EXPECT_EQ(row.at("notes").rfind("8.4.2(3) 3·dv: ", 0) == 0, large) << "row " << r;
         seen.insert(row.at("position") + row.at("shape"));
         seen.insert(row.at("betaSource"));
         seen.insert(row.at("kind"));
