@@ -642,6 +642,7 @@ void EnPageTest::tabOrder()
         "ComboBox2",
         "BitBtn5",
         "BitBtn6",
+        "BitBtn11",
         "Edit3",
         "LanguageList",
     };
