@@ -147,39 +147,14 @@ Ext ext(double x)
     return x;
 }
 
-// The results a check writes; cleared first, so that a check that stops
-// leaves none of an earlier check's results beside its own.
-constexpr En2023Field kResults[] = {
-    Dx,
-    Dy,
-    Dv,
-    RatioX,
-    RatioY,
-    Ratio,
-    Ddg,
-    B0,
-    B05,
-    Kpb,
-    TauEd,
-    TauRdc,
-    TauRdcMin,
-    ConcreteVerdict,
-    EtaSys,
-    TauRdMax,
-    ThicknessVerdict,
-    EtaC,
-    EtaS,
-    Fywd,
-    Rhow,
-    RhowRequired,
-    StMax,
-    TauRdcs,
-    ReinforcementVerdict,
-    DvOut,
-    B05Out,
-    ROut,
-};
 constexpr En2023Field kVerdicts[] = {ConcreteVerdict, ThicknessVerdict, ReinforcementVerdict};
+
+// The enumerator of a list's item: the lists hold their items in the order of
+// their enumerations; no selection is the first item.
+template <class E, int N> E itemAt(int index)
+{
+    return static_cast<E>(index >= 0 && index < N ? index : 0);
+}
 
 template <class P> void classChange(P& page, std::string_view separator)
 {
@@ -200,8 +175,12 @@ template <class P> void betaeChange(P& page, std::string_view separator)
 template <class P> FloatStatus calculate(P& page, En2023Values& v, std::string_view separator)
 {
     const En2023Texts& texts = en2023Texts(page.language());
-    for (const En2023Field field : kResults)
-        page.setText(field, "");
+    // Every result from dx on, cleared first, so that a check that stops
+    // leaves none of an earlier check's results beside its own; beta_e among
+    // them is an input while it is typed.
+    for (std::size_t f = slot(Dx); f < slot(Count); ++f)
+        if (static_cast<En2023Field>(f) != Betae)
+            page.setText(static_cast<En2023Field>(f), "");
     for (const En2023Field field : kVerdicts)
         page.setColor(field, Color::Window);
     v.checked = false;
@@ -369,26 +348,22 @@ std::span<const FieldInfo> en2023Fields()
 
 En2023Position en2023PositionAt(int index)
 {
-    return index == 1   ? En2023Position::Edge
-           : index == 2 ? En2023Position::Corner
-                        : En2023Position::Internal;
+    return itemAt<En2023Position, 3>(index);
 }
 
 En2023Shape en2023ShapeAt(int index)
 {
-    return index == 1 ? En2023Shape::Circular : En2023Shape::Rectangular;
+    return itemAt<En2023Shape, 2>(index);
 }
 
 En2023BetaSource en2023BetaSourceAt(int index)
 {
-    return index == 1   ? En2023BetaSource::Moments
-           : index == 2 ? En2023BetaSource::Typed
-                        : En2023BetaSource::Table;
+    return itemAt<En2023BetaSource, 3>(index);
 }
 
 En2023Kind en2023KindAt(int index)
 {
-    return index == 1 ? En2023Kind::Links : En2023Kind::Studs;
+    return itemAt<En2023Kind, 2>(index);
 }
 
 double en2023Shown(double value, int digits)

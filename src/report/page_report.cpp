@@ -106,6 +106,21 @@ void addHeading(Section& section, const ReportHeading& heading)
     section.program = heading.program;
 }
 
+// A summary line's first cells, none red: the row's name, the column's
+// position, its two sides, the slab and the load, as the page shows them.
+template <class Id>
+SummaryLine summaryHead(const QString& name, const PageControls<Id>& page, Id position, Id side,
+                        Id otherSide, Id slab, Id load, const QString& error)
+{
+    SummaryLine line;
+    line.cells = {name, pageText(page, position),
+                  pageText(page, side) + QStringLiteral(" / ") + pageText(page, otherSide),
+                  pageText(page, slab), pageText(page, load)};
+    line.red = {false, false, false, false, false};
+    line.error = error;
+    return line;
+}
+
 bool isBlank(const QString& text)
 {
     return text.trimmed().isEmpty();
@@ -263,13 +278,9 @@ SummaryLine en2023SummaryLine(const QString& name, const PageControls<En2023Fiel
                               const En2023Values& v, const QString& error,
                               std::string_view separator)
 {
-    SummaryLine line;
-    line.cells = {name, pageText(page, En2023Field::Position),
-                  pageText(page, En2023Field::C1) + QStringLiteral(" / ") +
-                      pageText(page, En2023Field::C2),
-                  pageText(page, En2023Field::SlabThickness), pageText(page, En2023Field::Ved)};
-    line.red = {false, false, false, false, false};
-    line.error = error;
+    SummaryLine line =
+        summaryHead(name, page, En2023Field::Position, En2023Field::C1, En2023Field::C2,
+                    En2023Field::SlabThickness, En2023Field::Ved, error);
     if (!error.isEmpty() || !v.checked)
         return line;
     const En2023Result& r = v.result;
@@ -287,13 +298,9 @@ SummaryLine en2023SummaryLine(const QString& name, const PageControls<En2023Fiel
 SummaryLine bdsSummaryLine(const QString& name, const PageControls<BdsField>& page,
                            const BdsValues& v, const QString& error, std::string_view separator)
 {
-    SummaryLine line;
-    line.cells = {name, pageText(page, BdsField::Scheme),
-                  pageText(page, BdsField::ColumnB) + QStringLiteral(" / ") +
-                      pageText(page, BdsField::ColumnH),
-                  pageText(page, BdsField::SlabThickness), pageText(page, BdsField::Load)};
-    line.red = {false, false, false, false, false};
-    line.error = error;
+    SummaryLine line =
+        summaryHead(name, page, BdsField::Scheme, BdsField::ColumnB, BdsField::ColumnH,
+                    BdsField::SlabThickness, BdsField::Load, error);
     if (!error.isEmpty())
         return line;
     const BdsVerdicts verdicts = bdsVerdicts(v);
@@ -309,13 +316,9 @@ SummaryLine bdsSummaryLine(const QString& name, const PageControls<BdsField>& pa
 SummaryLine ec2SummaryLine(const QString& name, const PageControls<Ec2Field>& page,
                            const Ec2Values& v, const QString& error, std::string_view separator)
 {
-    SummaryLine line;
-    line.cells = {name, pageText(page, Ec2Field::ColumnPosition),
-                  pageText(page, Ec2Field::ColumnC) + QStringLiteral(" / ") +
-                      pageText(page, Ec2Field::ColumnC2),
-                  pageText(page, Ec2Field::SlabThickness), pageText(page, Ec2Field::Ved)};
-    line.red = {false, false, false, false, false};
-    line.error = error;
+    SummaryLine line =
+        summaryHead(name, page, Ec2Field::ColumnPosition, Ec2Field::ColumnC, Ec2Field::ColumnC2,
+                    Ec2Field::SlabThickness, Ec2Field::Ved, error);
     if (!error.isEmpty())
         return line;
     line.cells << pageText(page, Ec2Field::ThicknessVerdict)

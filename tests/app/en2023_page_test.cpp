@@ -27,9 +27,7 @@ const QColor kRed(Qt::red);
 
 std::unique_ptr<MainWindow> en23Window(MessagePresenter* presenter, const QString& separator)
 {
-    auto w = makeWindow(presenter, separator);
-    click(control(*w, "BitBtn11"));
-    return w;
+    return windowOnPage(presenter, separator, "BitBtn11");
 }
 
 using Inputs = std::map<En2023Field, QString>;

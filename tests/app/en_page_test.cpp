@@ -102,9 +102,7 @@ void typeHeavyBars(MainWindow& w)
 // A window showing page "EN".
 std::unique_ptr<MainWindow> enWindow(MessagePresenter* presenter, const QString& separator)
 {
-    auto w = makeWindow(presenter, separator);
-    click(control(*w, "BitBtn6"));
-    return w;
+    return windowOnPage(presenter, separator, "BitBtn6");
 }
 
 } // namespace

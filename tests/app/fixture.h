@@ -93,6 +93,15 @@ inline std::unique_ptr<MainWindow> makeWindow(MessagePresenter* presenter, const
     return makeWindow(presenter, std::make_shared<QString>(separator));
 }
 
+// A window shown on the page of a command panel's button ("BitBtn6": "EN").
+inline std::unique_ptr<MainWindow> windowOnPage(MessagePresenter* presenter,
+                                                const QString& separator, const char* button)
+{
+    auto w = makeWindow(presenter, separator);
+    QTest::mouseClick(w->findChild<QWidget*>(QLatin1String(button)), Qt::LeftButton);
+    return w;
+}
+
 template <class T = QWidget> T* control(const QWidget& window, const char* name)
 {
     T* w = window.findChild<T*>(QLatin1String(name));

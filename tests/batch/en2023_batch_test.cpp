@@ -6,6 +6,7 @@
 #include "csv.h"
 #include "en2023_page.h"
 #include "row_page.h"
+#include "tool_run.h"
 
 #include <gtest/gtest.h>
 
@@ -31,27 +32,19 @@ struct Output {
     std::string errors;
 };
 
+// slabpunch-batch en2023 OPTIONS on `input`, its output read back.
 Output run(const std::string& input, std::vector<std::string_view> options)
 {
-    std::istringstream in(input);
-    std::ostringstream out;
-    std::ostringstream errors;
     std::vector<std::string_view> arguments = {"en2023"};
     arguments.insert(arguments.end(), options.begin(), options.end());
-    Output result;
-    result.status = batchMain(arguments, ",", in, out, errors);
-    result.errors = errors.str();
-    std::istringstream written(out.str());
-    CsvReader reader(written);
-    if (!reader.readHeader(result.header))
+    const test::ToolRun tool = test::runTool(arguments, input, ",");
+    Output result{tool.status, {}, {}, tool.err};
+    if (tool.status != 0)
         return result;
-    std::vector<std::string> cells;
-    while (reader.next(cells)) {
-        Row row;
-        for (std::size_t i = 0; i < cells.size() && i < result.header.size(); ++i)
-            row[result.header[i]] = cells[i];
-        result.rows.push_back(std::move(row));
-    }
+    result.rows = test::rows(tool.out);
+    std::istringstream written(tool.out);
+    CsvReader reader(written);
+    reader.readHeader(result.header);
     return result;
 }
 
