@@ -1,4 +1,4 @@
-// make_floor bds|ec2 N [hostile]: writes N rows of a floor to standard output,
+// make_floor bds|ec2|en2023 N [hostile]: writes N rows of a floor to standard output,
 // for timing the batch tool on a large file.
 //
 // Without "hostile" the rows cycle through a few plausible values. With it they
@@ -9,7 +9,8 @@
 // names no item, an arithmetic fault or a row of the wrong width), no two rows
 // alike (the load's last decimals carry the row number). About one row in ten
 // ends in the error box; on page "EN" a few in a hundred show messages (a slab
-// thinner than its cover).
+// thinner than its cover). On page "EN 2023" the impossible inputs (a load of
+// 0, a slab thinner than its bars, a circular edge column) are refused.
 
 #include <cstdint>
 #include <cstdio>
@@ -129,11 +130,75 @@ void put(std::string& line, const std::string& cell, bool last)
     line += last ? '\n' : ';';
 }
 
-void hostileRows(bool ec2, long rows)
+enum class Page { Bds, Ec2, En2023 };
+
+// A list cell of page "EN 2023" naming item `at`: by its Bulgarian or English
+// text or by its position, and rarely by a text that names no item.
+std::string en2023Item(Random& random, const char* bulgarian, const char* english, std::size_t at)
 {
+    if (random.chance(0.004))
+        return "≠" + std::string(bulgarian);
+    const double r = random.uniform();
+    if (r < 0.6)
+        return bulgarian;
+    if (r < 0.85)
+        return english;
+    return std::to_string(at);
+}
+
+// Page "EN 2023": the numbers of a real floor with garbage and faults among
+// them; circular columns and beta_e from moments only inside the slab, as the
+// page takes them (a few in a hundred break that rule and are refused).
+void en2023Row(Floor& floor, Random& random, long i, std::vector<std::string>& cells)
+{
+    cells.push_back(floor.item(
+        {"C20/25", "C25/30", "C30/37", "C35/45", "C40/50", "C50/60", "C70/85", "C90/105"}, false));
+    cells.push_back(random.chance(0.9) ? "1,4" : floor.typed(1.2, 1.6));
+    cells.push_back(random.chance(0.95) ? "16" : floor.typed(8, 32));
+    const char* const positions[][2] = {
+        {"вътрешна", "internal"}, {"крайна", "edge"}, {"ъглова", "corner"}};
+    const std::size_t position = random.below(3);
+    const bool inside = position == 0 || random.chance(0.02);
+    cells.push_back(en2023Item(random, positions[position][0], positions[position][1], position));
+    const bool circular = inside && random.chance(0.25);
+    cells.push_back(circular ? en2023Item(random, "кръгла", "circular", 1)
+                             : en2023Item(random, "правоъгълна", "rectangular", 0));
+    cells.push_back(floor.typed(25, 70));
+    cells.push_back(circular ? "" : floor.typed(25, 70));
+    cells.push_back(random.chance(0.02) ? floor.number(2, 6) : floor.typed(18, 35));
+    cells.push_back(floor.typed(2.5, 4.5));
+    const std::vector<const char*> bars = {"12", "14", "16", "20", "25"};
+    cells.push_back(floor.item(bars, false));
+    cells.push_back(floor.item(bars, false));
+    cells.push_back(floor.typed(8, 20));
+    cells.push_back(floor.typed(8, 20));
+    cells.push_back(floor.load(150, 1500, i));
+    const char* const sources[][2] = {
+        {"таблица", "table"}, {"моменти", "moments"}, {"въведен", "typed"}};
+    const std::size_t source = inside ? random.below(3) : random.chance(0.5) ? 0 : 2;
+    cells.push_back(en2023Item(random, sources[source][0], sources[source][1], source));
+    cells.push_back(source == 1 ? floor.typed(-80, 80) : "");
+    cells.push_back(source == 1 ? floor.typed(-80, 80) : "");
+    cells.push_back(source == 2 ? floor.typed(1.0, 1.8) : "");
+    const std::size_t kind = random.below(2);
+    cells.push_back(kind == 0 ? en2023Item(random, "щифтове", "studs", 0)
+                              : en2023Item(random, "стремена", "links", 1));
+    cells.push_back(floor.item({"8", "10", "12", "14", "16"}, false));
+    cells.push_back(floor.typed(8, 20));
+    cells.push_back(floor.typed(10, 30));
+    cells.push_back(floor.typed(2, 4));
+}
+
+void hostileRows(Page page, long rows)
+{
+    const bool ec2 = page == Page::Ec2;
     Random random{20261217};
     std::string line;
-    if (ec2)
+    if (page == Page::En2023)
+        std::fputs("class;gammaV;Dlower;position;shape;c1;c2;hf;a;phix;phiy;sx;sy;Ved;"
+                   "betaSource;Mx;My;betae;kind;phiw;sr;st;cv\n",
+                   stdout);
+    else if (ec2)
         std::fputs("family;class;gamaf;c;c2;position;Ved;hf;a;phix;phiy;asx;asy;kind;Sr1;phisw\n",
                    stdout);
     else
@@ -142,9 +207,14 @@ void hostileRows(bool ec2, long rows)
                                                 "20", "22", "25", "32"};
     for (long i = 0; i < rows; ++i) {
         // Most files use one separator; a few rows mix the other in (and fail).
-        Floor floor(random, random.chance(0.995) ? ',' : '.', ec2 ? 0.0065 : 0.0095);
+        Floor floor(random, random.chance(0.995) ? ',' : '.',
+                    page == Page::En2023 ? 0.003
+                    : ec2                ? 0.0065
+                                         : 0.0095);
         std::vector<std::string> cells;
-        if (ec2) {
+        if (page == Page::En2023) {
+            en2023Row(floor, random, i, cells);
+        } else if (ec2) {
             const bool bg = random.chance(0.3);
             cells.push_back(floor.item({"BG", "EC"}, true, 0.001));
             cells.back() = random.chance(0.2) ? (bg ? "0" : "1") : (bg ? "BG" : "EC");
@@ -202,16 +272,29 @@ void hostileRows(bool ec2, long rows)
 int main(int argc, char** argv)
 {
     if (argc < 3 || argc > 4 || (argc == 4 && std::strcmp(argv[3], "hostile") != 0)) {
-        std::fprintf(stderr, "usage: make_floor bds|ec2 ROWS [hostile]\n");
+        std::fprintf(stderr, "usage: make_floor bds|ec2|en2023 ROWS [hostile]\n");
         return 2;
     }
     const long rows = std::atol(argv[2]);
-    const bool ec2 = std::strcmp(argv[1], "ec2") == 0;
+    const Page page = std::strcmp(argv[1], "ec2") == 0      ? Page::Ec2
+                      : std::strcmp(argv[1], "en2023") == 0 ? Page::En2023
+                                                            : Page::Bds;
     if (argc == 4) {
-        hostileRows(ec2, rows);
+        hostileRows(page, rows);
         return 0;
     }
-    if (ec2) {
+    if (page == Page::En2023) {
+        static const char* positions[] = {"вътрешна", "крайна", "ъглова"};
+        static const char* classes[] = {"C25/30", "C30/37", "C35/45", "C40/50"};
+        static const char* kinds[] = {"щифтове", "стремена"};
+        std::printf("position;shape;class;c1;c2;hf;a;phix;phiy;sx;sy;Ved;kind;phiw;sr;st\n");
+        for (long i = 0; i < rows; ++i)
+            std::printf("%s;%s;%s;%ld;%ld;%ld;3;16;%d;%ld;15;%ld,5;%s;%d;12;%ld\n",
+                        positions[i % 3], i % 3 == 0 && i % 2 ? "кръгла" : "правоъгълна",
+                        classes[i % 4], 25 + i % 4 * 5, 30 + i % 3 * 5, 20 + i % 8, i % 2 ? 14 : 16,
+                        10 + i % 6, 150 + i % 900, kinds[i % 2], 10 + (int)(i % 3) * 2,
+                        10 + i % 3 * 5);
+    } else if (page == Page::Ec2) {
         static const char* positions[] = {"ъглова", "крайна", "вътрешна"};
         static const char* classes[] = {"C20/25", "C25/30", "C30/37", "C35/45"};
         std::printf("position;class;c;c2;Ved;hf;a;phix;phiy;asx;asy;kind;Sr1;phisw\n");

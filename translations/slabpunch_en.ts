@@ -222,6 +222,41 @@
     </message>
 </context>
 <context>
+    <name>En2023Page</name>
+    <message>
+        <source>Бетон</source>
+        <translation>Concrete</translation>
+    </message>
+    <message>
+        <source>Горна армировка</source>
+        <translation>Top reinforcement</translation>
+    </message>
+    <message>
+        <source>Напречна армировка</source>
+        <translation>Shear reinforcement</translation>
+    </message>
+    <message>
+        <source>1. Продънване без напречна армировка</source>
+        <translation>1. Punching without shear reinforcement</translation>
+    </message>
+    <message>
+        <source>2. Максимална устойчивост на продънване</source>
+        <translation>2. Maximum punching resistance</translation>
+    </message>
+    <message>
+        <source>3. Напречна армировка</source>
+        <translation>3. Shear reinforcement</translation>
+    </message>
+    <message>
+        <source>4. Периметър извън армираната зона</source>
+        <translation>4. Perimeter beyond the reinforced zone</translation>
+    </message>
+    <message>
+        <source>Изчисли</source>
+        <translation>Calculate</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>БДС</source>
@@ -230,6 +265,10 @@
     <message>
         <source>Euro Code 2</source>
         <translation>Eurocode 2</translation>
+    </message>
+    <message>
+        <source>EN 2023</source>
+        <translation>EN 2023</translation>
     </message>
     <message>
         <source>Колона</source>

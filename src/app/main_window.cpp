@@ -50,6 +50,8 @@ constexpr Control kLayout[] = {
     // kind     name         x    y    w    h   text                  for          style  picture
     {TopButton, "BitBtn5",  831,   8, 144,  57, QT_TRANSLATE_NOOP("MainWindow", "БДС"),                {},          Plain, "flag_bg.svg"},
     {TopButton, "BitBtn6",  831,  71, 144,  57, QT_TRANSLATE_NOOP("MainWindow", "Euro Code 2"),        {},          Plain, "flag_eu.svg"},
+    // The third standard in the free band under the column and slab lists.
+    {Button,    "BitBtn11", 831, 191, 144,  32, QT_TRANSLATE_NOOP("MainWindow", "EN 2023"),            {},          Plain, "flag_eu.svg"},
     {Label,     "Label1",   839, 148,   0,   0, QT_TRANSLATE_NOOP("MainWindow", "Колона"),             "ComboBox1"},
     {Label,     "Label2",   918, 148,   0,   0, QT_TRANSLATE_NOOP("MainWindow", "Плоча"),              "ComboBox2"},
     {List,      "ComboBox1",839, 167,  57,  21},
@@ -74,7 +76,7 @@ constexpr Control kLayout[] = {
 // The command panel's Tab order after the notebook's pages.
 constexpr std::string_view kPanelTabOrder[] = {
     "BitBtn2", "BitBtn3", "CheckBox1", "BitBtn1", "BitBtn9", "BitBtn10", "Edit1", "Edit2",
-    "ComboBox1", "ComboBox2", "BitBtn5", "BitBtn6", "Edit3", "LanguageList",
+    "ComboBox1", "ComboBox2", "BitBtn5", "BitBtn6", "BitBtn11", "Edit3", "LanguageList",
 };
 // The bottom line's message about a file just written stands over the owner
 // line, up to the object field.
@@ -166,8 +168,10 @@ MainWindow::MainWindow(Options options)
     m_notebook->setGeometry(QRect(QPoint(8, 8), kPageSize));
     m_bg = buildBgPage(m_notebook, point, m_language);
     m_en = buildEnPage(m_notebook, point, m_language);
+    m_en23 = buildEn2023Page(m_notebook, point, m_language);
     m_notebook->addWidget(m_bg.page);
     m_notebook->addWidget(m_en.page);
+    m_notebook->addWidget(m_en23.page);
     m_notebook->setCurrentWidget(m_bg.page);
     // The page shows at start: its pictures are drawn while the window is built.
     for (Picture* image : m_bg.page->findChildren<Picture*>())
@@ -185,10 +189,14 @@ MainWindow::MainWindow(Options options)
     m_enFields = std::make_unique<WidgetControls<Ec2Field>>(m_en.fields, showMessage);
     m_bgFields->setLanguage(m_language);
     m_enFields->setLanguage(m_language);
+    m_en23Fields = std::make_unique<WidgetControls<En2023Field>>(m_en23.fields, showMessage);
+    m_en23Fields->setLanguage(m_language);
     wirePage(*m_bgFields, m_bg, bdsPage(), m_bdsValues,
              [this](bool checkRan) { showNotesAfterCheck(bdsPage().name, checkRan); });
     wirePage(*m_enFields, m_en, ec2Page(), m_ec2Values,
              [this](bool checkRan) { showNotesAfterCheck(ec2Page().name, checkRan); });
+    wirePage(*m_en23Fields, m_en23, en2023Page(), m_en2023Values,
+             [this](bool checkRan) { showNotesAfterCheck(en2023Page().name, checkRan); });
     const auto separatorInForce = [this] { return m_decimalSeparator; };
     m_bg.upDownB->setSeparatorSource(separatorInForce);
     m_bg.upDownH->setSeparatorSource(separatorInForce);
@@ -264,6 +272,7 @@ void MainWindow::buildCommandPanel()
     };
     connect(button("BitBtn5"), &QAbstractButton::clicked, this, &MainWindow::onBdsPage);
     connect(button("BitBtn6"), &QAbstractButton::clicked, this, &MainWindow::onEc2Page);
+    connect(button("BitBtn11"), &QAbstractButton::clicked, this, &MainWindow::onEn2023Page);
     connect(button("BitBtn3"), &QAbstractButton::clicked, this, &MainWindow::onAbout);
     connect(button("BitBtn2"), &QAbstractButton::clicked, this, &MainWindow::onExit);
     connect(button("BitBtn1"), &QAbstractButton::clicked, this, &MainWindow::onSave);
@@ -310,7 +319,8 @@ QString MainWindow::slabMark() const
 
 void MainWindow::chainTabOrder()
 {
-    const QList<QWidget*> chain = m_bg.tabOrder + m_en.tabOrder + tabChain(m_panel, kPanelTabOrder);
+    const QList<QWidget*> chain =
+        m_bg.tabOrder + m_en.tabOrder + m_en23.tabOrder + tabChain(m_panel, kPanelTabOrder);
     for (qsizetype i = 1; i < chain.size(); ++i)
         QWidget::setTabOrder(chain[i - 1], chain[i]);
 }
@@ -391,14 +401,21 @@ template void MainWindow::checkEnded(const WidgetControls<BdsField>&,
 template void MainWindow::checkEnded(const WidgetControls<Ec2Field>&,
                                      const CheckVariant<Ec2Field, Ec2Values>&, std::string_view,
                                      bool);
+template void MainWindow::checkEnded(const WidgetControls<En2023Field>&,
+                                     const CheckVariant<En2023Field, En2023Values>&,
+                                     std::string_view, bool);
 
 bool& MainWindow::stale(std::string_view page)
 {
+    if (page == en2023Page().name)
+        return m_en2023Stale;
     return page == ec2Page().name ? m_ec2Stale : m_bdsStale;
 }
 
 bool MainWindow::resultsStale() const
 {
+    if (m_notebook->currentWidget() == m_en23.page)
+        return m_en2023Stale;
     return m_notebook->currentWidget() == m_en.page ? m_ec2Stale : m_bdsStale;
 }
 
@@ -518,6 +535,8 @@ void MainWindow::showNotesAfterCheck(std::string_view page, bool checkRan)
     };
     if (page == ec2Page().name)
         show(m_en, *m_enFields, ec2Page());
+    else if (page == en2023Page().name)
+        show(m_en23, *m_en23Fields, en2023Page());
     else
         show(m_bg, *m_bgFields, bdsPage());
 }
@@ -542,6 +561,11 @@ void MainWindow::onBdsPage()
 void MainWindow::onEc2Page()
 {
     selectPage(QStringLiteral("EN"), QStringLiteral("EC2-"));
+}
+
+void MainWindow::onEn2023Page()
+{
+    selectPage(QStringLiteral("EN2023"), QStringLiteral("EN2023-"));
 }
 
 void MainWindow::onAbout()
@@ -597,11 +621,14 @@ void MainWindow::noteCheck(const PageDescription<Id, Values>& description, std::
 // Opening a sheet (main_window_record.cpp) notes the check it runs too.
 template void MainWindow::noteCheck(const PageDescription<BdsField, BdsValues>&, std::string_view);
 template void MainWindow::noteCheck(const PageDescription<Ec2Field, Ec2Values>&, std::string_view);
+template void MainWindow::noteCheck(const PageDescription<En2023Field, En2023Values>&,
+                                    std::string_view);
 
 void MainWindow::onReport()
 {
     guarded([&] {
         const bool en = m_notebook->currentWidget() == m_en.page;
+        const bool en23 = m_notebook->currentWidget() == m_en23.page;
 
         // The check, as its button runs it, with a listener for its steps.
         report::Section steps;
@@ -621,23 +648,31 @@ void MainWindow::onReport()
             fields.setTrace(nullptr);
             checkEnded(fields, variant, description.name, !failure);
         };
-        if (en)
+        if (en23)
+            check(*m_en23Fields, en2023Page(), m_en2023Values, en2023Page().checks.front());
+        else if (en)
             check(*m_enFields, ec2Page(), m_ec2Values, ec2Page().checks.front());
         else
             check(*m_bgFields, bdsPage(), m_bdsValues, *bdsPage().check(m_lastBdsCheck));
         // The notes follow the check, as after "Изчисли".
-        showNotesAfterCheck(en ? ec2Page().name : bdsPage().name, !failure);
+        showNotesAfterCheck(en23 ? en2023Page().name
+                            : en ? ec2Page().name
+                                 : bdsPage().name,
+                            !failure);
 
         const report::ReportHeading heading{
             panelText("Edit3"), slabMark(), panelText("ComboBox1"),
             QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")),
             report::programNameAndVersion()};
         const bool typed = m_lastBdsCheck == "typed-perimeter";
-        report::Section section = en ? report::ec2ReportSection(*m_enFields, heading)
-                                     : report::bdsReportSection(*m_bgFields, typed, heading);
+        report::Section section = en23 ? report::en2023ReportSection(*m_en23Fields, heading)
+                                  : en ? report::ec2ReportSection(*m_enFields, heading)
+                                       : report::bdsReportSection(*m_bgFields, typed, heading);
         section.stages = std::move(steps.stages);
         section.error = error;
-        if (en)
+        if (en23)
+            report::finishEn2023Section(section, *m_en23Fields, m_decimalSeparator);
+        else if (en)
             report::finishEc2Section(section, *m_enFields, m_decimalSeparator);
         else
             report::finishBdsSection(section, *m_bgFields, m_bdsValues, m_decimalSeparator);
@@ -711,8 +746,10 @@ void MainWindow::setLanguage(Language language)
         ->setCurrentIndex(static_cast<int>(language));
     translatePage(m_bg, bgPageLayout(), language);
     translatePage(m_en, enPageLayout(), language);
+    translatePage(m_en23, en2023PageLayout(), language);
     m_bgFields->setLanguage(language);
     m_enFields->setLanguage(language);
+    m_en23Fields->setLanguage(language);
     m_about->translate();
     describeUncaptionedFields(this, true);
     // Notes on view belong to a check that ran to its end: the same notes,
@@ -721,6 +758,8 @@ void MainWindow::setLanguage(Language language)
         showNotesAfterCheck(ec2Page().name, true);
     if (!m_bg.notes->isHidden())
         showNotesAfterCheck(bdsPage().name, true);
+    if (!m_en23.notes->isHidden())
+        showNotesAfterCheck(en2023Page().name, true);
 }
 
 void MainWindow::changeEvent(QEvent* event)
@@ -759,6 +798,10 @@ void MainWindow::keyPressEvent(QKeyEvent* event)
         if (m_notebook->currentWidget() == m_en.page && m_en.calculate->isVisible() &&
             m_en.calculate->isEnabled()) {
             m_en.calculate->click();
+            return;
+        }
+        if (m_notebook->currentWidget() == m_en23.page && m_en23.calculate->isEnabled()) {
+            m_en23.calculate->click();
             return;
         }
     }

@@ -23,8 +23,10 @@
 
 #include "bds.h"
 #include "ec2.h"
+#include "en2023_page.h"
 #include "page_bg.h"
 #include "page_en.h"
+#include "page_en2023.h"
 #include "record.h"
 #include "sheet.h"
 
@@ -95,7 +97,7 @@ public:
     // captions) and creates the native window.
     void prepareToShow();
 
-    // "BDS-" or "EC2-": the start of the automatic sheet file name, set by the
+    // "BDS-", "EC2-" or "EN2023-": the start of the automatic sheet file name, set by the
     // page switch.
     const QString& filePrefix() const { return m_filePrefix; }
 
@@ -119,6 +121,7 @@ public:
     QStackedWidget* notebook() const { return m_notebook; }
     const BgPage& bgPage() const { return m_bg; }
     const EnPage& enPage() const { return m_en; }
+    const En2023Page& en23Page() const { return m_en23; }
     AboutForm* aboutForm() const { return m_about; }
     // The result sheet of the last "Запис": its picture and JPEG data.
     SheetWriter& sheet() { return m_sheet; }
@@ -130,6 +133,10 @@ public:
     const Ec2Values& ec2Values() const { return m_ec2Values; }
     // Page "EN" through the field interface of the checks.
     WidgetControls<Ec2Field>& enFields() const { return *m_enFields; }
+    // The values of the last check of page "EN 2023", and the page through
+    // the field interface of the checks.
+    const En2023Values& en2023Values() const { return m_en2023Values; }
+    WidgetControls<En2023Field>& en23Fields() const { return *m_en23Fields; }
 
     // The record of the page shown, as "Запис" writes it into the sheet: the
     // texts of the page's named fields, the check that last ran on it (stale
@@ -179,15 +186,16 @@ public:
     // would cut.
     std::vector<std::string> openRecord(const SheetRecord& record);
 
-    // The page named "bds" or "ec2" as at program start: texts, items,
+    // The page named "bds", "ec2" or "en2023" as at program start: texts, items,
     // selections, colours, visibility and the check's kept values.
     void startPage(std::string_view page);
 
 public slots:
     // Page switch: selects the page, sets filePrefix, writes the standard's
     // default sheet name into Edit2.
-    void onBdsPage(); // "БДС": page "BG", "BDS-", "BDS-А-K1.jpg"
-    void onEc2Page(); // "Euro Code 2": page "EN", "EC2-", "EC2-А-K1.jpg"
+    void onBdsPage();    // "БДС": page "BG", "BDS-", "BDS-А-K1.jpg"
+    void onEc2Page();    // "Euro Code 2": page "EN", "EC2-", "EC2-А-K1.jpg"
+    void onEn2023Page(); // "EN 2023": page "EN2023", "EN2023-", "EN2023-А-K1.jpg"
     // "За програмата": the About dialog, modal; returns when it closes.
     void onAbout();
     // "Изход": asks "Изход?"; Yes closes the window, which ends the program.
@@ -237,8 +245,8 @@ private:
                   const PageDescription<Id, Values>& description, Values& values,
                   std::function<void(bool)> afterCheck = {});
     // The notes of page "EN" after its check: none when the check stopped.
-    // The notes of `page` ("bds", "ec2") after its check: none when it
-    // stopped (its error box showed) or when no check ran.
+    // The notes of `page` ("bds", "ec2", "en2023") after its check: none when
+    // it stopped (its error box showed) or when no check ran.
     void showNotesAfterCheck(std::string_view page, bool checkRan);
     // Makes the results of a page stale when the user changes one of its
     // inputs: an edit typed into, arrows stepped, a list or radio group
@@ -290,6 +298,7 @@ private:
     QStackedWidget* m_notebook = nullptr;
     BgPage m_bg;
     EnPage m_en;
+    En2023Page m_en23;
     Controls m_panel;
     std::unique_ptr<WidgetControls<BdsField>> m_bgFields;
     BdsValues m_bdsValues;
@@ -297,15 +306,19 @@ private:
     std::string_view m_lastBdsCheck = "calculate";
     std::unique_ptr<WidgetControls<Ec2Field>> m_enFields;
     Ec2Values m_ec2Values;
+    std::unique_ptr<WidgetControls<En2023Field>> m_en23Fields;
+    En2023Values m_en2023Values;
     AboutForm* m_about = nullptr;
     SheetWriter m_sheet;
     // The check variant that last ran on each page ("" when none has): the
     // record says which check wrote the results.
     std::string m_bdsCheck;
     std::string m_ec2Check;
+    std::string m_en2023Check;
     // Whether each page's results do not belong to its inputs.
     bool m_bdsStale = false;
     bool m_ec2Stale = false;
+    bool m_en2023Stale = false;
     // The sheet the page was opened from (openedSheet).
     QString m_openedSheet;
     // The bottom line's message over the owner line, and the time it stays.
@@ -314,6 +327,7 @@ private:
     QTimer* m_statusTimer = nullptr;
     std::unique_ptr<PageStart> m_bgStart;
     std::unique_ptr<PageStart> m_enStart;
+    std::unique_ptr<PageStart> m_en23Start;
 };
 
 } // namespace slabpunch::app

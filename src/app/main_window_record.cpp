@@ -101,6 +101,8 @@ std::string capitalised(std::string text)
 
 std::string& MainWindow::lastCheck(std::string_view page)
 {
+    if (page == en2023Page().name)
+        return m_en2023Check;
     return page == ec2Page().name ? m_ec2Check : m_bdsCheck;
 }
 
@@ -108,6 +110,7 @@ void MainWindow::prepareSheetOpening()
 {
     m_bgStart = std::make_unique<PageStart>(m_bg.fields);
     m_enStart = std::make_unique<PageStart>(m_en.fields);
+    m_en23Start = std::make_unique<PageStart>(m_en23.fields);
     auto* open = new QShortcut(QKeySequence::Open, this);
     connect(open, &QShortcut::activated, this, &MainWindow::onOpen);
     setAcceptDrops(true);
@@ -117,16 +120,17 @@ SheetRecord MainWindow::pageRecord() const
 {
     SheetRecord record;
     const bool en = m_notebook->currentWidget() == m_en.page;
-    record.page = std::string(en ? ec2Page().name : bdsPage().name);
-    const std::string& check = en ? m_ec2Check : m_bdsCheck;
+    const bool en23 = m_notebook->currentWidget() == m_en23.page;
+    record.page = std::string(en23 ? en2023Page().name : en ? ec2Page().name : bdsPage().name);
+    const std::string& check = en23 ? m_en2023Check : en ? m_ec2Check : m_bdsCheck;
     record.check =
         resultsStale() ? RecordCheck::Stale : recordCheckOf(check).value_or(RecordCheck::None);
     record.separator = m_decimalSeparator;
     record.slab = slabMark().toStdString();
     record.column = panelText("ComboBox1").toStdString();
     record.object = panelText("Edit3").toStdString();
-    const auto fields = en ? ec2Fields() : bdsFields();
-    const std::vector<QWidget*>& widgets = en ? m_en.fields : m_bg.fields;
+    const auto fields = en23 ? en2023Fields() : en ? ec2Fields() : bdsFields();
+    const std::vector<QWidget*>& widgets = en23 ? m_en23.fields : en ? m_en.fields : m_bg.fields;
     record.texts.resize(fields.size());
     for (std::size_t i = 0; i < fields.size(); ++i)
         if (!fields[i].name.empty())
@@ -136,7 +140,13 @@ SheetRecord MainWindow::pageRecord() const
 
 void MainWindow::startPage(std::string_view page)
 {
-    if (page == ec2Page().name) {
+    if (page == en2023Page().name) {
+        m_en23Start->restore();
+        m_en2023Values = {};
+        m_en2023Check.clear();
+        m_en2023Stale = false;
+        showNotesAfterCheck(page, false);
+    } else if (page == ec2Page().name) {
         m_enStart->restore();
         m_ec2Values = {};
         m_ec2Check.clear();
@@ -197,7 +207,9 @@ std::vector<std::string> MainWindow::applyRecord(WidgetControls<Id>& fields,
 
     // The page as its button shows it, then the marks as the lists' picks
     // name the sheet, then the object line.
-    if (record.page == ec2Page().name)
+    if (record.page == en2023Page().name)
+        onEn2023Page();
+    else if (record.page == ec2Page().name)
         onEc2Page();
     else
         onBdsPage();
@@ -275,6 +287,8 @@ std::vector<std::string> MainWindow::applyRecord(WidgetControls<Id>& fields,
 
 std::vector<std::string> MainWindow::openRecord(const SheetRecord& record)
 {
+    if (record.page == en2023Page().name)
+        return applyRecord(*m_en23Fields, en2023Page(), m_en2023Values, record);
     if (record.page == ec2Page().name)
         return applyRecord(*m_enFields, ec2Page(), m_ec2Values, record);
     if (record.page == bdsPage().name)

@@ -2,6 +2,7 @@
 
 #include "bds.h"
 #include "ec2.h"
+#include "en2023_page.h"
 #include "layout.h"
 #include "widgets.h"
 
@@ -90,5 +91,6 @@ template <class Id> void WidgetControls<Id>::setVisible(Id field, bool visible)
 
 template class WidgetControls<BdsField>;
 template class WidgetControls<Ec2Field>;
+template class WidgetControls<En2023Field>;
 
 } // namespace slabpunch::app

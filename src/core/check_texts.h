@@ -51,6 +51,27 @@ struct Ec2Texts {
 //   ec2Texts(Language::English).slabThickEnough -> "< the slab is thick enough"
 const Ec2Texts& ec2Texts(Language language);
 
+// Page "EN 2023". Each verdict begins with the comparison it states.
+struct En2023Texts {
+    std::string_view concreteSuffices;      // 1: tauEd <= tauRd,c
+    std::string_view reinforcementNeeded;   // 1: tauEd > tauRd,c
+    std::string_view thickEnough;           // 2: tauEd <= tauRd,max
+    std::string_view tooThin;               // 2: tauEd > tauRd,max
+    std::string_view reinforcementSuffices; // 3: tauEd <= tauRd,cs
+    std::string_view reinforcementShort;    // 3: tauEd > tauRd,cs
+    // The refusals of an input the check cannot take: a symbol, then one of
+    // these.
+    std::string_view mustBePositive; // " must be above 0"
+    std::string_view mustNotBeNegative;
+    std::string_view betaeBelowOne;       // a typed beta_e below 1
+    std::string_view circularNotInternal; // a circular column at an edge or a corner
+    std::string_view momentsNotInternal;  // beta_e from the moments away from the inside
+    // The note on a side longer than 3 dv.
+    std::string_view largeSupport;
+};
+//   en2023Texts(Language::English).thickEnough -> "τEd ≤ τRd,max: the slab is thick enough"
+const En2023Texts& en2023Texts(Language language);
+
 // A text that a check writes, as the same text of the other language: for a
 // switch of language while a page shows results. No value for any other text
 // (a number, a text the user typed), which stays as it is.

@@ -3,7 +3,10 @@
 #include "bds.h"
 #include "check_texts.h"
 #include "ec2.h"
+#include "en2023_page.h"
 #include "trace.h"
+
+#include <cmath>
 
 namespace slabpunch {
 namespace {
@@ -86,6 +89,84 @@ constexpr TraceFormula kR[] = {
 };
 constexpr TraceFormula kO{"O", "R-1.5*d", "%-1.5*%", "cm", EN "6.4.5 (4)"};
 #undef EN
+
+// --- Page "EN 2023" ----------------------------------------------------------
+
+#define EN23 "EN 1992-1-1:2023 "
+constexpr TraceFormula kEn23Dx{"dx", "hf-a-φx/20", "%-%-%/20", "cm", EN23 "8.4.2 (2)"};
+constexpr TraceFormula kEn23Dy{"dy", "dx-φx/20-φy/20", "%-%/20-%/20", "cm", EN23 "8.4.2 (2)"};
+constexpr TraceFormula kEn23Dv{"dv", "(dx+dy)/2", "(%+%)/2", "cm", EN23 "8.4.2 (2), (8.91)"};
+constexpr TraceFormula kEn23Rhox{"ρx", "π*φx²/400/(sx*dx)*100", "π*%²/400/(%*%)*100", "%",
+                                 EN23 "8.4.3 (2), (8.95)"};
+constexpr TraceFormula kEn23Rhoy{"ρy", "π*φy²/400/(sy*dy)*100", "π*%²/400/(%*%)*100", "%",
+                                 EN23 "8.4.3 (2), (8.95)"};
+constexpr TraceFormula kEn23Rhol{"ρl", "sqrt(ρx*ρy)", "sqrt(%*%)", "%", EN23 "8.4.3 (2), (8.95)"};
+constexpr TraceFormula kEn23Ddg{"ddg", "16+Dlower ≤ 40", "16+% ≤ 40", "mm", EN23 "8.2.1 (4)"};
+constexpr TraceFormula kEn23DdgHigh{"ddg", "16+Dlower*(60/fck)² ≤ 40", "16+%*(60/%)² ≤ 40", "mm",
+                                    EN23 "8.2.1 (4)"};
+// The perimeters at the face and at 0.5 dv: internal, edge, corner, circular.
+constexpr TraceFormula kEn23B0[] = {
+    {"b0", "2*(c1+c2)", "2*(%+%)", "cm", EN23 "8.4.3 (2)"},
+    {"b0", "2*c1+c2", "2*%+%", "cm", EN23 "8.4.3 (2)"},
+    {"b0", "c1+c2", "%+%", "cm", EN23 "8.4.3 (2)"},
+    {"b0", "π*D", "π*%", "cm", EN23 "8.4.3 (2)"},
+};
+constexpr TraceFormula kEn23B05[] = {
+    {"b0,5", "2*(c1+c2)+π*dv", "2*(%+%)+π*%", "cm", EN23 "8.4.2 (3)"},
+    {"b0,5", "2*c1+c2+π*dv/2", "2*%+%+π*%/2", "cm", EN23 "8.4.2 (3)"},
+    {"b0,5", "c1+c2+π*dv/4", "%+%+π*%/4", "cm", EN23 "8.4.2 (3)"},
+    {"b0,5", "π*(D+dv)", "π*(%+%)", "cm", EN23 "8.4.2 (3)"},
+};
+constexpr TraceFormula kEn23BetaTable{"βe", "", "", "", EN23 "8.4.2 (6), Table 8.3"};
+constexpr TraceFormula kEn23BetaTyped{"βe", "", "", "", EN23 "8.4.2 (6)"};
+constexpr TraceFormula kEn23BetaMoments{
+    "βe", "max(1.05; 1+1.1*sqrt((|My|/VEd)²+(|Mx|/VEd)²)*100/sqrt((c1+dv)*(c2+dv)))",
+    "max(1.05; 1+1.1*sqrt((%/%)²+(%/%)²)*100/sqrt((%+%)*(%+%)))", "", EN23 "Table 8.3"};
+constexpr TraceFormula kEn23BetaMomentsRound{
+    "βe", "max(1.05; 1+1.1*sqrt((|My|/VEd)²+(|Mx|/VEd)²)*100/(D+dv))",
+    "max(1.05; 1+1.1*sqrt((%/%)²+(%/%)²)*100/(%+%))", "", EN23 "Table 8.3"};
+constexpr TraceFormula kEn23TauEd{"τEd", "βe*VEd/(b0,5*dv)*10", "%*%/(%*%)*10", "MPa",
+                                  EN23 "8.4.2 (5), (8.92)"};
+constexpr TraceFormula kEn23Kpb{"kpb", "3.6*sqrt(1-b0/b0,5), 1 ≤ kpb ≤ 2.5", "3.6*sqrt(1-%/%)", "",
+                                EN23 "8.4.3 (2), (8.96)"};
+constexpr TraceFormula kEn23TauRdc{
+    "τRd,c", "0.6/γV*kpb*(ρl*fck*ddg/(dv*10))^(1/3) ≤ 0.5/γV*sqrt(fck)",
+    "0.6/%*%*(%*%*%/(%*10))^(1/3) ≤ 0.5/%*sqrt(%)", "MPa", EN23 "8.4.3 (2), (8.94)"};
+constexpr TraceFormula kEn23TauRdcMin{"τRdc,min", "11/γV*sqrt(fck/(fyk/γS)*ddg/(dv*10))",
+                                      "11/%*sqrt(%/(%/%)*%/(%*10))", "MPa",
+                                      EN23 "8.2.1 (2), (8.20)"};
+constexpr TraceFormula kEn23EtaSys[] = {
+    {"ηsys", "max(1; 0.70+0.63*(b0/dv)^(1/4))", "max(1; 0.70+0.63*(%/%)^(1/4))", "",
+     EN23 "8.4.4 (1), (8.110)"},
+    {"ηsys", "max(1; 0.50+0.63*(b0/dv)^(1/4))", "max(1; 0.50+0.63*(%/%)^(1/4))", "",
+     EN23 "8.4.4 (1), (8.111)"},
+};
+constexpr TraceFormula kEn23TauRdMax{"τRd,max", "ηsys*τRd,c", "%*%", "MPa",
+                                     EN23 "8.4.4 (1), (8.109)"};
+constexpr TraceFormula kEn23EtaC{"ηc", "τRd,c/τEd", "%/%", "", EN23 "8.4.4 (1), (8.105)"};
+constexpr TraceFormula kEn23EtaS{"ηs", "dv*10/(150*φw)+sqrt(15*ddg/(dv*10))*(ηc*kpb)^(-3/2) ≤ 0.8",
+                                 "%*10/(150*%)+sqrt(15*%/(%*10))*(%*%)^(-3/2)", "",
+                                 EN23 "8.4.4 (1), (8.106)"};
+constexpr TraceFormula kEn23Fywd{"fywd", "fyk/γS", "%/%", "MPa", EN23 "8.4.4 (1)"};
+constexpr TraceFormula kEn23Rhow{"ρw", "π*φw²/400/(sr*st)*100", "π*%²/400/(%*%)*100", "%",
+                                 EN23 "8.4.4 (1), (8.107)"};
+constexpr TraceFormula kEn23TauRdcs{"τRd,cs", "max(ηc*τRd,c+ηs*ρw/100*fywd; ρw/100*fywd)",
+                                    "max(%*%+%*%/100*%; %/100*%)", "MPa",
+                                    EN23 "8.4.4 (1), (8.104)"};
+constexpr TraceFormula kEn23RhowReq{"ρw,req", "min((τEd-ηc*τRd,c)/(ηs*fywd); τEd/fywd)*100",
+                                    "min((%-%*%)/(%*%); %/%)*100", "%", EN23 "8.4.4 (1), (8.104)"};
+constexpr TraceFormula kEn23StMax{"st,max", "π*φw²/400/(sr*ρw,req/100)", "π*%²/400/(%*%/100)", "cm",
+                                  EN23 "8.4.4 (1), (8.107)"};
+constexpr TraceFormula kEn23DvOut{"dv,out", "dv-cv", "%-%", "cm", EN23 "8.4.4 (2), (8.108)"};
+constexpr TraceFormula kEn23B05Out{"b0,5,out", "b0,5*(dv/(dv,out*ηc))²", "%*(%/(%*%))²", "cm",
+                                   EN23 "8.4.4 (2), (8.112)"};
+// The distance to the outermost reinforcement: internal, edge, corner.
+constexpr TraceFormula kEn23ROut[] = {
+    {"rout", "(b0,5,out-b0)/(2*π)-dv,out/2", "(%-%)/(2*π)-%/2", "cm", EN23 "8.4.4 (2), (8.112)"},
+    {"rout", "(b0,5,out-b0)/π-dv,out/2", "(%-%)/π-%/2", "cm", EN23 "8.4.4 (2), (8.112)"},
+    {"rout", "(b0,5,out-b0)/(π/2)-dv,out/2", "(%-%)/(π/2)-%/2", "cm", EN23 "8.4.4 (2), (8.112)"},
+};
+#undef EN23
 
 } // namespace
 
@@ -241,6 +322,109 @@ void traceEc2Stage4(TraceSink& sink, const Ec2Values& v, std::string_view sep)
 {
     sink.stage(kEc2Stage4);
     traceStep(&sink, kO, sep, {v.R, v.d}, v.O);
+}
+
+void traceEn2023(TraceSink& sink, const En2023Values& v, std::string_view sep)
+{
+    const En2023Input& in = v.input;
+    const En2023Result& r = v.result;
+    // Each value as the page shows it: lengths and ratios to 2 decimals,
+    // stresses and factors to 3.
+    const auto two = [](double x) { return en2023Shown(x, -2); };
+    const auto three = [](double x) { return en2023Shown(x, -3); };
+
+    sink.stage(kEn2023InputsHeading);
+    traceStep(&sink, kEn23Dx, sep, {in.hf, in.a, in.phix}, two(r.dx));
+    traceStep(&sink, kEn23Dy, sep, {two(r.dx), in.phix, in.phiy}, two(r.dy));
+    traceStep(&sink, kEn23Dv, sep, {two(r.dx), two(r.dy)}, two(r.dv));
+    traceStep(&sink, kEn23Rhox, sep, {in.phix, in.sx, two(r.dx)}, two(r.rhox));
+    traceStep(&sink, kEn23Rhoy, sep, {in.phiy, in.sy, two(r.dy)}, two(r.rhoy));
+    traceStep(&sink, kEn23Rhol, sep, {two(r.rhox), two(r.rhoy)}, two(r.rhol));
+    if (in.fck > 60)
+        traceStep(&sink, kEn23DdgHigh, sep, {in.dLower, in.fck}, two(r.ddg));
+    else
+        traceStep(&sink, kEn23Ddg, sep, {in.dLower}, two(r.ddg));
+    const bool circular = in.shape == En2023Shape::Circular;
+    const std::size_t at = circular ? 3 : static_cast<std::size_t>(in.position);
+    if (circular) {
+        traceStep(&sink, kEn23B0[at], sep, {in.diameter}, two(r.b0));
+        traceStep(&sink, kEn23B05[at], sep, {in.diameter, two(r.dv)}, two(r.b05));
+    } else {
+        traceStep(&sink, kEn23B0[at], sep, {in.c1, in.c2}, two(r.b0));
+        traceStep(&sink, kEn23B05[at], sep, {in.c1, in.c2, two(r.dv)}, two(r.b05));
+    }
+    double betae = in.betaeTyped;
+    if (r.betae)
+        betae = *r.betae;
+    switch (in.betaSource) {
+    case En2023BetaSource::Table: traceStep(&sink, kEn23BetaTable, sep, {}, three(betae)); break;
+    case En2023BetaSource::Typed: traceStep(&sink, kEn23BetaTyped, sep, {}, betae); break;
+    case En2023BetaSource::Moments:
+        if (circular)
+            traceStep(&sink, kEn23BetaMomentsRound, sep,
+                      {std::fabs(in.My), in.VEd, std::fabs(in.Mx), in.VEd, in.diameter, two(r.dv)},
+                      three(betae));
+        else
+            traceStep(&sink, kEn23BetaMoments, sep,
+                      {std::fabs(in.My), in.VEd, std::fabs(in.Mx), in.VEd, in.c1, two(r.dv), in.c2,
+                       two(r.dv)},
+                      three(betae));
+        break;
+    }
+
+    sink.stage(kEn2023Stage1);
+    traceStep(&sink, kEn23TauEd, sep, {three(betae), in.VEd, two(r.b05), two(r.dv)},
+              three(r.tauEd));
+    traceStep(&sink, kEn23Kpb, sep, {two(r.b0), two(r.b05)}, three(r.kpb));
+    traceStep(
+        &sink, kEn23TauRdc, sep,
+        {in.gammaV, three(r.kpb), two(r.rhol), in.fck, two(r.ddg), two(r.dv), in.gammaV, in.fck},
+        three(r.tauRdc));
+    traceStep(&sink, kEn23TauRdcMin, sep,
+              {in.gammaV, in.fck, in.fyk, in.gammaS, two(r.ddg), two(r.dv)}, three(r.tauRdcMin));
+    const En2023Texts& texts = en2023Texts(Language::Bulgarian);
+    sink.verdict(r.concreteSuffices ? texts.concreteSuffices : texts.reinforcementNeeded,
+                 !r.concreteSuffices,
+                 traceComparison("τEd", three(r.tauEd), r.concreteSuffices ? "≤" : ">", "τRd,c",
+                                 three(r.tauRdc), sep));
+
+    sink.stage(kEn2023Stage2);
+    traceStep(&sink, kEn23EtaSys[in.kind == En2023Kind::Links ? 1 : 0], sep, {two(r.b0), two(r.dv)},
+              three(r.etaSys));
+    traceStep(&sink, kEn23TauRdMax, sep, {three(r.etaSys), three(r.tauRdc)}, three(r.tauRdMax));
+    sink.verdict(r.thickEnough ? texts.thickEnough : texts.tooThin, !r.thickEnough,
+                 traceComparison("τEd", three(r.tauEd), r.thickEnough ? "≤" : ">", "τRd,max",
+                                 three(r.tauRdMax), sep));
+    if (!r.reinforcementSuffices)
+        return;
+
+    sink.stage(kEn2023Stage3);
+    traceStep(&sink, kEn23EtaC, sep, {three(r.tauRdc), three(r.tauEd)}, three(*r.etaC));
+    traceStep(&sink, kEn23EtaS, sep,
+              {two(r.dv), in.phiw, two(r.ddg), two(r.dv), three(*r.etaC), three(r.kpb)},
+              three(*r.etaS));
+    traceStep(&sink, kEn23Fywd, sep, {in.fyk, in.gammaS}, three(*r.fywd));
+    traceStep(&sink, kEn23Rhow, sep, {in.phiw, in.sr, in.st}, two(*r.rhow));
+    traceStep(&sink, kEn23TauRdcs, sep,
+              {three(*r.etaC), three(r.tauRdc), three(*r.etaS), two(*r.rhow), three(*r.fywd),
+               two(*r.rhow), three(*r.fywd)},
+              three(*r.tauRdcs));
+    traceStep(&sink, kEn23RhowReq, sep,
+              {three(r.tauEd), three(*r.etaC), three(r.tauRdc), three(*r.etaS), three(*r.fywd),
+               three(r.tauEd), three(*r.fywd)},
+              two(*r.rhowRequired));
+    traceStep(&sink, kEn23StMax, sep, {in.phiw, in.sr, two(*r.rhowRequired)}, two(*r.stMax));
+    const bool suffices = *r.reinforcementSuffices;
+    sink.verdict(suffices ? texts.reinforcementSuffices : texts.reinforcementShort, !suffices,
+                 traceComparison("τEd", three(r.tauEd), suffices ? "≤" : ">", "τRd,cs",
+                                 three(*r.tauRdcs), sep));
+
+    sink.stage(kEn2023Stage4);
+    traceStep(&sink, kEn23DvOut, sep, {two(r.dv), in.cv}, two(*r.dvOut));
+    traceStep(&sink, kEn23B05Out, sep, {two(r.b05), two(r.dv), two(*r.dvOut), three(*r.etaC)},
+              two(*r.b05Out));
+    traceStep(&sink, kEn23ROut[static_cast<std::size_t>(in.position)], sep,
+              {two(*r.b05Out), two(r.b0), two(*r.dvOut)}, two(*r.rOut));
 }
 
 } // namespace slabpunch

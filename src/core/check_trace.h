@@ -5,8 +5,9 @@
 // these right after the formulas they describe (before the next formula that
 // can fail), and only when a sink listens; the texts of the values are those
 // the page shows. The recording functions are declared with their page
-// (traceBds... in bds.h, traceEc2... in ec2.h), whose sequences call them, and
-// written in check_trace.cpp; this header holds the headings they use.
+// (traceBds... in bds.h, traceEc2... in ec2.h, traceEn2023 in en2023_page.h),
+// whose sequences call them, and written in check_trace.cpp; this header holds
+// the headings they use.
 
 #include <string_view>
 
@@ -25,5 +26,10 @@ inline constexpr std::string_view kEc2ReinforcementHeading = "Напречна �
 inline constexpr std::string_view kEc2Stage3 =
     "3. Най-външно сечение за което не е необходима армировка";
 inline constexpr std::string_view kEc2Stage4 = "4. Област на задължителна напречна армировка";
+inline constexpr std::string_view kEn2023InputsHeading = "Материали, геометрия и βe";
+inline constexpr std::string_view kEn2023Stage1 = "1. Продънване без напречна армировка";
+inline constexpr std::string_view kEn2023Stage2 = "2. Максимална устойчивост на продънване";
+inline constexpr std::string_view kEn2023Stage3 = "3. Напречна армировка";
+inline constexpr std::string_view kEn2023Stage4 = "4. Периметър извън армираната зона";
 
 } // namespace slabpunch

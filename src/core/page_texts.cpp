@@ -221,7 +221,9 @@ template <class Id> void PageTexts<Id>::message(std::string_view text)
 // page does not include the standards, whose handlers include the page.
 enum class BdsField;
 enum class Ec2Field;
+enum class En2023Field;
 template class PageTexts<BdsField>;
 template class PageTexts<Ec2Field>;
+template class PageTexts<En2023Field>;
 
 } // namespace slabpunch

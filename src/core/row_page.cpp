@@ -2,6 +2,7 @@
 
 #include "bds.h"
 #include "ec2.h"
+#include "en2023_page.h"
 
 #include <algorithm>
 #include <bit>
@@ -184,6 +185,7 @@ FloatStatus RowPageOf<Id, Values>::tryCheck(std::string_view variant)
 
 template class RowPageOf<BdsField, BdsValues>;
 template class RowPageOf<Ec2Field, Ec2Values>;
+template class RowPageOf<En2023Field, En2023Values>;
 
 std::unique_ptr<RowPage> makeRowPage(std::string_view name, std::string_view separator,
                                      Language language)
@@ -192,6 +194,9 @@ std::unique_ptr<RowPage> makeRowPage(std::string_view name, std::string_view sep
         return std::make_unique<RowPageOf<BdsField, BdsValues>>(bdsPage(), separator, language);
     if (name == ec2Page().name)
         return std::make_unique<RowPageOf<Ec2Field, Ec2Values>>(ec2Page(), separator, language);
+    if (name == en2023Page().name)
+        return std::make_unique<RowPageOf<En2023Field, En2023Values>>(en2023Page(), separator,
+                                                                      language);
     return nullptr;
 }
 

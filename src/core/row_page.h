@@ -32,6 +32,8 @@ enum class BdsField;
 struct BdsValues;
 enum class Ec2Field;
 struct Ec2Values;
+enum class En2023Field;
+struct En2023Values;
 
 // What works on a row page in its standard's own terms (the report's
 // sections and summary lines): RowPage::visit hands it the page and the kept
@@ -41,6 +43,8 @@ public:
     virtual ~RowPageVisitor() = default;
     virtual void visit(const PageTexts<BdsField>& page, const BdsValues& values) = 0;
     virtual void visit(const PageTexts<Ec2Field>& page, const Ec2Values& values) = 0;
+    // Page "EN 2023": nothing unless a visitor has something to do with it.
+    virtual void visit(const PageTexts<En2023Field>&, const En2023Values&) {}
 };
 
 // The cells of one row by field position: nullptr where the row has no cell.
@@ -53,7 +57,7 @@ class RowPage {
 public:
     virtual ~RowPage() = default;
 
-    // "bds" or "ec2".
+    // "bds", "ec2" or "en2023".
     virtual std::string_view name() const = 0;
     virtual std::span<const FieldInfo> fields() const = 0;
     // The position of the field a record names (FieldInfo::name), or -1.
@@ -181,7 +185,7 @@ private:
     Values m_values{};
 };
 
-// The row page of "bds" or "ec2" with one decimal separator for the
+// The row page of "bds", "ec2" or "en2023" with one decimal separator for the
 // start-up form and for reading and showing, its list items and the texts its
 // check writes in `language`; null for another name.
 std::unique_ptr<RowPage> makeRowPage(std::string_view name, std::string_view separator,

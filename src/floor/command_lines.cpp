@@ -30,7 +30,7 @@ constexpr Option kOptions[] = {
     {"--report", OptionId::Report, true, true, kBatch, "a file name"},
     {"--sheets", OptionId::Sheets, true, true, kSheets, "a floor file"},
     {"--folder", OptionId::Folder, true, true, kSheets, "a folder"},
-    {"--page", OptionId::Page, true, true, kSheets, "bds or ec2"},
+    {"--page", OptionId::Page, true, true, kSheets, "bds, ec2 or en2023"},
     // QGuiApplication
     {"-platform", OptionId::Qt, true, false, kQt, "a value"},
     {"-platformpluginpath", OptionId::Qt, true, false, kQt, "a value"},
@@ -92,12 +92,13 @@ const Option* findOption(const Rules& rules, std::string_view argument,
 }
 
 constexpr std::string_view kBatchHelp =
-    "usage: slabpunch-batch bds|ec2 [--decimal-separator C] [--language en|bg] [--notes]\n"
+    "usage: slabpunch-batch bds|ec2|en2023 [--decimal-separator C] [--language en|bg] [--notes]\n"
     "                           [--report FILE.pdf] [INPUT ...]\n"
     "       slabpunch-batch --help | --version\n"
     "\n"
     "Checks a floor's columns from a CSV file with the window's arithmetic:\n"
-    "bds for page \"BG\", ec2 for page \"EN\". INPUT is a UTF-8 CSV file whose\n"
+    "bds for page \"BG\", ec2 for page \"EN\", en2023 for page \"EN 2023\".\n"
+    "INPUT is a UTF-8 CSV file whose\n"
     "header names the page's fields (absent or \"-\": standard input), or a\n"
     "result sheet saved by the window, which gives one row from the record it\n"
     "carries. Optional columns: \"slab\", \"column\" and \"object\", passed\n"
@@ -112,8 +113,8 @@ constexpr std::string_view kBatchHelp =
     "                         and of the verdicts, as the window shows them\n"
     "                         (default: bg, Bulgarian)\n"
     "  --notes                a last column \"notes\" with what the page's\n"
-    "                         verdicts alone do not tell (on ec2: what\n"
-    "                         EN 1992-1-1 asks beyond the classic check),\n"
+    "                         verdicts alone do not tell (on ec2 and en2023:\n"
+    "                         what EN 1992-1-1 asks beyond the page's check),\n"
     "                         joined by \" | \" (empty when none)\n"
     "  --report FILE.pdf      also write the floor's calculation report: a summary\n"
     "                         table, then every row's steps (the input may name\n"
@@ -127,7 +128,8 @@ constexpr std::string_view kBatchHelp =
 
 constexpr std::string_view kWindowUsage =
     "usage: slabpunch [--help] [--version] [--language en|bg] [FILE]\n"
-    "       slabpunch --sheets FLOOR.csv --folder DIR [--page bds|ec2] [--decimal-separator C]\n";
+    "       slabpunch --sheets FLOOR.csv --folder DIR [--page bds|ec2|en2023] [--decimal-separator "
+    "C]\n";
 
 constexpr std::string_view kWindowHelp =
     "\n"
@@ -148,17 +150,17 @@ constexpr std::string_view kWindowHelp =
     "\n"
     "  --sheets FLOOR.csv  write the sheet of every row of a floor file, without a\n"
     "                      window, into --folder DIR under the automatic names;\n"
-    "                      --page bds|ec2 for a file without a page column,\n"
+    "                      --page bds|ec2|en2023 for a file without a page column,\n"
     "                      --decimal-separator C as slabpunch-batch takes it\n"
     "Qt's own options (-platform NAME, -style NAME, ...) are accepted too.\n"
     "slabpunch-batch checks a whole floor from a CSV file.\n";
 
 constexpr std::string_view kSheetsUsage =
-    "usage: slabpunch --sheets FLOOR.csv --folder DIR [--page bds|ec2] "
+    "usage: slabpunch --sheets FLOOR.csv --folder DIR [--page bds|ec2|en2023] "
     "[--decimal-separator C]\n";
 
 constexpr std::string_view kBatchUsage =
-    "usage: slabpunch-batch bds|ec2 [--decimal-separator C] [--language en|bg] [--notes] "
+    "usage: slabpunch-batch bds|ec2|en2023 [--decimal-separator C] [--language en|bg] [--notes] "
     "[--report FILE.pdf] [INPUT ...]\n";
 
 std::string separatorMessage()

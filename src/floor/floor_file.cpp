@@ -16,7 +16,7 @@ namespace {
 
 constexpr std::array<std::string_view, kFloorColumnCount> kFloorColumnNames = {
     "slab", "column", "object", "check", "page"};
-constexpr std::string_view kPages[] = {"bds", "ec2"};
+constexpr std::string_view kPages[] = {"bds", "ec2", "en2023"};
 constexpr std::size_t kQuotedCharacters = 60;
 
 // The floor column a header name is, if any; `page` only where the file may
@@ -217,7 +217,7 @@ struct FloorRowReader::State {
         : reader(in), header(readFloorHeader(reader, page, true)), records(header, page, separator)
     {
         if (page.empty() && header.column(FloorColumn::Page) < 0)
-            throw FloorError("the floor file has no page column: give --page bds|ec2");
+            throw FloorError("the floor file has no page column: give --page bds|ec2|en2023");
     }
 };
 
@@ -257,7 +257,10 @@ std::vector<FloorRow> readFloorRows(std::istream& in, std::string_view page,
 
 std::string floorSheetName(const SheetRecord& record)
 {
-    return (record.page == "ec2" ? "EC2-" : "BDS-") + record.slab + "-" + record.column + ".jpg";
+    const std::string_view prefix = record.page == "ec2"      ? "EC2-"
+                                    : record.page == "en2023" ? "EN2023-"
+                                                              : "BDS-";
+    return std::string(prefix) + record.slab + "-" + record.column + ".jpg";
 }
 
 namespace {

@@ -8,6 +8,7 @@
 #include "bds.h"
 #include "check_texts.h"
 #include "ec2.h"
+#include "en2023_page.h"
 
 #include <algorithm>
 #include <array>
@@ -144,6 +145,8 @@ std::span<const FieldInfo> pageFieldsNamed(std::string_view page)
         return bdsFields();
     if (page == "ec2")
         return ec2Fields();
+    if (page == "en2023")
+        return en2023Fields();
     return {};
 }
 
@@ -344,7 +347,12 @@ std::string convertRecordedText(FieldKind kind, std::string_view text, std::stri
             return converted;
         }
         break;
-    case FieldKind::Edit: break;
+    case FieldKind::Edit:
+        // A verdict a check wrote is words, whose commas ("τRd,c") are no
+        // decimal separators.
+        if (checkTextIn(text, Language::Bulgarian))
+            return converted;
+        break;
     }
     std::size_t at = 0;
     while ((at = converted.find(from, at)) != std::string::npos) {

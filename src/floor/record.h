@@ -57,7 +57,8 @@ std::optional<RecordCheck> recordCheckOf(std::string_view name);
 // "BG" only, so "typed-perimeter" names none on "ec2".
 std::optional<RecordCheck> recordCheckOf(std::string_view name, std::string_view page);
 
-// The field table of the page a record names, "bds" or "ec2"; empty for any other.
+// The field table of the page a record names, "bds", "ec2" or
+// "en2023"; empty for any other.
 std::span<const FieldInfo> pageFieldsNamed(std::string_view page);
 
 // The slab marks of the command panel, the Cyrillic capitals "А" .. "Ф"
@@ -67,7 +68,7 @@ std::span<const std::string_view> slabMarks();
 bool isColumnMark(std::string_view text);
 
 struct SheetRecord {
-    std::string page; // "bds" or "ec2"
+    std::string page; // "bds", "ec2" or "en2023"
     RecordCheck check = RecordCheck::None;
     std::string separator; // the decimal separator the texts were written with
     std::string slab;      // a slab mark, without its tab
@@ -137,7 +138,8 @@ SheetRecord decodeRecord(std::string_view text);
 
 // The text of a field written under the decimal separator `from`, as it reads
 // under `to`. Edits hold numbers, or texts the check joined from numbers, so
-// every occurrence of `from` becomes `to`; the verdicts hold no separator. A
+// every occurrence of `from` becomes `to`; a verdict a check writes stays as it
+// is (those of page "EN 2023" hold commas that are no separators). A
 // list or radio group text changes only when it is a number under `from` (its
 // items are names and whole numbers). A label is a fixed text ("< 0,75.d=")
 // and never changes.
@@ -145,6 +147,7 @@ SheetRecord decodeRecord(std::string_view text);
 //   (Edit, "7 N 14 / 24,6 cm", ",", ".") -> "7 N 14 / 24.6 cm"
 //   (List, "C12/15", ",", ".")         -> "C12/15"
 //   (Label, "< 0,75.d=", ",", ".")     -> "< 0,75.d="
+//   (Edit, "τEd ≤ τRd,max: the slab is thick enough", ",", ".") -> unchanged
 std::string convertRecordedText(FieldKind kind, std::string_view text, std::string_view from,
                                 std::string_view to);
 

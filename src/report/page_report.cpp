@@ -54,6 +54,34 @@ constexpr InputField<Ec2Field> kEc2Inputs[] = {
     {Ec2Field::BarDiameter, "Ф", "[mm]"},
 };
 
+constexpr InputField<En2023Field> kEn2023Inputs[] = {
+    {En2023Field::ConcreteClass, "Бетон", ""},
+    {En2023Field::Fck, "fck=", "[MPa]"},
+    {En2023Field::GammaV, "γV=", ""},
+    {En2023Field::GammaS, "γS=", ""},
+    {En2023Field::Fyk, "fyk=", "[MPa]"},
+    {En2023Field::DLower, "Dlower=", "[mm]"},
+    {En2023Field::Position, "Колона", ""},
+    {En2023Field::Shape, "Сечение", ""},
+    {En2023Field::C1, "c1=", "[cm]"},
+    {En2023Field::C2, "c2=", "[cm]"},
+    {En2023Field::Ved, "VEd=", "[kN]"},
+    {En2023Field::SlabThickness, "hf=", "[cm]"},
+    {En2023Field::Cover, "a=", "[cm]"},
+    {En2023Field::TopBarX, "φx=", "[mm]"},
+    {En2023Field::TopBarY, "φy=", "[mm]"},
+    {En2023Field::SpacingX, "sx=", "[cm]"},
+    {En2023Field::SpacingY, "sy=", "[cm]"},
+    {En2023Field::BetaSource, "βe", ""},
+    {En2023Field::Mx, "Mx=", "[kNm]"},
+    {En2023Field::My, "My=", "[kNm]"},
+    {En2023Field::Kind, "Напречна армировка", ""},
+    {En2023Field::LinkDiameter, "φw=", "[mm]"},
+    {En2023Field::RadialSpacing, "sr=", "[cm]"},
+    {En2023Field::TangentialSpacing, "st=", "[cm]"},
+    {En2023Field::LinkCover, "cv=", "[cm]"},
+};
+
 const QString kTitle = QStringLiteral("Оразмеряване на продънване на стоманобетонна плоча");
 
 template <class Id> QString pageText(const PageControls<Id>& page, Id field)
@@ -77,6 +105,21 @@ void addHeading(Section& section, const ReportHeading& heading)
     section.column = heading.column;
     section.date = heading.date;
     section.program = heading.program;
+}
+
+// A summary line's first cells, none red: the row's name, the column's
+// position, its two sides, the slab and the load, as the page shows them.
+template <class Id>
+SummaryLine summaryHead(const QString& name, const PageControls<Id>& page, Id position, Id side,
+                        Id otherSide, Id slab, Id load, const QString& error)
+{
+    SummaryLine line;
+    line.cells = {name, pageText(page, position),
+                  pageText(page, side) + QStringLiteral(" / ") + pageText(page, otherSide),
+                  pageText(page, slab), pageText(page, load)};
+    line.red = {false, false, false, false, false};
+    line.error = error;
+    return line;
 }
 
 bool isBlank(const QString& text)
@@ -141,6 +184,17 @@ Section ec2ReportSection(const PageControls<Ec2Field>& page, const ReportHeading
     return s;
 }
 
+Section en2023ReportSection(const PageControls<En2023Field>& page, const ReportHeading& heading)
+{
+    Section s;
+    s.standard = QStringLiteral("EN 1992-1-1:2023, 8.4");
+    s.title = kTitle;
+    addHeading(s, heading);
+    addInputs<En2023Field>(s, page, kEn2023Inputs);
+    s.picture = {QStringLiteral(":/report/perimeters_en2023.svg"), 4, -1};
+    return s;
+}
+
 void finishBdsSection(Section& section, const PageControls<BdsField>& page, const BdsValues& values,
                       std::string_view separator)
 {
@@ -162,6 +216,23 @@ void finishEc2Section(Section& section, const PageControls<Ec2Field>& page,
         section.reinforcement = pageText(page, Ec2Field::ChosenBars);
     addNotes(section, QStringLiteral("Бележки по EN 1992-1-1"),
              ec2Notes(ec2NoteTexts(page, section.error.toStdString()), separator));
+}
+
+void finishEn2023Section(Section& section, const PageControls<En2023Field>& page,
+                         std::string_view separator)
+{
+    // Reinforcement only where the concrete alone does not suffice: its
+    // fields are empty otherwise.
+    if (section.error.isEmpty() && !isBlank(pageText(page, En2023Field::Rhow)))
+        section.reinforcement =
+            QStringLiteral("φw %1 mm, sr %2 cm, st %3 cm: ρw = %4 %, ρw,req = %5 %, st,max = %6 cm")
+                .arg(pageText(page, En2023Field::LinkDiameter),
+                     pageText(page, En2023Field::RadialSpacing),
+                     pageText(page, En2023Field::TangentialSpacing),
+                     pageText(page, En2023Field::Rhow), pageText(page, En2023Field::RhowRequired),
+                     pageText(page, En2023Field::StMax));
+    addNotes(section, QStringLiteral("Бележки по EN 1992-1-1:2023"),
+             en2023PageNotes(page, section.error.toStdString(), separator));
 }
 
 SummaryLayout bdsSummaryLayout()
@@ -186,16 +257,44 @@ SummaryLayout ec2SummaryLayout()
             {1.1, 1.05, 0.95, 0.7, 0.7, 2.1, 2.1, 1.1, 1.1, 0.9, 0.9}};
 }
 
+SummaryLayout en2023SummaryLayout()
+{
+    return {QStringLiteral("EN 1992-1-1:2023 — обобщение"),
+            {QStringLiteral("Колона"), QStringLiteral("Позиция"), QStringLiteral("c1 / c2 [cm]"),
+             QStringLiteral("hf [cm]"), QStringLiteral("VEd [kN]"), QStringLiteral("Проверка 1"),
+             QStringLiteral("Проверка 2"), QStringLiteral("Проверка 3"),
+             QStringLiteral("τEd / τRd,c"), QStringLiteral("τEd / τRd,max")},
+            5,
+            {1.1, 1, 1, 0.7, 0.7, 2, 2, 2, 0.9, 0.9}};
+}
+
+SummaryLine en2023SummaryLine(const QString& name, const PageControls<En2023Field>& page,
+                              const En2023Values& v, const QString& error,
+                              std::string_view separator)
+{
+    SummaryLine line =
+        summaryHead(name, page, En2023Field::Position, En2023Field::C1, En2023Field::C2,
+                    En2023Field::SlabThickness, En2023Field::Ved, error);
+    if (!error.isEmpty() || !v.checked)
+        return line;
+    const En2023Result& r = v.result;
+    line.cells << pageText(page, En2023Field::ConcreteVerdict)
+               << pageText(page, En2023Field::ThicknessVerdict)
+               << pageText(page, En2023Field::ReinforcementVerdict)
+               << ratioText(r.tauEd, r.tauRdc, separator)
+               << ratioText(r.tauEd, r.tauRdMax, separator);
+    line.red << !r.concreteSuffices << !r.thickEnough
+             << (r.reinforcementSuffices && !*r.reinforcementSuffices) << !r.concreteSuffices
+             << !r.thickEnough;
+    return line;
+}
+
 SummaryLine bdsSummaryLine(const QString& name, const PageControls<BdsField>& page,
                            const BdsValues& v, const QString& error, std::string_view separator)
 {
-    SummaryLine line;
-    line.cells = {name, pageText(page, BdsField::Scheme),
-                  pageText(page, BdsField::ColumnB) + QStringLiteral(" / ") +
-                      pageText(page, BdsField::ColumnH),
-                  pageText(page, BdsField::SlabThickness), pageText(page, BdsField::Load)};
-    line.red = {false, false, false, false, false};
-    line.error = error;
+    SummaryLine line =
+        summaryHead(name, page, BdsField::Scheme, BdsField::ColumnB, BdsField::ColumnH,
+                    BdsField::SlabThickness, BdsField::Load, error);
     if (!error.isEmpty())
         return line;
     const BdsVerdicts verdicts = bdsVerdicts(v);
@@ -211,13 +310,9 @@ SummaryLine bdsSummaryLine(const QString& name, const PageControls<BdsField>& pa
 SummaryLine ec2SummaryLine(const QString& name, const PageControls<Ec2Field>& page,
                            const Ec2Values& v, const QString& error, std::string_view separator)
 {
-    SummaryLine line;
-    line.cells = {name, pageText(page, Ec2Field::ColumnPosition),
-                  pageText(page, Ec2Field::ColumnC) + QStringLiteral(" / ") +
-                      pageText(page, Ec2Field::ColumnC2),
-                  pageText(page, Ec2Field::SlabThickness), pageText(page, Ec2Field::Ved)};
-    line.red = {false, false, false, false, false};
-    line.error = error;
+    SummaryLine line =
+        summaryHead(name, page, Ec2Field::ColumnPosition, Ec2Field::ColumnC, Ec2Field::ColumnC2,
+                    Ec2Field::SlabThickness, Ec2Field::Ved, error);
     if (!error.isEmpty())
         return line;
     // The code's values from the texts the page shows, as its notes take them;
@@ -291,6 +386,29 @@ private:
     const Ec2Values& m_values;
 };
 
+class En2023RowReport final : public RowReport {
+public:
+    En2023RowReport(const PageTexts<En2023Field>& page, const En2023Values& values)
+        : m_page(page), m_values(values)
+    {
+    }
+    SummaryLayout layout() const override { return en2023SummaryLayout(); }
+    void row(Section& section, SummaryLine& line, const QString& name, const RowViews&,
+             const QString& error, std::string_view separator) const override
+    {
+        Section built = en2023ReportSection(m_page, {});
+        built.stages = std::move(section.stages);
+        built.error = error;
+        finishEn2023Section(built, m_page, separator);
+        section = std::move(built);
+        line = en2023SummaryLine(name, m_page, m_values, error, separator);
+    }
+
+private:
+    const PageTexts<En2023Field>& m_page;
+    const En2023Values& m_values;
+};
+
 // The row report of the page's own standard, made as the page hands itself over.
 class RowReportMaker final : public RowPageVisitor {
 public:
@@ -302,6 +420,10 @@ public:
     void visit(const PageTexts<Ec2Field>& page, const Ec2Values& values) override
     {
         made = std::make_unique<Ec2RowReport>(page, values);
+    }
+    void visit(const PageTexts<En2023Field>& page, const En2023Values& values) override
+    {
+        made = std::make_unique<En2023RowReport>(page, values);
     }
 
     std::unique_ptr<RowReport> made;

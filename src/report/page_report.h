@@ -7,6 +7,7 @@
 
 #include "bds.h"
 #include "ec2.h"
+#include "en2023_page.h"
 #include "report.h"
 #include "row_page.h"
 
@@ -30,6 +31,7 @@ struct ReportHeading {
 Section bdsReportSection(const PageControls<BdsField>& page, bool typedPerimeter,
                          const ReportHeading& heading);
 Section ec2ReportSection(const PageControls<Ec2Field>& page, const ReportHeading& heading);
+Section en2023ReportSection(const PageControls<En2023Field>& page, const ReportHeading& heading);
 
 // After the check: the chosen reinforcement, as the page shows it, and the
 // notes the window's sign shows (each with its formula and the page's values)
@@ -39,6 +41,10 @@ void finishBdsSection(Section& section, const PageControls<BdsField>& page, cons
                       std::string_view separator);
 void finishEc2Section(Section& section, const PageControls<Ec2Field>& page,
                       std::string_view separator);
+// Page "EN 2023": the shear reinforcement when it was needed, and the note on
+// large supports.
+void finishEn2023Section(Section& section, const PageControls<En2023Field>& page,
+                         std::string_view separator);
 
 // The floor summaries: the table's layout, and one row's line. `name` is the
 // row's slab and column, or its number; `error` the text that stopped it.
@@ -48,12 +54,17 @@ SummaryLayout bdsSummaryLayout();
 // 1, so that a row whose classic verdicts pass and whose code check fails
 // stands out in the table.
 SummaryLayout ec2SummaryLayout();
+SummaryLayout en2023SummaryLayout();
 SummaryLine bdsSummaryLine(const QString& name, const PageControls<BdsField>& page,
                            const BdsValues& values, const QString& error,
                            std::string_view separator);
 SummaryLine ec2SummaryLine(const QString& name, const PageControls<Ec2Field>& page,
                            const Ec2Values& values, const QString& error,
                            std::string_view separator);
+
+SummaryLine en2023SummaryLine(const QString& name, const PageControls<En2023Field>& page,
+                              const En2023Values& values, const QString& error,
+                              std::string_view separator);
 
 // "slabpunch" and the program's version, for the heading block.
 QString programNameAndVersion();

@@ -103,9 +103,7 @@ void typeHeavyBars(MainWindow& w)
 // A window showing page "EN".
 std::unique_ptr<MainWindow> enWindow(MessagePresenter* presenter, const QString& separator)
 {
-    auto w = makeWindow(presenter, separator);
-    click(control(*w, "BitBtn6"));
-    return w;
+    return windowOnPage(presenter, separator, "BitBtn6");
 }
 
 } // namespace
@@ -644,6 +642,7 @@ void EnPageTest::tabOrder()
         "ComboBox2",
         "BitBtn5",
         "BitBtn6",
+        "BitBtn11",
         "Edit3",
         "LanguageList",
     };

@@ -8,6 +8,7 @@
 
 #include "bds.h"
 #include "ec2.h"
+#include "en2023_page.h"
 #include "layout.h"
 #include "main_window.h"
 #include "messages.h"
@@ -92,6 +93,15 @@ inline std::unique_ptr<MainWindow> makeWindow(MessagePresenter* presenter, const
     return makeWindow(presenter, std::make_shared<QString>(separator));
 }
 
+// A window shown on the page of a command panel's button ("BitBtn6": "EN").
+inline std::unique_ptr<MainWindow> windowOnPage(MessagePresenter* presenter,
+                                                const QString& separator, const char* button)
+{
+    auto w = makeWindow(presenter, separator);
+    QTest::mouseClick(w->findChild<QWidget*>(QLatin1String(button)), Qt::LeftButton);
+    return w;
+}
+
 template <class T = QWidget> T* control(const QWidget& window, const char* name)
 {
     T* w = window.findChild<T*>(QLatin1String(name));
@@ -109,6 +119,10 @@ inline WidgetControls<BdsField>& fieldsOf(const MainWindow& window, BdsField)
 inline WidgetControls<Ec2Field>& fieldsOf(const MainWindow& window, Ec2Field)
 {
     return window.enFields();
+}
+inline WidgetControls<En2023Field>& fieldsOf(const MainWindow& window, En2023Field)
+{
+    return window.en23Fields();
 }
 template <class Field>
 concept PageField = requires(const MainWindow& window, Field id)

@@ -565,7 +565,7 @@ private slots:
     {
         QTest::addColumn<QString>("page");
         QTest::addColumn<QString>("separator");
-        for (const char* page : {"bds", "ec2"})
+        for (const char* page : {"bds", "ec2", "en2023"})
             for (const char* separator : {",", "."})
                 QTest::addRow("%s %s", page, separator) << page << separator;
     }
@@ -612,7 +612,9 @@ private slots:
         std::vector<std::string> header, cells;
         QVERIFY(reader.readHeader(header));
 
-        const QString prefix = page == "bds" ? QStringLiteral("BDS-") : QStringLiteral("EC2-");
+        const QString prefix = page == "bds"   ? QStringLiteral("BDS-")
+                               : page == "ec2" ? QStringLiteral("EC2-")
+                                               : QStringLiteral("EN2023-");
         QStringList expectedFiles;
         for (qsizetype row = 1; row < lines.size(); ++row) {
             QVERIFY(reader.next(cells));
@@ -737,7 +739,7 @@ private slots:
                      std::string("slabpunch: the decimal separator must be one character, not a "
                                  "digit, sign, E, blank, double quote or line end\n"
                                  "usage: slabpunch --sheets FLOOR.csv --folder DIR "
-                                 "[--page bds|ec2] [--decimal-separator C]\n"));
+                                 "[--page bds|ec2|en2023] [--decimal-separator C]\n"));
             QVERIFY(!QFileInfo::exists(out));
         }
         // A ';' is a separator of both programs.

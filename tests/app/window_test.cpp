@@ -712,16 +712,26 @@ void WindowTest::tabOrder()
     QStringList visited;
     tabRound(field(*w, BdsField::ConcreteClass), 60, visited);
     const QStringList expected = {
-        "Beton_ComboBox", "Stomana_ComboBox", "alpha_Edit",     "b_Edit",
-        "h_Edit",         "F_Edit",           "angle_ComboBox", "Um_Edit",
-        "hf_Edit",        "Asw_in_Edit",      "Asw_Edit",       "aFb_Edit",
-        "Fbmax_Edit",     "Fb_Edit",          "Asmin_Edit",     "proverka1_Edit",
-        "proverka2_Edit", "br_Edit",          "d_ComboBox",     "Asusv_Edit",
-        "BitBtn4",        "RadioGroup2_0",    "Memo1",          "BitBtn8",
-        "BitBtn2",        "BitBtn3",          "CheckBox1",      "BitBtn1",
-        "BitBtn9",        "BitBtn10",         "Edit1",          "Edit2",
-        "ComboBox1",      "ComboBox2",        "BitBtn5",        "BitBtn6",
-        "Edit3",          "LanguageList",
+        "Beton_ComboBox", "Stomana_ComboBox",
+        "alpha_Edit",     "b_Edit",
+        "h_Edit",         "F_Edit",
+        "angle_ComboBox", "Um_Edit",
+        "hf_Edit",        "Asw_in_Edit",
+        "Asw_Edit",       "aFb_Edit",
+        "Fbmax_Edit",     "Fb_Edit",
+        "Asmin_Edit",     "proverka1_Edit",
+        "proverka2_Edit", "br_Edit",
+        "d_ComboBox",     "Asusv_Edit",
+        "BitBtn4",        "RadioGroup2_0",
+        "Memo1",          "BitBtn8",
+        "BitBtn2",        "BitBtn3",
+        "CheckBox1",      "BitBtn1",
+        "BitBtn9",        "BitBtn10",
+        "Edit1",          "Edit2",
+        "ComboBox1",      "ComboBox2",
+        "BitBtn5",        "BitBtn6",
+        "BitBtn11",       "Edit3",
+        "LanguageList",
     };
     QCOMPARE(visited, expected);
 }
@@ -740,9 +750,9 @@ void WindowTest::controlsInsidePage()
 
     // The command panel: from 831 to the right edge, 144 pixels wide or less.
     const QRect client(0, 0, 983, 579);
-    for (const char* name :
-         {"BitBtn5", "BitBtn6", "Label1", "Label2", "ComboBox1", "ComboBox2", "CheckBox1", "Edit1",
-          "Edit2", "BitBtn1", "BitBtn9", "BitBtn10", "BitBtn3", "LanguageList", "BitBtn2"}) {
+    for (const char* name : {"BitBtn5", "BitBtn6", "BitBtn11", "Label1", "Label2", "ComboBox1",
+                             "ComboBox2", "CheckBox1", "Edit1", "Edit2", "BitBtn1", "BitBtn9",
+                             "BitBtn10", "BitBtn3", "LanguageList", "BitBtn2"}) {
         const QRect g = control(*w, name)->geometry();
         QVERIFY2(g.left() >= 831 && g.width() <= 144 && client.contains(g), name);
     }
@@ -772,7 +782,7 @@ void WindowTest::noControlsOverlap()
     for (QWidget* c : w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (!c->isWindow() && c->isVisible())
             onWindow << c;
-    QCOMPARE(onWindow.size(), 18); // the notebook, the panel and the bottom line
+    QCOMPARE(onWindow.size(), 19); // the notebook, the panel and the bottom line
     const QString clash = pairwise(onWindow);
     QVERIFY2(clash.isEmpty(), qPrintable(clash));
 }

@@ -34,7 +34,7 @@ TEST_P(BatchInformation, AnswersOrPassesOn)
 }
 
 const std::string usage =
-    "usage: slabpunch-batch bds|ec2 [--decimal-separator C] [--language en|bg] [--notes]";
+    "usage: slabpunch-batch bds|ec2|en2023 [--decimal-separator C] [--language en|bg] [--notes]";
 const std::string version = std::string("slabpunch-batch ") + SLABPUNCH_TEST_VERSION;
 
 INSTANTIATE_TEST_SUITE_P(

@@ -102,8 +102,8 @@ TEST(CommandLines, InformationOnlyWhereAnOptionStands)
         Arguments arguments;
         std::optional<std::string> firstLine;
     };
-    const std::string batchUsage =
-        "usage: slabpunch-batch bds|ec2 [--decimal-separator C] [--language en|bg] [--notes]";
+    const std::string batchUsage = "usage: slabpunch-batch bds|ec2|en2023 [--decimal-separator C] "
+                                   "[--language en|bg] [--notes]";
     const std::string windowUsage =
         "usage: slabpunch [--help] [--version] [--language en|bg] [FILE]";
     const Case cases[] = {
@@ -133,7 +133,7 @@ TEST(CommandLines, ALanguageOfHelpIsAUsageError)
     EXPECT_EQ(window.usageError,
               "slabpunch: --language takes en or bg\n"
               "usage: slabpunch [--help] [--version] [--language en|bg] [FILE]\n"
-              "       slabpunch --sheets FLOOR.csv --folder DIR [--page bds|ec2] "
+              "       slabpunch --sheets FLOOR.csv --folder DIR [--page bds|ec2|en2023] "
               "[--decimal-separator C]\n");
 }
 
@@ -180,8 +180,8 @@ void expectRefused(std::span<const Refused> cases, std::string_view usage)
     }
 }
 
-const std::string_view sheetsUsage =
-    "usage: slabpunch --sheets FLOOR.csv --folder DIR [--page bds|ec2] [--decimal-separator C]\n";
+const std::string_view sheetsUsage = "usage: slabpunch --sheets FLOOR.csv --folder DIR [--page "
+                                     "bds|ec2|en2023] [--decimal-separator C]\n";
 
 // Usage errors of the window, read without Qt.
 TEST(CommandLines, WindowUsageErrors)
@@ -198,7 +198,7 @@ TEST(CommandLines, WindowUsageErrors)
         {{"--\x1b[2J"}, "slabpunch: unknown option '--\\x1b[2J'"},
     };
     expectRefused(cases, "usage: slabpunch [--help] [--version] [--language en|bg] [FILE]\n"
-                         "       slabpunch --sheets FLOOR.csv --folder DIR [--page bds|ec2] "
+                         "       slabpunch --sheets FLOOR.csv --folder DIR [--page bds|ec2|en2023] "
                          "[--decimal-separator C]\n");
 }
 
@@ -296,7 +296,8 @@ TEST(CommandLines, Batch)
     };
     const Case cases[] = {
         {{},
-         "usage: slabpunch-batch bds|ec2 [--decimal-separator C] [--language en|bg] [--notes] "
+         "usage: slabpunch-batch bds|ec2|en2023 [--decimal-separator C] [--language en|bg] "
+         "[--notes] "
          "[--report FILE.pdf] [INPUT ...]"},
         {{"--notes", "bds"}, "slabpunch-batch: unknown page '--notes'"},
         {{"bds", "--decimal-separator"}, "slabpunch-batch: --decimal-separator needs a character"},

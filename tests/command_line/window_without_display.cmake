@@ -5,8 +5,8 @@
 # --sheets refuses a separator the batch tool refuses before a sheet is made.
 set(no_display ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY
   QT_QPA_PLATFORM=)
-set(usage "usage: slabpunch [--help] [--version] [--language en|bg] [FILE]\n       slabpunch --sheets FLOOR.csv --folder DIR [--page bds|ec2] [--decimal-separator C]\n")
-set(sheets_usage "usage: slabpunch --sheets FLOOR.csv --folder DIR [--page bds|ec2] [--decimal-separator C]\n")
+set(usage "usage: slabpunch [--help] [--version] [--language en|bg] [FILE]\n       slabpunch --sheets FLOOR.csv --folder DIR [--page bds|ec2|en2023] [--decimal-separator C]\n")
+set(sheets_usage "usage: slabpunch --sheets FLOOR.csv --folder DIR [--page bds|ec2|en2023] [--decimal-separator C]\n")
 set(work "${CMAKE_CURRENT_BINARY_DIR}/window-without-display")
 file(REMOVE_RECURSE "${work}")
 file(MAKE_DIRECTORY "${work}")

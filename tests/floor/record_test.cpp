@@ -376,6 +376,12 @@ TEST(Record, SeparatorConversion)
         {FieldKind::Edit, "1,2,3", ",", ".", "1.2.3"},
         {FieldKind::Edit, "15 N 14 / 24,6 cm", ",", ".", "15 N 14 / 24.6 cm"},
         {FieldKind::Edit, kBarsNeeded.data(), ",", ".", kBarsNeeded.data()},
+        // Page "EN 2023": its verdicts' commas are words, in either language.
+        {FieldKind::Edit, "τEd > τRd,c: необходима е напречна армировка", ",", ".",
+         "τEd > τRd,c: необходима е напречна армировка"},
+        {FieldKind::Edit, "τEd ≤ τRd,cs: the shear reinforcement suffices", ",", "٫",
+         "τEd ≤ τRd,cs: the shear reinforcement suffices"},
+        {FieldKind::Edit, "τEd > τRd,c: 1,5", ",", ".", "τEd > τRd.c: 1.5"}, // no verdict
         {FieldKind::Edit, "0,09", ",", ",", "0,09"},
         {FieldKind::Edit, "0٫09", "٫", ".", "0.09"},
         {FieldKind::Edit, "0,09", ",", "٫", "0٫09"},

@@ -1,0 +1,276 @@
+#include "page_en2023.h"
+
+#include "notes_sign.h"
+
+#include "en2023_page.h"
+#include "widgets.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace slabpunch::app {
+namespace {
+
+constexpr unsigned kInput = Input | Centred; // a field the user fills
+constexpr unsigned kField = Centred;         // a field with the window colour
+
+using enum Kind;
+
+// clang-format off
+// Page pixels. A caption sized to its text stands just before its field and
+// moves left to end two pixels before it (keepCaptionsClear), so the captions
+// of a column end together in any face. The inputs fill the left column, the
+// depths and ratios under them; right of the bevel the pictures of the
+// perimeters, then the four stages of the check under their bold headings,
+// each verdict on a line of its own.
+constexpr Control kLayout[] = {
+    // Concrete and the partial factors
+    {Label,      "en23_Label1",   52,   12,   0,   0, QT_TRANSLATE_NOOP("En2023Page", "Бетон"), "en23_class_Combo"},
+    {List,       "en23_class_Combo",   62,    9,  80,  21},
+    {Label,      "en23_Label2",   34,   39,   0,   0, "fck=", "en23_fck_Edit"},
+    {Edit,       "en23_fck_Edit",   44,   36,  44,  21, "", {}, kField},
+    {Label,      "en23_Label3",   91,   39,   0,   0, "[MPa]"},
+    {Label,      "en23_Label4",  148,   39,   0,   0, "γV=", "en23_gammaV_Edit"},
+    {Edit,       "en23_gammaV_Edit",  158,   36,  44,  21, "", {}, kInput},
+    {Label,      "en23_Label5",   34,   66,   0,   0, "fyk=", "en23_fyk_Edit"},
+    {Edit,       "en23_fyk_Edit",   44,   63,  44,  21, "", {}, kInput},
+    {Label,      "en23_Label6",   91,   66,   0,   0, "[MPa]"},
+    {Label,      "en23_Label7",  148,   66,   0,   0, "γS=", "en23_gammaS_Edit"},
+    {Edit,       "en23_gammaS_Edit",  158,   63,  44,  21, "", {}, kInput},
+    {Label,      "en23_Label8",   34,   93,   0,   0, "Dlower=", "en23_Dlower_Edit"},
+    {Edit,       "en23_Dlower_Edit",   44,   90,  44,  21, "", {}, kInput},
+    {Label,      "en23_Label9",   91,   93,   0,   0, "[mm]"},
+    // Column and load
+    {List,       "en23_position_Combo",    4,  117, 100,  21},
+    {List,       "en23_shape_Combo",  110,  117, 120,  21},
+    {Label,      "en23_Label10",   34,  147,   0,   0, "c1=", "en23_c1_Edit"},
+    {Edit,       "en23_c1_Edit",   44,  144,  44,  21, "", {}, kInput},
+    {Label,      "en23_Label11",   91,  147,   0,   0, "[cm]"},
+    {Label,      "en23_Label12",  148,  147,   0,   0, "c2=", "en23_c2_Edit"},
+    {Edit,       "en23_c2_Edit",  158,  144,  44,  21, "", {}, kInput},
+    {Label,      "en23_Label13",  205,  147,   0,   0, "[cm]"},
+    {Label,      "en23_Label14",   34,  174,   0,   0, "VEd=", "en23_Ved_Edit"},
+    {Edit,       "en23_Ved_Edit",   44,  171,  44,  21, "", {}, kInput},
+    {Label,      "en23_Label15",   91,  174,   0,   0, "[kN]"},
+    {Label,      "en23_Label16",   34,  201,   0,   0, "hf=", "en23_hf_Edit"},
+    {Edit,       "en23_hf_Edit",   44,  198,  44,  21, "", {}, kInput},
+    {Label,      "en23_Label17",   91,  201,   0,   0, "[cm]"},
+    {Label,      "en23_Label18",  148,  201,   0,   0, "a=", "en23_a_Edit"},
+    {Edit,       "en23_a_Edit",  158,  198,  44,  21, "", {}, kInput},
+    {Label,      "en23_Label19",  205,  201,   0,   0, "[cm]"},
+    // Top reinforcement
+    {Label,      "en23_Label20",    4,  225,   0,   0, QT_TRANSLATE_NOOP("En2023Page", "Горна армировка")},
+    {Label,      "en23_Label21",   34,  246,   0,   0, "φx=", "en23_phix_Edit"},
+    {Edit,       "en23_phix_Edit",   44,  243,  44,  21, "", {}, kInput},
+    {Label,      "en23_Label22",   91,  246,   0,   0, "[mm]"},
+    {Label,      "en23_Label23",  148,  246,   0,   0, "φy=", "en23_phiy_Edit"},
+    {Edit,       "en23_phiy_Edit",  158,  243,  44,  21, "", {}, kInput},
+    {Label,      "en23_Label24",  205,  246,   0,   0, "[mm]"},
+    {Label,      "en23_Label25",   34,  273,   0,   0, "sx=", "en23_sx_Edit"},
+    {Edit,       "en23_sx_Edit",   44,  270,  44,  21, "", {}, kInput},
+    {Label,      "en23_Label26",   91,  273,   0,   0, "[cm]"},
+    {Label,      "en23_Label27",  148,  273,   0,   0, "sy=", "en23_sy_Edit"},
+    {Edit,       "en23_sy_Edit",  158,  270,  44,  21, "", {}, kInput},
+    {Label,      "en23_Label28",  205,  273,   0,   0, "[cm]"},
+    // beta_e: from the table, the moments, or typed (then written back)
+    {Label,      "en23_Label29",   34,  300,   0,   0, "βe", "en23_betaSource_Combo"},
+    {List,       "en23_betaSource_Combo",   44,  297,  74,  21},
+    {Label,      "en23_Label30",  148,  300,   0,   0, "βe=", "en23_betae_Edit"},
+    {Edit,       "en23_betae_Edit",  158,  297,  44,  21, "", {}, kInput},
+    {Label,      "en23_Label31",   34,  327,   0,   0, "Mx=", "en23_Mx_Edit"},
+    {Edit,       "en23_Mx_Edit",   44,  324,  44,  21, "", {}, kInput},
+    {Label,      "en23_Label32",   91,  327,   0,   0, "[kNm]"},
+    {Label,      "en23_Label33",  148,  327,   0,   0, "My=", "en23_My_Edit"},
+    {Edit,       "en23_My_Edit",  158,  324,  44,  21, "", {}, kInput},
+    {Label,      "en23_Label34",  205,  327,   0,   0, "[kNm]"},
+    // Shear reinforcement
+    {Label,      "en23_Label35",    4,  354,   0,   0, QT_TRANSLATE_NOOP("En2023Page", "Напречна армировка")},
+    {List,       "en23_kind_Combo",  130,  351, 100,  21},
+    {Label,      "en23_Label36",   34,  381,   0,   0, "φw=", "en23_phiw_Edit"},
+    {Edit,       "en23_phiw_Edit",   44,  378,  44,  21, "", {}, kInput},
+    {Label,      "en23_Label37",   91,  381,   0,   0, "[mm]"},
+    {Label,      "en23_Label38",  148,  381,   0,   0, "cv=", "en23_cv_Edit"},
+    {Edit,       "en23_cv_Edit",  158,  378,  44,  21, "", {}, kInput},
+    {Label,      "en23_Label39",  205,  381,   0,   0, "[cm]"},
+    {Label,      "en23_Label40",   34,  408,   0,   0, "sr=", "en23_sr_Edit"},
+    {Edit,       "en23_sr_Edit",   44,  405,  44,  21, "", {}, kInput},
+    {Label,      "en23_Label41",   91,  408,   0,   0, "[cm]"},
+    {Label,      "en23_Label42",  148,  408,   0,   0, "st=", "en23_st_Edit"},
+    {Edit,       "en23_st_Edit",  158,  405,  44,  21, "", {}, kInput},
+    {Label,      "en23_Label43",  205,  408,   0,   0, "[cm]"},
+    // Depths and ratios of the top bars
+    {Label,      "en23_Label44",   34,  435,   0,   0, "dx=", "en23_dx_Edit"},
+    {Edit,       "en23_dx_Edit",   44,  432,  44,  21, "", {}, kField},
+    {Label,      "en23_Label45",   91,  435,   0,   0, "[cm]"},
+    {Label,      "en23_Label46",  148,  435,   0,   0, "dy=", "en23_dy_Edit"},
+    {Edit,       "en23_dy_Edit",  158,  432,  44,  21, "", {}, kField},
+    {Label,      "en23_Label47",  205,  435,   0,   0, "[cm]"},
+    {Label,      "en23_Label48",   34,  462,   0,   0, "dv=", "en23_dv_Edit"},
+    {Edit,       "en23_dv_Edit",   44,  459,  44,  21, "", {}, kField},
+    {Label,      "en23_Label49",   91,  462,   0,   0, "[cm]"},
+    {Label,      "en23_Label50",  148,  462,   0,   0, "ddg=", "en23_ddg_Edit"},
+    {Edit,       "en23_ddg_Edit",  158,  459,  44,  21, "", {}, kField},
+    {Label,      "en23_Label51",  205,  462,   0,   0, "[mm]"},
+    {Label,      "en23_Label52",   34,  489,   0,   0, "ρx=", "en23_rhox_Edit"},
+    {Edit,       "en23_rhox_Edit",   44,  486,  44,  21, "", {}, kField},
+    {Label,      "en23_Label53",   91,  489,   0,   0, "[%]"},
+    {Label,      "en23_Label54",  148,  489,   0,   0, "ρy=", "en23_rhoy_Edit"},
+    {Edit,       "en23_rhoy_Edit",  158,  486,  44,  21, "", {}, kField},
+    {Label,      "en23_Label55",  205,  489,   0,   0, "[%]"},
+    {Label,      "en23_Label56",   34,  516,   0,   0, "ρl=", "en23_rhol_Edit"},
+    {Edit,       "en23_rhol_Edit",   44,  513,  44,  21, "", {}, kField},
+    {Label,      "en23_Label57",   91,  516,   0,   0, "[%]"},
+    // Runs the page's full height (the notebook cuts it there).
+    {Bevel,      "en23_Bevel", 240, 0, 8, 540},
+    {Image,      "en23_Image", 258, 9, 530, 112, "", {}, Unscaled, "perimeters_en2023.svg"},
+    {Image,      "en23_Flag", 793, 0, 24, 16, "", {}, Plain, "flag_eu.svg"},
+    // 1. Without shear reinforcement
+    {Label,      "en23_Label58", 258,  127,   0,   0, QT_TRANSLATE_NOOP("En2023Page", "1. Продънване без напречна армировка"), {}, Bold},
+    {Label,      "en23_Label59",  308,  148,   0,   0, "b0=", "en23_b0_Edit"},
+    {Edit,       "en23_b0_Edit",  318,  145,  56,  21, "", {}, kField},
+    {Label,      "en23_Label60",  379,  148,   0,   0, "[cm]"},
+    {Label,      "en23_Label61",  484,  148,   0,   0, "b0,5=", "en23_b05_Edit"},
+    {Edit,       "en23_b05_Edit",  494,  145,  56,  21, "", {}, kField},
+    {Label,      "en23_Label62",  553,  148,   0,   0, "[cm]"},
+    {Label,      "en23_Label63",  654,  148,   0,   0, "kpb=", "en23_kpb_Edit"},
+    {Edit,       "en23_kpb_Edit",  664,  145,  56,  21, "", {}, kField},
+    {Label,      "en23_Label64",  308,  175,   0,   0, "τEd=", "en23_tauEd_Edit"},
+    {Edit,       "en23_tauEd_Edit",  318,  172,  56,  21, "", {}, kField},
+    {Label,      "en23_Label65",  379,  175,   0,   0, "[MPa]"},
+    {Label,      "en23_Label66",  484,  175,   0,   0, "τRd,c=", "en23_tauRdc_Edit"},
+    {Edit,       "en23_tauRdc_Edit",  494,  172,  56,  21, "", {}, kField},
+    {Label,      "en23_Label67",  553,  175,   0,   0, "[MPa]"},
+    {Label,      "en23_Label68",  654,  175,   0,   0, "τRdc,min=", "en23_tauRdcmin_Edit"},
+    {Edit,       "en23_tauRdcmin_Edit",  664,  172,  56,  21, "", {}, kField},
+    {Label,      "en23_Label69",  723,  175,   0,   0, "[MPa]"},
+    {Edit,       "en23_verdict1_Edit",  262,  199, 536,  21, "", {}, kField},
+    // 2. The most the slab takes whatever its reinforcement
+    {Label,      "en23_Label70", 258,  228,   0,   0, QT_TRANSLATE_NOOP("En2023Page", "2. Максимална устойчивост на продънване"), {}, Bold},
+    {Label,      "en23_Label71",  308,  249,   0,   0, "ηsys=", "en23_etasys_Edit"},
+    {Edit,       "en23_etasys_Edit",  318,  246,  56,  21, "", {}, kField},
+    {Label,      "en23_Label72",  484,  249,   0,   0, "τRd,max=", "en23_tauRdmax_Edit"},
+    {Edit,       "en23_tauRdmax_Edit",  494,  246,  56,  21, "", {}, kField},
+    {Label,      "en23_Label73",  553,  249,   0,   0, "[MPa]"},
+    {Edit,       "en23_verdict2_Edit",  262,  273, 536,  21, "", {}, kField},
+    // 3. Shear reinforcement, where the concrete alone does not suffice
+    {Label,      "en23_Label74", 258,  302,   0,   0, QT_TRANSLATE_NOOP("En2023Page", "3. Напречна армировка"), {}, Bold},
+    {Label,      "en23_Label75",  308,  323,   0,   0, "ηc=", "en23_etac_Edit"},
+    {Edit,       "en23_etac_Edit",  318,  320,  56,  21, "", {}, kField},
+    {Label,      "en23_Label76",  484,  323,   0,   0, "ηs=", "en23_etas_Edit"},
+    {Edit,       "en23_etas_Edit",  494,  320,  56,  21, "", {}, kField},
+    {Label,      "en23_Label77",  654,  323,   0,   0, "fywd=", "en23_fywd_Edit"},
+    {Edit,       "en23_fywd_Edit",  664,  320,  56,  21, "", {}, kField},
+    {Label,      "en23_Label78",  723,  323,   0,   0, "[MPa]"},
+    {Label,      "en23_Label79",  308,  350,   0,   0, "ρw=", "en23_rhow_Edit"},
+    {Edit,       "en23_rhow_Edit",  318,  347,  56,  21, "", {}, kField},
+    {Label,      "en23_Label80",  379,  350,   0,   0, "[%]"},
+    {Label,      "en23_Label81",  484,  350,   0,   0, "ρw,req=", "en23_rhowreq_Edit"},
+    {Edit,       "en23_rhowreq_Edit",  494,  347,  56,  21, "", {}, kField},
+    {Label,      "en23_Label82",  553,  350,   0,   0, "[%]"},
+    {Label,      "en23_Label83",  654,  350,   0,   0, "st,max=", "en23_stmax_Edit"},
+    {Edit,       "en23_stmax_Edit",  664,  347,  56,  21, "", {}, kField},
+    {Label,      "en23_Label84",  723,  350,   0,   0, "[cm]"},
+    {Label,      "en23_Label85",  308,  377,   0,   0, "τRd,cs=", "en23_tauRdcs_Edit"},
+    {Edit,       "en23_tauRdcs_Edit",  318,  374,  56,  21, "", {}, kField},
+    {Label,      "en23_Label86",  379,  377,   0,   0, "[MPa]"},
+    {Edit,       "en23_verdict3_Edit",  262,  401, 536,  21, "", {}, kField},
+    // 4. Beyond the reinforced zone
+    {Label,      "en23_Label87", 258,  430,   0,   0, QT_TRANSLATE_NOOP("En2023Page", "4. Периметър извън армираната зона"), {}, Bold},
+    {Label,      "en23_Label88",  308,  451,   0,   0, "dv,out=", "en23_dvout_Edit"},
+    {Edit,       "en23_dvout_Edit",  318,  448,  56,  21, "", {}, kField},
+    {Label,      "en23_Label89",  379,  451,   0,   0, "[cm]"},
+    {Label,      "en23_Label90",  484,  451,   0,   0, "b0,5,out=", "en23_b05out_Edit"},
+    {Edit,       "en23_b05out_Edit",  494,  448,  56,  21, "", {}, kField},
+    {Label,      "en23_Label91",  553,  451,   0,   0, "[cm]"},
+    {Label,      "en23_Label92",  654,  451,   0,   0, "rout=", "en23_rout_Edit"},
+    {Edit,       "en23_rout_Edit",  664,  448,  56,  21, "", {}, kField},
+    {Label,      "en23_Label93",  723,  451,   0,   0, "[cm]"},
+    // Shown only while the last check leaves notes; beside τRd,cs.
+    {Image,      "notes",      494, 372, 24, 24, "", {}, Plain, "notes.svg"},
+    {Button,     "en23_check_Button", 678, 486, 125, 43, QT_TRANSLATE_NOOP("En2023Page", "Изчисли"), {}, DefaultButton, "btn_calc.svg"},
+};
+
+constexpr std::string_view kTabOrder[] = {
+    "en23_class_Combo",
+    "en23_fck_Edit",
+    "en23_gammaV_Edit",
+    "en23_fyk_Edit",
+    "en23_gammaS_Edit",
+    "en23_Dlower_Edit",
+    "en23_position_Combo",
+    "en23_shape_Combo",
+    "en23_c1_Edit",
+    "en23_c2_Edit",
+    "en23_Ved_Edit",
+    "en23_hf_Edit",
+    "en23_a_Edit",
+    "en23_phix_Edit",
+    "en23_phiy_Edit",
+    "en23_sx_Edit",
+    "en23_sy_Edit",
+    "en23_betaSource_Combo",
+    "en23_betae_Edit",
+    "en23_Mx_Edit",
+    "en23_My_Edit",
+    "en23_kind_Combo",
+    "en23_phiw_Edit",
+    "en23_cv_Edit",
+    "en23_sr_Edit",
+    "en23_st_Edit",
+    "en23_dx_Edit",
+    "en23_dy_Edit",
+    "en23_dv_Edit",
+    "en23_ddg_Edit",
+    "en23_rhox_Edit",
+    "en23_rhoy_Edit",
+    "en23_rhol_Edit",
+    "en23_b0_Edit",
+    "en23_b05_Edit",
+    "en23_kpb_Edit",
+    "en23_tauEd_Edit",
+    "en23_tauRdc_Edit",
+    "en23_tauRdcmin_Edit",
+    "en23_verdict1_Edit",
+    "en23_etasys_Edit",
+    "en23_tauRdmax_Edit",
+    "en23_verdict2_Edit",
+    "en23_etac_Edit",
+    "en23_etas_Edit",
+    "en23_fywd_Edit",
+    "en23_rhow_Edit",
+    "en23_rhowreq_Edit",
+    "en23_stmax_Edit",
+    "en23_tauRdcs_Edit",
+    "en23_verdict3_Edit",
+    "en23_dvout_Edit",
+    "en23_b05out_Edit",
+    "en23_rout_Edit",
+    "en23_check_Button",
+};
+// clang-format on
+
+} // namespace
+
+const PageLayout& en2023PageLayout()
+{
+    static const PageLayout layout{"EN2023",
+                                   kLayout,
+                                   kTabOrder,
+                                   en2023Fields(),
+                                   /*keepCaptionsClear=*/true,
+                                   "En2023Page"};
+    return layout;
+}
+
+En2023Page buildEn2023Page(QWidget* parent, bool usesDecimalPoint, Language language)
+{
+    En2023Page page;
+    static_cast<BuiltPage&>(page) =
+        buildPage(parent, en2023PageLayout(), usesDecimalPoint, language);
+    page.notes = notesSign(page);
+    return page;
+}
+
+} // namespace slabpunch::app

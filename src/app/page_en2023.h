@@ -1,0 +1,36 @@
+#pragma once
+
+// Page "EN 2023" of the notebook: punching by EN 1992-1-1:2023, clause 8.4.
+// Built like page "EN": one layout table in page pixels (kPageSize), the
+// inputs at the left, the stages of the check with their verdicts at the
+// right under the pictures of the perimeters; the fields take their object
+// names, items, starting texts and accessible names from the core's field
+// table (en2023Fields).
+
+#include "page_builder.h"
+
+#include <QWidget>
+
+#include <vector>
+
+namespace slabpunch {
+struct PageNote;
+}
+
+namespace slabpunch::app {
+
+struct En2023Page : BuiltPage {
+    // The amber sign beside the third verdict: shown while the last check
+    // leaves notes (a side longer than 3 dv). Its tooltip holds the notes one
+    // per line; accessible name "notes" (notes_sign.h).
+    QWidget* notes = nullptr;
+};
+
+const PageLayout& en2023PageLayout();
+
+// Builds the page as a child of `parent`, every field with its starting text
+// in the form `usesDecimalPoint` picks.
+En2023Page buildEn2023Page(QWidget* parent, bool usesDecimalPoint,
+                           Language language = Language::Bulgarian);
+
+} // namespace slabpunch::app
