@@ -87,4 +87,11 @@ void translatePage(const BuiltPage& built, const PageLayout& layout, Language to
         keepCaptionsClear(built.controls);
 }
 
+void showNotesSign(QWidget* sign, const QString& lines)
+{
+    sign->setToolTip(lines);
+    sign->setAccessibleDescription(lines);
+    sign->setVisible(!lines.isEmpty());
+}
+
 } // namespace slabpunch::app

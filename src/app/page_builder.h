@@ -18,6 +18,10 @@ class QPushButton;
 
 namespace slabpunch::app {
 
+// The looks of a page's fields in its layout table.
+inline constexpr unsigned kInput = Input | Centred; // a field the user fills
+inline constexpr unsigned kField = Centred;         // a field with the window colour
+
 // Every page of the notebook, in page pixels.
 inline constexpr QSize kPageSize(817, 540);
 
@@ -55,5 +59,9 @@ BuiltPage buildPage(QWidget* parent, const PageLayout& layout, bool usesDecimalP
 // (the selections stay), and every text a check wrote as its twin in `to`
 // (check_texts.h). Inputs, numbers and texts the user typed stay.
 void translatePage(const BuiltPage& built, const PageLayout& layout, Language to);
+
+// A page's notes sign: shown with `lines` (one note a line) as its tooltip
+// and accessible description, hidden when there are none.
+void showNotesSign(QWidget* sign, const QString& lines);
 
 } // namespace slabpunch::app

@@ -12,9 +12,6 @@
 namespace slabpunch::app {
 namespace {
 
-constexpr unsigned kInput = Input | Centred; // a field the user fills
-constexpr unsigned kField = Centred;         // a field with the window colour
-
 using enum Kind;
 
 // clang-format off
@@ -186,10 +183,7 @@ EnPage buildEnPage(QWidget* parent, bool usesDecimalPoint, Language language)
 
 void showEc2Notes(const EnPage& page, const std::vector<Ec2Note>& notes)
 {
-    const QString lines = QString::fromStdString(joinNotes(notes, "\n"));
-    page.notes->setToolTip(lines);
-    page.notes->setAccessibleDescription(lines);
-    page.notes->setVisible(!notes.empty());
+    showNotesSign(page.notes, QString::fromStdString(joinNotes(notes, "\n")));
 }
 
 } // namespace slabpunch::app

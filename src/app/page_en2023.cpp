@@ -1,5 +1,6 @@
 #include "page_en2023.h"
 
+#include "ec2_notes.h"
 #include "en2023_page.h"
 #include "widgets.h"
 
@@ -10,9 +11,6 @@
 
 namespace slabpunch::app {
 namespace {
-
-constexpr unsigned kInput = Input | Centred; // a field the user fills
-constexpr unsigned kField = Centred;         // a field with the window colour
 
 using enum Kind;
 
@@ -275,15 +273,7 @@ En2023Page buildEn2023Page(QWidget* parent, bool usesDecimalPoint, Language lang
 
 void showEn2023Notes(const En2023Page& page, const std::vector<PageNote>& notes)
 {
-    QString lines;
-    for (const PageNote& note : notes) {
-        if (!lines.isEmpty())
-            lines += QLatin1Char('\n');
-        lines += QString::fromStdString(note.text);
-    }
-    page.notes->setToolTip(lines);
-    page.notes->setAccessibleDescription(lines);
-    page.notes->setVisible(!notes.empty());
+    showNotesSign(page.notes, QString::fromStdString(joinNotes(notes, "\n")));
 }
 
 } // namespace slabpunch::app
