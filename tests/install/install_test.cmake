@@ -43,6 +43,7 @@ set(expected
   share/doc/slabpunch/copyright
   share/doc/slabpunch/examples/bds-floor.csv
   share/doc/slabpunch/examples/ec2-floor.csv
+  share/doc/slabpunch/examples/en2023-floor.csv
   share/man/man1/slabpunch-batch.1)
 if(DEBIAN)
   set(man_suffix ".gz")
@@ -106,7 +107,7 @@ if(NOT out STREQUAL "slabpunch-batch ${VERSION}\n" OR NOT err STREQUAL "")
   fail("slabpunch-batch --version printed '${out}' and '${err}'")
 endif()
 run(batch-help EXPECT 0 COMMAND "${batch}" ec2 --help)
-if(NOT out MATCHES "^usage: slabpunch-batch bds\\|ec2 " OR NOT out MATCHES "Exit status" OR
+if(NOT out MATCHES "^usage: slabpunch-batch bds\\|ec2\\|en2023 " OR NOT out MATCHES "Exit status" OR
    NOT err STREQUAL "")
   fail("slabpunch-batch --help printed '${out}' and '${err}'")
 endif()
