@@ -12,9 +12,6 @@
 namespace slabpunch::app {
 namespace {
 
-constexpr unsigned kInput = Input | Centred; // a field the user fills
-constexpr unsigned kField = Centred;         // a field with the window colour
-
 // The formulas as the page shows them, pi written as the arithmetic uses it.
 constexpr std::string_view kFormulas = "Asw=max( (F-0.85*Fb)/(0.8*Rsw*sin(angle*3.14159/180)) , "
                                        "(0.85*Fb)/(2*Rsw*sin(angle*3.14159/180)))\n"

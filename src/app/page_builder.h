@@ -18,6 +18,10 @@ class QPushButton;
 
 namespace slabpunch::app {
 
+// The looks of a page's fields in its layout table.
+inline constexpr unsigned kInput = Input | Centred; // a field the user fills
+inline constexpr unsigned kField = Centred;         // a field with the window colour
+
 // Every page of the notebook, in page pixels.
 inline constexpr QSize kPageSize(817, 540);
 

@@ -13,9 +13,6 @@
 namespace slabpunch::app {
 namespace {
 
-constexpr unsigned kInput = Input | Centred; // a field the user fills
-constexpr unsigned kField = Centred;         // a field with the window colour
-
 using enum Kind;
 
 // clang-format off

@@ -324,8 +324,9 @@ void traceEc2Stage4(TraceSink& sink, const Ec2Values& v, std::string_view sep)
     traceStep(&sink, kO, sep, {v.R, v.d}, v.O);
 }
 
-void traceEn2023(TraceSink& sink, const En2023Values& v, std::string_view sep)
+void traceEn2023(TraceSink& sink, const En2023Values& v, std::string_view sep, Language language)
 {
+    const En2023Headings& headings = kEn2023Headings[language == Language::English ? 1 : 0];
     const En2023Input& in = v.input;
     const En2023Result& r = v.result;
     // Each value as the page shows it: lengths and ratios to 2 decimals,
@@ -333,7 +334,7 @@ void traceEn2023(TraceSink& sink, const En2023Values& v, std::string_view sep)
     const auto two = [](double x) { return en2023Shown(x, -2); };
     const auto three = [](double x) { return en2023Shown(x, -3); };
 
-    sink.stage(kEn2023InputsHeading);
+    sink.stage(headings.inputs);
     traceStep(&sink, kEn23Dx, sep, {in.hf, in.a, in.phix}, two(r.dx));
     traceStep(&sink, kEn23Dy, sep, {two(r.dx), in.phix, in.phiy}, two(r.dy));
     traceStep(&sink, kEn23Dv, sep, {two(r.dx), two(r.dy)}, two(r.dv));
@@ -372,7 +373,7 @@ void traceEn2023(TraceSink& sink, const En2023Values& v, std::string_view sep)
         break;
     }
 
-    sink.stage(kEn2023Stage1);
+    sink.stage(headings.stage1);
     traceStep(&sink, kEn23TauEd, sep, {three(betae), in.VEd, two(r.b05), two(r.dv)},
               three(r.tauEd));
     traceStep(&sink, kEn23Kpb, sep, {two(r.b0), two(r.b05)}, three(r.kpb));
@@ -382,13 +383,13 @@ void traceEn2023(TraceSink& sink, const En2023Values& v, std::string_view sep)
         three(r.tauRdc));
     traceStep(&sink, kEn23TauRdcMin, sep,
               {in.gammaV, in.fck, in.fyk, in.gammaS, two(r.ddg), two(r.dv)}, three(r.tauRdcMin));
-    const En2023Texts& texts = en2023Texts(Language::Bulgarian);
+    const En2023Texts& texts = en2023Texts(language);
     sink.verdict(r.concreteSuffices ? texts.concreteSuffices : texts.reinforcementNeeded,
                  !r.concreteSuffices,
                  traceComparison("τEd", three(r.tauEd), r.concreteSuffices ? "≤" : ">", "τRd,c",
                                  three(r.tauRdc), sep));
 
-    sink.stage(kEn2023Stage2);
+    sink.stage(headings.stage2);
     traceStep(&sink, kEn23EtaSys[in.kind == En2023Kind::Links ? 1 : 0], sep, {two(r.b0), two(r.dv)},
               three(r.etaSys));
     traceStep(&sink, kEn23TauRdMax, sep, {three(r.etaSys), three(r.tauRdc)}, three(r.tauRdMax));
@@ -398,7 +399,7 @@ void traceEn2023(TraceSink& sink, const En2023Values& v, std::string_view sep)
     if (!r.reinforcementSuffices)
         return;
 
-    sink.stage(kEn2023Stage3);
+    sink.stage(headings.stage3);
     traceStep(&sink, kEn23EtaC, sep, {three(r.tauRdc), three(r.tauEd)}, three(*r.etaC));
     traceStep(&sink, kEn23EtaS, sep,
               {two(r.dv), in.phiw, two(r.ddg), two(r.dv), three(*r.etaC), three(r.kpb)},
@@ -419,7 +420,7 @@ void traceEn2023(TraceSink& sink, const En2023Values& v, std::string_view sep)
                  traceComparison("τEd", three(r.tauEd), suffices ? "≤" : ">", "τRd,cs",
                                  three(*r.tauRdcs), sep));
 
-    sink.stage(kEn2023Stage4);
+    sink.stage(headings.stage4);
     traceStep(&sink, kEn23DvOut, sep, {two(r.dv), in.cv}, two(*r.dvOut));
     traceStep(&sink, kEn23B05Out, sep, {two(r.b05), two(r.dv), two(*r.dvOut), three(*r.etaC)},
               two(*r.b05Out));

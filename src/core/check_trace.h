@@ -9,6 +9,8 @@
 // whose sequences call them, and written in check_trace.cpp; this header holds
 // the headings they use.
 
+#include "language.h"
+
 #include <string_view>
 
 namespace slabpunch {
@@ -26,10 +28,17 @@ inline constexpr std::string_view kEc2ReinforcementHeading = "Напречна �
 inline constexpr std::string_view kEc2Stage3 =
     "3. Най-външно сечение за което не е необходима армировка";
 inline constexpr std::string_view kEc2Stage4 = "4. Област на задължителна напречна армировка";
-inline constexpr std::string_view kEn2023InputsHeading = "Материали, геометрия и βe";
-inline constexpr std::string_view kEn2023Stage1 = "1. Продънване без напречна армировка";
-inline constexpr std::string_view kEn2023Stage2 = "2. Максимална устойчивост на продънване";
-inline constexpr std::string_view kEn2023Stage3 = "3. Напречна армировка";
-inline constexpr std::string_view kEn2023Stage4 = "4. Периметър извън армираната зона";
+// Page "EN 2023" writes its steps in the page's language.
+struct En2023Headings {
+    std::string_view inputs, stage1, stage2, stage3, stage4;
+};
+inline constexpr En2023Headings kEn2023Headings[] = {
+    {"Материали, геометрия и βe", "1. Продънване без напречна армировка",
+     "2. Максимална устойчивост на продънване", "3. Напречна армировка",
+     "4. Периметър извън армираната зона"},
+    {"Materials, geometry and βe", "1. Punching without shear reinforcement",
+     "2. Maximum punching resistance", "3. Shear reinforcement",
+     "4. Perimeter beyond the reinforced zone"},
+};
 
 } // namespace slabpunch

@@ -318,7 +318,7 @@ template <class P> FloatStatus calculate(P& page, En2023Values& v, std::string_v
     }
     v.checked = true;
     if (TraceSink* const trace = page.trace())
-        traceEn2023(*trace, v, separator);
+        traceEn2023(*trace, v, separator, page.language());
     return {};
 }
 

@@ -107,8 +107,10 @@ En2023Kind en2023KindAt(int index);
 double en2023Shown(double value, int digits);
 
 // The check's steps for a report, each with its clause and formula number,
-// from the values of a check that ran to its end.
-void traceEn2023(TraceSink& sink, const En2023Values& v, std::string_view separator);
+// from the values of a check that ran to its end; headings and verdicts in
+// `language`.
+void traceEn2023(TraceSink& sink, const En2023Values& v, std::string_view separator,
+                 Language language = Language::Bulgarian);
 
 // The notes on the page's results: a rectangular column with a side longer
 // than 3 dv, whose control perimeter the rule for large supports would

@@ -321,10 +321,7 @@ void En2023PageTest::controlsInsidePageAndUnclipped()
     QCOMPARE(children.size(), qsizetype(en2023PageLayout().controls.size()));
     for (QWidget* c : children)
         QVERIFY2(inside.contains(c->geometry()), qPrintable(c->objectName()));
-    for (qsizetype i = 0; i < children.size(); ++i)
-        for (qsizetype j = i + 1; j < children.size(); ++j)
-            QVERIFY2(!children[i]->geometry().intersects(children[j]->geometry()),
-                     qPrintable(children[i]->objectName() + " / " + children[j]->objectName()));
+    QCOMPARE(firstOverlap(children), QString());
     // Every caption shows whole, and every verdict fits its field.
     for (QLabel* label : page->findChildren<QLabel*>())
         QVERIFY2(label->width() >= label->sizeHint().width(), qPrintable(label->objectName()));

@@ -663,10 +663,7 @@ void EnPageTest::controlsInsidePage()
     QCOMPARE(children.size(), qsizetype(enPageLayout().controls.size()));
     for (QWidget* c : children)
         QVERIFY2(inside.contains(c->geometry()), qPrintable(c->objectName()));
-    for (qsizetype i = 0; i < children.size(); ++i)
-        for (qsizetype j = i + 1; j < children.size(); ++j)
-            QVERIFY2(!children[i]->geometry().intersects(children[j]->geometry()),
-                     qPrintable(children[i]->objectName() + " / " + children[j]->objectName()));
+    QCOMPARE(firstOverlap(children), QString());
     // The family's items stand one above the other inside their frame.
     RadioGroup* group = family(*w);
     const QRect bg = group->button(0)->geometry(), ec = group->button(1)->geometry();

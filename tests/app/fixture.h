@@ -102,6 +102,16 @@ inline std::unique_ptr<MainWindow> windowOnPage(MessagePresenter* presenter,
     return w;
 }
 
+// The first two of `widgets` whose places overlap, "a / b"; empty when none.
+inline QString firstOverlap(const QList<QWidget*>& widgets)
+{
+    for (qsizetype i = 0; i < widgets.size(); ++i)
+        for (qsizetype j = i + 1; j < widgets.size(); ++j)
+            if (widgets[i]->geometry().intersects(widgets[j]->geometry()))
+                return widgets[i]->objectName() + " / " + widgets[j]->objectName();
+    return {};
+}
+
 template <class T = QWidget> T* control(const QWidget& window, const char* name)
 {
     T* w = window.findChild<T*>(QLatin1String(name));

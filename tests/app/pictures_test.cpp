@@ -47,6 +47,7 @@ void PicturesTest::picture_data()
         {"flag_eu.svg", {24, 16}},
         {"schemes_bg.svg", {551, 102}},
         {"perimeters_en.svg", {583, 145}},
+        {"perimeters_en2023.svg", {530, 112}},
         {"about.svg", {320, 203}},
         {"logo.svg", {195, 122}},
         {"splash.svg", {402, 223}},

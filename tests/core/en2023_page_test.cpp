@@ -3,6 +3,7 @@
 // steps it records for a report.
 
 #include "check_texts.h"
+#include "check_trace.h"
 #include "en2023_page.h"
 #include "row_page.h"
 #include "trace.h"
@@ -441,6 +442,23 @@ TEST(En2023Page, StepsCiteTheirFormulasAndShowThePageValues)
     EXPECT_EQ(alone.clauses.find("(8.104)"), std::string::npos);
     EXPECT_NE(alone.clauses.find("(8.111)"), std::string::npos);
     EXPECT_EQ(alone.verdicts.size(), 2u);
+}
+
+TEST(En2023Page, StepsInThePageLanguage)
+{
+    for (const Language language : {Language::Bulgarian, Language::English}) {
+        const auto page = makeRowPage("en2023", ",", language);
+        Steps steps;
+        page->setTrace(&steps);
+        ASSERT_EQ(runRow(*page, {{"Ved", "900"}, {"hf", "20"}}), "");
+        ASSERT_EQ(steps.stages.size(), 5u);
+        EXPECT_EQ(steps.stages[1], kEn2023Headings[language == Language::English ? 1 : 0].stage1);
+        EXPECT_NE(steps.stages[1], kEn2023Headings[language == Language::English ? 0 : 1].stage1);
+        // The verdicts as the page shows them, in its language.
+        ASSERT_EQ(steps.verdicts.size(), 3u);
+        EXPECT_EQ(steps.verdicts[1].rfind(shown(*page, "verdict2") + " !", 0), 0u)
+            << steps.verdicts[1];
+    }
 }
 
 TEST(En2023Page, EveryRecordFieldHasItsMeaning)

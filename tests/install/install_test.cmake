@@ -43,6 +43,7 @@ set(expected
   share/doc/slabpunch/copyright
   share/doc/slabpunch/examples/bds-floor.csv
   share/doc/slabpunch/examples/ec2-floor.csv
+  share/doc/slabpunch/examples/en2023-floor.csv
   share/man/man1/slabpunch-batch.1)
 if(DEBIAN)
   set(man_suffix ".gz")
