@@ -184,6 +184,8 @@ MainWindow::MainWindow(Options options)
     m_enFields = std::make_unique<WidgetControls<Ec2Field>>(m_en.fields, showMessage);
     m_bgFields->setLanguage(m_language);
     m_enFields->setLanguage(m_language);
+    m_bgFields->setFieldTable(bdsPage().fields);
+    m_enFields->setFieldTable(ec2Page().fields);
     wirePage(*m_bgFields, m_bg, bdsPage(), m_bdsValues);
     wirePage(*m_enFields, m_en, ec2Page(), m_ec2Values,
              [this](bool checkRan) { showEc2NotesAfterCheck(checkRan); });

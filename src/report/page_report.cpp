@@ -11,49 +11,60 @@ namespace {
 
 template <class Id> struct InputField {
     Id field;
-    const char* label; // as the page labels the field
+    const char* label;        // as the page labels the field
+    const char* englishLabel; // as the English page labels it
     const char* unit;
 };
 
 constexpr InputField<BdsField> kBdsInputs[] = {
-    {BdsField::ConcreteClass, "Бетон", ""},
-    {BdsField::SteelClass, "Стомана", ""},
-    {BdsField::Rbt, "Rbt=", "[kN/cm2]"},
-    {BdsField::Rs, "Rs=", "[kN/cm2]"},
-    {BdsField::Alpha, "alpha=", ""},
-    {BdsField::ColumnB, "b=", "[cm]"},
-    {BdsField::ColumnH, "h=", "[cm]"},
-    {BdsField::Load, "F=", "kN"},
-    {BdsField::SlabThickness, "hf=", "[cm]"},
-    {BdsField::Scheme, "Избор на схема", ""},
-    {BdsField::BarAngle, "α=", "[gradus]"},
-    {BdsField::ProvidedAsw, "Asw=", "[cm2]"},
-    {BdsField::BarDiameter, "диаметър", "[mm]"},
+    {BdsField::ConcreteClass, "Бетон", "Concrete", ""},
+    {BdsField::SteelClass, "Стомана", "Steel", ""},
+    {BdsField::Rbt, "Rbt=", "Rbt=", "[kN/cm2]"},
+    {BdsField::Rs, "Rs=", "Rs=", "[kN/cm2]"},
+    {BdsField::Alpha, "alpha=", "alpha=", ""},
+    {BdsField::ColumnB, "b=", "b=", "[cm]"},
+    {BdsField::ColumnH, "h=", "h=", "[cm]"},
+    {BdsField::Load, "F=", "F=", "kN"},
+    {BdsField::SlabThickness, "hf=", "hf=", "[cm]"},
+    {BdsField::Scheme, "Избор на схема", "Column scheme", ""},
+    {BdsField::BarAngle, "α=", "α=", "[gradus]"},
+    {BdsField::ProvidedAsw, "Asw=", "Asw=", "[cm2]"},
+    {BdsField::BarDiameter, "диаметър", "diameter", "[mm]"},
 };
 
 constexpr InputField<Ec2Field> kEc2Inputs[] = {
-    {Ec2Field::ConcreteFamily, "Бетон", ""},
-    {Ec2Field::ConcreteClass, "Клас", ""},
-    {Ec2Field::Fck, "fck=", "[MPa]"},
-    {Ec2Field::Gamaf, "γf=", ""},
-    {Ec2Field::ColumnC, "c=", "[cm]"},
-    {Ec2Field::ColumnC2, "c2=", "[cm]"},
-    {Ec2Field::ColumnPosition, "Колона", ""},
-    {Ec2Field::Beta, "β=", ""},
-    {Ec2Field::Ved, "Ved=", "[kN]"},
-    {Ec2Field::SlabThickness, "hf=", "[cm]"},
-    {Ec2Field::Cover, "a=", "[cm]"},
-    {Ec2Field::TopBarX, "Ф x", "[mm]"},
-    {Ec2Field::TopBarY, "Ф y", "[mm]"},
-    {Ec2Field::SpacingX, "as= x", "[cm]"},
-    {Ec2Field::SpacingY, "as= y", "[cm]"},
-    {Ec2Field::ReinforcementKind, "Напречна армировка", ""},
-    {Ec2Field::BarAngle, "α=", "[gradus]"},
-    {Ec2Field::StirrupSpacing, "Sr=", "[cm]"},
-    {Ec2Field::BarDiameter, "Ф", "[mm]"},
+    {Ec2Field::ConcreteFamily, "Бетон", "Concrete", ""},
+    {Ec2Field::ConcreteClass, "Клас", "Class", ""},
+    {Ec2Field::Fck, "fck=", "fck=", "[MPa]"},
+    {Ec2Field::Gamaf, "γf=", "γf=", ""},
+    {Ec2Field::ColumnC, "c=", "c=", "[cm]"},
+    {Ec2Field::ColumnC2, "c2=", "c2=", "[cm]"},
+    {Ec2Field::ColumnPosition, "Колона", "Column", ""},
+    {Ec2Field::Beta, "β=", "β=", ""},
+    {Ec2Field::Ved, "Ved=", "Ved=", "[kN]"},
+    {Ec2Field::SlabThickness, "hf=", "hf=", "[cm]"},
+    {Ec2Field::Cover, "a=", "a=", "[cm]"},
+    {Ec2Field::TopBarX, "Ф x", "Ø x", "[mm]"},
+    {Ec2Field::TopBarY, "Ф y", "Ø y", "[mm]"},
+    {Ec2Field::SpacingX, "as= x", "as= x", "[cm]"},
+    {Ec2Field::SpacingY, "as= y", "as= y", "[cm]"},
+    {Ec2Field::ReinforcementKind, "Напречна армировка", "Punching shear reinforcement", ""},
+    {Ec2Field::BarAngle, "α=", "α=", "[gradus]"},
+    {Ec2Field::StirrupSpacing, "Sr=", "Sr=", "[cm]"},
+    {Ec2Field::BarDiameter, "Ф", "Ø", "[mm]"},
 };
 
-const QString kTitle = QStringLiteral("Оразмеряване на продънване на стоманобетонна плоча");
+// A text of the report in its language: the Bulgarian one, or the English.
+QString say(Language language, const char* bulgarian, const char* english)
+{
+    return QString::fromUtf8(language == Language::English ? english : bulgarian);
+}
+
+QString title(Language language)
+{
+    return say(language, "Оразмеряване на продънване на стоманобетонна плоча",
+               "Punching shear design of a reinforced concrete slab");
+}
 
 template <class Id> QString pageText(const PageControls<Id>& page, Id field)
 {
@@ -64,9 +75,10 @@ template <class Id>
 void addInputs(Section& section, const PageControls<Id>& page,
                std::span<const InputField<Id>> fields)
 {
+    const Language language = page.language();
     for (const InputField<Id>& f : fields)
-        section.inputs.append(
-            {QString::fromUtf8(f.label), pageText(page, f.field), QString::fromUtf8(f.unit)});
+        section.inputs.append({say(language, f.label, f.englishLabel), pageText(page, f.field),
+                               unitIn(QString::fromUtf8(f.unit), language)});
 }
 
 void addHeading(Section& section, const ReportHeading& heading)
@@ -85,6 +97,13 @@ bool isBlank(const QString& text)
 
 } // namespace
 
+QString unitIn(const QString& unit, Language language)
+{
+    if (language == Language::English && unit == QStringLiteral("[gradus]"))
+        return QStringLiteral("[deg]");
+    return unit;
+}
+
 QString programNameAndVersion()
 {
     return QStringLiteral("slabpunch " SLABPUNCH_VERSION);
@@ -102,8 +121,9 @@ Section bdsReportSection(const PageControls<BdsField>& page, bool typedPerimeter
                          const ReportHeading& heading)
 {
     Section s;
-    s.standard = QStringLiteral("БДС");
-    s.title = kTitle;
+    s.language = page.language();
+    s.standard = say(s.language, "БДС", "BDS");
+    s.title = title(s.language);
     addHeading(s, heading);
     addInputs<BdsField>(s, page, kBdsInputs);
     if (typedPerimeter)
@@ -117,8 +137,9 @@ Section bdsReportSection(const PageControls<BdsField>& page, bool typedPerimeter
 Section ec2ReportSection(const PageControls<Ec2Field>& page, const ReportHeading& heading)
 {
     Section s;
-    s.standard = QStringLiteral("Euro Code 2, EN 1992-1-1:2004");
-    s.title = kTitle;
+    s.language = page.language();
+    s.standard = say(s.language, "Euro Code 2, EN 1992-1-1:2004", "Eurocode 2, EN 1992-1-1:2004");
+    s.title = title(s.language);
     addHeading(s, heading);
     addInputs<Ec2Field>(s, page, kEc2Inputs);
     s.picture = {QStringLiteral(":/report/perimeters_en.svg"), 5, -1};
@@ -131,7 +152,8 @@ void finishBdsSection(Section& section, const PageControls<BdsField>& page, cons
     // fields then hold their count and area.
     const QString count = pageText(page, BdsField::BarCount);
     if (section.error.isEmpty() && values.br != 0 && !isBlank(count))
-        section.reinforcement = QStringLiteral("брой %1, диаметър %2 mm, As usv = %3 cm2")
+        section.reinforcement = say(page.language(), "брой %1, диаметър %2 mm, As usv = %3 cm2",
+                                    "bars %1, diameter %2 mm, As prov = %3 cm2")
                                     .arg(count, pageText(page, BdsField::BarDiameter),
                                          pageText(page, BdsField::BarArea));
 }
@@ -158,29 +180,37 @@ void addEc2Notes(Section& section, const QStringList& notes)
 {
     if (notes.isEmpty())
         return;
-    section.notesHeading = QStringLiteral("Бележки по EN 1992-1-1");
+    section.notesHeading = say(section.language, "Бележки по EN 1992-1-1", "Notes on EN 1992-1-1");
     section.notes += notes;
 }
 
-SummaryLayout bdsSummaryLayout()
+SummaryLayout bdsSummaryLayout(Language language)
 {
-    return {QStringLiteral("БДС — обобщение"),
-            {QStringLiteral("Колона"), QStringLiteral("Схема"), QStringLiteral("b / h [cm]"),
-             QStringLiteral("hf [cm]"), QStringLiteral("F [kN]"), QStringLiteral("Проверка 1"),
-             QStringLiteral("Проверка 2"), QStringLiteral("F / Fb"), QStringLiteral("F / Fbmax")},
+    const auto t = [language](const char* bulgarian, const char* english) {
+        return say(language, bulgarian, english);
+    };
+    return {t("БДС — обобщение", "BDS — summary"),
+            {t("Колона", "Column"), t("Схема", "Scheme"), QStringLiteral("b / h [cm]"),
+             QStringLiteral("hf [cm]"), QStringLiteral("F [kN]"), t("Проверка 1", "Check 1"),
+             t("Проверка 2", "Check 2"), QStringLiteral("F / Fb"), QStringLiteral("F / Fbmax")},
             5,
-            {1.3, 1.4, 1, 0.8, 0.8, 2.2, 1.5, 0.9, 0.9}};
+            {1.3, 1.4, 1, 0.8, 0.8, 2.2, 1.5, 0.9, 0.9},
+            language};
 }
 
-SummaryLayout ec2SummaryLayout()
+SummaryLayout ec2SummaryLayout(Language language)
 {
-    return {QStringLiteral("Euro Code 2 — обобщение"),
-            {QStringLiteral("Колона"), QStringLiteral("Позиция"), QStringLiteral("c / c2 [cm]"),
-             QStringLiteral("hf [cm]"), QStringLiteral("Ved [kN]"), QStringLiteral("Проверка 1"),
-             QStringLiteral("Проверка 2"), QStringLiteral("vEd / vRd,max"),
+    const auto t = [language](const char* bulgarian, const char* english) {
+        return say(language, bulgarian, english);
+    };
+    return {t("Euro Code 2 — обобщение", "Eurocode 2 — summary"),
+            {t("Колона", "Column"), t("Позиция", "Position"), QStringLiteral("c / c2 [cm]"),
+             QStringLiteral("hf [cm]"), QStringLiteral("Ved [kN]"), t("Проверка 1", "Check 1"),
+             t("Проверка 2", "Check 2"), QStringLiteral("vEd / vRd,max"),
              QStringLiteral("vEd / vRd,c")},
             5,
-            {1.2, 1.1, 1, 0.8, 0.8, 2.4, 2.4, 1, 1}};
+            {1.2, 1.1, 1, 0.8, 0.8, 2.4, 2.4, 1, 1},
+            language};
 }
 
 SummaryLine bdsSummaryLine(const QString& name, const PageControls<BdsField>& page,
@@ -233,7 +263,7 @@ public:
         : m_row(row), m_page(page), m_values(values)
     {
     }
-    SummaryLayout layout() const override { return bdsSummaryLayout(); }
+    SummaryLayout layout() const override { return bdsSummaryLayout(m_page.language()); }
     void row(Section& section, SummaryLine& line, const QString& name, const RowViews& cells,
              const QString& error, std::string_view separator) const override
     {
@@ -258,7 +288,7 @@ public:
         : m_page(page), m_values(values)
     {
     }
-    SummaryLayout layout() const override { return ec2SummaryLayout(); }
+    SummaryLayout layout() const override { return ec2SummaryLayout(m_page.language()); }
     void row(Section& section, SummaryLine& line, const QString& name, const RowViews&,
              const QString& error, std::string_view separator) const override
     {

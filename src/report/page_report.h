@@ -44,14 +44,18 @@ void addEc2Notes(Section& section, const QStringList& notes);
 
 // The floor summaries: the table's layout, and one row's line. `name` is the
 // row's slab and column, or its number; `error` the text that stopped it.
-SummaryLayout bdsSummaryLayout();
-SummaryLayout ec2SummaryLayout();
+SummaryLayout bdsSummaryLayout(Language language = Language::Bulgarian);
+SummaryLayout ec2SummaryLayout(Language language = Language::Bulgarian);
 SummaryLine bdsSummaryLine(const QString& name, const PageControls<BdsField>& page,
                            const BdsValues& values, const QString& error,
                            std::string_view separator);
 SummaryLine ec2SummaryLine(const QString& name, const PageControls<Ec2Field>& page,
                            const Ec2Values& values, const QString& error,
                            std::string_view separator);
+
+// A unit as the page in `language` writes it: "[gradus]" reads "[deg]" in
+// English; every other unit is the same in both.
+QString unitIn(const QString& unit, Language language);
 
 // "slabpunch" and the program's version, for the heading block.
 QString programNameAndVersion();

@@ -80,7 +80,7 @@ TEST(BatchBds, BadRowsAmongGoodRowsCarryTheirOwnError)
     EXPECT_EQ(r[1].at("error"), "'B99' is not an item of concrete");
     EXPECT_EQ(r[1].at("Fb"), "");
     // A bad number stops the check where the window would: bar fields blanked.
-    EXPECT_EQ(r[2].at("error"), "'abc' is not a valid floating point value.");
+    EXPECT_EQ(r[2].at("error"), "F: 'abc' не е число.");
     EXPECT_EQ(r[2].at("br"), " ");
     EXPECT_EQ(r[2].at("Um"), "");
     EXPECT_EQ(r[3].at("scheme"), "Кръгла");
@@ -124,7 +124,7 @@ TEST(BatchBds, SeparatorFollowsTheRegionalSettingWithoutTheOption)
     // A separator other than "." gives the comma forms of the starting texts,
     // which then fail to read.
     const ToolRun other = runTool({"bds", "--decimal-separator", ";"}, "F\n400\n");
-    EXPECT_EQ(rows(other.out).at(0).at("error"), "'0,09' is not a valid floating point value.");
+    EXPECT_EQ(rows(other.out).at(0).at("error"), "Rbt: '0,09' не е число.");
 }
 
 TEST(BatchBds, UnusableInputExitsWithStatusTwo)

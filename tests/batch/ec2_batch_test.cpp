@@ -236,7 +236,7 @@ TEST(Ec2Batch, RowsThatFail)
           {"rox", ""},
           {"alpha", "90"},
           {"Ved", "4x1"},
-          {"error", "'4x1' is not a valid floating point value."}}},
+          {"error", "Ved: '4x1' не е число."}}},
         {"negativeDepth",
          {{"family", "EC"},
           {"kind", "стремена"},

@@ -79,7 +79,12 @@ TEST_P(StoredRowsInEnglish, SameNumbersOtherWords)
         }
         const std::string bgError = bulgarian->run(bgCells);
         const std::string enError = english->run(enCells);
-        ASSERT_EQ(enError, bgError) << "line " << reader.lineNumber();
+        // The same fault, told in English.
+        std::string bgErrorInEnglish = bgError;
+        if (const auto at = bgErrorInEnglish.find("' не е число"); at != std::string::npos)
+            bgErrorInEnglish.replace(at, std::string_view("' не е число").size(),
+                                     "' is not a number");
+        ASSERT_EQ(enError, bgErrorInEnglish) << "line " << reader.lineNumber();
         EXPECT_EQ(english->messages(), bulgarian->messages()) << "line " << reader.lineNumber();
         for (std::size_t f = 0; f < fields.size(); ++f) {
             const std::string bgText(bulgarian->text(f));

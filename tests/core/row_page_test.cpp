@@ -342,3 +342,43 @@ TEST(PageTexts, TextsAtTheEndOfReadableMemory)
     }
 }
 #endif
+
+// A field that is not a number stops the row with a fault naming the field by
+// its record name, in the row's language; an overflow keeps its own words.
+struct NamedFault {
+    const char* page;
+    Language language;
+    const char* field;
+    const char* text;
+    const char* error; // as the error box shows it
+};
+
+class NamedFaults : public testing::TestWithParam<NamedFault> {};
+
+TEST_P(NamedFaults, NameTheFieldInTheRowsLanguage)
+{
+    const NamedFault& c = GetParam();
+    const auto page = makeRowPage(c.page, ",", c.language);
+    ASSERT_NE(page, nullptr);
+    Row row(*page);
+    row.set(c.field, c.text);
+    EXPECT_EQ(page->run(row.cells), c.error);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, NamedFaults,
+    testing::Values(
+        NamedFault{"bds", Language::English, "F", "1o0", "F: '1o0' is not a number."},
+        NamedFault{"bds", Language::Bulgarian, "F", "1o0", "F: '1o0' не е число."},
+        NamedFault{"bds", Language::Bulgarian, "hf", "", "hf: '' не е число."},
+        NamedFault{"bds", Language::English, "Rbt", "0.09", "Rbt: '0.09' is not a number."},
+        NamedFault{"bds", Language::English, "F", "1E999", "Floating point overflow."},
+        NamedFault{"ec2", Language::English, "Ved", "4x1", "Ved: '4x1' is not a number."},
+        NamedFault{"ec2", Language::Bulgarian, "c2", "2 cm", "c2: '2 cm' не е число."},
+        NamedFault{"ec2", Language::Bulgarian, "gamaf", "1E999", "Floating point overflow."}),
+    [](const testing::TestParamInfo<NamedFault>& info) {
+        std::string name = std::string(info.param.page) + "_" + info.param.field + "_" +
+                           std::string(languageCode(info.param.language)) + "_" +
+                           std::to_string(info.index);
+        return name;
+    });
