@@ -552,6 +552,12 @@ int batchMain(const command_line::BatchCommand& command, std::istream& standardI
               std::ostream& out, std::ostream& errors, bool terminalOutput)
 {
     try {
+        if (command.fields) {
+            out << fieldTable(*makeRowPage(command.page, command.separator, command.language),
+                              command.language);
+            out.flush();
+            return out ? 0 : 1;
+        }
         return runCommand(command, standardInput, out, errors, terminalOutput);
     } catch (const std::bad_alloc&) {
         errors << kOutOfMemory;

@@ -391,7 +391,7 @@ struct ReportWriter::Impl {
 
     void verdict(const Verdict& v)
     {
-        QString text = say("Проверка: ", "Check: ") + v.text;
+        QString text = say("Проверка: ", "Check: ") + recordedTextIn(v.text, language);
         if (!v.comparison.isEmpty())
             text += QStringLiteral("   (") + v.comparison + QLatin1Char(')');
         paragraph(text, font(kBodySize, true), v.failed ? kRed : kText, 6 * kPoint, 3 * kPoint);

@@ -1,5 +1,6 @@
 #include "section_trace.h"
 
+#include "check_texts.h"
 #include "check_trace.h"
 
 #include <utility>
@@ -45,6 +46,9 @@ QString recordedTextIn(const QString& recorded, Language language)
 {
     if (language != Language::English || recorded.isEmpty())
         return recorded;
+    // A verdict the check recorded in the program's own words.
+    if (const auto verdict = checkTextIn(recorded.toStdString(), language))
+        return text(*verdict);
     for (const auto& [bulgarian, english] : kEnglishHeadings)
         if (recorded == text(bulgarian))
             return QString::fromUtf8(english);

@@ -27,7 +27,8 @@ QString text(std::string_view utf8);
 
 // A text a check recorded (a stage's heading, a step's symbol, formula or
 // clause: the program's own words, in Bulgarian) as a report in `language`
-// writes it. Numbers and the page's verdicts pass unchanged.
+// writes it; a verdict in either language as the same verdict in `language`.
+// Numbers and the user's texts pass unchanged.
 //   ("Кобилици", English) -> "Bent-up bars"   ("БДС: Fb", English) -> "BDS: Fb"
 //   ("3.14159*(Ф+ho)", English) -> "3.14159*(Ø+ho)"
 QString recordedTextIn(const QString& recorded, Language language);

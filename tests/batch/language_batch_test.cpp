@@ -113,7 +113,10 @@ TEST_P(StoredRowsInEnglish, SameNumbersOtherWords)
     EXPECT_GT(wordsSeen, 100);
 }
 
-INSTANTIATE_TEST_SUITE_P(Pages, StoredRowsInEnglish, testing::Values("bds", "ec2"));
+INSTANTIATE_TEST_SUITE_P(Pages, StoredRowsInEnglish, testing::Values("bds", "ec2"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param);
+                         });
 
 TEST(BatchLanguage, BdsVerdictsAndSchemesInEnglish)
 {
@@ -188,6 +191,9 @@ TEST(BatchLanguage, FloorsOfEitherLanguage)
         while (reader.next(cells)) {
             appendCsvRow(bulgarian, cells, ';');
             for (std::size_t c = 0; c < cells.size(); ++c) {
+                // The floor's marks are names, the same in either language.
+                if (header[c] == "slab" || header[c] == "column")
+                    continue;
                 const int field = rowPage->fieldNamed(header[c]);
                 ASSERT_GE(field, 0) << header[c];
                 const std::string word =
