@@ -287,10 +287,9 @@ void EnPageTest::verdictColour_data()
         const QString form = sep == QLatin1String(".") ? "1.5" : "1,5";
         QTest::addRow("Ved 50 %s", qPrintable(sep)) << sep << "50" << form << expected << QString();
     }
-    QTest::addRow("unreadable gamaf")
-        << ","
-        << "431"
-        << "x" << QStringList() << "gamaf: 'x' не е число.";
+    QTest::addRow("unreadable gamaf") << ","
+                                      << "431"
+                                      << "x" << QStringList() << "gamaf: 'x' не е число.";
 }
 
 void EnPageTest::verdictColour()

@@ -835,8 +835,7 @@ private slots:
         QCOMPARE(run("page;column;F\nbds;K3;100\nbds;K3;abc\nec2;K3;\n", basic, errors), 0);
         QVERIFY(errors.find("warning: rows 1 and 2 both give BDS-А-K3.jpg; row 2 wins") !=
                 std::string::npos);
-        QVERIFY(errors.find("row 2 (line 3): F: 'abc' не е число.") !=
-                std::string::npos);
+        QVERIFY(errors.find("row 2 (line 3): F: 'abc' не е число.") != std::string::npos);
         QCOMPARE(QDir(out).entryList(QDir::Files, QDir::Name),
                  QStringList({"BDS-А-K3.jpg", "EC2-А-K3.jpg"}));
         const SheetRecord kept =

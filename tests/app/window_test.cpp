@@ -320,9 +320,8 @@ void WindowTest::unreadableField_data()
                                   << QStringLiteral("h: 'abc' не е число.");
     QTest::addRow("empty Rbt") << int(BdsField::Rbt) << QString()
                                << QStringLiteral("Rbt: '' не е число.");
-    QTest::addRow("full stop under comma")
-        << int(BdsField::Alpha) << QStringLiteral("1.2")
-        << QStringLiteral("alpha: '1.2' не е число.");
+    QTest::addRow("full stop under comma") << int(BdsField::Alpha) << QStringLiteral("1.2")
+                                           << QStringLiteral("alpha: '1.2' не е число.");
     QTest::addRow("blanks only") << int(BdsField::ProvidedAsw) << QStringLiteral("  ")
                                  << QStringLiteral("Asw_in: '  ' не е число.");
     QTest::addRow("unit typed") << int(BdsField::SlabThickness) << QStringLiteral("18 cm")
@@ -1012,8 +1011,7 @@ void WindowTest::schemePickRunsTheCheck()
     click(scheme(*byPick, 1));
     QCOMPARE(pickedBoxes.boxes.size(), 1);
     QCOMPARE(pickedBoxes.boxes.at(0).kind, QStringLiteral("error"));
-    QCOMPARE(pickedBoxes.boxes.at(0).text,
-             QStringLiteral("hf: 'x' не е число."));
+    QCOMPARE(pickedBoxes.boxes.at(0).text, QStringLiteral("hf: 'x' не е число."));
 }
 
 SLABPUNCH_APP_TEST_MAIN(WindowTest)
