@@ -239,6 +239,10 @@
 <context>
     <name>MainWindow</name>
     <message>
+        <source>Преизчислените полета се различават от записаните в &quot;%1&quot;:</source>
+        <translation>The recalculated fields differ from those saved in &quot;%1&quot;:</translation>
+    </message>
+    <message>
         <source>Листът &quot;%1&quot; не може да се отвори. %2</source>
         <translation>Cannot open sheet &quot;%1&quot;. %2</translation>
     </message>

@@ -322,8 +322,10 @@ bool MainWindow::openSheet(const QString& path)
         return refuse("out of memory");
     }
     if (!differing.empty()) {
-        QString text = QStringLiteral("Преизчислените полета се различават от записаните в \"%1\":")
-                           .arg(QFileInfo(path).fileName());
+        QString text =
+            QCoreApplication::translate(
+                "MainWindow", "Преизчислените полета се различават от записаните в \"%1\":")
+                .arg(QFileInfo(path).fileName());
         for (const std::string& line : differing)
             text += QLatin1Char('\n') + fromUtf8(line);
         m_presenter->information(messageParent(this), applicationTitle(), text);

@@ -3,6 +3,7 @@
 #include "ec2_notes.h"
 #include "section_trace.h"
 
+#include <array>
 #include <cmath>
 #include <span>
 
@@ -184,33 +185,47 @@ void addEc2Notes(Section& section, const QStringList& notes)
     section.notes += notes;
 }
 
+namespace {
+
+// A text in both languages.
+struct Words {
+    const char* bulgarian;
+    const char* english;
+};
+
+// A floor summary's layout: the row's name, the page's own column `second`,
+// three columns of inputs, the two verdicts and two ratios, in `weights`.
+SummaryLayout summaryLayout(Language language, Words title, Words second,
+                            std::array<const char*, 3> inputs, std::array<const char*, 2> ratios,
+                            QList<qreal> weights)
+{
+    const auto t = [language](Words words) {
+        return say(language, words.bulgarian, words.english);
+    };
+    return {t(title),
+            {t({"Колона", "Column"}), t(second), QString::fromUtf8(inputs[0]),
+             QString::fromUtf8(inputs[1]), QString::fromUtf8(inputs[2]),
+             t({"Проверка 1", "Check 1"}), t({"Проверка 2", "Check 2"}),
+             QString::fromUtf8(ratios[0]), QString::fromUtf8(ratios[1])},
+            5,
+            std::move(weights),
+            language};
+}
+
+} // namespace
+
 SummaryLayout bdsSummaryLayout(Language language)
 {
-    const auto t = [language](const char* bulgarian, const char* english) {
-        return say(language, bulgarian, english);
-    };
-    return {t("БДС — обобщение", "BDS — summary"),
-            {t("Колона", "Column"), t("Схема", "Scheme"), QStringLiteral("b / h [cm]"),
-             QStringLiteral("hf [cm]"), QStringLiteral("F [kN]"), t("Проверка 1", "Check 1"),
-             t("Проверка 2", "Check 2"), QStringLiteral("F / Fb"), QStringLiteral("F / Fbmax")},
-            5,
-            {1.3, 1.4, 1, 0.8, 0.8, 2.2, 1.5, 0.9, 0.9},
-            language};
+    return summaryLayout(language, {"БДС — обобщение", "BDS — summary"}, {"Схема", "Scheme"},
+                         {"b / h [cm]", "hf [cm]", "F [kN]"}, {"F / Fb", "F / Fbmax"},
+                         {1.3, 1.4, 1, 0.8, 0.8, 2.2, 1.5, 0.9, 0.9});
 }
 
 SummaryLayout ec2SummaryLayout(Language language)
 {
-    const auto t = [language](const char* bulgarian, const char* english) {
-        return say(language, bulgarian, english);
-    };
-    return {t("Euro Code 2 — обобщение", "Eurocode 2 — summary"),
-            {t("Колона", "Column"), t("Позиция", "Position"), QStringLiteral("c / c2 [cm]"),
-             QStringLiteral("hf [cm]"), QStringLiteral("Ved [kN]"), t("Проверка 1", "Check 1"),
-             t("Проверка 2", "Check 2"), QStringLiteral("vEd / vRd,max"),
-             QStringLiteral("vEd / vRd,c")},
-            5,
-            {1.2, 1.1, 1, 0.8, 0.8, 2.4, 2.4, 1, 1},
-            language};
+    return summaryLayout(language, {"Euro Code 2 — обобщение", "Eurocode 2 — summary"},
+                         {"Позиция", "Position"}, {"c / c2 [cm]", "hf [cm]", "Ved [kN]"},
+                         {"vEd / vRd,max", "vEd / vRd,c"}, {1.2, 1.1, 1, 0.8, 0.8, 2.4, 2.4, 1, 1});
 }
 
 SummaryLine bdsSummaryLine(const QString& name, const PageControls<BdsField>& page,

@@ -132,6 +132,8 @@ private slots:
     void errorAndQuestionInEnglish();
     void conversionErrorNamesTheField_data();
     void conversionErrorNamesTheField();
+    void fbmaxCaptionInEachLanguage_data();
+    void fbmaxCaptionInEachLanguage();
     void yesAndNoInTheWindowsLanguage_data();
     void yesAndNoInTheWindowsLanguage();
     void bulgarianWithoutAChoice();
@@ -402,6 +404,26 @@ void LanguageTest::conversionErrorNamesTheField()
     QCOMPARE(m_boxes.boxes.size(), 1);
     QCOMPARE(m_boxes.boxes.constFirst().kind, QStringLiteral("error"));
     QCOMPARE(m_boxes.boxes.constFirst().text, error);
+}
+
+void LanguageTest::fbmaxCaptionInEachLanguage_data()
+{
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QString>("caption");
+    QTest::addRow("Bulgarian") << Language::Bulgarian << QStringLiteral("Fbmax=2*0,85*Fb=");
+    QTest::addRow("English") << Language::English << QStringLiteral("Fbmax=2*0.85*Fb=");
+}
+
+// The caption of Fbmax writes its factor as the page's language writes
+// numbers: the Bulgarian one as it always has, the English with a point.
+void LanguageTest::fbmaxCaptionInEachLanguage()
+{
+    QFETCH(Language, language);
+    QFETCH(QString, caption);
+    auto w = makeWindowIn(&m_boxes, language);
+    auto* label = w->findChild<QLabel*>(QStringLiteral("Label28"));
+    QVERIFY(label);
+    QCOMPARE(label->text(), caption);
 }
 
 void LanguageTest::yesAndNoInTheWindowsLanguage_data()
