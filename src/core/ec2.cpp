@@ -644,8 +644,11 @@ constexpr FieldMeaning kMeanings[] = {
      "Number of bars on one perimeter: Asw over one bar's area"},
     {"phisw", FieldRole::Input, "mm", "Диаметър на напречната армировка",
      "Bar diameter of the shear reinforcement"},
-    {"chosen", FieldRole::Result, "", "Избраната армировка, както страницата я изписва",
-     "The reinforcement chosen, as the page writes it"},
+    {"chosen", FieldRole::Result, "",
+     "Избраната армировка: брой пръти на периметър, диаметър и радиално разстояние, \"br N phisw / "
+     "Sr cm\"",
+     "The reinforcement chosen: bars on a perimeter, their diameter and the radial spacing, "
+     "\"br N phisw / Sr cm\""},
     {"Uout", FieldRole::Result, "cm",
      "Периметър, извън който не е нужна напречна армировка β*Ved/(vrdct*d)",
      "Perimeter beyond which no shear reinforcement is needed β*Ved/(vrdct*d)"},
