@@ -144,7 +144,8 @@ template <class Id, class Values> std::string RowPageOf<Id, Values>::apply(const
             start();
             std::string error = "'";
             error += *cell;
-            error += "' is not an item of ";
+            error += m_page.language() == Language::English ? "' is not an item of "
+                                                            : "' не е от списъка ";
             error += fields[f].name;
             return error;
         }

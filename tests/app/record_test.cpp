@@ -355,14 +355,14 @@ private slots:
         QTest::addRow("NUL in the title line")
             << jpeg(replaced(good, "record 1\n", std::string("record 1\0\n", 10)))
             << "The record's line 1 is not readable: NUL byte";
-        QTest::addRow("escape in an item") << jpeg(replaced(good, "B20;", "B\x1b[2J;"))
-                                           << "'B\\x1b[2J' is not an item of concrete";
+        QTest::addRow("escape in an item")
+            << jpeg(replaced(good, "B20;", "B\x1b[2J;")) << "'B\\x1b[2J' не е от списъка concrete";
         QTest::addRow("unknown field") << jpeg(replaced(good, ";Rbt;", ";Rbtt;"))
                                        << "The record names an unknown field 'Rbtt'";
         QTest::addRow("no item") << jpeg(replaced(good, "B20;", "B99;"))
-                                 << "'B99' is not an item of concrete";
+                                 << "'B99' не е от списъка concrete";
         QTest::addRow("no item in either language")
-            << jpeg(replaced(good, ";Вътрешна;", ";Inner;")) << "'Inner' is not an item of scheme";
+            << jpeg(replaced(good, ";Вътрешна;", ";Inner;")) << "'Inner' не е от списъка scheme";
         QTest::addRow("no slab") << jpeg(replaced(good, ";А;K1;", ";Й;K1;"))
                                  << "'Й' is not an item of slab";
         QTest::addRow("a digit for a separator")
@@ -844,8 +844,7 @@ private slots:
 
         // A row that cannot be opened: no sheet, status 1.
         QCOMPARE(run("page;concrete;slab\nbds;B99;А\nbds;B20;Й\nxyz;B20;А\n", basic, errors), 1);
-        QVERIFY(errors.find("row 1 (line 2): 'B99' is not an item of concrete") !=
-                std::string::npos);
+        QVERIFY(errors.find("row 1 (line 2): 'B99' не е от списъка concrete") != std::string::npos);
         QVERIFY(errors.find("row 2 (line 3): 'Й' is not an item of slab") != std::string::npos);
         QVERIFY(errors.find("row 3 (line 4): 'xyz' is not a page") != std::string::npos);
 
@@ -879,7 +878,7 @@ private slots:
         QVERIFY(writeFile(sheet, "an older sheet"));
         std::string errors;
         QCOMPARE(sheets(floorPath, out, errors), 1);
-        QVERIFY2(errors.find("row 2 (line 3): 'B999' is not an item of concrete\n") !=
+        QVERIFY2(errors.find("row 2 (line 3): 'B999' не е от списъка concrete\n") !=
                      std::string::npos,
                  errors.c_str());
         QVERIFY2(errors.find("warning: rows 1 and 2 both give BDS-А-K1.jpg; row 2 could not be "

@@ -80,7 +80,7 @@ TEST(BatchBds, BadRowsAmongGoodRowsCarryTheirOwnError)
     ASSERT_EQ(r.size(), 7u);
     EXPECT_EQ(r[0].at("error"), "");
     EXPECT_EQ(r[0].at("Rbt"), "0,105");
-    EXPECT_EQ(r[1].at("error"), "'B99' is not an item of concrete");
+    EXPECT_EQ(r[1].at("error"), "'B99' не е от списъка concrete");
     EXPECT_EQ(r[1].at("Fb"), "");
     // A bad number stops the check where the window would: bar fields blanked.
     EXPECT_EQ(r[2].at("error"), "F: 'abc' не е число.");
@@ -88,7 +88,7 @@ TEST(BatchBds, BadRowsAmongGoodRowsCarryTheirOwnError)
     EXPECT_EQ(r[2].at("Um"), "");
     EXPECT_EQ(r[3].at("scheme"), "Кръгла");
     EXPECT_EQ(r[3].at("Um"), "125,66"); // 3.14159 * (25 + 15) to hundredths
-    EXPECT_EQ(r[4].at("error"), "'7' is not an item of scheme");
+    EXPECT_EQ(r[4].at("error"), "'7' не е от списъка scheme");
     EXPECT_EQ(r[5].at("error"), "the row on line 7 has 3 cells, the header 4");
     EXPECT_EQ(r[6].at("error"), "Floating point overflow.");
     EXPECT_EQ(r[6].at("scheme"), "Ъглова");
@@ -239,7 +239,7 @@ TEST(BatchBds, MessagesQuoteAtMostSixtyCharacters)
 
     const ToolRun row = runTool({"bds"}, "concrete\n" + cyrillic + "\n");
     ASSERT_EQ(row.status, 0);
-    EXPECT_EQ(rows(row.out).at(0).at("error"), "'" + cyrillic + "' is not an item of concrete");
+    EXPECT_EQ(rows(row.out).at(0).at("error"), "'" + cyrillic + "' не е от списъка concrete");
 }
 
 // Control characters of a floor: a message on standard error quoting them
@@ -258,7 +258,7 @@ TEST(BatchBds, ControlCharactersInMessagesAreWrittenOut)
     const std::string floor = "concrete;object\nB\x1b[2J;Обект:\x1b[31m\n";
     const ToolRun row = runTool({"bds"}, floor);
     ASSERT_EQ(row.status, 0) << row.err;
-    EXPECT_EQ(rows(row.out).at(0).at("error"), "'B\x1b[2J' is not an item of concrete");
+    EXPECT_EQ(rows(row.out).at(0).at("error"), "'B\x1b[2J' не е от списъка concrete");
     EXPECT_EQ(rows(row.out).at(0).at("object"), "Обект:\x1b[31m");
 
     const auto page = slabpunch::makeRowPage("bds", ".");
@@ -271,8 +271,7 @@ TEST(BatchBds, ControlCharactersInMessagesAreWrittenOut)
         EXPECT_EQ(out.str().find('\x1b') != std::string::npos, !terminal);
         if (terminal) {
             EXPECT_NE(out.str().find(";Обект:\\x1b[31m;"), std::string::npos) << out.str();
-            EXPECT_NE(out.str().find(";'B\\x1b[2J' is not an item of concrete\n"),
-                      std::string::npos)
+            EXPECT_NE(out.str().find(";'B\\x1b[2J' не е от списъка concrete\n"), std::string::npos)
                 << out.str();
         } else {
             EXPECT_EQ(out.str(), row.out);

@@ -15,6 +15,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace slabpunch;
@@ -81,9 +82,11 @@ TEST_P(StoredRowsInEnglish, SameNumbersOtherWords)
         const std::string enError = english->run(enCells);
         // The same fault, told in English.
         std::string bgErrorInEnglish = bgError;
-        if (const auto at = bgErrorInEnglish.find("' не е число"); at != std::string::npos)
-            bgErrorInEnglish.replace(at, std::string_view("' не е число").size(),
-                                     "' is not a number");
+        for (const auto& [bulgarian, english] :
+             {std::pair<std::string_view, std::string_view>{"' не е число", "' is not a number"},
+              {"' не е от списъка ", "' is not an item of "}})
+            if (const auto at = bgErrorInEnglish.rfind(bulgarian); at != std::string::npos)
+                bgErrorInEnglish.replace(at, bulgarian.size(), english);
         ASSERT_EQ(enError, bgErrorInEnglish) << "line " << reader.lineNumber();
         EXPECT_EQ(english->messages(), bulgarian->messages()) << "line " << reader.lineNumber();
         for (std::size_t f = 0; f < fields.size(); ++f) {

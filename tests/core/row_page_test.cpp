@@ -109,7 +109,7 @@ TEST(RowPage, ItemErrorShowsTheStartingPage)
     const auto page = makeRowPage("bds", ",");
     Row row(*page);
     row.set("concrete", "B30").set("steel", "A3").set("F", "400");
-    EXPECT_EQ(page->run(row.cells), "'A3' is not an item of steel");
+    EXPECT_EQ(page->run(row.cells), "'A3' не е от списъка steel");
     EXPECT_EQ(textOf(*page, "concrete"), "B20");
     EXPECT_EQ(textOf(*page, "Rbt"), "0,09");
     EXPECT_EQ(textOf(*page, "F"), "100");
