@@ -26,8 +26,11 @@ ensure_packages() {
 }
 
 # configure_build DIR [cmake options...]
+# scripts/run and scripts/test share the tree "build" with the same build
+# type and flags (warnings as errors in both), so that the second of them
+# builds only what the first did not: the tests, after scripts/run.
 configure_build() {
   local dir=$1
   shift
-  cmake -S "$root" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+  cmake -S "$root" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSLABPUNCH_WERROR=ON "$@" >/dev/null
 }

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="bg_BG">
 <context>
+    <name>MessageBox</name>
+    <message>
+        <source>Да</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Не</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
     <name>AboutForm</name>
     <message>
         <source>Оразмеряване на стоманобетонови</source>
@@ -101,6 +112,10 @@
 </context>
 <context>
     <name>BgPage</name>
+    <message>
+        <source>Fbmax=2*0,85*Fb=</source>
+        <translation>Fbmax=2*0.85*Fb=</translation>
+    </message>
     <message>
         <source>Бетон</source>
         <translation>Concrete</translation>
@@ -258,6 +273,14 @@
 </context>
 <context>
     <name>MainWindow</name>
+    <message>
+        <source>Преизчислените полета се различават от записаните в &quot;%1&quot;:</source>
+        <translation>The recalculated fields differ from those saved in &quot;%1&quot;:</translation>
+    </message>
+    <message>
+        <source>Листът &quot;%1&quot; не може да се отвори. %2</source>
+        <translation>Cannot open sheet &quot;%1&quot;. %2</translation>
+    </message>
     <message>
         <source>БДС</source>
         <translation>BDS</translation>

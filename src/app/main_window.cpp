@@ -191,6 +191,9 @@ MainWindow::MainWindow(Options options)
     m_enFields->setLanguage(m_language);
     m_en23Fields = std::make_unique<WidgetControls<En2023Field>>(m_en23.fields, showMessage);
     m_en23Fields->setLanguage(m_language);
+    m_bgFields->setFieldTable(bdsPage().fields);
+    m_enFields->setFieldTable(ec2Page().fields);
+    m_en23Fields->setFieldTable(en2023Page().fields);
     wirePage(*m_bgFields, m_bg, bdsPage(), m_bdsValues,
              [this](bool checkRan) { showNotesAfterCheck(bdsPage().name, checkRan); });
     wirePage(*m_enFields, m_en, ec2Page(), m_ec2Values,

@@ -15,6 +15,7 @@
 #include "widgets.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -216,9 +217,12 @@ std::vector<std::string> MainWindow::applyRecord(WidgetControls<Id>& fields,
     const auto list = [this](const char* name) {
         return static_cast<QComboBox*>(m_panel.value(QLatin1String(name)));
     };
-    for (int i = 0; i < list("ComboBox1")->count(); ++i)
-        if (list("ComboBox1")->itemText(i) == fromUtf8(record.column))
-            list("ComboBox1")->setCurrentIndex(i);
+    // A floor's own column mark ("C7", "K200") joins the list, so that the
+    // sheet is saved again under its name.
+    const QString column = fromUtf8(record.column);
+    if (list("ComboBox1")->findText(column, Qt::MatchExactly) < 0)
+        list("ComboBox1")->addItem(column);
+    list("ComboBox1")->setCurrentIndex(list("ComboBox1")->findText(column, Qt::MatchExactly));
     for (int i = 0; i < list("ComboBox2")->count(); ++i)
         if (list("ComboBox2")->itemText(i).trimmed() == fromUtf8(record.slab))
             list("ComboBox2")->setCurrentIndex(i);
@@ -300,10 +304,11 @@ bool MainWindow::openSheet(const QString& path)
 {
     const QString shown = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
     const auto refuse = [&](const std::string& reason) {
-        m_presenter->error(messageParent(this), applicationTitle(),
-                           QStringLiteral("Cannot open sheet \"%1\". %2")
-                                   .arg(shown, fromUtf8(capitalised(visibleText(reason)))) +
-                               QLatin1Char('.'));
+        m_presenter->error(
+            messageParent(this), applicationTitle(),
+            QCoreApplication::translate("MainWindow", "Листът \"%1\" не може да се отвори. %2")
+                    .arg(shown, fromUtf8(capitalised(visibleText(reason)))) +
+                QLatin1Char('.'));
         return false;
     };
     std::vector<std::string> differing;
@@ -331,8 +336,10 @@ bool MainWindow::openSheet(const QString& path)
         return refuse("out of memory");
     }
     if (!differing.empty()) {
-        QString text = QStringLiteral("Преизчислените полета се различават от записаните в \"%1\":")
-                           .arg(QFileInfo(path).fileName());
+        QString text =
+            QCoreApplication::translate(
+                "MainWindow", "Преизчислените полета се различават от записаните в \"%1\":")
+                .arg(QFileInfo(path).fileName());
         for (const std::string& line : differing)
             text += QLatin1Char('\n') + fromUtf8(line);
         m_presenter->information(messageParent(this), applicationTitle(), text);

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace slabpunch::app {
 
@@ -24,6 +25,10 @@ bool askYesOrNo(QWidget* parent, const QString& caption, const QString& text, co
     QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::Yes | QMessageBox::No,
                     parent);
     box.setObjectName(name);
+    // The toolkit's own texts of the buttons are English whatever the
+    // window's language: the window's translation gives them.
+    box.button(QMessageBox::Yes)->setText(QCoreApplication::translate("MessageBox", "Да"));
+    box.button(QMessageBox::No)->setText(QCoreApplication::translate("MessageBox", "Не"));
     box.setDefaultButton(byDefault);
     box.setEscapeButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;

@@ -77,7 +77,7 @@ constexpr Control kLayout[] = {
     {Label,      "Label26",         101, 347,   0,   0, "α*Fb+Fsw=",                "aFb_Edit"},
     {Edit,       "aFb_Edit",        166, 344,  57,  21, "",                         {},                 kField},
     {Label,      "Label27",         229, 347,   0,   0, "[kN]"},
-    {Label,      "Label28",          60, 374,   0,   0, "Fbmax=2*0,85*Fb=",         "Fbmax_Edit"},
+    {Label,      "Label28",          60, 374,   0,   0, QT_TRANSLATE_NOOP("BgPage", "Fbmax=2*0,85*Fb="), "Fbmax_Edit"},
     {Edit,       "Fbmax_Edit",      166, 371,  57,  21, "",                         {},                 kField},
     {Label,      "Label29",         229, 374,   0,   0, "[kN]"},
     {Label,      "Label24",         135, 416,   0,   0, "Asw=",                     "Asw_Edit"},

@@ -189,14 +189,15 @@ namespace {
 // A row's name in the report: its slab and column when the input has them,
 // else its number.
 QString rowName(std::optional<std::string_view> slab, std::optional<std::string_view> column,
-                long long row)
+                long long row, Language language)
 {
     QStringList parts;
     for (const std::optional<std::string_view>& cell : {slab, column})
         if (cell && !cell->empty())
             parts << QString::fromUtf8(cell->data(), static_cast<qsizetype>(cell->size()));
     if (parts.isEmpty())
-        return QStringLiteral("ред %1").arg(row);
+        return (language == Language::English ? QStringLiteral("row %1") : QStringLiteral("ред %1"))
+            .arg(row);
     return parts.join(QLatin1Char('-'));
 }
 
@@ -400,7 +401,7 @@ int runInputs(RowPage& page, const Options& options, std::span<Input> inputs, st
                 const std::optional<std::string_view> slab = mark(haveSlab, rowMarks[0]);
                 const std::optional<std::string_view> column = mark(haveColumn, rowMarks[1]);
                 report::SummaryLine line;
-                rowReport->row(section, line, rowName(slab, column, row), byField,
+                rowReport->row(section, line, rowName(slab, column, row, options.language), byField,
                                QString::fromStdString(error), options.separator);
                 section.slab =
                     slab ? QString::fromUtf8(slab->data(), static_cast<qsizetype>(slab->size()))
@@ -551,6 +552,12 @@ int batchMain(const command_line::BatchCommand& command, std::istream& standardI
               std::ostream& out, std::ostream& errors, bool terminalOutput)
 {
     try {
+        if (command.fields) {
+            out << fieldTable(*makeRowPage(command.page, command.separator, command.language),
+                              command.language);
+            out.flush();
+            return out ? 0 : 1;
+        }
         return runCommand(command, standardInput, out, errors, terminalOutput);
     } catch (const std::bad_alloc&) {
         errors << kOutOfMemory;

@@ -361,7 +361,67 @@ constexpr CheckVariant<BdsField, BdsValues> kChecks[] = {
 };
 // clang-format on
 
-constexpr PageDescription<BdsField, BdsValues> kPage{"bds", kFields, kPicks, kChecks, bdsPageNotes};
+// What each record field means, in record order: the batch tool's --fields
+// and the manual pages list these.
+constexpr FieldMeaning kMeanings[] = {
+    {"concrete", FieldRole::Input, "", "Клас на бетона; изборът пише Rbt",
+     "Concrete class; picking it writes Rbt"},
+    {"steel", FieldRole::Input, "", "Клас на стоманата; изборът пише Rs",
+     "Steel class; picking it writes Rs"},
+    {"Rbt", FieldRole::Input, "kN/cm2", "Изчислително съпротивление на бетона на опън",
+     "Design tensile strength of the concrete"},
+    {"Rs", FieldRole::Input, "kN/cm2",
+     "Изчислително съпротивление на стоманата; само се показва, кобилиците работят с Rsw = 30 "
+     "kN/cm2",
+     "Design strength of the steel class; shown only, the bent-up bars work at Rsw = 30 kN/cm2"},
+    {"alpha", FieldRole::Input, "", "Коефициент α в Fb = α*ho*Um*Rbt",
+     "Factor α in Fb = α*ho*Um*Rbt"},
+    {"b", FieldRole::Input, "cm", "Страна b на колоната; диаметърът на кръгла колона",
+     "Column side b; the diameter of a round column"},
+    {"h", FieldRole::Input, "cm", "Страна h на колоната; не се ползва за кръгла колона",
+     "Column side h; not used for a round column"},
+    {"F", FieldRole::Input, "kN", "Продънваща сила", "Punching force"},
+    {"hf", FieldRole::Input, "cm", "Дебелина на плочата; работната височина е ho = hf-3",
+     "Slab thickness; the effective depth is ho = hf-3"},
+    {"scheme", FieldRole::Input, "",
+     "Схема на колоната: вътрешна, крайна (дългата или късата страна на ръба), ъглова, "
+     "кръгла; дава Um",
+     "Column scheme: internal, edge (long or short side at the edge), corner, round; gives "
+     "Um"},
+    {"angle", FieldRole::Input, "°", "Ъгъл на кобилиците спрямо равнината на плочата",
+     "Angle of the bent-up bars to the plane of the slab"},
+    {"Asw_in", FieldRole::Input, "cm2",
+     "Площ на вече поставените кобилици, отчетена в α*Fb+Fsw; 0: няма",
+     "Area of bent-up bars already provided, counted in α*Fb+Fsw; 0: none"},
+    {"Um", FieldRole::Input, "cm",
+     "Критичен периметър на ho/2 от колоната; празен: от схемата, даден: проверката го взема "
+     "вместо нея (typed-perimeter)",
+     "Critical perimeter at ho/2 from the column; empty: from the scheme, given: the check "
+     "uses it instead (typed-perimeter)"},
+    {"Fb", FieldRole::Result, "kN", "Носимоспособност на бетона α*ho*Um*Rbt",
+     "Resistance of the concrete α*ho*Um*Rbt"},
+    {"aFb", FieldRole::Result, "kN",
+     "Носимоспособност с поставените кобилици 0.85*Fb+0.8*Rsw*Asw_in*sin(angle)",
+     "Resistance with the bars provided 0.85*Fb+0.8*Rsw*Asw_in*sin(angle)"},
+    {"Fbmax", FieldRole::Result, "kN", "Горна граница на носимоспособността 2*0.85*Fb",
+     "Upper limit of the resistance 2*0.85*Fb"},
+    {"Asw", FieldRole::Result, "cm2", "Необходима площ на кобилиците; 0 при F ≤ Fb",
+     "Required area of bent-up bars; 0 when F ≤ Fb"},
+    {"Asmin", FieldRole::Result, "cm2", "Минимална площ на кобилиците 0.5*0.85*Fb/(Rsw*sin(angle))",
+     "Minimum area of bent-up bars 0.5*0.85*Fb/(Rsw*sin(angle))"},
+    {"verdict1", FieldRole::Result, "", "Проверка 1: нужни ли са кобилици (F спрямо α*Fb+Fsw)",
+     "Check 1: whether bent-up bars are needed (F against α*Fb+Fsw)"},
+    {"verdict2", FieldRole::Result, "", "Проверка 2: α*Fb+Fsw под Fbmax",
+     "Check 2: α*Fb+Fsw below Fbmax"},
+    {"d", FieldRole::Input, "mm", "Диаметър на кобилиците", "Bar diameter of the bent-up bars"},
+    {"br", FieldRole::Result, "", "Брой кобилици: по-голямото от Asmin и Asw през площта на прът",
+     "Number of bent-up bars: the larger of Asmin and Asw over one bar's area"},
+    {"Asusv", FieldRole::Result, "cm2", "Площ на избраните кобилици br*d*d*3.14159/400",
+     "Area of the bars chosen br*d*d*3.14159/400"},
+};
+
+constexpr PageDescription<BdsField, BdsValues> kPage{"bds",   kFields,      kPicks,
+                                                     kChecks, bdsPageNotes, kMeanings};
 
 } // namespace
 

@@ -42,6 +42,14 @@ struct FieldInfo {
     std::span<const std::string_view> englishItems{};
 };
 
+// The fault of a field whose text is not a number, naming the field by its
+// record name in `language`; an overflow (or a field without a name) keeps the
+// fault it had.
+//   ("F", "1o0", English)   -> "F: '1o0' is not a number"
+//   ("F", "1o0", Bulgarian) -> "F: '1o0' не е число"
+FloatStatus namedFieldFault(FloatStatus status, std::string_view name, std::string_view text,
+                            Language language);
+
 // Builders for the pages' field tables.
 constexpr FieldInfo editField(std::string_view objectName, std::string_view name,
                               std::string_view start = {})
@@ -115,13 +123,19 @@ public:
     // a number or too large for a double.
     double read(Id field, std::string_view separator) const
     {
-        return readField(peek(field), separator);
+        double value = 0;
+        read(field, separator, value).raise();
+        return value;
     }
     // The same, returning the fault instead of throwing; `value` is written
     // only when the field holds a number.
     FloatStatus read(Id field, std::string_view separator, double& value) const
     {
-        return readField(peek(field), separator, value);
+        const std::string_view text = peek(field);
+        FloatStatus status = readField(text, separator, value);
+        if (status.failed()) [[unlikely]]
+            return namedFieldFault(std::move(status), fieldName(field), text, m_language);
+        return status;
     }
     // The field's text without a copy where the page can lend it: valid
     // until the page changes or the next view() or read().
@@ -143,6 +157,16 @@ public:
     Language language() const { return m_language; }
     void setLanguage(Language language) { m_language = language; }
 
+    // The page's fields, indexed by Id: a fault of reading one names it.
+    void setFieldTable(std::span<const FieldInfo> fields) { m_fieldTable = fields; }
+    // The field's record name; empty when the page has no table or the field
+    // is not part of the record.
+    std::string_view fieldName(Id field) const
+    {
+        return slot(field) < m_fieldTable.size() ? m_fieldTable[slot(field)].name
+                                                 : std::string_view{};
+    }
+
 protected:
     // The field's text, for a page that can lend it without a copy; the view
     // lives until the page changes. The default copies it into a text of the
@@ -157,6 +181,7 @@ private:
     mutable std::string m_scratch;
     TraceSink* m_trace = nullptr;
     Language m_language = Language::Bulgarian;
+    std::span<const FieldInfo> m_fieldTable;
 };
 
 } // namespace slabpunch

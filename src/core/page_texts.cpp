@@ -8,6 +8,20 @@
 
 namespace slabpunch {
 
+FloatStatus namedFieldFault(FloatStatus status, std::string_view name, std::string_view text,
+                            Language language)
+{
+    if (name.empty() || status.message() == kOverflow)
+        return status;
+    std::string message;
+    message.reserve(name.size() + text.size() + 32);
+    message += name;
+    message += ": '";
+    message += text;
+    message += language == Language::English ? "' is not a number" : "' не е число";
+    return FloatStatus::fault(std::move(message));
+}
+
 std::string numberForm(std::string_view commaForm, bool usesDecimalPoint)
 {
     std::string text(commaForm);

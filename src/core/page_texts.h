@@ -55,11 +55,18 @@ public:
     // the texts of a page call these.
     double read(Id field, std::string_view separator) const
     {
-        return readField(textRef(field), separator);
+        double value = 0;
+        read(field, separator, value).raise();
+        return value;
     }
     FloatStatus read(Id field, std::string_view separator, double& value) const
     {
-        return readField(textRef(field), separator, value);
+        const std::string_view text = textRef(field);
+        FloatStatus status = readField(text, separator, value);
+        if (status.failed()) [[unlikely]]
+            return namedFieldFault(std::move(status), m_fields[slot(field)].name, text,
+                                   this->language());
+        return status;
     }
     std::string_view view(Id field) const { return textRef(field); }
     // The number's text is written straight into the row's texts; only the

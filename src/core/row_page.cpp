@@ -5,6 +5,7 @@
 #include "en2023_page.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <stdexcept>
@@ -144,7 +145,8 @@ template <class Id, class Values> std::string RowPageOf<Id, Values>::apply(const
             start();
             std::string error = "'";
             error += *cell;
-            error += "' is not an item of ";
+            error += m_page.language() == Language::English ? "' is not an item of "
+                                                            : "' не е от списъка ";
             error += fields[f].name;
             return error;
         }
@@ -198,6 +200,67 @@ std::unique_ptr<RowPage> makeRowPage(std::string_view name, std::string_view sep
         return std::make_unique<RowPageOf<En2023Field, En2023Values>>(en2023Page(), separator,
                                                                       language);
     return nullptr;
+}
+
+} // namespace slabpunch
+
+namespace slabpunch {
+namespace {
+
+// The width of a UTF-8 text in a fixed-width terminal: one column a
+// character (the tables hold no wide or combining ones).
+std::size_t columns(std::string_view text)
+{
+    std::size_t width = 0;
+    for (const char c : text)
+        width += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return width;
+}
+
+} // namespace
+
+std::string fieldTable(const RowPage& page, Language language)
+{
+    const std::span<const FieldMeaning> meanings = page.meanings();
+    if (meanings.empty())
+        return {};
+    const bool english = language == Language::English;
+    using Line = std::array<std::string, 5>;
+    std::vector<Line> lines;
+    lines.push_back(english ? Line{"field", "kind", "unit", "start", "meaning"}
+                            : Line{"поле", "вид", "мярка", "начало", "значение"});
+    const auto fields = page.fields();
+    for (std::size_t f = 0; f < fields.size(); ++f) {
+        if (fields[f].name.empty())
+            continue;
+        const FieldMeaning* meaning = nullptr;
+        for (const FieldMeaning& m : meanings)
+            if (m.name == fields[f].name)
+                meaning = &m;
+        const auto orDash = [](std::string_view text) {
+            return text.empty() || text == " " ? std::string("-") : std::string(text);
+        };
+        const bool input = meaning && meaning->role == FieldRole::Input;
+        lines.push_back({std::string(fields[f].name),
+                         english ? (input ? "input" : "result") : (input ? "вход" : "резултат"),
+                         orDash(meaning ? meaning->unit : std::string_view()), orDash(page.text(f)),
+                         meaning ? std::string(english ? meaning->english : meaning->bulgarian)
+                                 : std::string()});
+    }
+    std::array<std::size_t, 4> widths{};
+    for (const Line& line : lines)
+        for (std::size_t c = 0; c < widths.size(); ++c)
+            widths[c] = std::max(widths[c], columns(line[c]));
+    std::string table;
+    for (const Line& line : lines) {
+        for (std::size_t c = 0; c < widths.size(); ++c) {
+            table += line[c];
+            table.append(widths[c] - columns(line[c]) + 2, ' ');
+        }
+        table += line[4];
+        table += '\n';
+    }
+    return table;
 }
 
 } // namespace slabpunch

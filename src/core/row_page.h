@@ -70,7 +70,8 @@ public:
     // handlers, then its typed cells. A list cell that names no item of its
     // list (by text, by position where the list accepts one, or by its text
     // in the other language: itemPositionOtherwise) stops there
-    // and returns "'<cell>' is not an item of <name>", with the page back at
+    // and returns "'<cell>' is not an item of <name>" ("'<cell>' не е от
+    // списъка <name>" on a Bulgarian page), with the page back at
     // its start; otherwise an empty text. A pick handler's FloatError passes.
     std::string apply(const RowCells& cells) { return apply(views(cells)); }
     virtual std::string apply(const RowViews& cells) = 0;
@@ -111,6 +112,10 @@ public:
 
     // Hands the page and its kept values to `visitor` by their standard's types.
     virtual void visit(RowPageVisitor& visitor) const = 0;
+
+    // What each record field means (the description's meanings); empty
+    // while the page has none written.
+    virtual std::span<const FieldMeaning> meanings() const = 0;
 
 private:
     static RowViews views(const RowCells& cells);
@@ -165,6 +170,7 @@ public:
         return m_description.notes(m_page, error, separator);
     }
     void visit(RowPageVisitor& visitor) const override { visitor.visit(m_page, m_values); }
+    std::span<const FieldMeaning> meanings() const override { return m_description.meanings; }
 
     PageTexts<Id>& page() { return m_page; }
     const PageTexts<Id>& page() const { return m_page; }
@@ -190,5 +196,14 @@ private:
 // check writes in `language`; null for another name.
 std::unique_ptr<RowPage> makeRowPage(std::string_view name, std::string_view separator,
                                      Language language = Language::Bulgarian);
+
+// The page's record fields as an aligned plain-text table in `language`: a
+// heading line, then one line a field in record order with its name, whether
+// the row gives it or the check writes it, its unit, its starting text as a
+// fresh `page` holds it ("-" for none) and its meaning. Empty when the page
+// has no meanings written.
+//   bds, English: "field     kind    unit    start  meaning"
+//                 "concrete  input   -       B20    Concrete class; ..."
+std::string fieldTable(const RowPage& page, Language language);
 
 } // namespace slabpunch

@@ -2,6 +2,7 @@
 
 #include "floor_file.h"
 #include "record.h"
+#include "row_page.h"
 #include "utf8.h"
 #include "visible.h"
 
@@ -27,6 +28,7 @@ constexpr Option kOptions[] = {
      "a character"},
     {"--language", OptionId::Language, true, true, kBatch | kWindow},
     {"--notes", OptionId::Notes, false, false, kBatch},
+    {"--fields", OptionId::Fields, false, false, kBatch},
     {"--report", OptionId::Report, true, true, kBatch, "a file name"},
     {"--sheets", OptionId::Sheets, true, true, kSheets, "a floor file"},
     {"--folder", OptionId::Folder, true, true, kSheets, "a folder"},
@@ -94,6 +96,7 @@ const Option* findOption(const Rules& rules, std::string_view argument,
 constexpr std::string_view kBatchHelp =
     "usage: slabpunch-batch bds|ec2|en2023 [--decimal-separator C] [--language en|bg] [--notes]\n"
     "                                  [--report FILE.pdf] [INPUT ...]\n"
+    "       slabpunch-batch bds|ec2|en2023 --fields [--language en|bg] [--decimal-separator C]\n"
     "       slabpunch-batch --help | --version\n"
     "\n"
     "Checks a floor's columns from a CSV file with the window's arithmetic:\n"
@@ -116,6 +119,8 @@ constexpr std::string_view kBatchHelp =
     "                         verdicts alone do not tell (on ec2 and en2023:\n"
     "                         what EN 1992-1-1 asks beyond the page's check),\n"
     "                         joined by \" | \" (empty when none)\n"
+    "  --fields               list the page's fields (name, input or result, unit,\n"
+    "                         starting text, meaning) in the run's language and exit\n"
     "  --report FILE.pdf      also write the floor's calculation report: a summary\n"
     "                         table, then every row's steps (the input may name\n"
     "                         its rows in the columns \"slab\" and \"column\")\n"
@@ -353,6 +358,7 @@ Reading<BatchCommand> readBatchCommandLine(std::span<const std::string_view> arg
             break;
         }
         case OptionId::Notes: command.notes = true; break;
+        case OptionId::Fields: command.fields = true; break;
         case OptionId::Report:
             if (value.empty())
                 return refuse("--report needs a file name");
@@ -363,6 +369,14 @@ Reading<BatchCommand> readBatchCommandLine(std::span<const std::string_view> arg
     }
     if (!isUsableSeparator(command.separator))
         return refuse(separatorMessage());
+    if (command.fields && (!command.inputs.empty() || command.notes || !command.report.empty()))
+        return refuse("--fields lists the page's fields: it takes no INPUT, --notes or --report");
+    // A page whose fields are not described yet is no page to list.
+    if (command.fields) {
+        const auto page = makeRowPage(command.page, ".");
+        if (!page || page->meanings().empty())
+            return refuse("unknown page " + quoted(command.page));
+    }
     if (command.inputs.empty())
         command.inputs.emplace_back("-");
     if (std::count(command.inputs.begin(), command.inputs.end(), "-") > 1)

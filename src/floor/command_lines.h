@@ -43,6 +43,7 @@ enum class OptionId {
     DecimalSeparator,
     Language,
     Notes,
+    Fields,
     Report,
     Sheets,
     Folder,
@@ -108,6 +109,7 @@ struct BatchCommand {
     std::string separator; // the run's decimal separator
     Language language = Language::Bulgarian;
     bool notes = false;
+    bool fields = false;             // --fields: list the page's fields instead of checking rows
     std::string report;              // the floor report's file; empty: none
     std::vector<std::string> inputs; // "-": standard input; at least one
 };

@@ -79,8 +79,15 @@ FloorHeader::FloorHeader(std::span<const std::string> names, std::string_view pa
         for (const std::string_view candidate : kPages)
             if (eitherPage || candidate == page)
                 known = known || fieldNamed(pageFieldsNamed(candidate), name) >= 0;
-        if (!known)
-            throw FloorError("unknown column " + quoted(name));
+        if (known)
+            continue;
+        // A column of the other page: the likely slip is the page chosen.
+        std::string hint;
+        for (const std::string_view other : kPages)
+            if (hint.empty() && fieldNamed(pageFieldsNamed(other), name) >= 0)
+                hint = " (a column of page " + std::string(other) + ": use " +
+                       (pageColumn ? "--page " : "slabpunch-batch ") + std::string(other) + ")";
+        throw FloorError("unknown column " + quoted(name) + hint);
     }
 }
 
@@ -140,8 +147,10 @@ public:
     {
     }
 
-    // The row's record; the reason where it cannot give a sheet.
-    std::string read(std::span<const std::string_view> cells, SheetRecord& record)
+    // The record of the file's row `number` (from 1); the reason where it
+    // cannot give a sheet.
+    std::string read(std::span<const std::string_view> cells, std::size_t number,
+                     SheetRecord& record)
     {
         record.separator = m_separator;
         const auto text = [&](FloorColumn column, std::string_view otherwise) {
@@ -149,7 +158,11 @@ public:
             return std::string(cell && !cell->empty() ? *cell : otherwise);
         };
         record.slab = text(FloorColumn::Slab, slabMarks().front());
-        record.column = text(FloorColumn::Column, "K1");
+        // A floor that names neither slab nor column numbers its columns
+        // by row, so that each row has a sheet of its own.
+        const bool unnamed =
+            m_header.column(FloorColumn::Slab) < 0 && m_header.column(FloorColumn::Column) < 0;
+        record.column = text(FloorColumn::Column, unnamed ? "K" + std::to_string(number) : "K1");
         record.object = std::string(m_header.cell(FloorColumn::Object, cells).value_or("Обект:"));
         record.page = text(FloorColumn::Page, m_page);
         const auto fields = pageFieldsNamed(record.page);
@@ -165,10 +178,11 @@ public:
             if (byField[f])
                 record.texts[f] = std::string(*byField[f]);
 
-        const auto marks = slabMarks();
-        if (std::find(marks.begin(), marks.end(), record.slab) == marks.end())
+        const std::optional<std::string_view> slab = slabMarkOf(record.slab);
+        if (!slab)
             return "'" + visibleText(record.slab) + "' is not an item of slab";
-        if (!isColumnMark(record.column))
+        record.slab = *slab;
+        if (!isUsableColumnMark(record.column))
             return "'" + visibleText(record.column) + "' is not an item of column";
         const std::string_view name = check.empty() ? page.row->variantFor(byField) : check;
         const std::optional<RecordCheck> kind = recordCheckOf(name, record.page);
@@ -240,7 +254,7 @@ bool FloorRowReader::next(FloorRow& row)
     if (cells.size() != state.header.size())
         row.error = "the row " + cellCountFault(cells.size(), state.header.size());
     else
-        row.error = state.records.read(cells, row.record);
+        row.error = state.records.read(cells, row.number, row.record);
     return true;
 }
 

@@ -164,6 +164,38 @@ bool isColumnMark(std::string_view text)
     return error == std::errc() && end == text.data() + text.size() && number >= 1 && number <= 100;
 }
 
+std::optional<std::string_view> slabMarkOf(std::string_view text)
+{
+    // The Latin capitals drawn like items of the list, and those items.
+    static constexpr std::pair<char, std::string_view> kLookAlikes[] = {
+        {'A', "А"}, {'B', "В"}, {'E', "Е"}, {'K', "К"}, {'M', "М"},
+        {'H', "Н"}, {'O', "О"}, {'P', "Р"}, {'C', "С"}, {'T', "Т"},
+    };
+    if (text.size() == 1)
+        for (const auto& [latin, mark] : kLookAlikes)
+            if (text[0] == latin)
+                return mark;
+    if (std::find(kSlabMarks.begin(), kSlabMarks.end(), text) != kSlabMarks.end())
+        return *std::find(kSlabMarks.begin(), kSlabMarks.end(), text);
+    return std::nullopt;
+}
+
+bool isUsableColumnMark(std::string_view text)
+{
+    if (isColumnMark(text))
+        return true;
+    if (text.empty() || text == "." || text == ".." || text.front() == ' ' || text.back() == ' ')
+        return false;
+    std::size_t characters = 0;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F || c == '/' || c == '\\')
+            return false;
+        characters += (byte & 0xC0) != 0x80;
+    }
+    return characters <= 16 && isValidUtf8(text);
+}
+
 namespace {
 
 // The record's text, whatever its size.
@@ -322,11 +354,13 @@ SheetRecord decodeRecord(std::string_view text)
 
     const std::string* slab = cellOf(kSlabColumn);
     record.slab = slab ? *slab : std::string(kStartSlab);
-    if (std::find(kSlabMarks.begin(), kSlabMarks.end(), record.slab) == kSlabMarks.end())
+    const std::optional<std::string_view> slabMark = slabMarkOf(record.slab);
+    if (!slabMark)
         fault(RecordFault::BadText, quotedText(record.slab) + " is not an item of slab");
+    record.slab = *slabMark;
     const std::string* column = cellOf(kColumnColumn);
     record.column = column ? *column : std::string(kStartColumn);
-    if (!isColumnMark(record.column))
+    if (!isUsableColumnMark(record.column))
         fault(RecordFault::BadText, quotedText(record.column) + " is not an item of column");
     const std::string* object = cellOf(kObjectColumn);
     record.object = object ? *object : std::string(kStartObject);

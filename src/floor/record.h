@@ -67,6 +67,18 @@ std::span<const std::string_view> slabMarks();
 // "K1" .. "K100": the column marks of the command panel.
 bool isColumnMark(std::string_view text);
 
+// The slab list's item a mark names: the item itself, or the Latin capital
+// that looks like it, as floors typed on a Latin keyboard write it; none for
+// any other text ("Х" is no item of the list, so neither is "X").
+//   "А" -> "А"   "A" (Latin) -> "А"   "K" -> "К"   "Б" -> "Б"   "X" -> none   "a" -> none
+std::optional<std::string_view> slabMarkOf(std::string_view text);
+
+// Whether a text can be a column's mark on a sheet: one of the panel's
+// (isColumnMark) or a floor's own numbering ("C7", "K200", "1-A"), which
+// names a file: 1 to 16 characters, no blank at either end, no control
+// character, no "/" or "\", and not "." or "..".
+bool isUsableColumnMark(std::string_view text);
+
 struct SheetRecord {
     std::string page; // "bds", "ec2" or "en2023"
     RecordCheck check = RecordCheck::None;

@@ -4,7 +4,9 @@
 #include "ec2_notes.h"
 #include "section_trace.h"
 
+#include <array>
 #include <cmath>
+#include <initializer_list>
 #include <span>
 
 namespace slabpunch::report {
@@ -12,77 +14,87 @@ namespace {
 
 template <class Id> struct InputField {
     Id field;
-    const char* label; // as the page labels the field
+    const char* label;        // as the page labels the field
+    const char* englishLabel; // as the English page labels it
     const char* unit;
 };
 
 constexpr InputField<BdsField> kBdsInputs[] = {
-    {BdsField::ConcreteClass, "Бетон", ""},
-    {BdsField::SteelClass, "Стомана", ""},
-    {BdsField::Rbt, "Rbt=", "[kN/cm2]"},
-    {BdsField::Rs, "Rs=", "[kN/cm2]"},
-    {BdsField::Alpha, "alpha=", ""},
-    {BdsField::ColumnB, "b=", "[cm]"},
-    {BdsField::ColumnH, "h=", "[cm]"},
-    {BdsField::Load, "F=", "kN"},
-    {BdsField::SlabThickness, "hf=", "[cm]"},
-    {BdsField::Scheme, "Избор на схема", ""},
-    {BdsField::BarAngle, "α=", "[gradus]"},
-    {BdsField::ProvidedAsw, "Asw=", "[cm2]"},
-    {BdsField::BarDiameter, "диаметър", "[mm]"},
+    {BdsField::ConcreteClass, "Бетон", "Concrete", ""},
+    {BdsField::SteelClass, "Стомана", "Steel", ""},
+    {BdsField::Rbt, "Rbt=", "Rbt=", "[kN/cm2]"},
+    {BdsField::Rs, "Rs=", "Rs=", "[kN/cm2]"},
+    {BdsField::Alpha, "alpha=", "alpha=", ""},
+    {BdsField::ColumnB, "b=", "b=", "[cm]"},
+    {BdsField::ColumnH, "h=", "h=", "[cm]"},
+    {BdsField::Load, "F=", "F=", "kN"},
+    {BdsField::SlabThickness, "hf=", "hf=", "[cm]"},
+    {BdsField::Scheme, "Избор на схема", "Column scheme", ""},
+    {BdsField::BarAngle, "α=", "α=", "[gradus]"},
+    {BdsField::ProvidedAsw, "Asw=", "Asw=", "[cm2]"},
+    {BdsField::BarDiameter, "диаметър", "diameter", "[mm]"},
 };
 
 constexpr InputField<Ec2Field> kEc2Inputs[] = {
-    {Ec2Field::ConcreteFamily, "Бетон", ""},
-    {Ec2Field::ConcreteClass, "Клас", ""},
-    {Ec2Field::Fck, "fck=", "[MPa]"},
-    {Ec2Field::Gamaf, "γf=", ""},
-    {Ec2Field::ColumnC, "c=", "[cm]"},
-    {Ec2Field::ColumnC2, "c2=", "[cm]"},
-    {Ec2Field::ColumnPosition, "Колона", ""},
-    {Ec2Field::Beta, "β=", ""},
-    {Ec2Field::Ved, "Ved=", "[kN]"},
-    {Ec2Field::SlabThickness, "hf=", "[cm]"},
-    {Ec2Field::Cover, "a=", "[cm]"},
-    {Ec2Field::TopBarX, "Ф x", "[mm]"},
-    {Ec2Field::TopBarY, "Ф y", "[mm]"},
-    {Ec2Field::SpacingX, "as= x", "[cm]"},
-    {Ec2Field::SpacingY, "as= y", "[cm]"},
-    {Ec2Field::ReinforcementKind, "Напречна армировка", ""},
-    {Ec2Field::BarAngle, "α=", "[gradus]"},
-    {Ec2Field::StirrupSpacing, "Sr=", "[cm]"},
-    {Ec2Field::BarDiameter, "Ф", "[mm]"},
+    {Ec2Field::ConcreteFamily, "Бетон", "Concrete", ""},
+    {Ec2Field::ConcreteClass, "Клас", "Class", ""},
+    {Ec2Field::Fck, "fck=", "fck=", "[MPa]"},
+    {Ec2Field::Gamaf, "γf=", "γf=", ""},
+    {Ec2Field::ColumnC, "c=", "c=", "[cm]"},
+    {Ec2Field::ColumnC2, "c2=", "c2=", "[cm]"},
+    {Ec2Field::ColumnPosition, "Колона", "Column", ""},
+    {Ec2Field::Beta, "β=", "β=", ""},
+    {Ec2Field::Ved, "Ved=", "Ved=", "[kN]"},
+    {Ec2Field::SlabThickness, "hf=", "hf=", "[cm]"},
+    {Ec2Field::Cover, "a=", "a=", "[cm]"},
+    {Ec2Field::TopBarX, "Ф x", "Ø x", "[mm]"},
+    {Ec2Field::TopBarY, "Ф y", "Ø y", "[mm]"},
+    {Ec2Field::SpacingX, "as= x", "as= x", "[cm]"},
+    {Ec2Field::SpacingY, "as= y", "as= y", "[cm]"},
+    {Ec2Field::ReinforcementKind, "Напречна армировка", "Punching shear reinforcement", ""},
+    {Ec2Field::BarAngle, "α=", "α=", "[gradus]"},
+    {Ec2Field::StirrupSpacing, "Sr=", "Sr=", "[cm]"},
+    {Ec2Field::BarDiameter, "Ф", "Ø", "[mm]"},
 };
 
 constexpr InputField<En2023Field> kEn2023Inputs[] = {
-    {En2023Field::ConcreteClass, "Бетон", ""},
-    {En2023Field::Fck, "fck=", "[MPa]"},
-    {En2023Field::GammaV, "γV=", ""},
-    {En2023Field::GammaS, "γS=", ""},
-    {En2023Field::Fyk, "fyk=", "[MPa]"},
-    {En2023Field::DLower, "Dlower=", "[mm]"},
-    {En2023Field::Position, "Колона", ""},
-    {En2023Field::Shape, "Сечение", ""},
-    {En2023Field::C1, "c1=", "[cm]"},
-    {En2023Field::C2, "c2=", "[cm]"},
-    {En2023Field::Ved, "VEd=", "[kN]"},
-    {En2023Field::SlabThickness, "hf=", "[cm]"},
-    {En2023Field::Cover, "a=", "[cm]"},
-    {En2023Field::TopBarX, "φx=", "[mm]"},
-    {En2023Field::TopBarY, "φy=", "[mm]"},
-    {En2023Field::SpacingX, "sx=", "[cm]"},
-    {En2023Field::SpacingY, "sy=", "[cm]"},
-    {En2023Field::BetaSource, "βe", ""},
-    {En2023Field::Mx, "Mx=", "[kNm]"},
-    {En2023Field::My, "My=", "[kNm]"},
-    {En2023Field::Kind, "Напречна армировка", ""},
-    {En2023Field::LinkDiameter, "φw=", "[mm]"},
-    {En2023Field::RadialSpacing, "sr=", "[cm]"},
-    {En2023Field::TangentialSpacing, "st=", "[cm]"},
-    {En2023Field::LinkCover, "cv=", "[cm]"},
+    {En2023Field::ConcreteClass, "Бетон", "Concrete", ""},
+    {En2023Field::Fck, "fck=", "fck=", "[MPa]"},
+    {En2023Field::GammaV, "γV=", "γV=", ""},
+    {En2023Field::GammaS, "γS=", "γS=", ""},
+    {En2023Field::Fyk, "fyk=", "fyk=", "[MPa]"},
+    {En2023Field::DLower, "Dlower=", "Dlower=", "[mm]"},
+    {En2023Field::Position, "Колона", "Column", ""},
+    {En2023Field::Shape, "Сечение", "Section", ""},
+    {En2023Field::C1, "c1=", "c1=", "[cm]"},
+    {En2023Field::C2, "c2=", "c2=", "[cm]"},
+    {En2023Field::Ved, "VEd=", "VEd=", "[kN]"},
+    {En2023Field::SlabThickness, "hf=", "hf=", "[cm]"},
+    {En2023Field::Cover, "a=", "a=", "[cm]"},
+    {En2023Field::TopBarX, "φx=", "φx=", "[mm]"},
+    {En2023Field::TopBarY, "φy=", "φy=", "[mm]"},
+    {En2023Field::SpacingX, "sx=", "sx=", "[cm]"},
+    {En2023Field::SpacingY, "sy=", "sy=", "[cm]"},
+    {En2023Field::BetaSource, "βe", "βe", ""},
+    {En2023Field::Mx, "Mx=", "Mx=", "[kNm]"},
+    {En2023Field::My, "My=", "My=", "[kNm]"},
+    {En2023Field::Kind, "Напречна армировка", "Shear reinforcement", ""},
+    {En2023Field::LinkDiameter, "φw=", "φw=", "[mm]"},
+    {En2023Field::RadialSpacing, "sr=", "sr=", "[cm]"},
+    {En2023Field::TangentialSpacing, "st=", "st=", "[cm]"},
+    {En2023Field::LinkCover, "cv=", "cv=", "[cm]"},
 };
+// A text of the report in its language: the Bulgarian one, or the English.
+QString say(Language language, const char* bulgarian, const char* english)
+{
+    return QString::fromUtf8(language == Language::English ? english : bulgarian);
+}
 
-const QString kTitle = QStringLiteral("Оразмеряване на продънване на стоманобетонна плоча");
+QString title(Language language)
+{
+    return say(language, "Оразмеряване на продънване на стоманобетонна плоча",
+               "Punching shear design of a reinforced concrete slab");
+}
 
 template <class Id> QString pageText(const PageControls<Id>& page, Id field)
 {
@@ -93,9 +105,10 @@ template <class Id>
 void addInputs(Section& section, const PageControls<Id>& page,
                std::span<const InputField<Id>> fields)
 {
+    const Language language = page.language();
     for (const InputField<Id>& f : fields)
-        section.inputs.append(
-            {QString::fromUtf8(f.label), pageText(page, f.field), QString::fromUtf8(f.unit)});
+        section.inputs.append({say(language, f.label, f.englishLabel), pageText(page, f.field),
+                               unitIn(QString::fromUtf8(f.unit), language)});
 }
 
 void addHeading(Section& section, const ReportHeading& heading)
@@ -144,6 +157,13 @@ void addNotes(Section& section, const QString& heading, const std::vector<PageNo
 
 } // namespace
 
+QString unitIn(const QString& unit, Language language)
+{
+    if (language == Language::English && unit == QStringLiteral("[gradus]"))
+        return QStringLiteral("[deg]");
+    return unit;
+}
+
 QString programNameAndVersion()
 {
     return QStringLiteral("slabpunch " SLABPUNCH_VERSION);
@@ -161,8 +181,9 @@ Section bdsReportSection(const PageControls<BdsField>& page, bool typedPerimeter
                          const ReportHeading& heading)
 {
     Section s;
-    s.standard = QStringLiteral("БДС");
-    s.title = kTitle;
+    s.language = page.language();
+    s.standard = say(s.language, "БДС", "BDS");
+    s.title = title(s.language);
     addHeading(s, heading);
     addInputs<BdsField>(s, page, kBdsInputs);
     if (typedPerimeter)
@@ -176,8 +197,9 @@ Section bdsReportSection(const PageControls<BdsField>& page, bool typedPerimeter
 Section ec2ReportSection(const PageControls<Ec2Field>& page, const ReportHeading& heading)
 {
     Section s;
-    s.standard = QStringLiteral("Euro Code 2, EN 1992-1-1:2004");
-    s.title = kTitle;
+    s.language = page.language();
+    s.standard = say(s.language, "Euro Code 2, EN 1992-1-1:2004", "Eurocode 2, EN 1992-1-1:2004");
+    s.title = title(s.language);
     addHeading(s, heading);
     addInputs<Ec2Field>(s, page, kEc2Inputs);
     s.picture = {QStringLiteral(":/report/perimeters_en.svg"), 5, -1};
@@ -187,8 +209,9 @@ Section ec2ReportSection(const PageControls<Ec2Field>& page, const ReportHeading
 Section en2023ReportSection(const PageControls<En2023Field>& page, const ReportHeading& heading)
 {
     Section s;
+    s.language = page.language();
     s.standard = QStringLiteral("EN 1992-1-1:2023, 8.4");
-    s.title = kTitle;
+    s.title = title(s.language);
     addHeading(s, heading);
     addInputs<En2023Field>(s, page, kEn2023Inputs);
     s.picture = {QStringLiteral(":/report/perimeters_en2023.svg"), 4, -1};
@@ -202,10 +225,11 @@ void finishBdsSection(Section& section, const PageControls<BdsField>& page, cons
     // fields then hold their count and area.
     const QString count = pageText(page, BdsField::BarCount);
     if (section.error.isEmpty() && values.br != 0 && !isBlank(count))
-        section.reinforcement = QStringLiteral("брой %1, диаметър %2 mm, As usv = %3 cm2")
+        section.reinforcement = say(page.language(), "брой %1, диаметър %2 mm, As usv = %3 cm2",
+                                    "bars %1, diameter %2 mm, As prov = %3 cm2")
                                     .arg(count, pageText(page, BdsField::BarDiameter),
                                          pageText(page, BdsField::BarArea));
-    addNotes(section, QStringLiteral("Бележки"),
+    addNotes(section, say(page.language(), "Бележки", "Notes"),
              bdsNotes(bdsNoteTexts(page, section.error.toStdString()), separator));
 }
 
@@ -214,7 +238,7 @@ void finishEc2Section(Section& section, const PageControls<Ec2Field>& page,
 {
     if (section.error.isEmpty())
         section.reinforcement = pageText(page, Ec2Field::ChosenBars);
-    addNotes(section, QStringLiteral("Бележки по EN 1992-1-1"),
+    addNotes(section, say(page.language(), "Бележки по EN 1992-1-1", "Notes on EN 1992-1-1"),
              ec2Notes(ec2NoteTexts(page, section.error.toStdString()), separator));
 }
 
@@ -231,41 +255,65 @@ void finishEn2023Section(Section& section, const PageControls<En2023Field>& page
                      pageText(page, En2023Field::TangentialSpacing),
                      pageText(page, En2023Field::Rhow), pageText(page, En2023Field::RhowRequired),
                      pageText(page, En2023Field::StMax));
-    addNotes(section, QStringLiteral("Бележки по EN 1992-1-1:2023"),
+    addNotes(section,
+             say(page.language(), "Бележки по EN 1992-1-1:2023", "Notes on EN 1992-1-1:2023"),
              en2023PageNotes(page, section.error.toStdString(), separator));
 }
 
-SummaryLayout bdsSummaryLayout()
+namespace {
+
+// A text in both languages.
+struct Words {
+    const char* bulgarian;
+    const char* english;
+};
+
+// A floor summary's layout: the row's name, the page's own column `second`,
+// three columns of inputs, the page's verdicts and its ratios, in `weights`.
+SummaryLayout summaryLayout(Language language, Words title, Words second,
+                            std::array<const char*, 3> inputs,
+                            std::initializer_list<Words> verdicts,
+                            std::initializer_list<const char*> ratios, QList<qreal> weights)
 {
-    return {QStringLiteral("БДС — обобщение"),
-            {QStringLiteral("Колона"), QStringLiteral("Схема"), QStringLiteral("b / h [cm]"),
-             QStringLiteral("hf [cm]"), QStringLiteral("F [kN]"), QStringLiteral("Проверка 1"),
-             QStringLiteral("Проверка 2"), QStringLiteral("F / Fb"), QStringLiteral("F / Fbmax")},
-            5,
-            {1.3, 1.4, 1, 0.8, 0.8, 2.2, 1.5, 0.9, 0.9}};
+    const auto t = [language](Words words) {
+        return say(language, words.bulgarian, words.english);
+    };
+    QStringList headings{t({"Колона", "Column"}), t(second)};
+    for (const char* input : inputs)
+        headings << QString::fromUtf8(input);
+    for (const Words& verdict : verdicts)
+        headings << t(verdict);
+    for (const char* ratio : ratios)
+        headings << QString::fromUtf8(ratio);
+    return {t(title), headings, 5, std::move(weights), language};
 }
 
-SummaryLayout ec2SummaryLayout()
+} // namespace
+
+SummaryLayout bdsSummaryLayout(Language language)
 {
-    return {QStringLiteral("Euro Code 2 — обобщение"),
-            {QStringLiteral("Колона"), QStringLiteral("Позиция"), QStringLiteral("c / c2 [cm]"),
-             QStringLiteral("hf [cm]"), QStringLiteral("Ved [kN]"), QStringLiteral("Проверка 1"),
-             QStringLiteral("Проверка 2"), QStringLiteral("vEd / vRd,max"),
-             QStringLiteral("EN vEd,0 / vRd,max"), QStringLiteral("vEd / vRd,c"),
-             QStringLiteral("EN vEd / vRd,c")},
-            5,
-            {1.1, 1.05, 0.95, 0.7, 0.7, 2.1, 2.1, 1.1, 1.1, 0.9, 0.9}};
+    return summaryLayout(language, {"БДС — обобщение", "BDS — summary"}, {"Схема", "Scheme"},
+                         {"b / h [cm]", "hf [cm]", "F [kN]"},
+                         {{"Проверка 1", "Check 1"}, {"Проверка 2", "Check 2"}},
+                         {"F / Fb", "F / Fbmax"}, {1.3, 1.4, 1, 0.8, 0.8, 2.2, 1.5, 0.9, 0.9});
 }
 
-SummaryLayout en2023SummaryLayout()
+SummaryLayout ec2SummaryLayout(Language language)
 {
-    return {QStringLiteral("EN 1992-1-1:2023 — обобщение"),
-            {QStringLiteral("Колона"), QStringLiteral("Позиция"), QStringLiteral("c1 / c2 [cm]"),
-             QStringLiteral("hf [cm]"), QStringLiteral("VEd [kN]"), QStringLiteral("Проверка 1"),
-             QStringLiteral("Проверка 2"), QStringLiteral("Проверка 3"),
-             QStringLiteral("τEd / τRd,c"), QStringLiteral("τEd / τRd,max")},
-            5,
-            {1.1, 1, 1, 0.7, 0.7, 2, 2, 2, 0.9, 0.9}};
+    return summaryLayout(language, {"Euro Code 2 — обобщение", "Eurocode 2 — summary"},
+                         {"Позиция", "Position"}, {"c / c2 [cm]", "hf [cm]", "Ved [kN]"},
+                         {{"Проверка 1", "Check 1"}, {"Проверка 2", "Check 2"}},
+                         {"vEd / vRd,max", "EN vEd,0 / vRd,max", "vEd / vRd,c", "EN vEd / vRd,c"},
+                         {1.1, 1.05, 0.95, 0.7, 0.7, 2.1, 2.1, 1.1, 1.1, 0.9, 0.9});
+}
+
+SummaryLayout en2023SummaryLayout(Language language)
+{
+    return summaryLayout(
+        language, {"EN 1992-1-1:2023 — обобщение", "EN 1992-1-1:2023 — summary"},
+        {"Позиция", "Position"}, {"c1 / c2 [cm]", "hf [cm]", "VEd [kN]"},
+        {{"Проверка 1", "Check 1"}, {"Проверка 2", "Check 2"}, {"Проверка 3", "Check 3"}},
+        {"τEd / τRd,c", "τEd / τRd,max"}, {1.1, 1, 1, 0.7, 0.7, 2, 2, 2, 0.9, 0.9});
 }
 
 SummaryLine en2023SummaryLine(const QString& name, const PageControls<En2023Field>& page,
@@ -344,7 +392,7 @@ public:
         : m_row(row), m_page(page), m_values(values)
     {
     }
-    SummaryLayout layout() const override { return bdsSummaryLayout(); }
+    SummaryLayout layout() const override { return bdsSummaryLayout(m_page.language()); }
     void row(Section& section, SummaryLine& line, const QString& name, const RowViews& cells,
              const QString& error, std::string_view separator) const override
     {
@@ -369,7 +417,7 @@ public:
         : m_page(page), m_values(values)
     {
     }
-    SummaryLayout layout() const override { return ec2SummaryLayout(); }
+    SummaryLayout layout() const override { return ec2SummaryLayout(m_page.language()); }
     void row(Section& section, SummaryLine& line, const QString& name, const RowViews&,
              const QString& error, std::string_view separator) const override
     {
@@ -392,7 +440,7 @@ public:
         : m_page(page), m_values(values)
     {
     }
-    SummaryLayout layout() const override { return en2023SummaryLayout(); }
+    SummaryLayout layout() const override { return en2023SummaryLayout(m_page.language()); }
     void row(Section& section, SummaryLine& line, const QString& name, const RowViews&,
              const QString& error, std::string_view separator) const override
     {

@@ -48,13 +48,13 @@ void finishEn2023Section(Section& section, const PageControls<En2023Field>& page
 
 // The floor summaries: the table's layout, and one row's line. `name` is the
 // row's slab and column, or its number; `error` the text that stopped it.
-SummaryLayout bdsSummaryLayout();
+SummaryLayout bdsSummaryLayout(Language language = Language::Bulgarian);
 // Page "EN"'s summary gives EN 1992-1-1's utilisations (vEd,0 / vRd,max at
 // the column, vEd / vRd,c at u1, unrounded) beside the classic ones, red above
 // 1, so that a row whose classic verdicts pass and whose code check fails
 // stands out in the table.
-SummaryLayout ec2SummaryLayout();
-SummaryLayout en2023SummaryLayout();
+SummaryLayout ec2SummaryLayout(Language language = Language::Bulgarian);
+SummaryLayout en2023SummaryLayout(Language language = Language::Bulgarian);
 SummaryLine bdsSummaryLine(const QString& name, const PageControls<BdsField>& page,
                            const BdsValues& values, const QString& error,
                            std::string_view separator);
@@ -65,6 +65,9 @@ SummaryLine ec2SummaryLine(const QString& name, const PageControls<Ec2Field>& pa
 SummaryLine en2023SummaryLine(const QString& name, const PageControls<En2023Field>& page,
                               const En2023Values& values, const QString& error,
                               std::string_view separator);
+// A unit as the page in `language` writes it: "[gradus]" reads "[deg]" in
+// English; every other unit is the same in both.
+QString unitIn(const QString& unit, Language language);
 
 // "slabpunch" and the program's version, for the heading block.
 QString programNameAndVersion();

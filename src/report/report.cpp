@@ -24,7 +24,8 @@ QDataStream& operator<<(QDataStream& out, const Section& s)
         for (const Verdict& verdict : stage.verdicts)
             out << verdict.text << verdict.comparison << verdict.failed;
     }
-    out << s.reinforcement << s.error << s.notesHeading << s.notes;
+    out << s.reinforcement << s.error << s.notesHeading << s.notes
+        << qint32(s.language == Language::English);
     return out;
 }
 
@@ -53,7 +54,9 @@ QDataStream& operator>>(QDataStream& in, Section& s)
         for (Verdict& verdict : stage.verdicts)
             in >> verdict.text >> verdict.comparison >> verdict.failed;
     }
-    in >> s.reinforcement >> s.error >> s.notesHeading >> s.notes;
+    qint32 english = 0;
+    in >> s.reinforcement >> s.error >> s.notesHeading >> s.notes >> english;
+    s.language = english ? Language::English : Language::Bulgarian;
     return in;
 }
 

@@ -5,6 +5,8 @@
 // report can never tell a different story from the window: the builders copy
 // the page's texts and the steps the check recorded while it computed.
 
+#include "language.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -71,6 +73,9 @@ struct Section {
     QString error;         // the error that stopped the check; empty: none
     QString notesHeading;  // e.g. "Бележки по EN 1992-1-1"; empty: no notes
     QStringList notes;
+    // The language of the report's own words (headings, labels); the texts
+    // above are already in it.
+    Language language = Language::Bulgarian;
 };
 
 // One line of a floor report's summary table. `red` marks cells drawn in red
@@ -91,6 +96,8 @@ struct SummaryLayout {
     // The columns' relative widths; empty: the first a little wider, the
     // others alike.
     QList<qreal> weights;
+    // The language of the report's own words.
+    Language language = Language::Bulgarian;
 };
 
 QDataStream& operator<<(QDataStream& out, const Section& section);

@@ -1,5 +1,7 @@
 #include "report_writer.h"
 
+#include "section_trace.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -171,6 +173,10 @@ struct ReportWriter::Impl {
     int pages = 1;
     bool finished = false;
     QString family;
+    // The language of the report's own words: that of the section or the
+    // summary being written.
+    Language language = Language::Bulgarian;
+    bool footerDue = false;
     std::map<QString, std::unique_ptr<QSvgRenderer>> pictures;
 
     bool inSummary = false;
@@ -189,6 +195,11 @@ struct ReportWriter::Impl {
         return f;
     }
 
+    QString say(const char* bulgarian, const char* english) const
+    {
+        return QString::fromUtf8(language == Language::English ? english : bulgarian);
+    }
+
     qreal bottom() const { return area.height() - kFooterHeight; }
 
     void footer()
@@ -198,7 +209,15 @@ struct ReportWriter::Impl {
         const QRectF band(0, area.height() - kFooterHeight * 0.7, area.width(),
                           kFooterHeight * 0.7);
         painter.drawText(band, Qt::AlignRight | Qt::AlignVCenter,
-                         QStringLiteral("стр. %1").arg(pages));
+                         say("стр. %1", "page %1").arg(pages));
+    }
+
+    void footerOnce()
+    {
+        if (footerDue) {
+            footerDue = false;
+            footer();
+        }
     }
 
     void newPage()
@@ -332,8 +351,11 @@ struct ReportWriter::Impl {
         y += height + 6 * kPoint;
     }
 
-    void step(const Step& s)
+    void step(const Step& recorded)
     {
+        Step s = recorded;
+        for (QString* part : {&s.symbol, &s.formula, &s.substituted, &s.clause})
+            *part = recordedTextIn(*part, language);
         // symbol = formula = substituted = result unit: a part equal to the
         // one before it (an input taken as it is) is not repeated.
         QStringList parts{s.symbol};
@@ -369,7 +391,7 @@ struct ReportWriter::Impl {
 
     void verdict(const Verdict& v)
     {
-        QString text = QStringLiteral("Проверка: ") + v.text;
+        QString text = say("Проверка: ", "Check: ") + recordedTextIn(v.text, language);
         if (!v.comparison.isEmpty())
             text += QStringLiteral("   (") + v.comparison + QLatin1Char(')');
         paragraph(text, font(kBodySize, true), v.failed ? kRed : kText, 6 * kPoint, 3 * kPoint);
@@ -378,6 +400,8 @@ struct ReportWriter::Impl {
     void section(const Section& s)
     {
         inSummary = false;
+        language = s.language;
+        footerOnce();
         if (y > 0)
             newPage();
         QString title = s.standard;
@@ -389,13 +413,13 @@ struct ReportWriter::Impl {
         if (!s.object.isEmpty())
             paragraph(s.object, font(kBodySize), kText);
         if (s.slab.isEmpty() && s.column.isEmpty() && !s.row.isEmpty())
-            row({{QStringLiteral("Ред: ") + s.row, false, kText, Qt::AlignLeft, 2},
-                 {QStringLiteral("Дата: ") + s.date, false, kText, Qt::AlignRight}},
+            row({{say("Ред: ", "Row: ") + s.row, false, kText, Qt::AlignLeft, 2},
+                 {say("Дата: ", "Date: ") + s.date, false, kText, Qt::AlignRight}},
                 {third, third, third}, kBodySize, false);
         else
-            row({{QStringLiteral("Плоча: ") + s.slab},
-                 {QStringLiteral("Колона: ") + s.column},
-                 {QStringLiteral("Дата: ") + s.date, false, kText, Qt::AlignRight}},
+            row({{say("Плоча: ", "Slab: ") + s.slab},
+                 {say("Колона: ", "Column: ") + s.column},
+                 {say("Дата: ", "Date: ") + s.date, false, kText, Qt::AlignRight}},
                 {third, third, third}, kBodySize, false);
         if (!s.program.isEmpty())
             paragraph(s.program, font(kSmallSize), kGrey, 0, 4 * kPoint);
@@ -404,7 +428,7 @@ struct ReportWriter::Impl {
         y += 6 * kPoint;
 
         if (!s.inputs.isEmpty()) {
-            paragraph(QStringLiteral("Входни данни"), font(kHeadingSize, true), kText);
+            paragraph(say("Входни данни", "Inputs"), font(kHeadingSize, true), kText);
             // Two inputs a row, read left to right.
             const qreal w = area.width() / 2;
             const std::vector<qreal> widths{w * 0.46, w * 0.34, w * 0.20,
@@ -425,13 +449,14 @@ struct ReportWriter::Impl {
         picture(s.picture);
 
         if (!s.stages.isEmpty())
-            paragraph(QStringLiteral("Изчисление"), font(kHeadingSize, true), kText);
+            paragraph(say("Изчисление", "Calculation"), font(kHeadingSize, true), kText);
         for (const Stage& stage : s.stages) {
             if (!stage.heading.isEmpty()) {
                 // A heading is not left alone at the foot of a page.
                 ensure(28 * kPoint);
                 y += 2 * kPoint;
-                paragraph(stage.heading, font(kBodySize + 0.5, true), kText, 0, 3 * kPoint);
+                paragraph(recordedTextIn(stage.heading, language), font(kBodySize + 0.5, true),
+                          kText, 0, 3 * kPoint);
             }
             for (const Step& st : stage.steps)
                 step(st);
@@ -441,13 +466,15 @@ struct ReportWriter::Impl {
 
         if (!s.reinforcement.isEmpty()) {
             y += 4 * kPoint;
-            paragraph(QStringLiteral("Избрана армировка: ") + s.reinforcement,
+            paragraph(say("Избрана армировка: ", "Chosen reinforcement: ") + s.reinforcement,
                       font(kBodySize + 0.5, true), kText);
         }
         if (!s.error.isEmpty()) {
             y += 4 * kPoint;
-            paragraph(QStringLiteral("Изчислението спря с грешка: ") + s.error,
-                      font(kBodySize + 0.5, true), kRed);
+            paragraph(
+                say("Изчислението спря с грешка: ", "The calculation stopped with an error: ") +
+                    s.error,
+                font(kBodySize + 0.5, true), kRed);
         }
         if (!s.notesHeading.isEmpty()) {
             y += 4 * kPoint;
@@ -487,7 +514,8 @@ ReportWriter::ReportWriter(const QString& path, const QString& documentTitle)
         cannotCreate(path, QStringLiteral("The PDF writer could not start."));
     }
     d->area = QRectF(QPointF(0, 0), d->pdf->pageLayout().paintRectPixels(kResolution).size());
-    d->footer();
+    // The first page's footer waits for the language of what comes on it.
+    d->footerDue = true;
 }
 
 ReportWriter::~ReportWriter()
@@ -501,6 +529,8 @@ ReportWriter::~ReportWriter()
 
 void ReportWriter::beginSummary(const SummaryLayout& layout)
 {
+    d->language = layout.language;
+    d->footerOnce();
     if (d->y > 0)
         d->newPage();
     d->summary = layout;
@@ -551,6 +581,7 @@ int ReportWriter::pageCount() const
 
 void ReportWriter::finish()
 {
+    d->footerOnce();
     d->finished = true;
     const bool drawn = d->painter.end();
     if (drawn && d->output->drain() && d->file.commit())

@@ -52,7 +52,7 @@ void DialogsTest::errorBox()
     click(w->bgPage().calculate);
     QCOMPARE(answer.answered(), 1);
     QCOMPARE(caption, QStringLiteral("App_dialogs_test"));
-    QCOMPARE(message, QStringLiteral("'abc' is not a valid floating point value."));
+    QCOMPARE(message, QStringLiteral("h: 'abc' не е число."));
     QCOMPARE(icon, QMessageBox::Critical);
     QCOMPARE(buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     QCOMPARE(parent, w.get());

@@ -287,10 +287,9 @@ void EnPageTest::verdictColour_data()
         const QString form = sep == QLatin1String(".") ? "1.5" : "1,5";
         QTest::addRow("Ved 50 %s", qPrintable(sep)) << sep << "50" << form << expected << QString();
     }
-    QTest::addRow("unreadable gamaf")
-        << ","
-        << "431"
-        << "x" << QStringList() << "'x' is not a valid floating point value.";
+    QTest::addRow("unreadable gamaf") << ","
+                                      << "431"
+                                      << "x" << QStringList() << "gamaf: 'x' не е число.";
 }
 
 void EnPageTest::verdictColour()
@@ -489,7 +488,7 @@ void EnPageTest::separatorInForce()
     // The starting γf keeps the comma form of start-up, which no longer reads.
     click(w->enPage().calculate);
     QCOMPARE(m_boxes.boxes.size(), 1);
-    QCOMPARE(m_boxes.boxes[0].text, QStringLiteral("'1,5' is not a valid floating point value."));
+    QCOMPARE(m_boxes.boxes[0].text, QStringLiteral("gamaf: '1,5' не е число."));
 }
 
 void EnPageTest::failure_data()
@@ -504,10 +503,10 @@ void EnPageTest::failure_data()
                                 << "Floating point division by zero."
                                 << "8"; // stopped at fcd: the old text stays
     QTest::addRow("letters in c") << int(Ec2Field::ColumnC) << "abc"
-                                  << "'abc' is not a valid floating point value."
+                                  << "c: 'abc' не е число."
                                   << "13,33";
     QTest::addRow("empty hf") << int(Ec2Field::SlabThickness) << ""
-                              << "'' is not a valid floating point value."
+                              << "hf: '' не е число."
                               << "13,33";
 }
 
@@ -920,7 +919,7 @@ void EnPageTest::notesSignAfterError_data()
     // check's, Asw is the check's before.
     QTest::addRow("letters in the angle") << "alphaec_Edit"
                                           << "x"
-                                          << "'x' is not a valid floating point value." << true;
+                                          << "alpha: 'x' не е число." << true;
 }
 
 void EnPageTest::notesSignAfterError()

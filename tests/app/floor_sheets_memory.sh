@@ -14,12 +14,12 @@ fail() {
     failures=$((failures + 1))
 }
 
-# 1,000,000 rows, all but 100 refused at once ("K0" is no column mark): the
+# 1,000,000 rows, all but 100 refused at once ("K/0" names no file): the
 # rows are read twice and checked, and only 100 sheets drawn.
 awk 'BEGIN {
     print "page;column;F"
     for (i = 0; i < 1000000; ++i)
-        print (i % 10000 ? "bds;K0;100" : "bds;K" (i / 10000 + 1) ";100")
+        print (i % 10000 ? "bds;K/0;100" : "bds;K" (i / 10000 + 1) ";100")
 }' >"$work/floor.csv"
 (ulimit -v 500000
  timeout 300 "$program" --sheets "$work/floor.csv" --folder "$work/sheets" \
@@ -27,7 +27,7 @@ awk 'BEGIN {
 [[ $status == 1 ]] || fail "1,000,000 rows under ulimit -v 500000: exit $status, expected 1"
 last=$(tail -n 1 "$work/err")
 [[ $last == "100/1000000 sheets written" ]] || fail "1,000,000 rows: last line '$last'"
-errors=$(grep -c "^slabpunch: row [0-9]* (line [0-9]*): 'K0' is not an item of column$" "$work/err")
+errors=$(grep -c "^slabpunch: row [0-9]* (line [0-9]*): 'K/0' is not an item of column$" "$work/err")
 [[ $errors == 999900 ]] || fail "1,000,000 rows: $errors row errors of 999900"
 sheets=$(find "$work/sheets" -name "BDS-А-K*.jpg" 2>/dev/null | wc -l)
 [[ $sheets == 100 ]] || fail "1,000,000 rows: $sheets sheets of 100"

@@ -15,14 +15,18 @@
 #include "widgets.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
 #include <QStyleOptionComboBox>
+#include <QTimer>
 #include <QToolButton>
 
 using namespace slabpunch;
@@ -126,6 +130,12 @@ private slots:
     void bdsVerdictsInEnglish();
     void ec2VerdictsInEnglish();
     void errorAndQuestionInEnglish();
+    void conversionErrorNamesTheField_data();
+    void conversionErrorNamesTheField();
+    void fbmaxCaptionInEachLanguage_data();
+    void fbmaxCaptionInEachLanguage();
+    void yesAndNoInTheWindowsLanguage_data();
+    void yesAndNoInTheWindowsLanguage();
     void bulgarianWithoutAChoice();
     void choiceRememberedAcrossRestart();
     void switchKeepsInputsAndTranslatesResults();
@@ -346,7 +356,7 @@ void LanguageTest::errorAndQuestionInEnglish()
     QCOMPARE(m_boxes.boxes.size(), 1);
     const auto& box = m_boxes.boxes.constFirst();
     QCOMPARE(box.kind, QStringLiteral("error"));
-    QCOMPARE(box.text, QStringLiteral("'abc' is not a valid floating point value."));
+    QCOMPARE(box.text, QStringLiteral("F: 'abc' is not a number."));
     QVERIFY(!hasCyrillic(box.caption));
 
     m_boxes.answer = false;
@@ -355,6 +365,97 @@ void LanguageTest::errorAndQuestionInEnglish()
     QCOMPARE(m_boxes.boxes.constLast().kind, QStringLiteral("confirm"));
     QCOMPARE(m_boxes.boxes.constLast().text, QStringLiteral("Exit?"));
     QVERIFY(w->isVisible());
+}
+
+void LanguageTest::conversionErrorNamesTheField_data()
+{
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QString>("page"); // the page's button
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("check");
+    QTest::addColumn<QString>("error");
+    QTest::addRow("BG in Bulgarian") << Language::Bulgarian << "BitBtn5"
+                                     << "F_Edit"
+                                     << "BitBtn8" << QStringLiteral("F: '1o0' не е число.");
+    QTest::addRow("BG in English") << Language::English << "BitBtn5"
+                                   << "F_Edit"
+                                   << "BitBtn8" << QStringLiteral("F: '1o0' is not a number.");
+    QTest::addRow("EN in Bulgarian") << Language::Bulgarian << "BitBtn6"
+                                     << "Ved_Edit"
+                                     << "BitBtn7" << QStringLiteral("Ved: '1o0' не е число.");
+    QTest::addRow("EN in English") << Language::English << "BitBtn6"
+                                   << "Ved_Edit"
+                                   << "BitBtn7" << QStringLiteral("Ved: '1o0' is not a number.");
+}
+
+// A field that is not a number: the error box names the field by its record
+// name, in the window's language.
+void LanguageTest::conversionErrorNamesTheField()
+{
+    QFETCH(Language, language);
+    QFETCH(QString, page);
+    QFETCH(QString, field);
+    QFETCH(QString, check);
+    QFETCH(QString, error);
+    auto w = makeWindowIn(&m_boxes, language);
+    click(control(*w, page.toLatin1().constData()));
+    typeInto(w->findChild<QLineEdit*>(field), QStringLiteral("1o0"));
+    click(control(*w, check.toLatin1().constData()));
+    QCOMPARE(m_boxes.boxes.size(), 1);
+    QCOMPARE(m_boxes.boxes.constFirst().kind, QStringLiteral("error"));
+    QCOMPARE(m_boxes.boxes.constFirst().text, error);
+}
+
+void LanguageTest::fbmaxCaptionInEachLanguage_data()
+{
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QString>("caption");
+    QTest::addRow("Bulgarian") << Language::Bulgarian << QStringLiteral("Fbmax=2*0,85*Fb=");
+    QTest::addRow("English") << Language::English << QStringLiteral("Fbmax=2*0.85*Fb=");
+}
+
+// The caption of Fbmax writes its factor as the page's language writes
+// numbers: the Bulgarian one as it always has, the English with a point.
+void LanguageTest::fbmaxCaptionInEachLanguage()
+{
+    QFETCH(Language, language);
+    QFETCH(QString, caption);
+    auto w = makeWindowIn(&m_boxes, language);
+    auto* label = w->findChild<QLabel*>(QStringLiteral("Label28"));
+    QVERIFY(label);
+    QCOMPARE(label->text(), caption);
+}
+
+void LanguageTest::yesAndNoInTheWindowsLanguage_data()
+{
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QString>("yes");
+    QTest::addColumn<QString>("no");
+    QTest::addRow("Bulgarian") << Language::Bulgarian << QStringLiteral("Да")
+                               << QStringLiteral("Не");
+    QTest::addRow("English") << Language::English << QStringLiteral("Yes") << QStringLiteral("No");
+}
+
+// The real question box: its buttons read in the window's language (the
+// toolkit's own texts are English whatever the language), and No answers.
+void LanguageTest::yesAndNoInTheWindowsLanguage()
+{
+    QFETCH(Language, language);
+    QFETCH(QString, yes);
+    QFETCH(QString, no);
+    applyLanguage(language);
+    QStringList texts;
+    QTimer::singleShot(0, [&texts] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        texts << box->button(QMessageBox::Yes)->text() << box->button(QMessageBox::No)->text();
+        box->button(QMessageBox::No)->click();
+    });
+    const bool answer =
+        boxPresenter().confirm(nullptr, QStringLiteral("slabpunch"), QStringLiteral("?"));
+    applyLanguage(Language::Bulgarian);
+    QVERIFY(!answer);
+    QCOMPARE(texts, (QStringList{yes, no}));
 }
 
 void LanguageTest::bulgarianWithoutAChoice()

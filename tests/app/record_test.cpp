@@ -144,7 +144,7 @@ void expectOpeningRefused(MainWindow& w, RecordingPresenter& presenter, const QS
     QVERIFY(!w.openSheet(path));
     QCOMPARE(presenter.boxes.size(), qsizetype(1));
     QCOMPARE(presenter.boxes.front().kind, QStringLiteral("error"));
-    QCOMPARE(presenter.boxes.front().text, QStringLiteral("Cannot open sheet \"%1\". %2.")
+    QCOMPARE(presenter.boxes.front().text, QStringLiteral("Листът \"%1\" не може да се отвори. %2.")
                                                .arg(QDir::toNativeSeparators(path), reason));
     QCOMPARE(windowState(w), before);
 }
@@ -355,14 +355,14 @@ private slots:
         QTest::addRow("NUL in the title line")
             << jpeg(replaced(good, "record 1\n", std::string("record 1\0\n", 10)))
             << "The record's line 1 is not readable: NUL byte";
-        QTest::addRow("escape in an item") << jpeg(replaced(good, "B20;", "B\x1b[2J;"))
-                                           << "'B\\x1b[2J' is not an item of concrete";
+        QTest::addRow("escape in an item")
+            << jpeg(replaced(good, "B20;", "B\x1b[2J;")) << "'B\\x1b[2J' не е от списъка concrete";
         QTest::addRow("unknown field") << jpeg(replaced(good, ";Rbt;", ";Rbtt;"))
                                        << "The record names an unknown field 'Rbtt'";
         QTest::addRow("no item") << jpeg(replaced(good, "B20;", "B99;"))
-                                 << "'B99' is not an item of concrete";
+                                 << "'B99' не е от списъка concrete";
         QTest::addRow("no item in either language")
-            << jpeg(replaced(good, ";Вътрешна;", ";Inner;")) << "'Inner' is not an item of scheme";
+            << jpeg(replaced(good, ";Вътрешна;", ";Inner;")) << "'Inner' не е от списъка scheme";
         QTest::addRow("no slab") << jpeg(replaced(good, ";А;K1;", ";Й;K1;"))
                                  << "'Й' is not an item of slab";
         QTest::addRow("a digit for a separator")
@@ -558,9 +558,9 @@ private slots:
         QCOMPARE(presenter.boxes.size(), qsizetype(0));
     }
 
-    // --sheets on the example floors (marks added by a test floor): the files
-    // named by the rule, each record equal to its row and to the batch tool's
-    // output for it.
+    // --sheets on the example floors (an object line added by a test floor):
+    // twelve files named by the rows' own marks, each record equal to its row
+    // and to the batch tool's output for it.
     void floorSheets_data()
     {
         QTest::addColumn<QString>("page");
@@ -573,17 +573,22 @@ private slots:
     {
         QFETCH(QString, page);
         QFETCH(QString, separator);
-        // The example floor with marks: slab Б, columns K1.. in order; under
-        // "." its numbers are written with ".".
+        // The example floor, whose last columns are its slab and column
+        // marks; under "." its numbers are written with ".".
         QByteArray floor =
             readAll(QStringLiteral(SLABPUNCH_EXAMPLES_DIR "/%1-floor.csv").arg(page));
         QVERIFY(!floor.isEmpty());
         QList<QByteArray> lines = floor.trimmed().split('\n');
+        QVERIFY(lines.front().endsWith(";slab;column"));
+        QStringList marks; // "А-K1" of each row
         for (qsizetype i = 0; i < lines.size(); ++i) {
             if (separator == ".")
                 lines[i].replace(',', '.');
-            lines[i] += i == 0 ? QByteArray(";slab;column;object")
-                               : QByteArray(";Б;K") + QByteArray::number(i) + ";Обект: етаж 1";
+            if (i > 0) {
+                const QList<QByteArray> cells = lines[i].split(';');
+                marks << QString::fromUtf8(cells[cells.size() - 2] + '-' + cells.back());
+            }
+            lines[i] += i == 0 ? QByteArray(";object") : QByteArray(";Обект: етаж 1");
         }
         const QString floorPath = m_folder.filePath(QStringLiteral("floor.csv"));
         {
@@ -618,11 +623,11 @@ private slots:
         QStringList expectedFiles;
         for (qsizetype row = 1; row < lines.size(); ++row) {
             QVERIFY(reader.next(cells));
-            const QString name = prefix + QStringLiteral("Б-K%1.jpg").arg(row);
+            const QString mark = marks[row - 1];
+            const QString name = prefix + mark + QStringLiteral(".jpg");
             expectedFiles << name;
             const SheetRecord record = readSheetRecord(bytesOf(readAll(QDir(out).filePath(name))));
-            QCOMPARE(record.slab, std::string("Б"));
-            QCOMPARE(record.column, "K" + std::to_string(row));
+            QCOMPARE(QString::fromStdString(record.slab + "-" + record.column), mark);
             QCOMPARE(record.object, std::string("Обект: етаж 1"));
             QCOMPARE(record.separator, separatorText);
             const auto fields = pageFieldsNamed(pageName);
@@ -638,6 +643,7 @@ private slots:
         expectedFiles.sort();
         QStringList written = QDir(out).entryList(QDir::Files, QDir::Name);
         QCOMPARE(written, expectedFiles);
+        QCOMPARE(written.size(), 12); // one sheet a row: no row writes over another
         QVERIFY(QString::fromStdString(errors.str())
                     .contains(QStringLiteral("%1/%1 sheets written").arg(lines.size() - 1)));
     }
@@ -663,14 +669,15 @@ private slots:
         QVERIFY(reader.readHeader(header));
         const auto fields = pageFieldsNamed(pageName);
         std::string bulgarian, english;
-        header.push_back("column");
         appendCsvRow(bulgarian, header, ';');
         appendCsvRow(english, header, ';');
         int words = 0;
         for (int row = 1; reader.next(cells); ++row) {
-            cells.push_back("K" + std::to_string(row));
             appendCsvRow(bulgarian, cells, ';');
-            for (std::size_t c = 0; c + 1 < cells.size(); ++c) {
+            for (std::size_t c = 0; c < cells.size(); ++c) {
+                // The floor's marks are names, the same in either language.
+                if (header[c] == "slab" || header[c] == "column")
+                    continue;
                 const auto field =
                     std::find_if(fields.begin(), fields.end(),
                                  [&](const FieldInfo& f) { return f.name == header[c]; });
@@ -716,6 +723,59 @@ private slots:
             QCOMPARE(fromEnglish.texts, fromBulgarian.texts);
             QCOMPARE(fromEnglish.check, fromBulgarian.check);
         }
+    }
+
+    // A floor's own marks: Latin look-alikes of the slab letters name those
+    // letters, and a column outside K1..K100 keeps its mark in the sheet's
+    // name and record; the window reopens such a sheet with the mark added to
+    // its list and picked, so that saving it again keeps the name.
+    void floorMarksRoundTrip_data()
+    {
+        QTest::addColumn<QByteArray>("slab");
+        QTest::addColumn<QByteArray>("column");
+        QTest::addColumn<QString>("sheet");
+        QTest::addColumn<QString>("slabItem");
+        QTest::addRow("Latin A, C7") << QByteArray("A") << QByteArray("C7")
+                                     << QStringLiteral("BDS-А-C7.jpg") << QStringLiteral("А");
+        QTest::addRow("Latin K, K200") << QByteArray("K") << QByteArray("K200")
+                                       << QStringLiteral("BDS-К-K200.jpg") << QStringLiteral("К");
+        QTest::addRow("Cyrillic Б, K7") << QByteArray("Б") << QByteArray("K7")
+                                        << QStringLiteral("BDS-Б-K7.jpg") << QStringLiteral("Б");
+    }
+    void floorMarksRoundTrip()
+    {
+        QFETCH(QByteArray, slab);
+        QFETCH(QByteArray, column);
+        QFETCH(QString, sheet);
+        QFETCH(QString, slabItem);
+        const QString floorPath = m_folder.filePath(QStringLiteral("marks.csv"));
+        {
+            QFile file(floorPath);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write("slab;column;F\n" + slab + ";" + column + ";420\n");
+        }
+        const QString out = m_folder.filePath(QStringLiteral("marks ") + QString::fromUtf8(column));
+        std::ostringstream errors;
+        QCOMPARE(floorSheetsMain({"--sheets", floorPath, "--folder", out, "--page", "bds",
+                                  "--decimal-separator", ","},
+                                 errors, false),
+                 0);
+        QCOMPARE(QDir(out).entryList(QDir::Files), QStringList{sheet});
+        const QString path = QDir(out).filePath(sheet);
+        const SheetRecord record = readSheetRecord(bytesOf(readAll(path)));
+        QCOMPARE(QString::fromStdString(record.column), QString::fromUtf8(column));
+        QCOMPARE(QString::fromStdString(record.slab), slabItem);
+
+        RecordingPresenter presenter;
+        auto w = makeRecordWindow(&presenter, QStringLiteral(","));
+        QVERIFY(w->openSheet(path));
+        QCOMPARE(presenter.boxes.size(), qsizetype(0));
+        auto* columns = control<QComboBox>(*w, "ComboBox1");
+        QCOMPARE(columns->currentText(), QString::fromUtf8(column));
+        QCOMPARE(columns->findText(QString::fromUtf8(column)), columns->currentIndex());
+        QCOMPARE(control<QComboBox>(*w, "ComboBox2")->currentText().trimmed(), slabItem);
+        QCOMPARE(control<QLineEdit>(*w, "Edit2")->text(), sheet);
+        QCOMPARE(text(*w, BdsField::Load), QStringLiteral("420"));
     }
 
     // --sheets refuses the separators the batch tool refuses, before any
@@ -777,8 +837,7 @@ private slots:
         QCOMPARE(run("page;column;F\nbds;K3;100\nbds;K3;abc\nec2;K3;\n", basic, errors), 0);
         QVERIFY(errors.find("warning: rows 1 and 2 both give BDS-А-K3.jpg; row 2 wins") !=
                 std::string::npos);
-        QVERIFY(errors.find("row 2 (line 3): 'abc' is not a valid floating point value.") !=
-                std::string::npos);
+        QVERIFY(errors.find("row 2 (line 3): F: 'abc' не е число.") != std::string::npos);
         QCOMPARE(QDir(out).entryList(QDir::Files, QDir::Name),
                  QStringList({"BDS-А-K3.jpg", "EC2-А-K3.jpg"}));
         const SheetRecord kept =
@@ -787,8 +846,7 @@ private slots:
 
         // A row that cannot be opened: no sheet, status 1.
         QCOMPARE(run("page;concrete;slab\nbds;B99;А\nbds;B20;Й\nxyz;B20;А\n", basic, errors), 1);
-        QVERIFY(errors.find("row 1 (line 2): 'B99' is not an item of concrete") !=
-                std::string::npos);
+        QVERIFY(errors.find("row 1 (line 2): 'B99' не е от списъка concrete") != std::string::npos);
         QVERIFY(errors.find("row 2 (line 3): 'Й' is not an item of slab") != std::string::npos);
         QVERIFY(errors.find("row 3 (line 4): 'xyz' is not a page") != std::string::npos);
 
@@ -822,7 +880,7 @@ private slots:
         QVERIFY(writeFile(sheet, "an older sheet"));
         std::string errors;
         QCOMPARE(sheets(floorPath, out, errors), 1);
-        QVERIFY2(errors.find("row 2 (line 3): 'B999' is not an item of concrete\n") !=
+        QVERIFY2(errors.find("row 2 (line 3): 'B999' не е от списъка concrete\n") !=
                      std::string::npos,
                  errors.c_str());
         QVERIFY2(errors.find("warning: rows 1 and 2 both give BDS-А-K1.jpg; row 2 could not be "

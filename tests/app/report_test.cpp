@@ -199,7 +199,7 @@ void ReportTest::checkThatStopsIsReportedAndShown()
     // The check's own error box, as "Изчисли" shows it, then the question.
     QCOMPARE(m_presenter.boxes.size(), 2);
     const QString error = m_presenter.boxes[0].text;
-    QCOMPARE(error, QStringLiteral("'abc' is not a valid floating point value."));
+    QCOMPARE(error, QStringLiteral("F: 'abc' не е число."));
     QCOMPARE(m_presenter.boxes[1].kind, QStringLiteral("question"));
     const QString report = pdfFlatText(folder() + QStringLiteral("BDS-А-K1.pdf"));
     QVERIFY(report.contains(QStringLiteral("Изчислението спря с грешка: ") + error));

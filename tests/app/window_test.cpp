@@ -317,16 +317,15 @@ void WindowTest::unreadableField_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("message");
     QTest::addRow("letters in h") << int(BdsField::ColumnH) << QStringLiteral("abc")
-                                  << QStringLiteral("'abc' is not a valid floating point value.");
+                                  << QStringLiteral("h: 'abc' не е число.");
     QTest::addRow("empty Rbt") << int(BdsField::Rbt) << QString()
-                               << QStringLiteral("'' is not a valid floating point value.");
-    QTest::addRow("full stop under comma")
-        << int(BdsField::Alpha) << QStringLiteral("1.2")
-        << QStringLiteral("'1.2' is not a valid floating point value.");
+                               << QStringLiteral("Rbt: '' не е число.");
+    QTest::addRow("full stop under comma") << int(BdsField::Alpha) << QStringLiteral("1.2")
+                                           << QStringLiteral("alpha: '1.2' не е число.");
     QTest::addRow("blanks only") << int(BdsField::ProvidedAsw) << QStringLiteral("  ")
-                                 << QStringLiteral("'  ' is not a valid floating point value.");
+                                 << QStringLiteral("Asw_in: '  ' не е число.");
     QTest::addRow("unit typed") << int(BdsField::SlabThickness) << QStringLiteral("18 cm")
-                                << QStringLiteral("'18 cm' is not a valid floating point value.");
+                                << QStringLiteral("hf: '18 cm' не е число.");
     QTest::addRow("too large") << int(BdsField::Load) << QStringLiteral("1E999")
                                << QStringLiteral("Floating point overflow.");
 }
@@ -370,7 +369,7 @@ void WindowTest::unreadableTypedPerimeter()
     typeInto(edit(*w, BdsField::Perimeter), QStringLiteral("x"));
     click(w->bgPage().typedPerimeter);
     QCOMPARE(m_boxes.boxes.size(), 1);
-    QCOMPARE(m_boxes.boxes[0].text, QStringLiteral("'x' is not a valid floating point value."));
+    QCOMPARE(m_boxes.boxes[0].text, QStringLiteral("Um: 'x' не е число."));
     // Every other input was read before the perimeter.
     QCOMPARE(w->bdsValues().Asw_in, 3.0);
     QCOMPARE(w->bdsValues().angle, 45.0);
@@ -517,7 +516,7 @@ void WindowTest::localeChange()
     QCOMPARE(text(*w, BdsField::Rbt), QStringLiteral("0,105"));
     click(w->bgPage().calculate);
     QCOMPARE(m_boxes.boxes.size(), 1);
-    QCOMPARE(m_boxes.boxes[0].text, QStringLiteral("'0,105' is not a valid floating point value."));
+    QCOMPARE(m_boxes.boxes[0].text, QStringLiteral("Rbt: '0,105' не е число."));
 
     typeInto(edit(*w, BdsField::Rbt), QStringLiteral("0.105"));
     typeInto(edit(*w, BdsField::Rs), QStringLiteral("37.5"));
@@ -1022,8 +1021,7 @@ void WindowTest::schemePickRunsTheCheck()
     click(scheme(*byPick, 1));
     QCOMPARE(pickedBoxes.boxes.size(), 1);
     QCOMPARE(pickedBoxes.boxes.at(0).kind, QStringLiteral("error"));
-    QCOMPARE(pickedBoxes.boxes.at(0).text,
-             QStringLiteral("'x' is not a valid floating point value."));
+    QCOMPARE(pickedBoxes.boxes.at(0).text, QStringLiteral("hf: 'x' не е число."));
 }
 
 SLABPUNCH_APP_TEST_MAIN(WindowTest)

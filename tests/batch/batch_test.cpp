@@ -1,9 +1,11 @@
 #include "batch.h"
 #include "csv.h"
+#include "row_page.h"
 #include "tool_run.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -12,6 +14,7 @@
 #include <string>
 #include <vector>
 
+using namespace slabpunch;
 using namespace slabpunch::batch;
 using namespace slabpunch::batch::test;
 using namespace std::string_literals;
@@ -77,15 +80,15 @@ TEST(BatchBds, BadRowsAmongGoodRowsCarryTheirOwnError)
     ASSERT_EQ(r.size(), 7u);
     EXPECT_EQ(r[0].at("error"), "");
     EXPECT_EQ(r[0].at("Rbt"), "0,105");
-    EXPECT_EQ(r[1].at("error"), "'B99' is not an item of concrete");
+    EXPECT_EQ(r[1].at("error"), "'B99' не е от списъка concrete");
     EXPECT_EQ(r[1].at("Fb"), "");
     // A bad number stops the check where the window would: bar fields blanked.
-    EXPECT_EQ(r[2].at("error"), "'abc' is not a valid floating point value.");
+    EXPECT_EQ(r[2].at("error"), "F: 'abc' не е число.");
     EXPECT_EQ(r[2].at("br"), " ");
     EXPECT_EQ(r[2].at("Um"), "");
     EXPECT_EQ(r[3].at("scheme"), "Кръгла");
     EXPECT_EQ(r[3].at("Um"), "125,66"); // 3.14159 * (25 + 15) to hundredths
-    EXPECT_EQ(r[4].at("error"), "'7' is not an item of scheme");
+    EXPECT_EQ(r[4].at("error"), "'7' не е от списъка scheme");
     EXPECT_EQ(r[5].at("error"), "the row on line 7 has 3 cells, the header 4");
     EXPECT_EQ(r[6].at("error"), "Floating point overflow.");
     EXPECT_EQ(r[6].at("scheme"), "Ъглова");
@@ -124,7 +127,7 @@ TEST(BatchBds, SeparatorFollowsTheRegionalSettingWithoutTheOption)
     // A separator other than "." gives the comma forms of the starting texts,
     // which then fail to read.
     const ToolRun other = runTool({"bds", "--decimal-separator", ";"}, "F\n400\n");
-    EXPECT_EQ(rows(other.out).at(0).at("error"), "'0,09' is not a valid floating point value.");
+    EXPECT_EQ(rows(other.out).at(0).at("error"), "Rbt: '0,09' не е число.");
 }
 
 TEST(BatchBds, UnusableInputExitsWithStatusTwo)
@@ -236,7 +239,7 @@ TEST(BatchBds, MessagesQuoteAtMostSixtyCharacters)
 
     const ToolRun row = runTool({"bds"}, "concrete\n" + cyrillic + "\n");
     ASSERT_EQ(row.status, 0);
-    EXPECT_EQ(rows(row.out).at(0).at("error"), "'" + cyrillic + "' is not an item of concrete");
+    EXPECT_EQ(rows(row.out).at(0).at("error"), "'" + cyrillic + "' не е от списъка concrete");
 }
 
 // Control characters of a floor: a message on standard error quoting them
@@ -255,7 +258,7 @@ TEST(BatchBds, ControlCharactersInMessagesAreWrittenOut)
     const std::string floor = "concrete;object\nB\x1b[2J;Обект:\x1b[31m\n";
     const ToolRun row = runTool({"bds"}, floor);
     ASSERT_EQ(row.status, 0) << row.err;
-    EXPECT_EQ(rows(row.out).at(0).at("error"), "'B\x1b[2J' is not an item of concrete");
+    EXPECT_EQ(rows(row.out).at(0).at("error"), "'B\x1b[2J' не е от списъка concrete");
     EXPECT_EQ(rows(row.out).at(0).at("object"), "Обект:\x1b[31m");
 
     const auto page = slabpunch::makeRowPage("bds", ".");
@@ -268,8 +271,7 @@ TEST(BatchBds, ControlCharactersInMessagesAreWrittenOut)
         EXPECT_EQ(out.str().find('\x1b') != std::string::npos, !terminal);
         if (terminal) {
             EXPECT_NE(out.str().find(";Обект:\\x1b[31m;"), std::string::npos) << out.str();
-            EXPECT_NE(out.str().find(";'B\\x1b[2J' is not an item of concrete\n"),
-                      std::string::npos)
+            EXPECT_NE(out.str().find(";'B\\x1b[2J' не е от списъка concrete\n"), std::string::npos)
                 << out.str();
         } else {
             EXPECT_EQ(out.str(), row.out);
@@ -397,6 +399,211 @@ TEST(BatchBds, ExampleFloorRunsCleanly)
     // Column 9 of the floor is the starting column with F = 400 and d = 20.
     EXPECT_EQ(r[8].at("br"), "4");
     EXPECT_EQ(r[8].at("Asusv"), "12,57");
+}
+
+} // namespace
+
+namespace {
+
+// The --fields table's lines split at runs of two or more blanks.
+std::vector<std::vector<std::string>> tableCells(const std::string& table)
+{
+    std::vector<std::vector<std::string>> lines;
+    std::istringstream in(table);
+    for (std::string line; std::getline(in, line);) {
+        std::vector<std::string> cells;
+        std::size_t at = 0;
+        while (at < line.size()) {
+            std::size_t gap = line.find("  ", at);
+            if (gap == std::string::npos)
+                gap = line.size();
+            cells.push_back(line.substr(at, gap - at));
+            at = line.find_first_not_of(' ', gap);
+            if (at == std::string::npos)
+                break;
+        }
+        lines.push_back(cells);
+    }
+    return lines;
+}
+
+struct FieldsRun {
+    const char* page;
+    const char* language;
+    const char* separator;
+};
+
+class FieldsTable : public testing::TestWithParam<FieldsRun> {};
+
+// --fields lists every record field of the page once, in record order, with
+// its role, unit, starting text (in the run's separator and language) and
+// meaning in the run's language; the columns line up.
+TEST_P(FieldsTable, ListsEveryFieldInTheRunsLanguage)
+{
+    const FieldsRun& c = GetParam();
+    const ToolRun run = runTool(
+        {c.page, "--fields", "--language", c.language, "--decimal-separator", c.separator}, "");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    const bool english = std::string_view(c.language) == "en";
+    const Language language = english ? Language::English : Language::Bulgarian;
+    const auto lines = tableCells(run.out);
+    ASSERT_FALSE(lines.empty());
+    const std::vector<std::string> heading =
+        english ? std::vector<std::string>{"field", "kind", "unit", "start", "meaning"}
+                : std::vector<std::string>{"поле", "вид", "мярка", "начало", "значение"};
+    EXPECT_EQ(lines[0], heading);
+    const auto page = makeRowPage(c.page, c.separator, language);
+    std::size_t line = 1;
+    for (const FieldMeaning& meaning : page->meanings()) {
+        ASSERT_LT(line, lines.size());
+        const auto& cells = lines[line++];
+        ASSERT_EQ(cells.size(), 5u) << meaning.name;
+        EXPECT_EQ(cells[0], meaning.name);
+        const bool input = meaning.role == FieldRole::Input;
+        EXPECT_EQ(cells[1], english ? (input ? "input" : "result") : (input ? "вход" : "резултат"));
+        EXPECT_EQ(cells[2], meaning.unit.empty() ? "-" : meaning.unit);
+        EXPECT_EQ(cells[4], english ? meaning.english : meaning.bulgarian);
+    }
+    EXPECT_EQ(line, lines.size());
+
+    // Starting texts as a page of the run shows them: a number in the run's
+    // separator, a list's item in its language.
+    std::map<std::string, std::string> start;
+    for (std::size_t l = 1; l < lines.size(); ++l)
+        start[lines[l][0]] = lines[l][3];
+    const std::string point = std::string_view(c.separator) == "." ? "." : ",";
+    if (std::string_view(c.page) == "bds") {
+        EXPECT_EQ(start["Rbt"], "0" + point + "09");
+        EXPECT_EQ(start["scheme"], english ? "Internal" : "Вътрешна");
+        EXPECT_EQ(start["Fb"], "-");
+    } else {
+        EXPECT_EQ(start["gamaf"], "1" + point + "5");
+        EXPECT_EQ(start["kind"], english ? "bent bars" : "кобилици");
+        EXPECT_EQ(start["d"], "-");
+    }
+
+    // Aligned: each column starts at the same place on every line (counted
+    // in characters, not bytes).
+    std::istringstream in(run.out);
+    std::vector<std::size_t> meaningColumn;
+    for (std::string text; std::getline(in, text);) {
+        const std::string& meaning = tableCells(text + "\n")[0].back();
+        const std::string head = text.substr(0, text.size() - meaning.size());
+        std::size_t width = 0;
+        for (const char ch : head)
+            width += (static_cast<unsigned char>(ch) & 0xC0) != 0x80;
+        meaningColumn.push_back(width);
+    }
+    EXPECT_EQ(std::count(meaningColumn.begin(), meaningColumn.end(), meaningColumn.front()),
+              static_cast<std::ptrdiff_t>(meaningColumn.size()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, FieldsTable,
+                         testing::Values(FieldsRun{"bds", "en", "."}, FieldsRun{"bds", "bg", ","},
+                                         FieldsRun{"ec2", "en", ","}, FieldsRun{"ec2", "bg", "."}),
+                         [](const testing::TestParamInfo<FieldsRun>& info) {
+                             return std::string(info.param.page) + "_" + info.param.language +
+                                    (std::string_view(info.param.separator) == "." ? "_point"
+                                                                                   : "_comma");
+                         });
+
+// --fields with what it cannot use, or for a page without a field reference.
+TEST(BatchFields, RefusesInputsAndUnknownPages)
+{
+    const struct {
+        std::vector<std::string_view> arguments;
+        const char* error; // the first line of standard error
+    } cases[] = {
+        {{"bds", "--fields", "floor.csv"},
+         "slabpunch-batch: --fields lists the page's fields: it takes no INPUT, --notes or "
+         "--report"},
+        {{"ec2", "--fields", "--notes"},
+         "slabpunch-batch: --fields lists the page's fields: it takes no INPUT, --notes or "
+         "--report"},
+        {{"BDS", "--fields"}, "slabpunch-batch: unknown page 'BDS'"},
+    };
+    for (const auto& c : cases) {
+        const ToolRun run = runTool(c.arguments, "");
+        EXPECT_EQ(run.status, 2) << c.error;
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err.substr(0, run.err.find('\n')), c.error);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A line of the manual's roff as the reader sees it: "\-" a hyphen, "\e" a
+// backslash, "\[uXXXX]" the character of that code point, in UTF-8.
+std::string unescapeRoff(const std::string& line)
+{
+    std::string text;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (line[i] != '\\' || i + 1 >= line.size()) {
+            text += line[i];
+            continue;
+        }
+        const char next = line[++i];
+        if (next == '-') {
+            text += '-';
+        } else if (next == 'e') {
+            text += '\\';
+        } else if (next == '[' && line.compare(i + 1, 1, "u") == 0) {
+            const std::size_t close = line.find(']', i);
+            const unsigned long code = std::stoul(line.substr(i + 2, close - i - 2), nullptr, 16);
+            if (code < 0x80) {
+                text += static_cast<char>(code);
+            } else if (code < 0x800) {
+                text += static_cast<char>(0xC0 | (code >> 6));
+                text += static_cast<char>(0x80 | (code & 0x3F));
+            } else {
+                text += static_cast<char>(0xE0 | (code >> 12));
+                text += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+                text += static_cast<char>(0x80 | (code & 0x3F));
+            }
+            i = close;
+        } else {
+            text += '\\';
+            text += next;
+        }
+    }
+    return text;
+}
+
+// The manual's table of a page's fields is what --fields prints in English
+// with the full stop: scripts/man-fields writes it; this keeps the two from
+// drifting apart.
+TEST(BatchFields, ManualCarriesTheSameTables)
+{
+    std::ifstream file(SLABPUNCH_MANUAL);
+    ASSERT_TRUE(file);
+    std::map<std::string, std::string> tables;
+    std::string current;
+    bool inExample = false;
+    for (std::string line; std::getline(file, line);) {
+        if (line.rfind(".\\\" fields of ", 0) == 0) {
+            const std::string rest = line.substr(std::string(".\\\" fields of ").size());
+            const std::string page = rest.substr(0, rest.find(':'));
+            current = rest.ends_with(": begin") ? page : "";
+            continue;
+        }
+        if (current.empty())
+            continue;
+        if (line == ".EX" || line == ".EE") {
+            inExample = line == ".EX";
+            continue;
+        }
+        ASSERT_TRUE(inExample) << line;
+        tables[current] += unescapeRoff(line) + "\n";
+    }
+    for (const char* page : {"bds", "ec2"}) {
+        const ToolRun run =
+            runTool({page, "--fields", "--language", "en", "--decimal-separator", "."}, "");
+        ASSERT_EQ(run.status, 0);
+        EXPECT_EQ(tables[page], run.out) << page << ": run scripts/man-fields";
+    }
 }
 
 } // namespace

@@ -220,12 +220,12 @@ TEST(Ec2Batch, RowsThatFail)
           {"fck", "12"},
           {"fcd", ""},
           {"d", ""},
-          {"error", "'B25' is not an item of class"}}},
+          {"error", "'B25' не е от списъка class"}}},
         {"classOfTheFamilyBefore",
          {{"family", "EC"},
           {"class", "C12/15"},
           {"fcd", ""},
-          {"error", "'C12/15' is not an item of class"}}},
+          {"error", "'C12/15' не е от списъка class"}}},
         {"unreadableLoad",
          {{"class", "C20/25"},
           {"fck", "20"},
@@ -236,7 +236,7 @@ TEST(Ec2Batch, RowsThatFail)
           {"rox", ""},
           {"alpha", "90"},
           {"Ved", "4x1"},
-          {"error", "'4x1' is not a valid floating point value."}}},
+          {"error", "Ved: '4x1' не е число."}}},
         {"negativeDepth",
          {{"family", "EC"},
           {"kind", "стремена"},
@@ -248,7 +248,7 @@ TEST(Ec2Batch, RowsThatFail)
           {"messages", sqrt + " | " + sqrt},
           {"error", ""}}},
         {"kindPositionBeyondTheList",
-         {{"kind", "кобилици"}, {"fcd", ""}, {"error", "'2' is not an item of kind"}}},
+         {{"kind", "кобилици"}, {"fcd", ""}, {"error", "'2' не е от списъка kind"}}},
         {"freshStartAfterErrors",
          {{"family", "EC"},
           {"class", "C25/30"},
@@ -274,13 +274,13 @@ TEST(Ec2Batch, BadItemAfterAPickShowsTheStartingPage)
 {
     const Output ec2 = run("ec2", "position;phisw\nъглова;15\n", ",");
     ASSERT_EQ(ec2.rows.size(), 1u);
-    EXPECT_EQ(ec2.rows[0].at("error"), "'15' is not an item of phisw");
+    EXPECT_EQ(ec2.rows[0].at("error"), "'15' не е от списъка phisw");
     EXPECT_EQ(ec2.rows[0].at("position"), "крайна");
     EXPECT_EQ(ec2.rows[0].at("beta"), "1,4");
 
     const Output bds = run("bds", "concrete;d\nB25;15\n", ",");
     ASSERT_EQ(bds.rows.size(), 1u);
-    EXPECT_EQ(bds.rows[0].at("error"), "'15' is not an item of d");
+    EXPECT_EQ(bds.rows[0].at("error"), "'15' не е от списъка d");
     EXPECT_EQ(bds.rows[0].at("concrete"), "B20");
     EXPECT_EQ(bds.rows[0].at("Rbt"), "0,09");
 }

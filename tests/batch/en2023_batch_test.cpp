@@ -103,8 +103,8 @@ TEST(En2023Batch, BadRowsKeepTheirErrorAndSpoilNoOtherRow)
     const BadRow bad[] = {
         {3,  {"internal", "rectangular", "40", "40", "25", "0", "table", "", "", "", "studs", "10", "12", "15"}, "VEd трябва да е по-голямо от 0."},
         {4,  {"edge", "circular", "40", "", "25", "300", "table", "", "", "", "studs", "10", "12", "15"}, "кръгла колона се проверява само като вътрешна."},
-        {17, {"internal", "rectangular", "40", "40", "25cm", "300", "table", "", "", "", "studs", "10", "12", "15"}, "'25cm' is not a valid floating point value."},
-        {18, {"inside", "rectangular", "40", "40", "25", "300", "table", "", "", "", "studs", "10", "12", "15"}, "'inside' is not an item of position"},
+        {17, {"internal", "rectangular", "40", "40", "25cm", "300", "table", "", "", "", "studs", "10", "12", "15"}, "hf: '25cm' не е число."},
+        {18, {"inside", "rectangular", "40", "40", "25", "300", "table", "", "", "", "studs", "10", "12", "15"}, "'inside' не е от списъка position"},
         {30, {"corner", "rectangular", "40", "40", "25", "300", "moments", "5", "5", "", "studs", "10", "12", "15"}, "βe от моментите се намира само за вътрешна колона."},
         {31, {"internal", "rectangular", "40", "40", "25", "300", "table", "", "", "", "links", "10", "0", "15"}, "sr трябва да е по-голямо от 0."},
     };

@@ -15,6 +15,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace slabpunch;
@@ -79,7 +80,14 @@ TEST_P(StoredRowsInEnglish, SameNumbersOtherWords)
         }
         const std::string bgError = bulgarian->run(bgCells);
         const std::string enError = english->run(enCells);
-        ASSERT_EQ(enError, bgError) << "line " << reader.lineNumber();
+        // The same fault, told in English.
+        std::string bgErrorInEnglish = bgError;
+        for (const auto& [bulgarian, english] :
+             {std::pair<std::string_view, std::string_view>{"' не е число", "' is not a number"},
+              {"' не е от списъка ", "' is not an item of "}})
+            if (const auto at = bgErrorInEnglish.rfind(bulgarian); at != std::string::npos)
+                bgErrorInEnglish.replace(at, bulgarian.size(), english);
+        ASSERT_EQ(enError, bgErrorInEnglish) << "line " << reader.lineNumber();
         EXPECT_EQ(english->messages(), bulgarian->messages()) << "line " << reader.lineNumber();
         for (std::size_t f = 0; f < fields.size(); ++f) {
             const std::string bgText(bulgarian->text(f));
@@ -108,7 +116,10 @@ TEST_P(StoredRowsInEnglish, SameNumbersOtherWords)
     EXPECT_GT(wordsSeen, 100);
 }
 
-INSTANTIATE_TEST_SUITE_P(Pages, StoredRowsInEnglish, testing::Values("bds", "ec2"));
+INSTANTIATE_TEST_SUITE_P(Pages, StoredRowsInEnglish, testing::Values("bds", "ec2"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param);
+                         });
 
 TEST(BatchLanguage, BdsVerdictsAndSchemesInEnglish)
 {
@@ -183,6 +194,9 @@ TEST(BatchLanguage, FloorsOfEitherLanguage)
         while (reader.next(cells)) {
             appendCsvRow(bulgarian, cells, ';');
             for (std::size_t c = 0; c < cells.size(); ++c) {
+                // The floor's marks are names, the same in either language.
+                if (header[c] == "slab" || header[c] == "column")
+                    continue;
                 const int field = rowPage->fieldNamed(header[c]);
                 ASSERT_GE(field, 0) << header[c];
                 const std::string word =

@@ -366,3 +366,66 @@ int main(int argc, char** argv)
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
+
+namespace {
+
+// The Cyrillic letters of a text, each once, in order of appearance.
+QString cyrillicOf(const QString& text)
+{
+    QString letters;
+    for (const QChar c : text)
+        if (c.unicode() >= 0x0400 && c.unicode() <= 0x04FF && !letters.contains(c))
+            letters += c;
+    return letters;
+}
+
+struct EnglishFloor {
+    const char* page;
+    std::string input;   // its rows named by number, its list items in Bulgarian
+    const char* stopped; // a row's error, in English
+};
+
+class EnglishReport : public BatchReport, public ::testing::WithParamInterface<EnglishFloor> {};
+
+// A report written in English is English throughout: its headings, labels,
+// steps, verdicts, the summary's headings and the rows' names; the only
+// Cyrillic left is what the user typed (the object line). Each row's list
+// items, written in Bulgarian, show in English as the English page shows
+// them.
+TEST_P(EnglishReport, HasNoCyrillicButTheUsersData)
+{
+    const EnglishFloor& floor = GetParam();
+    const std::string pdf = path("english.pdf");
+    const ToolRun run = batch({floor.page, "--language", "en", "--report", pdf, "-"}, floor.input);
+    ASSERT_EQ(run.status, 0) << run.err;
+    const QString text = pdfFlatText(q(pdf));
+    ASSERT_FALSE(text.isEmpty());
+    QString withoutUsersData = text;
+    withoutUsersData.remove(QStringLiteral("Обект: Сграда"));
+    EXPECT_EQ(cyrillicOf(withoutUsersData).toStdString(), "") << text.toStdString();
+    for (const char* word :
+         {"Inputs", "Calculation", "Check: ", "Row: 1", "Date: ", "row 1",
+          "Punching shear design of a reinforced concrete slab", "page 1", "Check 1", "Column"})
+        EXPECT_TRUE(text.contains(QLatin1String(word))) << word;
+    EXPECT_TRUE(text.contains(QString::fromUtf8(floor.stopped))) << floor.stopped;
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, EnglishReport,
+                         ::testing::Values(EnglishFloor{"bds",
+                                                        "object;scheme;F;d;b\n"
+                                                        "Обект: Сграда;Вътрешна;400;14;25\n"
+                                                        "Обект: Сграда;Кръгла;900;16;40\n"
+                                                        "Обект: Сграда;Ъглова;150;12;25\n"
+                                                        "Обект: Сграда;Вътрешна;400;14;2x5\n",
+                                                        "b: '2x5' is not a number."},
+                                           EnglishFloor{"ec2",
+                                                        "object;position;kind;Ved;Sr1\n"
+                                                        "Обект: Сграда;вътрешна;стремена;850;12\n"
+                                                        "Обект: Сграда;ъглова;кобилици;431;12\n"
+                                                        "Обект: Сграда;крайна;стремена;4x1;12\n",
+                                                        "Ved: '4x1' is not a number."}),
+                         [](const ::testing::TestParamInfo<EnglishFloor>& info) {
+                             return std::string(info.param.page);
+                         });
+
+} // namespace

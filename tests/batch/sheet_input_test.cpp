@@ -358,7 +358,7 @@ TEST_F(SheetInput, NulAndControlCharactersAreNeverRaw)
     EXPECT_EQ(rows[0].at("error"), nulTitle + ": the record's line 1 is not readable: NUL byte");
     EXPECT_EQ(rows[1].at("error"), nulObject + ": the record's line 3 is not readable: NUL byte");
     EXPECT_EQ(rows[1].at("object"), "");
-    EXPECT_EQ(rows[2].at("error"), "'B\x1b[2J' is not an item of concrete");
+    EXPECT_EQ(rows[2].at("error"), "'B\x1b[2J' не е от списъка concrete");
     EXPECT_EQ(run.out.find('\0'), std::string::npos);
 
     const std::string named = write("floor\x1b[2J.csv", "Fx\n1\n");
@@ -556,7 +556,9 @@ TEST_F(SheetInput, AListTextOfNeitherLanguageIsRefused)
             const ToolRun run = runTool({"bds", "--language", language, sheet});
             ASSERT_EQ(run.status, 0) << run.err;
             EXPECT_EQ(rowsOf(run.out).at(0).at("error"),
-                      std::string("'") + text + "' is not an item of scheme");
+                      std::string("'") + text +
+                          (std::string_view(language) == "en" ? "' is not an item of scheme"
+                                                              : "' не е от списъка scheme"));
         }
     }
 }

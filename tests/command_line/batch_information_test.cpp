@@ -1,6 +1,7 @@
 // --help and --version of slabpunch-batch, wherever they stand, and the
 // command lines that must go on to the batch run untouched.
 
+#include "../case_name.h"
 #include "information.h"
 
 #include <gtest/gtest.h>
@@ -49,6 +50,12 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{{"bds", "--report", "--help"}, std::nullopt, ""},
                     Case{{}, std::nullopt, ""}, Case{{"bds", "-"}, std::nullopt, ""},
                     Case{{"bds", "--helpful"}, std::nullopt, ""},
-                    Case{{"--Version"}, std::nullopt, ""}));
+                    Case{{"--Version"}, std::nullopt, ""}),
+    [](const testing::TestParamInfo<Case>& info) {
+        std::string words;
+        for (const std::string_view argument : info.param.arguments)
+            words += std::string(argument) + " ";
+        return slabpunch::test::caseName(words, info.index);
+    });
 
 } // namespace

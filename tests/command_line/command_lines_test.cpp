@@ -2,6 +2,7 @@
 // how arguments split, the rule for a value that looks like an option, the
 // separators both refuse alike, Qt's options and the FILE of the window.
 
+#include "../case_name.h"
 #include "command_lines.h"
 
 #include <gtest/gtest.h>
@@ -91,7 +92,13 @@ INSTANTIATE_TEST_SUITE_P(
         Split{Program::Window, {"-platform=offscreen"}, {"unknown:-platform=offscreen"}},
         Split{Program::Batch,
               {"bds", "-platform", "x"},
-              {"positional:bds", "unknown:-platform", "positional:x"}}));
+              {"positional:bds", "unknown:-platform", "positional:x"}}),
+    [](const testing::TestParamInfo<Split>& info) {
+        std::string words = info.param.program == Program::Batch ? "batch " : "window ";
+        for (const std::string_view argument : info.param.arguments)
+            words += std::string(argument) + " ";
+        return slabpunch::test::caseName(words, info.index);
+    });
 
 // --help and --version wherever they stand among the options, and never as
 // an option's value, in both programs.

@@ -1,6 +1,7 @@
 // The window program's command line: --help and --version answered before
 // Qt starts, and what is left after Qt took its own options.
 
+#include "../case_name.h"
 #include "command_line.h"
 
 #include <QFile>
@@ -117,7 +118,11 @@ INSTANTIATE_TEST_SUITE_P(
                     Left{{"--language=EN"}, 2, "slabpunch: --language takes en or bg"},
                     Left{{"--language="}, 2, "slabpunch: --language takes en or bg"},
                     Left{{"a.jpg", "--language"}, 2, "slabpunch: --language takes en or bg"},
-                    Left{{"--", "--language"}, std::nullopt, ""}));
+                    Left{{"--", "--language"}, std::nullopt, ""}),
+    [](const testing::TestParamInfo<Left>& info) {
+        return slabpunch::test::caseName(info.param.arguments.join(QLatin1Char(' ')).toStdString(),
+                                         info.index);
+    });
 
 TEST(WindowCommandLine, LanguageForThisRun)
 {

@@ -315,8 +315,8 @@ const Refusal kRefusals[] = {
     {"TypedBetaBelowOne", {{"betaSource", "typed"}, {"betae", "0,9"}}, "βe не може да е по-малко от 1."},
     {"CircularAtAnEdge", {{"shape", "circular"}, {"position", "edge"}}, "кръгла колона се проверява само като вътрешна."},
     {"MomentsAtACorner", {{"betaSource", "moments"}, {"position", "corner"}}, "βe от моментите се намира само за вътрешна колона."},
-    {"NotANumber", {{"hf", "25cm"}}, "'25cm' is not a valid floating point value."},
-    {"NotAClass", {{"class", "C100/115"}}, "'C100/115' is not an item of class"},
+    {"NotANumber", {{"hf", "25cm"}}, "hf: '25cm' не е число."},
+    {"NotAClass", {{"class", "C100/115"}}, "'C100/115' не е от списъка class"},
 };
 // clang-format on
 

@@ -1,3 +1,4 @@
+#include "../case_name.h"
 #include "en2023.h"
 #include "numbers.h"
 
@@ -119,7 +120,10 @@ INSTANTIATE_TEST_SUITE_P(
         Bounded{"tauRdcs steel alone", f::tauRdcs(0.1, 1.0, 0.6, 2.0, 400), 0.02 * 400},
         Bounded{"rhow with the concrete", f::rhowRequired(2.0, 0.5, 1.0, 0.8, 400),
                 (2.0 - 0.5) / (0.8 * 400) * 100},
-        Bounded{"rhow alone", f::rhowRequired(6.0, 0.1, 1.0, 0.8, 400), 6.0 / 400 * 100}));
+        Bounded{"rhow alone", f::rhowRequired(6.0, 0.1, 1.0, 0.8, 400), 6.0 / 400 * 100}),
+    [](const testing::TestParamInfo<Bounded>& info) {
+        return slabpunch::test::caseName(info.param.what, info.index);
+    });
 
 // ---- Geometry.
 
@@ -148,7 +152,12 @@ INSTANTIATE_TEST_SUITE_P(
         Shaped{En2023Position::Internal, En2023Shape::Rectangular, 40, 30, 0, 140, 140 + 20 * kPi},
         Shaped{En2023Position::Edge, En2023Shape::Rectangular, 30, 40, 0, 100, 100 + 10 * kPi},
         Shaped{En2023Position::Corner, En2023Shape::Rectangular, 30, 25, 0, 55, 55 + 5 * kPi},
-        Shaped{En2023Position::Internal, En2023Shape::Circular, 0, 0, 35, 35 * kPi, 55 * kPi}));
+        Shaped{En2023Position::Internal, En2023Shape::Circular, 0, 0, 35, 35 * kPi, 55 * kPi}),
+    [](const testing::TestParamInfo<Shaped>& info) {
+        return "Position" + std::to_string(static_cast<int>(info.param.position)) + "Shape" +
+               std::to_string(static_cast<int>(info.param.shape)) + "_" +
+               std::to_string(info.index);
+    });
 
 TEST(En2023Geometry, DepthsOfTheTwoLayers)
 {

@@ -110,7 +110,7 @@ TEST(RowPage, ItemErrorShowsTheStartingPage)
     const auto page = makeRowPage("bds", ",");
     Row row(*page);
     row.set("concrete", "B30").set("steel", "A3").set("F", "400");
-    EXPECT_EQ(page->run(row.cells), "'A3' is not an item of steel");
+    EXPECT_EQ(page->run(row.cells), "'A3' не е от списъка steel");
     EXPECT_EQ(textOf(*page, "concrete"), "B20");
     EXPECT_EQ(textOf(*page, "Rbt"), "0,09");
     EXPECT_EQ(textOf(*page, "F"), "100");
@@ -350,3 +350,111 @@ TEST(PageTexts, TextsAtTheEndOfReadableMemory)
     }
 }
 #endif
+
+// A field that is not a number stops the row with a fault naming the field by
+// its record name, in the row's language; an overflow keeps its own words.
+struct NamedFault {
+    const char* page;
+    Language language;
+    const char* field;
+    const char* text;
+    const char* error; // as the error box shows it
+};
+
+class NamedFaults : public testing::TestWithParam<NamedFault> {};
+
+TEST_P(NamedFaults, NameTheFieldInTheRowsLanguage)
+{
+    const NamedFault& c = GetParam();
+    const auto page = makeRowPage(c.page, ",", c.language);
+    ASSERT_NE(page, nullptr);
+    Row row(*page);
+    row.set(c.field, c.text);
+    EXPECT_EQ(page->run(row.cells), c.error);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, NamedFaults,
+    testing::Values(
+        NamedFault{"bds", Language::English, "F", "1o0", "F: '1o0' is not a number."},
+        NamedFault{"bds", Language::Bulgarian, "F", "1o0", "F: '1o0' не е число."},
+        NamedFault{"bds", Language::Bulgarian, "hf", "", "hf: '' не е число."},
+        NamedFault{"bds", Language::English, "Rbt", "0.09", "Rbt: '0.09' is not a number."},
+        NamedFault{"bds", Language::English, "F", "1E999", "Floating point overflow."},
+        NamedFault{"ec2", Language::English, "Ved", "4x1", "Ved: '4x1' is not a number."},
+        NamedFault{"ec2", Language::Bulgarian, "c2", "2 cm", "c2: '2 cm' не е число."},
+        NamedFault{"ec2", Language::Bulgarian, "gamaf", "1E999", "Floating point overflow."}),
+    [](const testing::TestParamInfo<NamedFault>& info) {
+        std::string name = std::string(info.param.page) + "_" + info.param.field + "_" +
+                           std::string(languageCode(info.param.language)) + "_" +
+                           std::to_string(info.index);
+        return name;
+    });
+
+// Every record field of a page has a meaning, in both languages, and the
+// meanings follow the record's order, so that --fields and the manual list
+// every column a floor file may carry.
+class Meanings : public testing::TestWithParam<const char*> {};
+
+TEST_P(Meanings, EveryRecordFieldHasOneInRecordOrder)
+{
+    const auto page = makeRowPage(GetParam(), ",");
+    ASSERT_NE(page, nullptr);
+    const auto meanings = page->meanings();
+    std::vector<std::string_view> recordNames, meaningNames;
+    for (const FieldInfo& field : page->fields())
+        if (!field.name.empty())
+            recordNames.push_back(field.name);
+    for (const FieldMeaning& meaning : meanings) {
+        meaningNames.push_back(meaning.name);
+        EXPECT_FALSE(meaning.bulgarian.empty()) << meaning.name;
+        EXPECT_FALSE(meaning.english.empty()) << meaning.name;
+        EXPECT_NE(meaning.bulgarian, meaning.english) << meaning.name;
+    }
+    EXPECT_EQ(meaningNames, recordNames);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, Meanings, testing::Values("bds", "ec2"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param);
+                         });
+
+// The meanings that tell apart fields of one name on the two pages, and the
+// roles a floor file's author relies on.
+struct KnownMeaning {
+    const char* page;
+    const char* field;
+    FieldRole role;
+    const char* unit;
+    const char* englishPart; // a part of the English meaning
+};
+
+class KnownMeanings : public testing::TestWithParam<KnownMeaning> {};
+
+TEST_P(KnownMeanings, SayWhatTheFieldIs)
+{
+    const KnownMeaning& c = GetParam();
+    const auto page = makeRowPage(c.page, ",");
+    const FieldMeaning* found = nullptr;
+    for (const FieldMeaning& meaning : page->meanings())
+        if (meaning.name == c.field)
+            found = &meaning;
+    ASSERT_NE(found, nullptr) << c.field;
+    EXPECT_EQ(found->role, c.role);
+    EXPECT_EQ(found->unit, c.unit);
+    EXPECT_NE(found->english.find(c.englishPart), std::string_view::npos) << found->english;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, KnownMeanings,
+    testing::Values(KnownMeaning{"bds", "d", FieldRole::Input, "mm", "Bar diameter"},
+                    KnownMeaning{"ec2", "d", FieldRole::Result, "cm", "Effective depth"},
+                    KnownMeaning{"bds", "Asw_in", FieldRole::Input, "cm2", "already provided"},
+                    KnownMeaning{"bds", "Asw", FieldRole::Result, "cm2", "Required area"},
+                    KnownMeaning{"ec2", "Sr1", FieldRole::Input, "cm", "stirrups"},
+                    KnownMeaning{"ec2", "Sr", FieldRole::Result, "cm", "1.5*d"},
+                    KnownMeaning{"bds", "F", FieldRole::Input, "kN", "Punching force"},
+                    KnownMeaning{"ec2", "vrdct", FieldRole::Result, "kN/cm2", "without shear"}),
+    [](const testing::TestParamInfo<KnownMeaning>& info) {
+        return std::string(info.param.page) + "_" + info.param.field;
+    });

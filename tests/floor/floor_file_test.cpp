@@ -2,6 +2,7 @@
 // header's columns, the check a row runs, the rows as sheets' records and the
 // loop that writes their sheets.
 
+#include "../case_name.h"
 #include "floor_file.h"
 
 #include "bds.h"
@@ -48,24 +49,40 @@ TEST_P(FloorHeaders, KnownOrRefused)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, FloorHeaders,
-    testing::Values(HeaderCase{{"F", "slab", "column", "object", "check"}, "bds", false, ""},
-                    HeaderCase{
-                        {"F", "b", "F"}, "bds", false, "CSV: line 1: column 'F' appears twice"},
-                    HeaderCase{{"F", "Fx", "Fx"}, "bds", false, "unknown column 'Fx'"},
-                    // A field of the other page.
-                    HeaderCase{{"Ved"}, "bds", false, "unknown column 'Ved'"},
-                    // The batch tool runs one page: "page" is no column of its files.
-                    HeaderCase{{"page", "F"}, "bds", false, "unknown column 'page'"},
-                    // With a page column the rows may be of either page, so may the fields.
-                    HeaderCase{{"page", "F", "Ved"}, "", true, ""},
-                    HeaderCase{{"page", "F", "Ved"}, "bds", true, ""},
-                    HeaderCase{{"F", "Ved"}, "bds", true, "unknown column 'Ved'"},
-                    // A control character of a name is written out.
-                    HeaderCase{{"F\x1b[8m"}, "bds", false, "unknown column 'F\\x1b[8m'"},
-                    HeaderCase{{std::string(61, 'x')},
-                               "ec2",
-                               false,
-                               "unknown column '" + std::string(60, 'x') + "…'"}));
+    testing::Values(
+        HeaderCase{{"F", "slab", "column", "object", "check"}, "bds", false, ""},
+        HeaderCase{{"F", "b", "F"}, "bds", false, "CSV: line 1: column 'F' appears twice"},
+        HeaderCase{{"F", "Fx", "Fx"}, "bds", false, "unknown column 'Fx'"},
+        // A field of the other page.
+        HeaderCase{{"Ved"},
+                   "bds",
+                   false,
+                   "unknown column 'Ved' (a column of page ec2: use slabpunch-batch ec2)"},
+        HeaderCase{{"concrete"},
+                   "ec2",
+                   true,
+                   "unknown column 'concrete' (a column of page bds: use --page bds)"},
+        // The batch tool runs one page: "page" is no column of its files.
+        HeaderCase{{"page", "F"}, "bds", false, "unknown column 'page'"},
+        // With a page column the rows may be of either page, so may the fields.
+        HeaderCase{{"page", "F", "Ved"}, "", true, ""},
+        HeaderCase{{"page", "F", "Ved"}, "bds", true, ""},
+        HeaderCase{{"F", "Ved"},
+                   "bds",
+                   true,
+                   "unknown column 'Ved' (a column of page ec2: use --page ec2)"},
+        // A control character of a name is written out.
+        HeaderCase{{"F\x1b[8m"}, "bds", false, "unknown column 'F\\x1b[8m'"},
+        HeaderCase{{std::string(61, 'x')},
+                   "ec2",
+                   false,
+                   "unknown column '" + std::string(60, 'x') + "…'"}),
+    [](const testing::TestParamInfo<HeaderCase>& info) {
+        std::string words = info.param.page + (info.param.pageColumn ? " sheets " : " ");
+        for (const std::string& name : info.param.names)
+            words += name + " ";
+        return slabpunch::test::caseName(words, info.index);
+    });
 
 TEST(FloorFile, ColumnsOfTheFloor)
 {
@@ -137,7 +154,7 @@ TEST(FloorFile, RowsAsRecords)
                                               "xyz;;;;;;;;\n"
                                               ";;;;;;;;\n"
                                               "bds;Й;;;;;;;\n"
-                                              "bds;;K0;;;;;;\n"
+                                              "bds;;K/1;;;;;;\n"
                                               "ec2;;;;typed-perimeter;;;;\n"
                                               "bds;;;;calculated;;;;\n"
                                               "bds;1\n");
@@ -179,7 +196,7 @@ TEST(FloorFile, RowsAsRecords)
     EXPECT_EQ(rows[4].error, "'xyz' is not a page");
     EXPECT_EQ(rows[5].error, "the row names no page");
     EXPECT_EQ(rows[6].error, "'Й' is not an item of slab");
-    EXPECT_EQ(rows[7].error, "'K0' is not an item of column");
+    EXPECT_EQ(rows[7].error, "'K/1' is not an item of column");
     EXPECT_EQ(rows[8].error, "'typed-perimeter' is not a check of page ec2");
     EXPECT_EQ(rows[9].error, "'calculated' is not a check of page bds");
     EXPECT_EQ(rows[10].error, "the row has 2 cells, the header 9");
@@ -192,6 +209,57 @@ TEST(FloorFile, RowsAsRecords)
     EXPECT_THROW(rowsOf(""), CsvError);
 }
 
+// The marks a real floor writes: the Latin capitals that look like the slab
+// list's letters name those letters, and a column numbered the floor's own
+// way keeps its mark for the sheet's name and its record.
+TEST(FloorFile, MarksAsTheFloorWritesThem)
+{
+    struct Case {
+        const char* slab;
+        const char* column;
+        const char* sheet; // the sheet's name; "" when the row is refused
+        const char* error;
+    };
+    const Case cases[] = {
+        {"A", "K1", "BDS-А-K1.jpg", ""}, // Latin A: Cyrillic А
+        {"K", "C7", "BDS-К-C7.jpg", ""}, // Latin K, a column of the floor's own
+        {"T", "K200", "BDS-Т-K200.jpg", ""},
+        {"Б", "1-A", "BDS-Б-1-A.jpg", ""},
+        {"C", "K0", "BDS-С-K0.jpg", ""},
+        {"X", "K1", "", "'X' is not an item of slab"}, // no Х in the list
+        {"a", "K1", "", "'a' is not an item of slab"},
+        {"AB", "K1", "", "'AB' is not an item of slab"},
+        {"А", "../K1", "", "'../K1' is not an item of column"},
+        {"А", " K1", "", "' K1' is not an item of column"},
+        {"А", "..", "", "'..' is not an item of column"},
+        {"А", "K1234567890123456", "", "'K1234567890123456' is not an item of column"},
+    };
+    for (const Case& c : cases) {
+        const std::vector<FloorRow> rows =
+            rowsOf(std::string("slab;column;F\n") + c.slab + ";" + c.column + ";100\n", "bds");
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_EQ(rows[0].error, c.error) << c.slab << " " << c.column;
+        if (*c.sheet) {
+            EXPECT_EQ(floorSheetName(rows[0].record), c.sheet);
+        }
+    }
+}
+
+// A floor that names neither slab nor column numbers its rows K1, K2, ...
+// instead of writing every row over one sheet; a floor that names either
+// keeps the list's first items for the other.
+TEST(FloorFile, UnnamedRowsAreNumbered)
+{
+    const std::vector<FloorRow> plain = rowsOf("F\n100\n200\n300\n", "bds");
+    ASSERT_EQ(plain.size(), 3u);
+    for (std::size_t i = 0; i < plain.size(); ++i)
+        EXPECT_EQ(floorSheetName(plain[i].record), "BDS-А-K" + std::to_string(i + 1) + ".jpg");
+    const std::vector<FloorRow> slabs = rowsOf("slab;F\nБ;100\nВ;200\n", "bds");
+    ASSERT_EQ(slabs.size(), 2u);
+    EXPECT_EQ(floorSheetName(slabs[0].record), "BDS-Б-K1.jpg");
+    EXPECT_EQ(floorSheetName(slabs[1].record), "BDS-В-K1.jpg");
+}
+
 // The loop that writes the sheets: the later of two rows wins, a row that
 // cannot be opened or written gets none, and the count goes to the log.
 TEST(FloorFile, WritingTheSheets)
@@ -200,7 +268,7 @@ TEST(FloorFile, WritingTheSheets)
                               "bds;K3;1\n"
                               "bds;K3;2\n"
                               "ec2;K3;\n"
-                              "bds;K0;\n"
+                              "bds;K/0;\n"
                               "bds;K4;refused\n"
                               "bds;K5;check stops\n";
     std::vector<std::string> saved;
@@ -226,7 +294,7 @@ TEST(FloorFile, WritingTheSheets)
                                                "BDS-А-K5.jpg"}));
     EXPECT_EQ(log.str(),
               "slabpunch: warning: rows 1 and 2 both give BDS-А-K3.jpg; row 2 wins\n"
-              "slabpunch: row 4 (line 5): 'K0' is not an item of column\n"
+              "slabpunch: row 4 (line 5): 'K/0' is not an item of column\n"
               "slabpunch: row 5 (line 6): 'x' is not an item of concrete\n"
               "slabpunch: row 6 (line 7): 'check stops' is not a valid floating point value.\n"
               "3/5 sheets written\n");

@@ -190,6 +190,38 @@ TEST(Record, Marks)
         EXPECT_FALSE(isColumnMark(mark)) << mark;
 }
 
+// A floor's own column marks round-trip through a record; the Latin look-alike
+// of a slab letter reads back as the letter; a mark no file can carry is
+// refused.
+TEST(Record, MarksOfTheFloorsOwn)
+{
+    for (const char* column : {"C7", "K200", "K0", "1-A", "Ос 3", "K1"}) {
+        SheetRecord record = bdsRecord();
+        record.column = column;
+        SCOPED_TRACE(column);
+        EXPECT_TRUE(isUsableColumnMark(column));
+        expectSame(decodeRecord(encodeRecord(record)), record);
+    }
+    for (const char* column :
+         {"", " K1", "K1 ", "K/1", "K\\1", ".", "..", "K\t1", "12345678901234567"})
+        EXPECT_FALSE(isUsableColumnMark(column)) << column;
+
+    const struct {
+        const char* text;
+        const char* mark; // "" when none
+    } slabs[] = {{"A", "А"}, {"B", "В"}, {"E", "Е"}, {"K", "К"}, {"M", "М"}, {"H", "Н"},
+                 {"O", "О"}, {"P", "Р"}, {"C", "С"}, {"T", "Т"}, {"X", ""},  {"a", ""},
+                 {"D", ""},  {"Б", "Б"}, {"Ф", "Ф"}, {"Й", ""},  {"", ""},   {"AA", ""}};
+    for (const auto& c : slabs) {
+        const std::optional<std::string_view> mark = slabMarkOf(c.text);
+        EXPECT_EQ(mark.value_or(""), c.mark) << c.text;
+        EXPECT_EQ(mark.has_value(), *c.mark != 0) << c.text;
+    }
+    SheetRecord latin = bdsRecord();
+    latin.slab = "P";
+    EXPECT_EQ(decodeRecord(encodeRecord(latin)).slab, "Р");
+}
+
 TEST(Record, AbsentMarksAndCheckTakeTheStartingOnes)
 {
     const SheetRecord record = decodeRecord("slabpunch record 1\nF;page;decimal-separator\n"
@@ -309,10 +341,10 @@ TEST(Record, DamagedRecords)
          RecordFault::UnknownField, "the record names an unknown field 'F\\x1b'"},
         {"slab Й", withRow("page;decimal-separator;slab", "bds;,;Й"), RecordFault::BadText,
          "'Й' is not an item of slab"},
-        {"Latin A for a slab", withRow("page;decimal-separator;slab", "bds;,;A"),
-         RecordFault::BadText, "'A' is not an item of slab"},
-        {"column K101", withRow("page;decimal-separator;column", "bds;,;K101"),
-         RecordFault::BadText, "'K101' is not an item of column"},
+        {"Latin X for a slab (no Х in the list)", withRow("page;decimal-separator;slab", "bds;,;X"),
+         RecordFault::BadText, "'X' is not an item of slab"},
+        {"column with a slash", withRow("page;decimal-separator;column", "bds;,;K/101"),
+         RecordFault::BadText, "'K/101' is not an item of column"},
         {"two rows", withRow("page;decimal-separator", "bds;,") + "ec2;.\n", RecordFault::Malformed,
          "the record holds more than one row"},
         {"a cell short", withRow("F;page;decimal-separator", "bds;,"), RecordFault::Malformed,
