@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The slabpunch developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Speed of the number rules and of one whole check, run through the same
 // row page the batch tool uses.
 

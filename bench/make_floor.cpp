@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The slabpunch developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // make_floor bds|ec2|en2023 N [hostile]: writes N rows of a floor to standard output,
 // for timing the batch tool on a large file.
 //

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The slabpunch developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // row_run bds|ec2 FILE [ROUNDS]: the core's share of a batch run. Reads a
 // floor CSV (as make_floor writes it) into memory once, then runs every row
 // through the row page ROUNDS times (default 3) and prints the CPU time per

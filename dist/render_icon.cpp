@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The slabpunch developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // render_icon SVG SIZE PNG: draws the scalable icon into a square PNG of
 // SIZE pixels, so that the fixed-size icons the desktops ask for are made
 // from the one drawing at build time.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The slabpunch developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Fuzz target for the batch tool's CSV reader and writer. For any bytes:
 //   - reading ends in records or a CsvError "line N: <what>" (one line, N >= 1),
 //     never a crash, a hang or another exception;

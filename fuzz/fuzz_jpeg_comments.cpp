@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The slabpunch developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Fuzz target for the JPEG comment reader: the batch tool and the window open
 // a sheet's JPEG from anywhere and walk its markers to find the record. The
 // input is the whole file. For any bytes:

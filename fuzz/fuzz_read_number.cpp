@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The slabpunch developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Fuzz target for the core's number text rules. The first byte picks the
 // decimal separator (',' picks ",", 'a' the two-byte "٫", any other byte "."),
 // the rest is the text:

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The slabpunch developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Runs a fuzz target's LLVMFuzzerTestOneInput on saved inputs without
 // libFuzzer, so the targets build with any compiler and the seed corpus and
 // crash files replay as ordinary tests:

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The slabpunch developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 /* Logs the _NET_WM_WINDOW_OPACITY of every new top-level window on an X
  * display, one line per change, until killed:
  *

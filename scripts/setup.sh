@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The slabpunch developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Sourced by the scripts: installs the Debian packages the build needs when
 # they are missing, with sudo when not root.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The slabpunch developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // "Запис" against cjpeg: the whole save of the real window (capture of the
 // screen, compression at quality 100, writing the file) timed in-process, and
 // `cjpeg -quality 100` run as a program on the same pixels saved as a PPM

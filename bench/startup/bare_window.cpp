@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The slabpunch developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The yardstick of the start-up measurement: the least a Qt Widgets program
 // does to map a window, with a title to find it by.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The slabpunch developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // slabpunch --sheets FLOOR.csv --folder DIR [--page bds|ec2] [--decimal-separator C]

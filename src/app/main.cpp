@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The slabpunch developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // slabpunch: punching shear of a reinforced-concrete flat slab at a column,
 // by BDS and by Eurocode 2, in one window.
 //

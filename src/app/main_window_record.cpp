@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The slabpunch developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The sheet's record in the window: what "Запис" writes into the sheet, and
 // opening a sheet again (a file named on the command line, Ctrl+O, a file
 // dropped on the window).

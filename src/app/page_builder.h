@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The slabpunch developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // One builder for the notebook's pages: a page is its layout table, its Tab

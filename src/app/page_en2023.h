@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The slabpunch developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // Page "EN 2023" of the notebook: punching by EN 1992-1-1:2023, clause 8.4.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The slabpunch developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // Notes on page "EN": where EN 1992-1-1:2004 with A1:2014, clause 6.4, asks

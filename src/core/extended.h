@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The slabpunch developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // The arithmetic of the formulas: the x86 80-bit extended format (64-bit

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The slabpunch developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // The steps of a check, recorded by the code that computes them: each kept

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The slabpunch developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // Rounding to a whole number in one instruction, ties to even: the rounding

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The slabpunch developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The real modal windows, answered by a timer so the suite never waits for a
 // click: the error box, the square root's box, the exit question, the About
 // dialog; and the splash window's timing.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The slabpunch developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Page "EN 2023" in the window, driven as a user drives it: its button in the
 // command panel, lists picked, numbers typed, "Изчисли" pressed; the results
 // and verdict colours read back, the notes sign, the refusals in the error

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The slabpunch developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Page "EN" driven through its widgets: the starting state under both decimal
 // separators, the Eurocode 2 check typed and clicked through the page, the
 // verdict colour, the spacing verdict, the family, class, position and kind

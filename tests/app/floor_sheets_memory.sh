@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The slabpunch developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The built slabpunch --sheets with bounded memory, as a shell runs it: a floor
 # of 1,000,000 rows is read as it is written, a row at a time (so the rows'
 # number costs no memory), and a floor that needs more memory than there is

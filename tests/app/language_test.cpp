@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The slabpunch developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window in English: no Bulgarian word left in a caption, the captions
 // within the room of the Bulgarian ones, the checks' verdicts and the boxes
 // in English; and the choice of language: Bulgarian unless chosen, whatever

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The slabpunch developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The notes in the window: the sign beside the verdicts on both pages, and a
 // verdict that a note contradicts (the verdict passes, the note finds the
 // code's check failing) in amber with the note in its tooltip and accessible

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The slabpunch developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every picture of the resources loads and has the size the window draws it
 // at; the program's icon comes in every size from 16 to 256 pixels.
 

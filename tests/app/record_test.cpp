@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The slabpunch developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The sheet's record: "Запис" writes the page into the JPEG, a sheet opens
 // again in a fresh window with every text, a damaged sheet changes nothing,
 // and --sheets writes a floor's sheets with their records.

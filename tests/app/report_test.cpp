@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The slabpunch developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // "Доклад" and Ctrl+P: the check runs as its "Изчисли" runs it and its report
 // is written beside the sheet under the sheet's name with ".pdf", or through
 // the report's dialog; the report holds the page's texts; a check that stops

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The slabpunch developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The result sheet: the automatic file name and its joining to the folder,
 // the starting folder, the JPEG file read back with libjpeg, the window's own
 // drawing where the screen cannot be read, and the save dialog (offscreen);

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The slabpunch developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window driven through its widgets: starting state under both
 // decimal separators, the BDS check typed and clicked through page "BG",
 // errors, material picks, page switch, exit, Enter, arrows, Tab order,

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The slabpunch developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the window writes, and whether it is true. A page whose results do not
 // belong to its inputs (an input changed after its check, or its check
 // stopped) asks before "Запис", "Доклад" and Ctrl+P write, No by default;

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The slabpunch developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The built slabpunch-batch against output it cannot write and input without
 # bounds (endless streams, many and large files, little memory), as a shell
 # sees them: exit status and the one line on standard error.

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The slabpunch developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs the built slabpunch-batch as a user would: the example floor through a
 # file argument and through standard input, and a usage error.
 function(check_run)

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The slabpunch developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // slabpunch-batch en2023: a generated floor with bad rows among good ones,
 // the example floor, English output and the notes column.
 

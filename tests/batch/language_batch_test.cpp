@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The slabpunch developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The batch tool in English: the same rows give the same numbers, errors and
 // messages as in Bulgarian, and the English words of the window for the list
 // items and the verdicts.

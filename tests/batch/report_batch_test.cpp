@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The slabpunch developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The batch tool's floor report: a summary line per row, named by its slab
 // and column or its number, then one section per row holding the page's
 // texts; a row with an error keeps its line and its steps up to the error.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The slabpunch developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The batch tool reading result sheets among its inputs, and the optional
 // columns slab, column, object and check.
 

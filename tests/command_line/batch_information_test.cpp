@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The slabpunch developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // --help and --version of slabpunch-batch, wherever they stand, and the
 // command lines that must go on to the batch run untouched.
 

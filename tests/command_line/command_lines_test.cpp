@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The slabpunch developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The command lines of both programs through the one table and tokenizer:
 // how arguments split, the rule for a value that looks like an option, the
 // separators both refuse alike, Qt's options and the FILE of the window.

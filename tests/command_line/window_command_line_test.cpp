@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The slabpunch developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window program's command line: --help and --version answered before
 // Qt starts, and what is left after Qt took its own options.
 

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The slabpunch developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs the built slabpunch with no display at all (no DISPLAY, no
 # WAYLAND_DISPLAY, Qt's default platform): a usage error is answered before
 # QApplication is built, as --help and --version are, with exit status 2, the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The slabpunch developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The steps each check records: the results as the page shows them, the
 // formulas with their values, the verdicts with their comparisons, the steps
 // before an error and none after it, and the same page whether a sink

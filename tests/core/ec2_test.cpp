@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The slabpunch developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "ec2.h"
 #include "page_texts.h"
 #include "separator_form.h"

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The slabpunch developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Expected values of the whole punching checks in tests/core/en2023_test.cpp.
 
 Written apart from src/core/en2023.cpp, straight from the list of formulas of

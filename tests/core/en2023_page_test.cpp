@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The slabpunch developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Page "EN 2023" through its row page: rows of texts as a floor file or a
 // sheet gives them, the texts the page shows, its refusals, its note and the
 // steps it records for a report.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The slabpunch developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The languages of a page: their short names and the texts the checks write
 // in each.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The slabpunch developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The fast sine and power against libquadmath rounded to extended, bit for
 // bit, on random arguments weighted towards the hard regions.
 

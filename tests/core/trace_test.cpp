@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The slabpunch developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The texts a check's trace is made of: formulas with their values as the
 // page writes them, and the comparisons of the verdicts.
 

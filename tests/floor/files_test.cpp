@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The slabpunch developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The files both programs name: inputs read only when they are ordinary
 // files, outputs that may take the place only of an ordinary file that is no
 // input, and automatic names that never lead out of their folder.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The slabpunch developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The floor file's rules, the same for the batch tool and for --sheets: the
 // header's columns, the check a row runs, the rows as sheets' records and the
 // loop that writes their sheets.

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The slabpunch developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the built tree into a fresh prefix, as `cmake --install` does for a
 # user, and checks what lands there: the exact file list, the desktop entry
 # and the AppStream data through their validators, the icon sizes, the

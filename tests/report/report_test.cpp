@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The slabpunch developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The report writer: the text a reader extracts, the embedded fonts, the
 // file's validity, the error in place of the rest, the summary of a floor,
 // and the older file that a failed write leaves intact.

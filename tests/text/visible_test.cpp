@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The slabpunch developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Texts from files and command lines as messages show them: control
 // characters written out, everything else as it is.
 

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The slabpunch developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs the built slabpunch-batch on a stored input and compares its standard
 # output with the stored expected output byte for byte.
 #   -DBATCH=exe -DPAGE=bds|ec2 -DSEPARATOR=, -DINPUT=file -DEXPECTED=file -DACTUAL=file

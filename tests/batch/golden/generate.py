@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The slabpunch developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the stored inputs of the batch tool's byte-for-byte test.
 
 Deterministic: a fixed seed and no dependence on the machine. Each page gets

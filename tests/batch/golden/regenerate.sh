@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The slabpunch developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Rewrites the stored inputs and the expected outputs of the byte-for-byte
 # test from the generator and a built slabpunch-batch. Only for a deliberate
 # change of the output: the test exists to prove that refactors change no byte.
