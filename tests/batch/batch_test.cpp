@@ -601,7 +601,7 @@ TEST(BatchFields, ManualCarriesTheSameTables)
         ASSERT_TRUE(inExample) << line;
         tables[current] += unescapeRoff(line) + "\n";
     }
-    for (const char* page : {"bds", "ec2"}) {
+    for (const char* page : {"bds", "ec2", "en2023"}) {
         const ToolRun run =
             runTool({page, "--fields", "--language", "en", "--decimal-separator", "."}, "");
         ASSERT_EQ(run.status, 0);
