@@ -138,7 +138,12 @@ Perimeters perimeters(En2023Position position, En2023Shape shape, double c1, dou
 
 bool largeSupport(En2023Shape shape, double c1, double c2, double dv)
 {
-    return shape == En2023Shape::Rectangular && std::max(c1, c2) > 3 * ext(dv);
+    // Against 3 dv as the note shows it, to hundredths of a centimetre: dv
+    // comes from sums of decimal lengths, so a side typed equal to the shown
+    // 3 dv (61.2 for dv 20.4) can sit a few units of the last place above the
+    // binary 3 dv without being any longer.
+    return shape == En2023Shape::Rectangular &&
+           std::max(c1, c2) > keepDouble(roundTo(3 * ext(dv), -2));
 }
 
 double betaeOfPosition(En2023Position position)

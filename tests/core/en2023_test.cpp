@@ -183,6 +183,11 @@ TEST(En2023Geometry, LargeSupportIsASideBeyondThreeDepths)
     EXPECT_FALSE(f::largeSupport(En2023Shape::Rectangular, 60, 40, 20)); // 3 dv itself
     EXPECT_TRUE(f::largeSupport(En2023Shape::Rectangular, 40, 60.5, 20));
     EXPECT_TRUE(f::largeSupport(En2023Shape::Rectangular, 61, 40, 20));
+    // dv of hf 25, a 3, φ16 both ways: (21.2 + 19.6)/2 = 20.4, 3 dv = 61.2 as
+    // the note shows it; a side of 61.2 is not longer, 61.21 is.
+    const double dv = (21.2 + 19.6) / 2;
+    EXPECT_FALSE(f::largeSupport(En2023Shape::Rectangular, 61.2, 40, dv));
+    EXPECT_TRUE(f::largeSupport(En2023Shape::Rectangular, 40, 61.21, dv));
     // A circle has no straight side to shorten, whatever its size.
     EXPECT_FALSE(f::largeSupport(En2023Shape::Circular, 80, 80, 20));
 }
