@@ -154,7 +154,8 @@ Language messageLanguage(std::span<const std::string_view> arguments)
             value = argument.substr(kOption.size() + 1);
         else
             continue;
-        language = value == "en" ? Language::English : Language::Bulgarian;
+        // A value that is no language leaves the language as it was.
+        language = languageFromCode(value).value_or(language);
     }
     return language;
 }

@@ -69,10 +69,11 @@ std::string csvFaultText(Language language, const CsvError& error);
 std::string floorFaultText(Language language, const FloorError& error);
 
 // The language of a program's messages from its raw arguments, before they
-// are read: English where the last --language names "en", Bulgarian
-// otherwise (no --language, "bg", or a value that is no language, which is
-// a usage error said in Bulgarian). A usage error may come before the
-// --language it would be said in, so the arguments are looked over first.
+// are read: the last "--language en|bg" (or "--language=en|bg"), Bulgarian
+// without one. A value that is no language is skipped: "--language de"
+// alone is a usage error said in Bulgarian. A usage error may come before
+// the --language it would be said in, so the arguments are looked over
+// first.
 Language messageLanguage(std::span<const std::string_view> arguments);
 
 } // namespace slabpunch

@@ -132,16 +132,17 @@ TEST(CommandLines, InformationOnlyWhereAnOptionStands)
     }
 }
 
-// "--language --help" is the same usage error in both programs.
+// "--language --help" is the same usage error in both programs, said in
+// Bulgarian: no --language names a language.
 TEST(CommandLines, ALanguageOfHelpIsAUsageError)
 {
     const auto batch = readBatchCommandLine(Arguments{"bds", "--language", "--help"}, ",");
     ASSERT_FALSE(batch.command);
-    EXPECT_EQ(firstLine(batch.usageError), "slabpunch-batch: --language takes en or bg");
+    EXPECT_EQ(firstLine(batch.usageError), "slabpunch-batch: --language приема en или bg");
     const auto window = readWindowCommandLine(Arguments{"--language", "--help"});
     ASSERT_FALSE(window.command);
     EXPECT_EQ(window.usageError,
-              "slabpunch: --language takes en or bg\n"
+              "slabpunch: --language приема en или bg\n"
               "usage: slabpunch [--help] [--version] [--language en|bg] [FILE]\n"
               "       slabpunch --sheets FLOOR.csv --folder DIR [--page bds|ec2|en2023] "
               "[--decimal-separator C]\n");
@@ -178,12 +179,14 @@ struct Refused {
     std::string firstLine;
 };
 
-// Each of `cases` refused by slabpunch's command line: its message, then
-// `usage`.
+// Each of `cases` refused by slabpunch's command line: its message in
+// English (--language en before the arguments), then `usage`.
 void expectRefused(std::span<const Refused> cases, std::string_view usage)
 {
     for (const Refused& c : cases) {
-        const auto reading = readWindowCommandLine(c.arguments);
+        Arguments arguments{"--language", "en"};
+        arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+        const auto reading = readWindowCommandLine(arguments);
         EXPECT_FALSE(reading.command);
         EXPECT_EQ(firstLine(reading.usageError), c.firstLine);
         EXPECT_TRUE(reading.usageError.ends_with("\n" + std::string(usage))) << reading.usageError;
@@ -229,14 +232,21 @@ TEST(CommandLines, Sheets)
     ASSERT_TRUE(regional.command);
     EXPECT_EQ(regional.command->separator, std::nullopt);
     EXPECT_EQ(regional.command->page, "");
+    // --language chooses the language of --sheets' messages.
+    const auto english =
+        readWindowCommandLine(Arguments{"--sheets", "f.csv", "--folder", "o", "--language=en"});
+    ASSERT_TRUE(english.command) << english.usageError;
+    EXPECT_EQ(english.command->language, Language::English);
 
     const Refused cases[] = {
         {{"--sheets", "f.csv"}, "slabpunch: --sheets needs --folder"},
         {{"--folder", "o", "--sheets"}, "slabpunch: --sheets needs a floor file"},
         {{"--sheets", "f.csv", "--folder"}, "slabpunch: --folder needs a folder"},
         {{"--sheets", "f.csv", "--folder", "o", "--page", "xyz"}, "slabpunch: unknown page 'xyz'"},
-        {{"--sheets", "f.csv", "--folder", "o", "--language", "en"},
-         "slabpunch: unexpected argument '--language'"},
+        {{"--sheets", "f.csv", "--folder", "o", "--notes"},
+         "slabpunch: unexpected argument '--notes'"},
+        {{"--sheets", "f.csv", "--folder", "o", "--language", "de"},
+         "slabpunch: --language takes en or bg"},
         {{"--sheets", "f.csv", "--folder", "o", "a.jpg"}, "slabpunch: unexpected argument 'a.jpg'"},
         {{"--sheets", "f.csv", "--folder", "o", "--"}, "slabpunch: unexpected argument '--'"},
         {{"--sheets", "f.csv", "--folder", "o", "a\x07"},
@@ -270,10 +280,11 @@ TEST(CommandLines, BothProgramsRefuseTheSameSeparators)
         "quote or line end";
     for (const Case& c : cases) {
         SCOPED_TRACE("separator '" + c.separator + "'");
-        const auto batch =
-            readBatchCommandLine(Arguments{"bds", "--decimal-separator", c.separator}, ".");
-        const auto sheets = readWindowCommandLine(
-            Arguments{"--sheets", "f.csv", "--folder", "o", "--decimal-separator", c.separator});
+        const auto batch = readBatchCommandLine(
+            Arguments{"bds", "--language", "en", "--decimal-separator", c.separator}, ".");
+        const auto sheets =
+            readWindowCommandLine(Arguments{"--language", "en", "--sheets", "f.csv", "--folder",
+                                            "o", "--decimal-separator", c.separator});
         EXPECT_EQ(batch.command.has_value(), c.usable);
         EXPECT_EQ(sheets.command.has_value(), c.usable);
         if (c.usable)
@@ -322,7 +333,11 @@ TEST(CommandLines, Batch)
          "'--bogus'"},
     };
     for (const Case& c : cases) {
-        const auto refused = readBatchCommandLine(c.arguments, ".");
+        // In English: --language en after the page (the first argument).
+        Arguments arguments = c.arguments;
+        if (!arguments.empty())
+            arguments.insert(arguments.begin() + 1, {"--language", "en"});
+        const auto refused = readBatchCommandLine(arguments, ".");
         EXPECT_FALSE(refused.command);
         EXPECT_EQ(firstLine(refused.usageError), c.firstLine);
     }
