@@ -36,7 +36,7 @@ inline ToolRun runTool(std::vector<std::string_view> arguments, const std::strin
 // `arguments` with "--language en" after the page (the first argument), for
 // a run whose messages on standard error are checked in English. Without
 // arguments there is no page: they stay as they are.
-inline std::vector<std::string_view> inEnglish(std::vector<std::string_view> arguments)
+inline std::vector<std::string_view> withEnglishMessages(std::vector<std::string_view> arguments)
 {
     if (!arguments.empty())
         arguments.insert(arguments.begin() + 1, {"--language", "en"});

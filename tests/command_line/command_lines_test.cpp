@@ -344,3 +344,85 @@ TEST(CommandLines, Batch)
 }
 
 } // namespace
+
+namespace {
+
+// The usage errors of both programs in the language of the command line:
+// Bulgarian without --language, English with "--language en", wherever it
+// stands (even after the fault it is said for), the last --language that
+// names a language deciding; a value that names none leaves Bulgarian.
+TEST(CommandLines, UsageErrorsInTheLanguageOfTheCommandLine)
+{
+    struct Case {
+        Program program;
+        Arguments arguments;
+        std::string firstLine;
+    };
+    const Case cases[] = {
+        {Program::Batch, {"bds", "--bogus"}, "slabpunch-batch: неочакван аргумент '--bogus'"},
+        {Program::Batch,
+         {"bds", "--bogus", "--language", "en"},
+         "slabpunch-batch: unexpected argument '--bogus'"},
+        {Program::Batch, {"xyz"}, "slabpunch-batch: непозната страница 'xyz'"},
+        {Program::Batch, {"xyz", "--language=en"}, "slabpunch-batch: unknown page 'xyz'"},
+        {Program::Batch, {"bds", "--report="}, "slabpunch-batch: --report изисква име на файл"},
+        {Program::Batch,
+         {"bds", "--report", "", "--language", "en"},
+         "slabpunch-batch: --report needs a file name"},
+        {Program::Batch,
+         {"bds", "--language", "de"},
+         "slabpunch-batch: --language приема en или bg"},
+        {Program::Batch,
+         {"bds", "--language", "en", "--language", "de"},
+         "slabpunch-batch: --language takes en or bg"},
+        {Program::Batch,
+         {"bds", "--language", "en", "--language", "bg", "-", "-"},
+         "slabpunch-batch: стандартният вход може да се прочете само веднъж"},
+        {Program::Window, {"--bogus"}, "slabpunch: непозната опция '--bogus'"},
+        {Program::Window, {"--bogus", "--language", "en"}, "slabpunch: unknown option '--bogus'"},
+        {Program::Window, {"a.jpg", "b.jpg", "--language=bg"}, "slabpunch: най-много един FILE"},
+        {Program::Window,
+         {"--sheets", "f.csv", "--folder", "o", "--page", "x"},
+         "slabpunch: непозната страница 'x'"},
+        {Program::Window,
+         {"--sheets", "f.csv", "--page", "x", "--folder", "o", "--language", "en"},
+         "slabpunch: unknown page 'x'"},
+        {Program::Window, {"--sheets", "f.csv"}, "slabpunch: --sheets изисква --folder"},
+        {Program::Window,
+         {"--sheets", "f.csv", "--folder", "o", "--decimal-separator", "1"},
+         "slabpunch: десетичният разделител трябва да е един знак, който не е цифра, знак за "
+         "число, E, интервал, кавички или край на ред"},
+    };
+    for (const Case& c : cases) {
+        const std::string reading = c.program == Program::Batch
+                                        ? readBatchCommandLine(c.arguments, ".").usageError
+                                        : readWindowCommandLine(c.arguments).usageError;
+        EXPECT_EQ(firstLine(reading), c.firstLine);
+    }
+}
+
+// The language of the messages as the arguments name it, looked over before
+// they are read.
+TEST(CommandLines, MessageLanguageOfTheArguments)
+{
+    struct Case {
+        Arguments arguments;
+        Language language;
+    };
+    const Case cases[] = {
+        {{}, Language::Bulgarian},
+        {{"bds", "--language", "en"}, Language::English},
+        {{"--language=en", "a.jpg"}, Language::English},
+        {{"--language", "en", "--language=bg"}, Language::Bulgarian},
+        {{"--language", "en", "--language", "EN"}, Language::English},
+        {{"--language", "de"}, Language::Bulgarian},
+        {{"--language"}, Language::Bulgarian},
+        {{"--languages=en"}, Language::Bulgarian},
+        {{"en", "--language"}, Language::Bulgarian},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(messageLanguage(c.arguments), c.language)
+            << (c.arguments.empty() ? "" : c.arguments.back());
+}
+
+} // namespace

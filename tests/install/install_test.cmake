@@ -114,7 +114,7 @@ if(NOT out MATCHES "^usage: slabpunch-batch bds\\|ec2\\|en2023 " OR NOT out MATC
    NOT err STREQUAL "")
   fail("slabpunch-batch --help printed '${out}' and '${err}'")
 endif()
-run(batch-unknown-option EXPECT 2 COMMAND "${batch}" bds --verbose)
+run(batch-unknown-option EXPECT 2 COMMAND "${batch}" bds --language en --verbose)
 if(NOT out STREQUAL "" OR NOT err MATCHES "unexpected argument '--verbose'")
   fail("slabpunch-batch --verbose printed '${out}' and '${err}'")
 endif()
