@@ -82,7 +82,7 @@ int writeFloorSheets(const FloorSheetsOptions& options, const SheetMaker& make,
     };
     const auto cannotOpen = [&](const FileError& error) {
         return refuse(messageText(options.messages, MessageId::CannotOpen,
-                                  {"'" + floorName + "'", error.what()}));
+                                  {"'" + floorName + "'", fileFaultText(options.messages, error)}));
     };
     // The floor: an ordinary file (a FIFO would hold the run for ever), and
     // no sheet, which the other commands take.

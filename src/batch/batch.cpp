@@ -105,8 +105,9 @@ struct OpenError {
 // (survey), then when its turn comes (open), so that a run of any number of
 // inputs holds one file open and the memory of one input.
 struct Input {
-    std::string name;                 // as given on the command line; "-" for standard input
-    std::istream* standard = nullptr; // "-": standard input, read once and kept
+    std::string name;                        // as given on the command line; "-" for standard input
+    Language language = Language::Bulgarian; // of the messages about it
+    std::istream* standard = nullptr;        // "-": standard input, read once and kept
     std::unique_ptr<InputFile> file;
     // Standard input as a sheet: its first byte, taken, and the rest.
     std::unique_ptr<Rejoined> rejoined;
@@ -128,7 +129,7 @@ struct Input {
         try {
             file = std::make_unique<InputFile>(name);
         } catch (const FileError& error) {
-            throw OpenError{quoted(name), error.what()};
+            throw OpenError{quoted(name), fileFaultText(language, error)};
         }
         stream = file.get();
     }
@@ -533,6 +534,7 @@ int runBatch(RowPage& page, const Options& options, std::istream& in, std::ostre
     Input input;
     input.name = "-";
     input.standard = &in;
+    input.language = options.language;
     return runInputs(page, options, std::span(&input, 1), out, errors);
 }
 
@@ -553,6 +555,7 @@ int runCommand(const command_line::BatchCommand& command, std::istream& standard
     std::vector<Input> inputs(command.inputs.size());
     for (std::size_t i = 0; i < inputs.size(); ++i) {
         inputs[i].name = command.inputs[i];
+        inputs[i].language = options.language;
         if (inputs[i].name == "-")
             inputs[i].standard = &standardInput;
     }

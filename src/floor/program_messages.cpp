@@ -4,6 +4,7 @@
 #include "program_messages.h"
 
 #include "csv.h"
+#include "files.h"
 #include "floor_file.h"
 
 #include <cstddef>
@@ -57,6 +58,14 @@ constexpr Wording kMessages[] = {
      "или се подава на slabpunch-batch",
      "a JPEG sheet, not a floor file: a sheet opens in the window (slabpunch FILE) or goes to "
      "slabpunch-batch"},
+    {MessageId::FileIsDirectory, "това е папка", "it is a directory"},
+    {MessageId::FileIsFifo, "това е FIFO, а не обикновен файл",
+     "it is a FIFO, not an ordinary file"},
+    {MessageId::FileIsDevice, "това е устройство, а не обикновен файл",
+     "it is a device, not an ordinary file"},
+    {MessageId::FileIsSocket, "това е сокет, а не обикновен файл",
+     "it is a socket, not an ordinary file"},
+    {MessageId::FileIsNotOrdinary, "това не е обикновен файл", "it is not an ordinary file"},
     {MessageId::CsvAtLine, "ред {1}: {2}", "line {1}: {2}"},
     {MessageId::CsvCarriageReturnAlone, "знак CR без LF след него",
      "carriage return without a line feed"},
@@ -138,6 +147,19 @@ std::string floorFaultText(Language language, const FloorError& error)
         return messageText(language, MessageId::UnknownColumn, {error.column()});
     return messageText(language, MessageId::ColumnOfOtherPage,
                        {error.column(), error.otherPage(), error.chooser()});
+}
+
+std::string fileFaultText(Language language, const FileError& error)
+{
+    switch (error.kind()) {
+    case FileKind::Ordinary: break;
+    case FileKind::Directory: return messageText(language, MessageId::FileIsDirectory);
+    case FileKind::Fifo: return messageText(language, MessageId::FileIsFifo);
+    case FileKind::Device: return messageText(language, MessageId::FileIsDevice);
+    case FileKind::Socket: return messageText(language, MessageId::FileIsSocket);
+    case FileKind::Other: return messageText(language, MessageId::FileIsNotOrdinary);
+    }
+    return error.what();
 }
 
 Language messageLanguage(std::span<const std::string_view> arguments)

@@ -43,6 +43,11 @@ enum class MessageId {
     ColumnOfOtherPage, // {1}: the column, quoted; {2}: the page; {3}: how to choose it
     NoPageColumn,
     SheetNotFloor,
+    FileIsDirectory,
+    FileIsFifo,
+    FileIsDevice,
+    FileIsSocket,
+    FileIsNotOrdinary,
     CsvAtLine, // {1}: the line; {2}: the fault
     CsvCarriageReturnAlone,
     CsvNulByte,
@@ -67,6 +72,10 @@ class FloorError;
 // and what is wrong with a floor file's columns, in `language`.
 std::string csvFaultText(Language language, const CsvError& error);
 std::string floorFaultText(Language language, const FloorError& error);
+class FileError;
+// Why a file is not read, in `language`: what it is, or the system's reason
+// as the system gives it.
+std::string fileFaultText(Language language, const FileError& error);
 
 // The language of a program's messages from its raw arguments, before they
 // are read: the last "--language en|bg" (or "--language=en|bg"), Bulgarian

@@ -294,6 +294,17 @@ TEST(BatchLanguage, FileMessagesInTheRunsLanguage)
          "slabpunch-batch: файлът '/nonexistent/floor.csv' не може да се отвори: No such file or "
          "directory\n",
          "slabpunch-batch: cannot open '/nonexistent/floor.csv': No such file or directory\n"},
+        {"directory",
+         {"bds", "/"},
+         "",
+         "slabpunch-batch: файлът '/' не може да се отвори: това е папка\n",
+         "slabpunch-batch: cannot open '/': it is a directory\n"},
+        {"device",
+         {"bds", "/dev/null"},
+         "",
+         "slabpunch-batch: файлът '/dev/null' не може да се отвори: това е устройство, а не "
+         "обикновен файл\n",
+         "slabpunch-batch: cannot open '/dev/null': it is a device, not an ordinary file\n"},
         {"column of the other page",
          {"ec2"},
          "concrete\nB25\n",
