@@ -7,6 +7,7 @@
 #include "files.h"
 #include "main_window.h"
 #include "messages.h"
+#include "program_messages.h"
 #include "sheet.h"
 #include "visible.h"
 
@@ -67,6 +68,7 @@ FloorSheetsOptions floorSheetsOptions(const command_line::WindowCommand& command
     options.page = command.page;
     options.separator = command.separator.value_or(regionalSeparator.empty() ? std::string(".")
                                                                              : regionalSeparator);
+    options.messages = command.language.value_or(Language::Bulgarian);
     return options;
 }
 
@@ -79,7 +81,8 @@ int writeFloorSheets(const FloorSheetsOptions& options, const SheetMaker& make,
         return 2;
     };
     const auto cannotOpen = [&](const FileError& error) {
-        return refuse("cannot open '" + floorName + "': " + error.what());
+        return refuse(messageText(options.messages, MessageId::CannotOpen,
+                                  {"'" + floorName + "'", fileFaultText(options.messages, error)}));
     };
     // The floor: an ordinary file (a FIFO would hold the run for ever), and
     // no sheet, which the other commands take.
@@ -88,8 +91,7 @@ int writeFloorSheets(const FloorSheetsOptions& options, const SheetMaker& make,
         InputFile floor(floorName);
         floorId = floor.id();
         if (floor.get() == 0xFF && floor.get() == 0xD8)
-            return refuse("a JPEG sheet, not a floor file: a sheet opens in the window "
-                          "(slabpunch FILE) or goes to slabpunch-batch");
+            return refuse(messageText(options.messages, MessageId::SheetNotFloor));
     } catch (const FileError& error) {
         return cannotOpen(error);
     }
@@ -123,9 +125,10 @@ int writeFloorSheets(const FloorSheetsOptions& options, const SheetMaker& make,
     } catch (const FileError& error) {
         return cannotOpen(error);
     } catch (const CsvError& error) {
-        return refuse(std::string("not a readable CSV file: ") + error.what());
+        return refuse(messageText(options.messages, MessageId::NotReadableCsv,
+                                  {csvFaultText(options.messages, error)}));
     } catch (const FloorError& error) {
-        return refuse(error.what());
+        return refuse(floorFaultText(options.messages, error));
     }
 }
 

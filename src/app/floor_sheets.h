@@ -37,6 +37,9 @@ struct FloorSheetsOptions {
     QString folder;
     std::string page;      // "", "bds" or "ec2"
     std::string separator; // the run's decimal separator
+    // The language of the messages on standard error (the sheets are
+    // Bulgarian whatever it is).
+    Language messages = Language::Bulgarian;
 };
 
 // The options of a --sheets command line (command_line::readWindowCommandLine);

@@ -10,6 +10,7 @@
 #include "floor_report.h"
 #include "jpeg_comments.h"
 #include "page_report.h"
+#include "program_messages.h"
 #include "record.h"
 #include "section_trace.h"
 #include "visible.h"
@@ -91,10 +92,11 @@ private:
     std::streambuf& m_rest;
 };
 
-// An input that cannot be opened: "cannot open 'x.csv': <reason>".
-class OpenError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
+// An input that cannot be opened: "cannot open 'x.csv': <reason>", said in
+// the run's language.
+struct OpenError {
+    std::string name; // quoted
+    std::string reason;
 };
 
 // One input of a run: a CSV file, or a sheet (a file that begins with the
@@ -103,8 +105,9 @@ public:
 // (survey), then when its turn comes (open), so that a run of any number of
 // inputs holds one file open and the memory of one input.
 struct Input {
-    std::string name;                 // as given on the command line; "-" for standard input
-    std::istream* standard = nullptr; // "-": standard input, read once and kept
+    std::string name;                        // as given on the command line; "-" for standard input
+    Language language = Language::Bulgarian; // of the messages about it
+    std::istream* standard = nullptr;        // "-": standard input, read once and kept
     std::unique_ptr<InputFile> file;
     // Standard input as a sheet: its first byte, taken, and the rest.
     std::unique_ptr<Rejoined> rejoined;
@@ -126,7 +129,7 @@ struct Input {
         try {
             file = std::make_unique<InputFile>(name);
         } catch (const FileError& error) {
-            throw OpenError("cannot open " + quoted(name) + ": " + error.what());
+            throw OpenError{quoted(name), fileFaultText(language, error)};
         }
         stream = file.get();
     }
@@ -159,7 +162,7 @@ void survey(Input& input, const RowPage& page)
             input.stream = input.rejoinedStream.get();
         }
         if (second != 0xD8)
-            throw CsvError("line 1: invalid UTF-8");
+            throw CsvError("line 1: invalid UTF-8", 1, CsvFault::InvalidUtf8);
         input.sheet = true;
         input.tooLarge = input.file && input.file->size() > kMaxSheetSize;
         return;
@@ -311,7 +314,9 @@ int runInputs(RowPage& page, const Options& options, std::span<Input> inputs, st
                     read.push_back(*id);
             }
             if (const std::string fault = outputPathFault(options.report, read); !fault.empty()) {
-                errors << "slabpunch-batch: --report " << quoted(options.report) << ": " << fault
+                errors << "slabpunch-batch: "
+                       << messageText(options.language, MessageId::ReportFault,
+                                      {quoted(options.report), fault})
                        << '\n';
                 return 2;
             }
@@ -501,16 +506,22 @@ int runInputs(RowPage& page, const Options& options, std::span<Input> inputs, st
         }
         return 0;
     } catch (const OutputError& error) {
-        errors << "slabpunch-batch: cannot write the output: " << error.what() << '\n';
+        errors << "slabpunch-batch: "
+               << messageText(options.language, MessageId::CannotWriteOutput, {error.what()})
+               << '\n';
         return 1;
     } catch (const OpenError& error) {
-        errors << "slabpunch-batch: " << error.what() << '\n';
+        errors << "slabpunch-batch: "
+               << messageText(options.language, MessageId::CannotOpen, {error.name, error.reason})
+               << '\n';
     } catch (const CsvError& error) {
         errors << "slabpunch-batch: " << (current ? about(*current) : std::string())
-               << "not a readable CSV file: " << error.what() << '\n';
-    } catch (const FloorError& error) {
-        errors << "slabpunch-batch: " << (current ? about(*current) : std::string()) << error.what()
+               << messageText(options.language, MessageId::NotReadableCsv,
+                              {csvFaultText(options.language, error)})
                << '\n';
+    } catch (const FloorError& error) {
+        errors << "slabpunch-batch: " << (current ? about(*current) : std::string())
+               << floorFaultText(options.language, error) << '\n';
     }
     return 2;
 }
@@ -523,6 +534,7 @@ int runBatch(RowPage& page, const Options& options, std::istream& in, std::ostre
     Input input;
     input.name = "-";
     input.standard = &in;
+    input.language = options.language;
     return runInputs(page, options, std::span(&input, 1), out, errors);
 }
 
@@ -543,6 +555,7 @@ int runCommand(const command_line::BatchCommand& command, std::istream& standard
     std::vector<Input> inputs(command.inputs.size());
     for (std::size_t i = 0; i < inputs.size(); ++i) {
         inputs[i].name = command.inputs[i];
+        inputs[i].language = options.language;
         if (inputs[i].name == "-")
             inputs[i].standard = &standardInput;
     }

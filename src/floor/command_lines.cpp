@@ -28,37 +28,37 @@ constexpr Option kOptions[] = {
     {"-h", OptionId::Help, false, false, kBoth},
     {"--version", OptionId::Version, false, false, kBoth},
     {"--decimal-separator", OptionId::DecimalSeparator, true, true, kBatch | kSheets,
-     "a character"},
-    {"--language", OptionId::Language, true, true, kBatch | kWindow},
+     MessageId::NeedsCharacter},
+    {"--language", OptionId::Language, true, true, kBoth},
     {"--notes", OptionId::Notes, false, false, kBatch},
     {"--fields", OptionId::Fields, false, false, kBatch},
-    {"--report", OptionId::Report, true, true, kBatch, "a file name"},
-    {"--sheets", OptionId::Sheets, true, true, kSheets, "a floor file"},
-    {"--folder", OptionId::Folder, true, true, kSheets, "a folder"},
-    {"--page", OptionId::Page, true, true, kSheets, "bds, ec2 or en2023"},
+    {"--report", OptionId::Report, true, true, kBatch, MessageId::NeedsFileName},
+    {"--sheets", OptionId::Sheets, true, true, kSheets, MessageId::NeedsFloorFile},
+    {"--folder", OptionId::Folder, true, true, kSheets, MessageId::NeedsFolder},
+    {"--page", OptionId::Page, true, true, kSheets, MessageId::NeedsPageName},
     // QGuiApplication
-    {"-platform", OptionId::Qt, true, false, kQt, "a value"},
-    {"-platformpluginpath", OptionId::Qt, true, false, kQt, "a value"},
-    {"-platformtheme", OptionId::Qt, true, false, kQt, "a value"},
-    {"-plugin", OptionId::Qt, true, false, kQt, "a value"},
-    {"-qwindowgeometry", OptionId::Qt, true, false, kQt, "a value"},
-    {"-qwindowicon", OptionId::Qt, true, false, kQt, "a value"},
-    {"-qwindowtitle", OptionId::Qt, true, false, kQt, "a value"},
+    {"-platform", OptionId::Qt, true, false, kQt, MessageId::NeedsAValue},
+    {"-platformpluginpath", OptionId::Qt, true, false, kQt, MessageId::NeedsAValue},
+    {"-platformtheme", OptionId::Qt, true, false, kQt, MessageId::NeedsAValue},
+    {"-plugin", OptionId::Qt, true, false, kQt, MessageId::NeedsAValue},
+    {"-qwindowgeometry", OptionId::Qt, true, false, kQt, MessageId::NeedsAValue},
+    {"-qwindowicon", OptionId::Qt, true, false, kQt, MessageId::NeedsAValue},
+    {"-qwindowtitle", OptionId::Qt, true, false, kQt, MessageId::NeedsAValue},
     {"-reverse", OptionId::Qt, false, false, kQt},
-    {"-session", OptionId::Qt, true, false, kQt, "a value"},
+    {"-session", OptionId::Qt, true, false, kQt, MessageId::NeedsAValue},
     {"-testability", OptionId::Qt, false, false, kQt},
     // QApplication
-    {"-style", OptionId::Qt, true, true, kQt, "a value"},
-    {"-stylesheet", OptionId::Qt, true, true, kQt, "a value"},
+    {"-style", OptionId::Qt, true, true, kQt, MessageId::NeedsAValue},
+    {"-stylesheet", OptionId::Qt, true, true, kQt, MessageId::NeedsAValue},
     {"-widgetcount", OptionId::Qt, false, false, kQt},
-    {"-qmljsdebugger", OptionId::Qt, true, true, kQt, "a value"},
+    {"-qmljsdebugger", OptionId::Qt, true, true, kQt, MessageId::NeedsAValue},
     // The X11 platform (xcb)
-    {"-display", OptionId::Qt, true, false, kQt, "a value"},
-    {"-geometry", OptionId::Qt, true, false, kQt, "a value"},
-    {"-title", OptionId::Qt, true, false, kQt, "a value"},
-    {"-icon", OptionId::Qt, true, false, kQt, "a value"},
-    {"-name", OptionId::Qt, true, false, kQt, "a value"},
-    {"-visual", OptionId::Qt, true, false, kQt, "a value"},
+    {"-display", OptionId::Qt, true, false, kQt, MessageId::NeedsAValue},
+    {"-geometry", OptionId::Qt, true, false, kQt, MessageId::NeedsAValue},
+    {"-title", OptionId::Qt, true, false, kQt, MessageId::NeedsAValue},
+    {"-icon", OptionId::Qt, true, false, kQt, MessageId::NeedsAValue},
+    {"-name", OptionId::Qt, true, false, kQt, MessageId::NeedsAValue},
+    {"-visual", OptionId::Qt, true, false, kQt, MessageId::NeedsAValue},
     {"-nograb", OptionId::Qt, false, false, kQt},
     {"-dograb", OptionId::Qt, false, false, kQt},
 };
@@ -96,6 +96,8 @@ const Option* findOption(const Rules& rules, std::string_view argument,
     return nullptr;
 }
 
+// The help and usage texts stay English in both languages: they are the
+// reference of the options, whose names are English words.
 constexpr std::string_view kBatchHelp =
     "usage: slabpunch-batch bds|ec2|en2023 [--decimal-separator C] [--language en|bg] [--notes]\n"
     "                                  [--report FILE.pdf] [INPUT ...]\n"
@@ -171,9 +173,9 @@ constexpr std::string_view kBatchUsage =
     "usage: slabpunch-batch bds|ec2|en2023 [--decimal-separator C] [--language en|bg] [--notes] "
     "[--report FILE.pdf] [INPUT ...]\n";
 
-std::string separatorMessage()
+std::string separatorMessage(Language language)
 {
-    return "the decimal separator must be " + std::string(kSeparatorRule);
+    return messageText(language, MessageId::SeparatorRule, {kSeparatorRule});
 }
 
 bool isPage(std::string_view name)
@@ -187,12 +189,13 @@ template <class Command> Reading<Command> usageError(std::string text)
 }
 
 // The usage error of an option given without the value it needs.
-std::optional<std::string> missingValue(const Token& token)
+std::optional<std::string> missingValue(const Token& token, Language language)
 {
     const Option& option = *token.option;
-    if (!option.takesValue || token.value || option.needs.empty())
+    if (!option.takesValue || token.value || !option.needs)
         return std::nullopt;
-    return std::string(option.name) + " needs " + std::string(option.needs);
+    return messageText(language, MessageId::NeedsValue,
+                       {option.name, messageText(language, *option.needs)});
 }
 
 // The language a --language names, none for any text but "en" and "bg".
@@ -201,8 +204,17 @@ std::optional<Language> languageOf(const Token& token)
     return languageFromCode(token.value.value_or(std::string_view()));
 }
 
-Reading<WindowCommand> readWindow(std::span<const Token> tokens)
+// An argument of slabpunch as its messages show it: whole, between quotes.
+std::string inQuotes(std::string_view argument)
 {
+    return "'" + visibleText(argument) + "'";
+}
+
+Reading<WindowCommand> readWindow(std::span<const Token> tokens, Language language)
+{
+    const auto say = [language](MessageId id, std::initializer_list<std::string_view> values = {}) {
+        return messageText(language, id, values);
+    };
     const auto refuse = [](const std::string& why) {
         return usageError<WindowCommand>("slabpunch: " + why + "\n" + std::string(kWindowUsage));
     };
@@ -213,19 +225,20 @@ Reading<WindowCommand> readWindow(std::span<const Token> tokens)
         case Token::Kind::EndOfOptions: break;
         case Token::Kind::Positional:
             if (command.file)
-                return refuse("one FILE at most");
+                return refuse(say(MessageId::OneFileAtMost));
             command.file = argument;
             break;
-        case Token::Kind::Unknown: return refuse("unknown option '" + visibleText(argument) + "'");
+        case Token::Kind::Unknown:
+            return refuse(say(MessageId::UnknownOption, {inQuotes(argument)}));
         case Token::Kind::Option:
             if (!(token.option->modes & kWindow))
-                return refuse("unknown option '" + visibleText(argument) + "'");
-            if (const std::optional<std::string> fault = missingValue(token))
+                return refuse(say(MessageId::UnknownOption, {inQuotes(argument)}));
+            if (const std::optional<std::string> fault = missingValue(token, language))
                 return refuse(*fault);
             if (token.option->id == OptionId::Language) {
                 command.language = languageOf(token);
                 if (!command.language)
-                    return refuse("--language takes en or bg");
+                    return refuse(say(MessageId::LanguageTakesEnOrBg));
             }
             break;
         }
@@ -233,8 +246,11 @@ Reading<WindowCommand> readWindow(std::span<const Token> tokens)
     return {std::move(command), {}};
 }
 
-Reading<WindowCommand> readSheets(std::span<const Token> tokens)
+Reading<WindowCommand> readSheets(std::span<const Token> tokens, Language language)
 {
+    const auto say = [language](MessageId id, std::initializer_list<std::string_view> values = {}) {
+        return messageText(language, id, values);
+    };
     const auto refuse = [](const std::string& why) {
         return usageError<WindowCommand>("slabpunch: " + why + "\n" + std::string(kSheetsUsage));
     };
@@ -242,8 +258,8 @@ Reading<WindowCommand> readSheets(std::span<const Token> tokens)
     command.sheets = true;
     for (const Token& token : tokens) {
         if (token.kind != Token::Kind::Option || !(token.option->modes & kSheets))
-            return refuse("unexpected argument '" + visibleText(token.argument) + "'");
-        if (const std::optional<std::string> fault = missingValue(token))
+            return refuse(say(MessageId::UnexpectedArgument, {inQuotes(token.argument)}));
+        if (const std::optional<std::string> fault = missingValue(token, language))
             return refuse(*fault);
         const std::string value(token.value.value_or(std::string_view()));
         switch (token.option->id) {
@@ -251,21 +267,27 @@ Reading<WindowCommand> readSheets(std::span<const Token> tokens)
         case OptionId::Folder: command.folder = value; break;
         case OptionId::Page:
             if (!isPage(value))
-                return refuse("unknown page '" + visibleText(value) + "'");
+                return refuse(say(MessageId::UnknownPage, {inQuotes(value)}));
             command.page = value;
             break;
         case OptionId::DecimalSeparator:
             if (!isUsableSeparator(value))
-                return refuse(separatorMessage());
+                return refuse(separatorMessage(language));
             command.separator = value;
+            break;
+        case OptionId::Language:
+            // The language of the messages; the sheets are Bulgarian whatever it is.
+            command.language = languageOf(token);
+            if (!command.language)
+                return refuse(say(MessageId::LanguageTakesEnOrBg));
             break;
         default: break; // Qt's, passed through
         }
     }
     if (command.floor.empty())
-        return refuse("--sheets needs a floor file");
+        return refuse(say(MessageId::NeedsValue, {"--sheets", say(MessageId::NeedsFloorFile)}));
     if (command.folder.empty())
-        return refuse("--sheets needs --folder");
+        return refuse(say(MessageId::SheetsNeedsFolder));
     return {std::move(command), {}};
 }
 
@@ -332,11 +354,15 @@ Reading<BatchCommand> readBatchCommandLine(std::span<const std::string_view> arg
         return usageError<BatchCommand>("slabpunch-batch: " + why + "\n" +
                                         std::string(kBatchUsage));
     };
+    const Language language = messageLanguage(arguments);
+    const auto say = [language](MessageId id, std::initializer_list<std::string_view> values = {}) {
+        return messageText(language, id, values);
+    };
     if (arguments.empty())
         return usageError<BatchCommand>(std::string(kBatchUsage));
     const std::vector<Token> tokens = tokenize(Program::Batch, arguments);
     if (tokens.front().kind != Token::Kind::Positional || !isPage(arguments.front()))
-        return refuse("unknown page " + quoted(arguments.front()));
+        return refuse(say(MessageId::UnknownPage, {quoted(arguments.front())}));
 
     BatchCommand command;
     command.page = arguments.front();
@@ -347,43 +373,44 @@ Reading<BatchCommand> readBatchCommandLine(std::span<const std::string_view> arg
             continue;
         }
         if (token.kind != Token::Kind::Option)
-            return refuse("unexpected argument " + quoted(token.argument));
-        if (const std::optional<std::string> fault = missingValue(token))
+            return refuse(say(MessageId::UnexpectedArgument, {quoted(token.argument)}));
+        if (const std::optional<std::string> fault = missingValue(token, language))
             return refuse(*fault);
         const std::string_view value = token.value.value_or(std::string_view());
         switch (token.option->id) {
         case OptionId::DecimalSeparator: command.separator = value; break;
         case OptionId::Language: {
-            const std::optional<Language> language = languageOf(token);
-            if (!language)
-                return refuse("--language takes en or bg");
-            command.language = *language;
+            const std::optional<Language> named = languageOf(token);
+            if (!named)
+                return refuse(say(MessageId::LanguageTakesEnOrBg));
+            command.language = *named;
             break;
         }
         case OptionId::Notes: command.notes = true; break;
         case OptionId::Fields: command.fields = true; break;
         case OptionId::Report:
             if (value.empty())
-                return refuse("--report needs a file name");
+                return refuse(
+                    say(MessageId::NeedsValue, {"--report", say(MessageId::NeedsFileName)}));
             command.report = value;
             break;
         default: break; // --help and --version are answered before
         }
     }
     if (!isUsableSeparator(command.separator))
-        return refuse(separatorMessage());
+        return refuse(separatorMessage(language));
     if (command.fields && (!command.inputs.empty() || command.notes || !command.report.empty()))
-        return refuse("--fields lists the page's fields: it takes no INPUT, --notes or --report");
+        return refuse(say(MessageId::FieldsTakeNothingElse));
     // A page whose fields are not described yet is no page to list.
     if (command.fields) {
         const auto page = makeRowPage(command.page, ".");
         if (!page || page->meanings().empty())
-            return refuse("unknown page " + quoted(command.page));
+            return refuse(say(MessageId::UnknownPage, {quoted(command.page)}));
     }
     if (command.inputs.empty())
         command.inputs.emplace_back("-");
     if (std::count(command.inputs.begin(), command.inputs.end(), "-") > 1)
-        return refuse("standard input can be read once");
+        return refuse(say(MessageId::StandardInputOnce));
     return {std::move(command), {}};
 }
 
@@ -393,12 +420,13 @@ Reading<WindowCommand> readWindowCommandLine(std::span<const std::string_view> a
     const bool sheets = std::any_of(tokens.begin(), tokens.end(), [](const Token& token) {
         return token.kind == Token::Kind::Option && token.option->id == OptionId::Sheets;
     });
-    return sheets ? readSheets(tokens) : readWindow(tokens);
+    const Language language = messageLanguage(arguments);
+    return sheets ? readSheets(tokens, language) : readWindow(tokens, language);
 }
 
 Reading<WindowCommand> readSheetsCommandLine(std::span<const std::string_view> arguments)
 {
-    return readSheets(tokenize(Program::Window, arguments));
+    return readSheets(tokenize(Program::Window, arguments), messageLanguage(arguments));
 }
 
 } // namespace slabpunch::command_line

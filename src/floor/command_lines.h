@@ -29,6 +29,7 @@
 // before its QApplication exists, so that none of it needs a display.
 
 #include "language.h"
+#include "program_messages.h"
 
 #include <optional>
 #include <span>
@@ -65,9 +66,9 @@ struct Option {
     bool joinedValue; // the value may also follow as "name=value"
     unsigned modes;
     // What its value must be, as the usage error for a missing one says it:
-    // "--folder needs a folder". Empty where a missing value is judged as an
+    // "--folder needs a folder". None where a missing value is judged as an
     // empty one ("--language takes en or bg").
-    std::string_view needs = {};
+    std::optional<MessageId> needs = std::nullopt;
 };
 
 // The table of every option of both programs.
@@ -101,7 +102,8 @@ std::optional<std::string> informationText(Program program,
                                            std::span<const std::string_view> arguments);
 
 // A command line read: the command, or the text of its usage error for
-// standard error (exit status 2), the program's usage included.
+// standard error (exit status 2), the program's usage included. The error is
+// said in the language of messageLanguage(arguments).
 template <class Command> struct Reading {
     std::optional<Command> command;
     std::string usageError;

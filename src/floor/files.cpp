@@ -91,6 +91,21 @@ std::optional<FileId> fileIdOf(int descriptor)
     return FileId{status.st_dev, status.st_ino};
 }
 
+FileKind fileKindOf(mode_t mode)
+{
+    if (S_ISREG(mode))
+        return FileKind::Ordinary;
+    if (S_ISDIR(mode))
+        return FileKind::Directory;
+    if (S_ISFIFO(mode))
+        return FileKind::Fifo;
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return FileKind::Device;
+    if (S_ISSOCK(mode))
+        return FileKind::Socket;
+    return FileKind::Other;
+}
+
 std::string notOrdinaryFile(mode_t mode)
 {
     if (S_ISREG(mode))
@@ -113,7 +128,7 @@ InputFile::InputFile(const std::string& path)
     if (::stat(path.c_str(), &status) != 0)
         throw FileError(systemReason(errno));
     if (const std::string reason = notOrdinaryFile(status.st_mode); !reason.empty())
-        throw FileError(reason);
+        throw FileError(reason, fileKindOf(status.st_mode));
     do
         m_descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     while (m_descriptor < 0 && errno == EINTR);
@@ -121,13 +136,16 @@ InputFile::InputFile(const std::string& path)
         throw FileError(systemReason(errno));
     // What was opened, which may no longer be what stat() saw.
     std::string reason;
-    if (::fstat(m_descriptor, &status) != 0)
+    FileKind kind = FileKind::Ordinary;
+    if (::fstat(m_descriptor, &status) != 0) {
         reason = systemReason(errno);
-    else
+    } else {
         reason = notOrdinaryFile(status.st_mode);
+        kind = fileKindOf(status.st_mode);
+    }
     if (!reason.empty()) {
         ::close(m_descriptor);
-        throw FileError(reason);
+        throw FileError(reason, kind);
     }
     // An ordinary file is read the same with or without O_NONBLOCK; it is
     // cleared all the same, so that the reads are plain ones.

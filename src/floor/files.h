@@ -49,11 +49,23 @@ std::optional<FileId> fileIdOf(int descriptor);
 // a socket, not an ordinary file"; empty for an ordinary file.
 std::string notOrdinaryFile(mode_t mode);
 
+// What a file is, for the messages that say why it is not read.
+enum class FileKind { Ordinary, Directory, Fifo, Device, Socket, Other };
+FileKind fileKindOf(mode_t mode);
+
 // The reason a file cannot be read: the system's ("No such file or
-// directory", "Permission denied") or notOrdinaryFile's.
+// directory", "Permission denied"; kind() Ordinary) or notOrdinaryFile's
+// (kind() what the file is).
 class FileError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit FileError(const std::string& reason, FileKind kind = FileKind::Ordinary)
+        : std::runtime_error(reason), m_kind(kind)
+    {
+    }
+    FileKind kind() const { return m_kind; }
+
+private:
+    FileKind m_kind;
 };
 
 // An input file open for reading, as a stream. The path is judged by stat()

@@ -73,7 +73,8 @@ FloorHeader::FloorHeader(std::span<const std::string> names, std::string_view pa
         const std::string& name = names[c];
         if (std::find(names.begin(), names.begin() + static_cast<std::ptrdiff_t>(c), name) !=
             names.begin() + static_cast<std::ptrdiff_t>(c))
-            throw CsvError("line 1: column " + quoted(name) + " appears twice");
+            throw CsvError("line 1: column " + quoted(name) + " appears twice", 1,
+                           CsvFault::ColumnTwice, quoted(name));
         if (const std::optional<FloorColumn> column = floorColumnOf(name, pageColumn)) {
             m_extra[static_cast<std::size_t>(*column)] = static_cast<int>(c);
             continue;
@@ -85,12 +86,16 @@ FloorHeader::FloorHeader(std::span<const std::string> names, std::string_view pa
         if (known)
             continue;
         // A column of the other page: the likely slip is the page chosen.
-        std::string hint;
+        std::string otherPage;
         for (const std::string_view other : kPages)
-            if (hint.empty() && fieldNamed(pageFieldsNamed(other), name) >= 0)
-                hint = " (a column of page " + std::string(other) + ": use " +
-                       (pageColumn ? "--page " : "slabpunch-batch ") + std::string(other) + ")";
-        throw FloorError("unknown column " + quoted(name) + hint);
+            if (otherPage.empty() && fieldNamed(pageFieldsNamed(other), name) >= 0)
+                otherPage = other;
+        const std::string chooser = pageColumn ? "--page" : "slabpunch-batch";
+        const std::string hint = otherPage.empty() ? std::string()
+                                                   : " (a column of page " + otherPage + ": use " +
+                                                         chooser + " " + otherPage + ")";
+        throw FloorError("unknown column " + quoted(name) + hint, FloorError::Fault::UnknownColumn,
+                         quoted(name), otherPage, chooser);
     }
 }
 
@@ -104,7 +109,7 @@ FloorHeader readFloorHeader(CsvReader& reader, std::string_view page, bool pageC
 {
     std::vector<std::string> names;
     if (!reader.readHeader(names))
-        throw CsvError("the file holds no header line");
+        throw CsvError("the file holds no header line", 0, CsvFault::NoHeaderLine);
     return FloorHeader(names, page, pageColumn);
 }
 
@@ -234,7 +239,8 @@ struct FloorRowReader::State {
         : reader(in), header(readFloorHeader(reader, page, true)), records(header, page, separator)
     {
         if (page.empty() && header.column(FloorColumn::Page) < 0)
-            throw FloorError("the floor file has no page column: give --page bds|ec2|en2023");
+            throw FloorError("the floor file has no page column: give --page bds|ec2|en2023",
+                             FloorError::Fault::NoPageColumn);
     }
 };
 

@@ -49,9 +49,29 @@ std::string_view floorColumnName(FloorColumn column);
 
 // A header that names a column of no field: the programs refuse the file as
 // a usage error (exit status 2), "unknown column 'Fx'".
+// what() says it in English; floorFaultText (messages.h) in the user's
+// language.
 class FloorError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    enum class Fault { UnknownColumn, NoPageColumn };
+    FloorError(const std::string& what, Fault fault, std::string column = {},
+               std::string otherPage = {}, std::string chooser = {})
+        : std::runtime_error(what), m_fault(fault), m_column(std::move(column)),
+          m_otherPage(std::move(otherPage)), m_chooser(std::move(chooser))
+    {
+    }
+    Fault fault() const { return m_fault; }
+    const std::string& column() const { return m_column; } // quoted
+    // The page that has the column, none when neither has it, and what
+    // chooses that page ("--page" or "slabpunch-batch").
+    const std::string& otherPage() const { return m_otherPage; }
+    const std::string& chooser() const { return m_chooser; }
+
+private:
+    Fault m_fault;
+    std::string m_column;
+    std::string m_otherPage;
+    std::string m_chooser;
 };
 
 // A user's text quoted in a message on standard error: at most 60 characters,

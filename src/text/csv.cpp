@@ -491,7 +491,7 @@ bool CsvReader::endsRecord()
         m_pos += 2;
         return true;
     }
-    fail(m_line, "carriage return without a line feed");
+    fail(m_line, CsvFault::CarriageReturnAlone, "carriage return without a line feed");
 }
 
 bool CsvReader::next(std::vector<std::string>& cells)
@@ -785,14 +785,15 @@ void CsvReader::chooseDelimiter()
         // Endless zeros (a device file given as the input) are unreadable at
         // once, not after a mebibyte.
         if (std::memchr(from, '\0', upTo - scanned))
-            fail(m_line, "NUL byte");
+            fail(m_line, CsvFault::NulByte, "NUL byte");
         if (lf) {
             length = upTo;
             break;
         }
         scanned = available();
         if (scanned > kMaxLineLength + 1)
-            throw CsvError("line " + std::to_string(m_line) + " is longer than 1 MiB");
+            throw CsvError("line " + std::to_string(m_line) + " is longer than 1 MiB", m_line,
+                           CsvFault::LineTooLong);
         if (!refill()) {
             length = available();
             break;
@@ -837,9 +838,9 @@ void CsvReader::readUnquoted(std::string* cell, std::size_t at)
             continue;
         }
         if (c == '"')
-            fail(m_line, "double quote inside an unquoted cell");
+            fail(m_line, CsvFault::QuoteInUnquotedCell, "double quote inside an unquoted cell");
         if (c == '\0')
-            fail(m_line, "NUL byte");
+            fail(m_line, CsvFault::NulByte, "NUL byte");
         if (cell) // delimiter, CR or LF ends the cell
             cell->append(b + segment, at - segment);
         m_pos = at;
@@ -859,7 +860,7 @@ void CsvReader::readQuoted(std::string& cell)
             cell.append(b + segment, at - segment);
             m_pos = at;
             if (!refill())
-                fail(openLine, "unterminated quoted cell");
+                fail(openLine, CsvFault::UnterminatedQuotedCell, "unterminated quoted cell");
             segment = at = m_pos;
             continue;
         }
@@ -876,7 +877,7 @@ void CsvReader::readQuoted(std::string& cell)
             continue;
         }
         if (c == '\0')
-            fail(m_line, "NUL byte");
+            fail(m_line, CsvFault::NulByte, "NUL byte");
         // A double quote: doubled it stands for one, alone it closes the cell.
         if (at + 1 == m_end) {
             cell.append(b + segment, at - segment);
@@ -902,25 +903,25 @@ void CsvReader::readQuoted(std::string& cell)
         return;
     const char after = m_buf[m_pos];
     if (after != m_delimiter && after != '\n' && after != '\r')
-        fail(m_line, "text after a closing quote");
+        fail(m_line, CsvFault::TextAfterClosingQuote, "text after a closing quote");
 }
 
 void CsvReader::takeUtf8(std::string* cell, std::size_t& segment, std::size_t& at)
 {
     const std::size_t length = utf8Length(static_cast<unsigned char>(m_buf[at]));
     if (length == 0)
-        fail(m_line, "invalid UTF-8");
+        fail(m_line, CsvFault::InvalidUtf8, "invalid UTF-8");
     if (m_end - at < length) {
         // The sequence runs past the block: keep what was scanned, fetch the rest.
         if (cell)
             cell->append(m_buf.get() + segment, at - segment);
         m_pos = at;
         if (!ensure(length))
-            fail(m_line, "invalid UTF-8"); // cut short by the end of input
+            fail(m_line, CsvFault::InvalidUtf8, "invalid UTF-8"); // cut short by the end of input
         segment = at = m_pos;
     }
     if (!validUtf8Tail(m_buf.get() + at, length))
-        fail(m_line, "invalid UTF-8");
+        fail(m_line, CsvFault::InvalidUtf8, "invalid UTF-8");
     at += length;
 }
 
@@ -952,7 +953,7 @@ bool CsvReader::refill()
     m_in.read(m_buf.get() + m_end, static_cast<std::streamsize>(wanted));
     const auto got = static_cast<std::size_t>(m_in.gcount());
     if (m_in.bad())
-        fail(m_line, "cannot read the input");
+        fail(m_line, CsvFault::CannotRead, "cannot read the input");
     // istream::read waits for the whole count unless the input has ended.
     if (got < wanted)
         m_eof = true;
@@ -973,7 +974,8 @@ bool CsvReader::ensure(std::size_t count)
 void CsvReader::checkLineLength(std::size_t consumedTo) const
 {
     if (consumedTo - m_lineStart > kMaxLineLength)
-        throw CsvError("line " + std::to_string(m_line) + " is longer than 1 MiB");
+        throw CsvError("line " + std::to_string(m_line) + " is longer than 1 MiB", m_line,
+                       CsvFault::LineTooLong);
 }
 
 // The LF at m_buf[lineFeed] ends line m_line; its line end is CRLF when
@@ -985,9 +987,9 @@ void CsvReader::endLine(std::size_t lineFeed, std::size_t lineEndLength)
     m_lineStart = m_base + lineFeed + 1;
 }
 
-void CsvReader::fail(std::size_t line, const char* what) const
+void CsvReader::fail(std::size_t line, CsvFault fault, const char* what) const
 {
-    throw CsvError("line " + std::to_string(line) + ": " + what);
+    throw CsvError("line " + std::to_string(line) + ": " + what, line, fault);
 }
 
 void appendCsvRow(std::string& out, const std::vector<std::string>& cells, char delimiter)

@@ -52,9 +52,37 @@
 
 namespace slabpunch {
 
+// What makes a text no readable CSV, for the messages that say it in the
+// user's language; what() says it in English.
+enum class CsvFault {
+    Other,
+    CarriageReturnAlone, // a CR without a line feed
+    NulByte,
+    QuoteInUnquotedCell,
+    UnterminatedQuotedCell,
+    TextAfterClosingQuote,
+    InvalidUtf8,
+    CannotRead,
+    LineTooLong,  // longer than kMaxLineLength
+    NoHeaderLine, // an empty file
+    ColumnTwice,  // subject(): the column, quoted
+};
+
 class CsvError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+    CsvError(const std::string& what, std::size_t line, CsvFault fault, std::string subject = {})
+        : std::runtime_error(what), m_line(line), m_fault(fault), m_subject(std::move(subject))
+    {
+    }
+    std::size_t line() const { return m_line; } // 0: no line in particular
+    CsvFault fault() const { return m_fault; }
+    const std::string& subject() const { return m_subject; }
+
+private:
+    std::size_t m_line = 0;
+    CsvFault m_fault = CsvFault::Other;
+    std::string m_subject;
 };
 
 class CsvReader {
@@ -131,7 +159,7 @@ private:
     void checkLineLength(std::size_t consumedTo) const;
     void endLine(std::size_t lineFeed, std::size_t lineEndLength);
     std::size_t available() const { return m_end - m_pos; }
-    [[noreturn]] void fail(std::size_t line, const char* what) const;
+    [[noreturn]] void fail(std::size_t line, CsvFault fault, const char* what) const;
 
     std::istream& m_in;
     std::size_t m_blockSize;

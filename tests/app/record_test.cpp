@@ -74,12 +74,14 @@ bool isFifo(const QString& path)
     return ::stat(QFile::encodeName(path).constData(), &status) == 0 && S_ISFIFO(status.st_mode);
 }
 
-// --sheets with the decimal comma; the status, the log in `errors`.
+// --sheets with the decimal comma, its messages in English; the status, the
+// log in `errors`.
 int sheets(const QString& floor, const QString& folder, std::string& errors)
 {
     std::ostringstream stream;
     const int status = floorSheetsMain(
-        {"--sheets", floor, "--folder", folder, "--decimal-separator", ","}, stream, false);
+        {"--sheets", floor, "--folder", folder, "--decimal-separator", ",", "--language", "en"},
+        stream, false);
     errors = stream.str();
     return status;
 }
@@ -794,8 +796,8 @@ private slots:
         const QString out = m_folder.filePath(QStringLiteral("refused"));
         for (const char* separator : {"1", "E", "-", " ", "\"", "\n", ",,"}) {
             std::ostringstream errors;
-            QCOMPARE(floorSheetsMain({"--sheets", floorPath, "--folder", out, "--decimal-separator",
-                                      QString::fromUtf8(separator)},
+            QCOMPARE(floorSheetsMain({"--language", "en", "--sheets", floorPath, "--folder", out,
+                                      "--decimal-separator", QString::fromUtf8(separator)},
                                      errors, false),
                      2);
             QCOMPARE(errors.str(),
@@ -833,7 +835,9 @@ private slots:
         };
         const QString out = m_folder.filePath(QStringLiteral("out"));
         std::string errors;
-        const QStringList basic{"--sheets", floorPath, "--folder", out, "--decimal-separator", ","};
+        // The messages in English.
+        const QStringList basic{"--sheets", floorPath,    "--folder", out, "--decimal-separator",
+                                ",",        "--language", "en"};
 
         // The later of two rows with the same sheet wins; a check error still
         // gets its sheet.

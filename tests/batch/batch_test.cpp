@@ -157,13 +157,13 @@ TEST(BatchBds, UnusableInputExitsWithStatusTwo)
         {"missing file", {"bds", "/nonexistent/floor.csv"}, "", "cannot open"},
     };
     for (const Case& c : cases) {
-        const ToolRun run = runTool(c.arguments, c.input);
+        const ToolRun run = runTool(withEnglishMessages(c.arguments), c.input);
         EXPECT_EQ(run.status, 2) << c.name;
         EXPECT_NE(run.err.find(c.message), std::string::npos) << c.name << ": " << run.err;
         EXPECT_TRUE(run.out.empty()) << c.name;
     }
     // A NUL byte used to cut the error cell's quote of the cell ("'3.").
-    const ToolRun nul = runTool({"bds"}, "F\n3"s + '\0' + "5\n");
+    const ToolRun nul = runTool(withEnglishMessages({"bds"}), "F\n3"s + '\0' + "5\n");
     EXPECT_EQ(nul.status, 2);
     EXPECT_EQ(nul.err, "slabpunch-batch: not a readable CSV file: line 2: NUL byte\n");
 }
@@ -188,7 +188,8 @@ TEST(BatchBds, DecimalSeparatorMustBeOneUsableCharacter)
     // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE("separator '" + c.separator + "'");
-        const ToolRun run = runTool({"bds", "--decimal-separator", c.separator}, "F\n100\n");
+        const ToolRun run =
+            runTool(withEnglishMessages({"bds", "--decimal-separator", c.separator}), "F\n100\n");
         EXPECT_EQ(run.status, c.usable ? 0 : 2) << run.err;
         if (c.usable)
             continue;
@@ -224,7 +225,7 @@ TEST(BatchBds, MessagesQuoteAtMostSixtyCharacters)
         {std::string(2'000'000, 'x') + "\n", "'" + std::string(60, 'x') + "\u2026'"},
     };
     for (const Case& c : cases) {
-        const ToolRun run = runTool({"bds"}, "F," + c.name + "\n1,2\n");
+        const ToolRun run = runTool(withEnglishMessages({"bds"}), "F," + c.name + "\n1,2\n");
         EXPECT_EQ(run.status, 2);
         if (c.name.size() > 1'000'000) {
             EXPECT_EQ(run.err,
@@ -233,10 +234,10 @@ TEST(BatchBds, MessagesQuoteAtMostSixtyCharacters)
         }
         EXPECT_EQ(run.err, "slabpunch-batch: unknown column " + c.shown + "\n");
     }
-    const ToolRun argument = runTool({"bds", "--x" + cyrillic}, "");
+    const ToolRun argument = runTool(withEnglishMessages({"bds", "--x" + cyrillic}), "");
     EXPECT_EQ(argument.err.substr(0, argument.err.find('\n')),
               "slabpunch-batch: unexpected argument '--x" + cyrillic.substr(0, 114) + "\u2026'");
-    const ToolRun page = runTool({cyrillic}, "");
+    const ToolRun page = runTool(withEnglishMessages({cyrillic}), "");
     EXPECT_EQ(page.err.substr(0, page.err.find('\n')),
               "slabpunch-batch: unknown page '" + cyrillic.substr(0, 120) + "\u2026'");
 
@@ -251,10 +252,10 @@ TEST(BatchBds, MessagesQuoteAtMostSixtyCharacters)
 // except on a terminal, which gets them written out.
 TEST(BatchBds, ControlCharactersInMessagesAreWrittenOut)
 {
-    const ToolRun header = runTool({"bds"}, "F;\x1b]0\x07x\n1;2\n");
+    const ToolRun header = runTool(withEnglishMessages({"bds"}), "F;\x1b]0\x07x\n1;2\n");
     EXPECT_EQ(header.status, 2);
     EXPECT_EQ(header.err, "slabpunch-batch: unknown column '\\x1b]0\\x07x'\n");
-    const ToolRun argument = runTool({"bds", "--\x1b[2J"}, "");
+    const ToolRun argument = runTool(withEnglishMessages({"bds", "--\x1b[2J"}), "");
     EXPECT_EQ(argument.err.substr(0, argument.err.find('\n')),
               "slabpunch-batch: unexpected argument '--\\x1b[2J'");
 
@@ -345,7 +346,9 @@ TEST(BatchBds, LostOutputIsReportedWithExitStatusOne)
     std::string floor = "F\n";
     for (int i = 0; i < 25000; ++i)
         floor += std::to_string(100 + i % 1500) + "\n";
-    const std::string fullOutput = runTool({"bds"}, floor).out;
+    // The run in English, as the failing runs below, so that their output
+    // is a beginning of this one.
+    const std::string fullOutput = runTool(withEnglishMessages({"bds"}), floor).out;
     ASSERT_GT(fullOutput.size(), 3 * kOutputBlockSize);
 
     struct Case {
@@ -368,7 +371,7 @@ TEST(BatchBds, LostOutputIsReportedWithExitStatusOne)
         std::ostream out(&sink);
         std::istringstream in(floor);
         std::ostringstream err;
-        const std::vector<std::string_view> arguments{"bds"};
+        const std::vector<std::string_view> arguments = withEnglishMessages({"bds"});
         EXPECT_EQ(batchMain(arguments, ".", in, out, err), 1);
         EXPECT_EQ(err.str(), "slabpunch-batch: cannot write the output: " +
                                  std::string(std::strerror(c.error)) + "\n");
@@ -379,7 +382,7 @@ TEST(BatchBds, LostOutputIsReportedWithExitStatusOne)
     std::ostream out(&roomy);
     std::istringstream in(floor);
     std::ostringstream err;
-    const std::vector<std::string_view> arguments{"bds"};
+    const std::vector<std::string_view> arguments = withEnglishMessages({"bds"});
     EXPECT_EQ(batchMain(arguments, ".", in, out, err), 0) << err.str();
     EXPECT_EQ(roomy.taken, fullOutput);
 }
@@ -527,7 +530,7 @@ TEST(BatchFields, RefusesInputsAndUnknownPages)
         {{"BDS", "--fields"}, "slabpunch-batch: unknown page 'BDS'"},
     };
     for (const auto& c : cases) {
-        const ToolRun run = runTool(c.arguments, "");
+        const ToolRun run = runTool(withEnglishMessages(c.arguments), "");
         EXPECT_EQ(run.status, 2) << c.error;
         EXPECT_EQ(run.out, "");
         EXPECT_EQ(run.err.substr(0, run.err.find('\n')), c.error);

@@ -28,19 +28,19 @@ expect() {
 # Output larger than a pipe's buffer, also one the tool widens (1 MiB).
 { echo F; for ((i = 0; i < 30000; i++)); do echo $((100 + i % 400)); done; } >"$work/floor.csv"
 
-"$batch" bds "$examples/bds-floor.csv" >/dev/full 2>"$work/err"; status=$?
+"$batch" bds --language en "$examples/bds-floor.csv" >/dev/full 2>"$work/err"; status=$?
 expect "full device" 1 "slabpunch-batch: cannot write the output: No space left on device"
 
-"$batch" bds "$examples/bds-floor.csv" >&- 2>"$work/err"; status=$?
+"$batch" bds --language en "$examples/bds-floor.csv" >&- 2>"$work/err"; status=$?
 expect "closed standard output" 1 "slabpunch-batch: cannot write the output: Bad file descriptor"
 
-(trap '' PIPE; "$batch" bds "$work/floor.csv" 2>"$work/err" | head -c 10 >/dev/null); status=$?
+(trap '' PIPE; "$batch" bds --language en "$work/floor.csv" 2>"$work/err" | head -c 10 >/dev/null); status=$?
 expect "broken pipe, SIGPIPE ignored" 1 "slabpunch-batch: cannot write the output: Broken pipe"
 
-"$batch" bds </dev/zero >"$work/out" 2>"$work/err"; status=$?
+"$batch" bds --language en </dev/zero >"$work/out" 2>"$work/err"; status=$?
 expect "endless zeros" 2 "slabpunch-batch: not a readable CSV file: line 1: NUL byte"
 
-{ echo F; head -c 100000000 /dev/zero | tr '\0' 7; } | "$batch" bds >"$work/out" 2>"$work/err"; status=$?
+{ echo F; head -c 100000000 /dev/zero | tr '\0' 7; } | "$batch" bds --language en >"$work/out" 2>"$work/err"; status=$?
 expect "100 MB line" 2 "slabpunch-batch: not a readable CSV file: line 2 is longer than 1 MiB"
 
 # A quoted cell of many short lines is bounded only by memory: with too

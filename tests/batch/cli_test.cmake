@@ -35,7 +35,7 @@ if(NOT out STREQUAL from_file)
   message(FATAL_ERROR "standard input and file argument disagree")
 endif()
 
-check_run(NAME usage EXPECT 2 ARGS bds --decimal-separator)
+check_run(NAME usage EXPECT 2 ARGS bds --language en --decimal-separator)
 if(NOT err MATCHES "needs a character")
   message(FATAL_ERROR "usage message missing: ${err}")
 endif()

@@ -293,7 +293,8 @@ TEST(Ec2Batch, UnknownColumnIsAUsageError)
     // "column" is a mark passed through; a name that is neither is refused.
     const Output out = run("ec2", "pier;Ved\nK1;431\n", ",");
     EXPECT_EQ(out.status, 2);
-    EXPECT_EQ(out.errors, "slabpunch-batch: unknown column 'pier'\n");
+    // Said in Bulgarian, the language of a run without --language.
+    EXPECT_EQ(out.errors, "slabpunch-batch: непозната колона 'pier'\n");
 }
 
 // --notes: one more column after "error" with the page's notes joined by

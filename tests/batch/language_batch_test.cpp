@@ -261,11 +261,97 @@ TEST(BatchLanguage, UnknownOrMissingLanguageIsAUsageError)
           std::vector<std::string_view>{"ec2", "--language=EN"},
           std::vector<std::string_view>{"bds", "--language="},
           std::vector<std::string_view>{"bds", "--language"}}) {
+        // Said in Bulgarian: the --language names no language. With an
+        // "--language en" before it, in English.
         const ToolRun run = runTool(arguments, "F\n100\n", ",");
         EXPECT_EQ(run.status, 2) << arguments.back();
         EXPECT_EQ(run.out, "");
         EXPECT_EQ(run.err.substr(0, run.err.find('\n')),
+                  "slabpunch-batch: --language приема en или bg");
+        const ToolRun english = runTool(withEnglishMessages(arguments), "F\n100\n", ",");
+        EXPECT_EQ(english.status, 2) << arguments.back();
+        EXPECT_EQ(english.err.substr(0, english.err.find('\n')),
                   "slabpunch-batch: --language takes en or bg");
+    }
+}
+
+// The tool's messages about its files, in the run's language: Bulgarian
+// without --language, English with --language en. The system's reason for a
+// file that cannot be opened stays as the system gives it.
+TEST(BatchLanguage, FileMessagesInTheRunsLanguage)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::string_view> arguments;
+        std::string input;
+        std::string bulgarian; // standard error, whole
+        std::string english;
+    };
+    const Case cases[] = {
+        {"missing file",
+         {"bds", "/nonexistent/floor.csv"},
+         "",
+         "slabpunch-batch: файлът '/nonexistent/floor.csv' не може да се отвори: No such file or "
+         "directory\n",
+         "slabpunch-batch: cannot open '/nonexistent/floor.csv': No such file or directory\n"},
+        {"directory",
+         {"bds", "/"},
+         "",
+         "slabpunch-batch: файлът '/' не може да се отвори: това е папка\n",
+         "slabpunch-batch: cannot open '/': it is a directory\n"},
+        {"device",
+         {"bds", "/dev/null"},
+         "",
+         "slabpunch-batch: файлът '/dev/null' не може да се отвори: това е устройство, а не "
+         "обикновен файл\n",
+         "slabpunch-batch: cannot open '/dev/null': it is a device, not an ordinary file\n"},
+        {"column of the other page",
+         {"ec2"},
+         "concrete\nB25\n",
+         "slabpunch-batch: непозната колона 'concrete' (колона на страница bds: използвайте "
+         "slabpunch-batch bds)\n",
+         "slabpunch-batch: unknown column 'concrete' (a column of page bds: use slabpunch-batch "
+         "bds)\n"},
+        {"column of no page",
+         {"bds"},
+         "F,pier\n1,2\n",
+         "slabpunch-batch: непозната колона 'pier'\n",
+         "slabpunch-batch: unknown column 'pier'\n"},
+        {"NUL byte",
+         {"bds"},
+         std::string("F\n1\0\n", 5),
+         "slabpunch-batch: файлът не е четим CSV файл: ред 2: байт NUL\n",
+         "slabpunch-batch: not a readable CSV file: line 2: NUL byte\n"},
+        {"line longer than 1 MiB",
+         {"bds"},
+         "F\n" + std::string(1'100'000, '7') + "\n",
+         "slabpunch-batch: файлът не е четим CSV файл: ред 2 е по-дълъг от 1 MiB\n",
+         "slabpunch-batch: not a readable CSV file: line 2 is longer than 1 MiB\n"},
+        {"empty file",
+         {"bds"},
+         "",
+         "slabpunch-batch: файлът не е четим CSV файл: файлът няма заглавен ред\n",
+         "slabpunch-batch: not a readable CSV file: the file holds no header line\n"},
+        {"column twice",
+         {"bds"},
+         "F,F\n1,2\n",
+         "slabpunch-batch: файлът не е четим CSV файл: ред 1: колоната 'F' се среща два пъти\n",
+         "slabpunch-batch: not a readable CSV file: line 1: column 'F' appears twice\n"},
+        {"unterminated quote",
+         {"bds"},
+         "F\n\"100\n",
+         "slabpunch-batch: файлът не е четим CSV файл: ред 2: незатворени кавички в клетка\n",
+         "slabpunch-batch: not a readable CSV file: line 2: unterminated quoted cell\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ToolRun bulgarian = runTool(c.arguments, c.input);
+        EXPECT_EQ(bulgarian.status, 2);
+        EXPECT_EQ(bulgarian.out, "");
+        EXPECT_EQ(bulgarian.err, c.bulgarian);
+        const ToolRun english = runTool(withEnglishMessages(c.arguments), c.input);
+        EXPECT_EQ(english.status, 2);
+        EXPECT_EQ(english.err, c.english);
     }
 }
 

@@ -355,7 +355,7 @@ TEST_F(BatchReport, ASpoolWithoutRoomNamesItsFolderAndReason)
 
 TEST_F(BatchReport, ReportNeedsAFileName)
 {
-    const ToolRun run = batch({"bds", "--report"}, "F\n100\n");
+    const ToolRun run = batch({"bds", "--language", "en", "--report"}, "F\n100\n");
     EXPECT_EQ(run.status, 2);
     EXPECT_NE(run.err.find("--report needs a file name"), std::string::npos);
 }

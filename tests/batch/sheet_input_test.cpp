@@ -322,7 +322,7 @@ TEST_F(SheetInput, TheCheckColumn)
 
 TEST_F(SheetInput, StandardInputOnce)
 {
-    const ToolRun run = runTool({"bds", "-", "-"}, "F\n100\n");
+    const ToolRun run = runTool({"bds", "--language", "en", "-", "-"}, "F\n100\n");
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.err.substr(0, run.err.find('\n')),
               "slabpunch-batch: standard input can be read once");
@@ -332,7 +332,7 @@ TEST_F(SheetInput, AFaultNamesItsInputAmongSeveral)
 {
     const std::string good = write("good.csv", "F\n100\n");
     const std::string bad = write("bad.csv", "Fx\n100\n");
-    const ToolRun run = runTool({"bds", good, bad});
+    const ToolRun run = runTool({"bds", "--language", "en", good, bad});
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.err, "slabpunch-batch: " + bad + ": unknown column 'Fx'\n");
 }
@@ -365,7 +365,8 @@ TEST_F(SheetInput, NulAndControlCharactersAreNeverRaw)
     EXPECT_EQ(run.out.find('\0'), std::string::npos);
 
     const std::string named = write("floor\x1b[2J.csv", "Fx\n1\n");
-    const ToolRun refused = runTool({"bds", write("good.csv", "F\n100\n"), named});
+    const ToolRun refused =
+        runTool({"bds", "--language", "en", write("good.csv", "F\n100\n"), named});
     EXPECT_EQ(refused.status, 2);
     EXPECT_EQ(refused.err, "slabpunch-batch: " + (m_folder / "floor\\x1b[2J.csv").string() +
                                ": unknown column 'Fx'\n");
@@ -434,10 +435,13 @@ TEST_F(SheetInput, OnlyOrdinaryFilesAreRead)
         {{"bds", "/nonexistent/floor.csv"},
          "cannot open '/nonexistent/floor.csv': No such file or directory"},
     };
+    // The messages in English, the language of the texts above.
+    for (Case& c : cases)
+        c.arguments.insert(c.arguments.begin() + 1, {"--language", "en"});
     // The superuser reads any file.
     if (::geteuid() != 0)
-        cases.push_back(
-            {{"bds", unreadable}, "cannot open '" + unreadable + "': Permission denied"});
+        cases.push_back({{"bds", "--language", "en", unreadable},
+                         "cannot open '" + unreadable + "': Permission denied"});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
         const ToolRun run = runTool(c.arguments);

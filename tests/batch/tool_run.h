@@ -33,6 +33,16 @@ inline ToolRun runTool(std::vector<std::string_view> arguments, const std::strin
     return {status, out.str(), err.str()};
 }
 
+// `arguments` with "--language en" after the page (the first argument), for
+// a run whose messages on standard error are checked in English. Without
+// arguments there is no page: they stay as they are.
+inline std::vector<std::string_view> withEnglishMessages(std::vector<std::string_view> arguments)
+{
+    if (!arguments.empty())
+        arguments.insert(arguments.begin() + 1, {"--language", "en"});
+    return arguments;
+}
+
 // The output as one map per row, keyed by the header's names.
 inline std::vector<std::map<std::string, std::string>> rows(const std::string& csv)
 {

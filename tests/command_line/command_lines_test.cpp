@@ -132,16 +132,17 @@ TEST(CommandLines, InformationOnlyWhereAnOptionStands)
     }
 }
 
-// "--language --help" is the same usage error in both programs.
+// "--language --help" is the same usage error in both programs, said in
+// Bulgarian: no --language names a language.
 TEST(CommandLines, ALanguageOfHelpIsAUsageError)
 {
     const auto batch = readBatchCommandLine(Arguments{"bds", "--language", "--help"}, ",");
     ASSERT_FALSE(batch.command);
-    EXPECT_EQ(firstLine(batch.usageError), "slabpunch-batch: --language takes en or bg");
+    EXPECT_EQ(firstLine(batch.usageError), "slabpunch-batch: --language приема en или bg");
     const auto window = readWindowCommandLine(Arguments{"--language", "--help"});
     ASSERT_FALSE(window.command);
     EXPECT_EQ(window.usageError,
-              "slabpunch: --language takes en or bg\n"
+              "slabpunch: --language приема en или bg\n"
               "usage: slabpunch [--help] [--version] [--language en|bg] [FILE]\n"
               "       slabpunch --sheets FLOOR.csv --folder DIR [--page bds|ec2|en2023] "
               "[--decimal-separator C]\n");
@@ -178,12 +179,14 @@ struct Refused {
     std::string firstLine;
 };
 
-// Each of `cases` refused by slabpunch's command line: its message, then
-// `usage`.
+// Each of `cases` refused by slabpunch's command line: its message in
+// English (--language en before the arguments), then `usage`.
 void expectRefused(std::span<const Refused> cases, std::string_view usage)
 {
     for (const Refused& c : cases) {
-        const auto reading = readWindowCommandLine(c.arguments);
+        Arguments arguments{"--language", "en"};
+        arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+        const auto reading = readWindowCommandLine(arguments);
         EXPECT_FALSE(reading.command);
         EXPECT_EQ(firstLine(reading.usageError), c.firstLine);
         EXPECT_TRUE(reading.usageError.ends_with("\n" + std::string(usage))) << reading.usageError;
@@ -229,14 +232,21 @@ TEST(CommandLines, Sheets)
     ASSERT_TRUE(regional.command);
     EXPECT_EQ(regional.command->separator, std::nullopt);
     EXPECT_EQ(regional.command->page, "");
+    // --language chooses the language of --sheets' messages.
+    const auto english =
+        readWindowCommandLine(Arguments{"--sheets", "f.csv", "--folder", "o", "--language=en"});
+    ASSERT_TRUE(english.command) << english.usageError;
+    EXPECT_EQ(english.command->language, Language::English);
 
     const Refused cases[] = {
         {{"--sheets", "f.csv"}, "slabpunch: --sheets needs --folder"},
         {{"--folder", "o", "--sheets"}, "slabpunch: --sheets needs a floor file"},
         {{"--sheets", "f.csv", "--folder"}, "slabpunch: --folder needs a folder"},
         {{"--sheets", "f.csv", "--folder", "o", "--page", "xyz"}, "slabpunch: unknown page 'xyz'"},
-        {{"--sheets", "f.csv", "--folder", "o", "--language", "en"},
-         "slabpunch: unexpected argument '--language'"},
+        {{"--sheets", "f.csv", "--folder", "o", "--notes"},
+         "slabpunch: unexpected argument '--notes'"},
+        {{"--sheets", "f.csv", "--folder", "o", "--language", "de"},
+         "slabpunch: --language takes en or bg"},
         {{"--sheets", "f.csv", "--folder", "o", "a.jpg"}, "slabpunch: unexpected argument 'a.jpg'"},
         {{"--sheets", "f.csv", "--folder", "o", "--"}, "slabpunch: unexpected argument '--'"},
         {{"--sheets", "f.csv", "--folder", "o", "a\x07"},
@@ -270,10 +280,11 @@ TEST(CommandLines, BothProgramsRefuseTheSameSeparators)
         "quote or line end";
     for (const Case& c : cases) {
         SCOPED_TRACE("separator '" + c.separator + "'");
-        const auto batch =
-            readBatchCommandLine(Arguments{"bds", "--decimal-separator", c.separator}, ".");
-        const auto sheets = readWindowCommandLine(
-            Arguments{"--sheets", "f.csv", "--folder", "o", "--decimal-separator", c.separator});
+        const auto batch = readBatchCommandLine(
+            Arguments{"bds", "--language", "en", "--decimal-separator", c.separator}, ".");
+        const auto sheets =
+            readWindowCommandLine(Arguments{"--language", "en", "--sheets", "f.csv", "--folder",
+                                            "o", "--decimal-separator", c.separator});
         EXPECT_EQ(batch.command.has_value(), c.usable);
         EXPECT_EQ(sheets.command.has_value(), c.usable);
         if (c.usable)
@@ -322,10 +333,96 @@ TEST(CommandLines, Batch)
          "'--bogus'"},
     };
     for (const Case& c : cases) {
-        const auto refused = readBatchCommandLine(c.arguments, ".");
+        // In English: --language en after the page (the first argument).
+        Arguments arguments = c.arguments;
+        if (!arguments.empty())
+            arguments.insert(arguments.begin() + 1, {"--language", "en"});
+        const auto refused = readBatchCommandLine(arguments, ".");
         EXPECT_FALSE(refused.command);
         EXPECT_EQ(firstLine(refused.usageError), c.firstLine);
     }
+}
+
+} // namespace
+
+namespace {
+
+// The usage errors of both programs in the language of the command line:
+// Bulgarian without --language, English with "--language en", wherever it
+// stands (even after the fault it is said for), the last --language that
+// names a language deciding; a value that names none leaves Bulgarian.
+TEST(CommandLines, UsageErrorsInTheLanguageOfTheCommandLine)
+{
+    struct Case {
+        Program program;
+        Arguments arguments;
+        std::string firstLine;
+    };
+    const Case cases[] = {
+        {Program::Batch, {"bds", "--bogus"}, "slabpunch-batch: неочакван аргумент '--bogus'"},
+        {Program::Batch,
+         {"bds", "--bogus", "--language", "en"},
+         "slabpunch-batch: unexpected argument '--bogus'"},
+        {Program::Batch, {"xyz"}, "slabpunch-batch: непозната страница 'xyz'"},
+        {Program::Batch, {"xyz", "--language=en"}, "slabpunch-batch: unknown page 'xyz'"},
+        {Program::Batch, {"bds", "--report="}, "slabpunch-batch: --report изисква име на файл"},
+        {Program::Batch,
+         {"bds", "--report", "", "--language", "en"},
+         "slabpunch-batch: --report needs a file name"},
+        {Program::Batch,
+         {"bds", "--language", "de"},
+         "slabpunch-batch: --language приема en или bg"},
+        {Program::Batch,
+         {"bds", "--language", "en", "--language", "de"},
+         "slabpunch-batch: --language takes en or bg"},
+        {Program::Batch,
+         {"bds", "--language", "en", "--language", "bg", "-", "-"},
+         "slabpunch-batch: стандартният вход може да се прочете само веднъж"},
+        {Program::Window, {"--bogus"}, "slabpunch: непозната опция '--bogus'"},
+        {Program::Window, {"--bogus", "--language", "en"}, "slabpunch: unknown option '--bogus'"},
+        {Program::Window, {"a.jpg", "b.jpg", "--language=bg"}, "slabpunch: най-много един FILE"},
+        {Program::Window,
+         {"--sheets", "f.csv", "--folder", "o", "--page", "x"},
+         "slabpunch: непозната страница 'x'"},
+        {Program::Window,
+         {"--sheets", "f.csv", "--page", "x", "--folder", "o", "--language", "en"},
+         "slabpunch: unknown page 'x'"},
+        {Program::Window, {"--sheets", "f.csv"}, "slabpunch: --sheets изисква --folder"},
+        {Program::Window,
+         {"--sheets", "f.csv", "--folder", "o", "--decimal-separator", "1"},
+         "slabpunch: десетичният разделител трябва да е един знак, който не е цифра, знак за "
+         "число, E, интервал, кавички или край на ред"},
+    };
+    for (const Case& c : cases) {
+        const std::string reading = c.program == Program::Batch
+                                        ? readBatchCommandLine(c.arguments, ".").usageError
+                                        : readWindowCommandLine(c.arguments).usageError;
+        EXPECT_EQ(firstLine(reading), c.firstLine);
+    }
+}
+
+// The language of the messages as the arguments name it, looked over before
+// they are read.
+TEST(CommandLines, MessageLanguageOfTheArguments)
+{
+    struct Case {
+        Arguments arguments;
+        Language language;
+    };
+    const Case cases[] = {
+        {{}, Language::Bulgarian},
+        {{"bds", "--language", "en"}, Language::English},
+        {{"--language=en", "a.jpg"}, Language::English},
+        {{"--language", "en", "--language=bg"}, Language::Bulgarian},
+        {{"--language", "en", "--language", "EN"}, Language::English},
+        {{"--language", "de"}, Language::Bulgarian},
+        {{"--language"}, Language::Bulgarian},
+        {{"--languages=en"}, Language::Bulgarian},
+        {{"en", "--language"}, Language::Bulgarian},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(messageLanguage(c.arguments), c.language)
+            << (c.arguments.empty() ? "" : c.arguments.back());
 }
 
 } // namespace

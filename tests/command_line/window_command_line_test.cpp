@@ -96,7 +96,10 @@ TEST_P(WindowArguments, UsageErrorOrStart)
 {
     const Left& c = GetParam();
     std::ostringstream errors;
-    EXPECT_EQ(checkArguments(QStringList{"slabpunch"} + c.arguments, errors), c.status);
+    // In English: "--language en" first, so that the fault of the arguments
+    // after it is still the one told.
+    EXPECT_EQ(checkArguments(QStringList{"slabpunch", "--language", "en"} + c.arguments, errors),
+              c.status);
     const std::string text = errors.str();
     EXPECT_EQ(text.substr(0, text.find('\n')), c.error);
     if (c.status) {

@@ -24,16 +24,20 @@ function(expect_usage name expected)
   endif()
 endfunction()
 
-expect_usage(bogus "slabpunch: unknown option '--bogus'\n${usage}" --bogus)
-expect_usage(language "slabpunch: --language takes en or bg\n${usage}" --language xx)
-expect_usage(two-files "slabpunch: one FILE at most\n${usage}" a.jpg b.jpg)
+# The messages in English: "--language en" first.
+expect_usage(bogus "slabpunch: unknown option '--bogus'\n${usage}" --language en --bogus)
+expect_usage(language "slabpunch: --language takes en or bg\n${usage}" --language en --language xx)
+expect_usage(two-files "slabpunch: one FILE at most\n${usage}" --language en a.jpg b.jpg)
 # The value of an option is the next argument whatever it is.
-expect_usage(language-help "slabpunch: --language takes en or bg\n${usage}" --language --help)
+expect_usage(language-help "slabpunch: --language takes en or bg\n${usage}"
+  --language en --language --help)
+# Without a --language that names a language, in Bulgarian.
+expect_usage(bogus-bg "slabpunch: непозната опция '--bogus'\n${usage}" --bogus)
 
 set(separator_message "slabpunch: the decimal separator must be one character, not a digit, sign, E, blank, double quote or line end\n${sheets_usage}")
 foreach(separator 1 E - "\"")
   expect_usage(separator-${separator} "${separator_message}"
-    --sheets "${work}/floor.csv" --folder "${work}/sheets" --page bds
+    --language en --sheets "${work}/floor.csv" --folder "${work}/sheets" --page bds
     --decimal-separator "${separator}")
 endforeach()
 if(EXISTS "${work}/sheets")
