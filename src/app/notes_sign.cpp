@@ -59,23 +59,13 @@ void unmark(QWidget* w)
 
 } // namespace
 
-QWidget* notesSign(const BuiltPage& page)
-{
-    QWidget* sign = page.controls.value(QStringLiteral("notes"));
-    if (sign) {
-        sign->setAccessibleName(QStringLiteral("notes"));
-        sign->hide();
-    }
-    return sign;
-}
-
 void showNotes(const BuiltPage& page, std::span<const FieldInfo> fields,
                const std::vector<PageNote>& notes)
 {
     QStringList all;
     for (const PageNote& note : notes)
         all << QString::fromStdString(note.text);
-    if (QWidget* sign = page.controls.value(QStringLiteral("notes"))) {
+    if (QWidget* sign = page.notes) {
         const QString lines = all.join(QLatin1Char('\n'));
         sign->setToolTip(lines);
         sign->setAccessibleDescription(lines);

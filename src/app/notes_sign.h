@@ -22,10 +22,6 @@ namespace slabpunch::app {
 // The verdict that a note contradicts, behind its text.
 inline const QColor kContradictedColor = QColor::fromRgb(0xFFC107);
 
-// The page's sign (the control "notes", where the page has one) set up:
-// accessible name "notes", hidden until a check leaves notes.
-QWidget* notesSign(const BuiltPage& page);
-
 // Shows `notes` on `page`, whose fields are `fields`: the sign, and every
 // verdict a note contradicts in amber; a verdict no note contradicts any more
 // gets its own colour, tooltip and description back. No notes: the sign

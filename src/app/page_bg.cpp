@@ -4,7 +4,6 @@
 #include "page_bg.h"
 
 #include "bds.h"
-#include "notes_sign.h"
 #include "widgets.h"
 
 #include <QComboBox>
@@ -129,7 +128,6 @@ BgPage buildBgPage(QWidget* parent, bool usesDecimalPoint, Language language)
     bg.typedPerimeter = bg.button("BitBtn4");
     bg.upDownB = qobject_cast<UpDown*>(bg.controls.value(QStringLiteral("UpDown1")));
     bg.upDownH = qobject_cast<UpDown*>(bg.controls.value(QStringLiteral("UpDown2")));
-    bg.notes = notesSign(bg);
     return bg;
 }
 

@@ -27,9 +27,6 @@ struct BgPage : BuiltPage {
     QPushButton* typedPerimeter = nullptr; // BitBtn4
     UpDown* upDownB = nullptr;             // UpDown1, bound to b_Edit
     UpDown* upDownH = nullptr;             // UpDown2, bound to h_Edit
-    // The sign beside the verdicts (notes_sign.h): shown while the last check
-    // leaves notes that the verdicts alone do not tell.
-    QWidget* notes = nullptr;
 };
 
 // The page's layout table, Tab order and fields.

@@ -59,6 +59,11 @@ BuiltPage buildPage(QWidget* parent, const PageLayout& layout, bool usesDecimalP
         if (c.style & DefaultButton)
             built.calculate = built.button(c.name);
     built.tabOrder = tabChain(built.controls, layout.tabOrder);
+    built.notes = built.controls.value(QStringLiteral("notes"));
+    if (built.notes) {
+        built.notes->setAccessibleName(QStringLiteral("notes"));
+        built.notes->hide();
+    }
     return built;
 }
 

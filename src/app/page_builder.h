@@ -46,6 +46,9 @@ struct BuiltPage {
     QPushButton* calculate = nullptr; // the page's default button, "Изчисли"
     Controls controls;                // every control by objectName
     QList<QWidget*> tabOrder;         // the page's controls in Tab order
+    // The sign of the page's notes (the control "notes", notes_sign.h), hidden
+    // until a check leaves notes; null on a page without one.
+    QWidget* notes = nullptr;
 
     // A push button of the page by objectName; fails loudly when there is none.
     QPushButton* button(std::string_view name) const;

@@ -3,8 +3,6 @@
 
 #include "page_en.h"
 
-#include "notes_sign.h"
-
 #include "ec2.h"
 #include "widgets.h"
 
@@ -180,7 +178,6 @@ EnPage buildEnPage(QWidget* parent, bool usesDecimalPoint, Language language)
 {
     EnPage en;
     static_cast<BuiltPage&>(en) = buildPage(parent, enPageLayout(), usesDecimalPoint, language);
-    en.notes = notesSign(en);
     return en;
 }
 

@@ -24,11 +24,7 @@ class QWidget;
 
 namespace slabpunch::app {
 
-struct EnPage : BuiltPage {
-    // The amber sign near the verdicts (notes_sign.h): shown while the last
-    // check leaves notes where EN 1992-1-1 asks more than the classic check.
-    QWidget* notes = nullptr;
-};
+struct EnPage : BuiltPage {};
 
 // The page's layout table, Tab order and fields.
 const PageLayout& enPageLayout();

@@ -3,8 +3,6 @@
 
 #include "page_en2023.h"
 
-#include "notes_sign.h"
-
 #include "en2023_page.h"
 #include "widgets.h"
 
@@ -269,7 +267,6 @@ En2023Page buildEn2023Page(QWidget* parent, bool usesDecimalPoint, Language lang
     En2023Page page;
     static_cast<BuiltPage&>(page) =
         buildPage(parent, en2023PageLayout(), usesDecimalPoint, language);
-    page.notes = notesSign(page);
     return page;
 }
 

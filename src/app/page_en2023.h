@@ -22,12 +22,7 @@ struct PageNote;
 
 namespace slabpunch::app {
 
-struct En2023Page : BuiltPage {
-    // The amber sign beside the third verdict: shown while the last check
-    // leaves notes (a side longer than 3 dv). Its tooltip holds the notes one
-    // per line; accessible name "notes" (notes_sign.h).
-    QWidget* notes = nullptr;
-};
+struct En2023Page : BuiltPage {};
 
 const PageLayout& en2023PageLayout();
 
