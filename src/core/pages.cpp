@@ -1,0 +1,59 @@
+// SPDX-FileCopyrightText: 2026 The slabpunch developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "pages.h"
+
+#include "bds.h"
+#include "ec2.h"
+#include "en2023_page.h"
+#include "row_page.h"
+
+#include <type_traits>
+
+namespace slabpunch {
+namespace {
+
+// The row page of the description that `Description()` returns.
+template <auto Description>
+std::unique_ptr<RowPage> makeRowPageOf(std::string_view separator, Language language)
+{
+    using D = std::remove_cvref_t<decltype(Description())>;
+    return std::make_unique<RowPageOf<typename D::Field, typename D::KeptValues>>(
+        Description(), separator, language);
+}
+
+// clang-format off
+const PageEntry kPages[] = {
+    {"bds",    "BG",      "BDS-",    bdsFields,    makeRowPageOf<bdsPage>},
+    {"ec2",    "EN",      "EC2-",    ec2Fields,    makeRowPageOf<ec2Page>},
+    {"en2023", "EN 2023", "EN2023-", en2023Fields, makeRowPageOf<en2023Page>},
+};
+// clang-format on
+
+} // namespace
+
+std::span<const PageEntry> pages()
+{
+    return kPages;
+}
+
+const PageEntry* findPage(std::string_view id)
+{
+    for (const PageEntry& page : kPages)
+        if (page.id == id)
+            return &page;
+    return nullptr;
+}
+
+std::string pageIds(std::string_view separator)
+{
+    std::string ids;
+    for (const PageEntry& page : kPages) {
+        if (!ids.empty())
+            ids += separator;
+        ids += page.id;
+    }
+    return ids;
+}
+
+} // namespace slabpunch
