@@ -580,53 +580,57 @@ std::string showNumber(double x, std::string_view separator)
 
 namespace {
 
-// Every number the short form of writeNumber does not take: not-a-number,
-// the infinities, zero, whole numbers from 1e9 on, and the rest through the
-// extended route. Kept apart so that the short form needs no frame.
-[[gnu::noinline]] std::string_view writeGeneral(double x, std::string_view separator, char* out)
+// A whole number below 1e15 is its own 18-digit form followed by zeros:
+// n * 10^(17-E) is exact in the 64-bit significand. Written directly, as 16
+// digits from which the leading zeros are cut (zero is "0", also negative
+// zero). The conversion truncates exactly below 2^63. False, with nothing
+// written, for any other number.
+[[gnu::always_inline]] inline bool writeWhole(double absolute, bool negative, char* out,
+                                              std::string_view& written)
 {
-    const auto bits = std::bit_cast<std::uint64_t>(x);
-    const auto biasedExponent = static_cast<int>(bits >> 52 & 0x7FF);
-    if (biasedExponent == 0x7FF) [[unlikely]] {
-        const std::string_view text = std::isnan(x) ? "NAN" : x < 0 ? "-INF" : "INF";
-        std::memcpy(out, text.data(), text.size());
-        return {out, text.size()};
+    if (!(absolute < 1e15))
+        return false;
+    const auto whole = static_cast<std::uint64_t>(static_cast<std::int64_t>(absolute));
+    if (static_cast<double>(whole) != absolute)
+        return false;
+    if (whole == 0) {
+        *out = '0';
+        written = {out, 1};
+        return true;
     }
-    const bool negative = x < 0;
-    const double absolute = std::fabs(x);
-
-    // A whole number below 1e15 is its own 18-digit form followed by zeros:
-    // n * 10^(17-E) is exact in the 64-bit significand. Written directly, as
-    // 16 digits from which the leading zeros are cut (zero is "0", also
-    // negative zero). The conversion truncates exactly below 2^63.
-    if (absolute < 1e15) {
-        const auto whole = static_cast<std::uint64_t>(static_cast<std::int64_t>(absolute));
-        if (static_cast<double>(whole) == absolute) {
-            if (whole == 0) {
-                *out = '0';
-                return {out, 1};
-            }
-            // Leading zero digits are the low zero bytes. Most whole numbers
-            // have at most 8 digits: one word.
-            char* begin;
-            char* const last = out + 17;
-            if (whole < 100000000) [[likely]] {
-                const std::uint64_t digits = eightDigits(static_cast<std::uint32_t>(whole));
-                const std::uint64_t text = digits + 0x3030303030303030ULL;
-                std::memcpy(last - 8, &text, 8);
-                begin = last - 8 + std::countr_zero(digits) / 8;
-            } else {
-                const SixteenDigitText digits =
-                    sixteenDigitText(static_cast<std::uint32_t>(whole / 100000000),
-                                     static_cast<std::uint32_t>(whole % 100000000));
-                begin = digits.text.store(last - 16) + std::countr_zero(~digits.zeros);
-            }
-            if (negative)
-                *--begin = '-';
-            return {begin, static_cast<std::size_t>(last - begin)};
-        }
+    // Leading zero digits are the low zero bytes. Most whole numbers have at
+    // most 8 digits: one word.
+    char* begin;
+    char* const last = out + 17;
+    if (whole < 100000000) [[likely]] {
+        const std::uint64_t digits = eightDigits(static_cast<std::uint32_t>(whole));
+        const std::uint64_t text = digits + 0x3030303030303030ULL;
+        std::memcpy(last - 8, &text, 8);
+        begin = last - 8 + std::countr_zero(digits) / 8;
+    } else {
+        const SixteenDigitText digits =
+            sixteenDigitText(static_cast<std::uint32_t>(whole / 100000000),
+                             static_cast<std::uint32_t>(whole % 100000000));
+        begin = digits.text.store(last - 16) + std::countr_zero(~digits.zeros);
     }
+    if (negative)
+        *--begin = '-';
+    written = {begin, static_cast<std::size_t>(last - begin)};
+    return true;
+}
 
+// The first 15 significant digits of a finite, non-zero magnitude, rounded,
+// as text, with their count without trailing zeros and the decimal exponent
+// of the first.
+struct FifteenDigits {
+    Text16 digits;
+    unsigned length;
+    int exponent;
+};
+
+[[gnu::always_inline]] inline FifteenDigits fifteenDigits(double x, double absolute,
+                                                          int biasedExponent)
+{
     const Ext magnitude = absolute;
     // First 18 significant digits: scale by a power of ten in extended, round
     // once to a whole number (ties to even).
@@ -673,57 +677,89 @@ namespace {
     const SixteenDigitText fifteen =
         sixteenDigitText(static_cast<std::uint32_t>(digits15 / 10000000),
                          static_cast<std::uint32_t>(digits15 % 10000000 * 10));
-    const auto length = static_cast<unsigned>(32 - std::countl_zero(~fifteen.zeros & 0x7FFFu));
-    const Text16 digits = fifteen.text;
+    return {fifteen.text, static_cast<unsigned>(32 - std::countl_zero(~fifteen.zeros & 0x7FFFu)),
+            exponent};
+}
 
-    const int pointPosition = exponent + 1; // whole digits; <= 0 below 1
+// The digits in positional form, from `end` on: "123,45", "0,00012". Returns
+// the end of the text.
+[[gnu::always_inline]] inline char* writePositional(const FifteenDigits& f,
+                                                    std::string_view separator, char* end)
+{
+    const int pointPosition = f.exponent + 1; // whole digits; <= 0 below 1
+    if (pointPosition > 0) {
+        // Both forms are written, no branch picks one: the digits padded
+        // with zeros up to the point, and from the point on the separator
+        // and the remaining digits, which overwrite the padding or lie
+        // beyond the end of the whole number.
+        const auto whole = static_cast<unsigned>(pointPosition);
+        f.digits.store(end);
+        Text16{0x3030303030303030ULL, 0x3030303030303030ULL}.store(end + f.length);
+        char* const fraction = putSeparator(end + whole, separator);
+        f.digits.from(whole).store(fraction);
+        return f.length <= whole ? end + whole : fraction + (f.length - whole);
+    }
+    *end++ = '0';
+    end = putSeparator(end, separator);
+    std::memcpy(end, "0000", 4);
+    end += -pointPosition;
+    f.digits.store(end);
+    return end + f.length;
+}
 
+// The digits in exponent form, from `end` on: "1,5E20", "2E-7". Returns the
+// end of the text.
+[[gnu::always_inline]] inline char* writeScientific(const FifteenDigits& f,
+                                                    std::string_view separator, char* end)
+{
+    *end++ = static_cast<char>(f.digits.first);
+    if (f.length > 1) {
+        end = putSeparator(end, separator);
+        f.digits.from(1).store(end);
+        end += f.length - 1;
+    }
+    *end++ = 'E';
+    if (f.exponent < 0)
+        *end++ = '-';
+    auto n = static_cast<unsigned>(f.exponent < 0 ? -f.exponent : f.exponent);
+    if (n >= 100) {
+        *end++ = static_cast<char>('0' + n / 100);
+        n %= 100;
+        *end++ = static_cast<char>('0' + n / 10);
+    } else if (n >= 10) {
+        *end++ = static_cast<char>('0' + n / 10);
+    }
+    *end++ = static_cast<char>('0' + n % 10);
+    return end;
+}
+
+// Every number the short form of writeNumber does not take: not-a-number,
+// the infinities, zero, whole numbers from 1e9 on, and the rest through the
+// extended route. Kept apart so that the short form needs no frame.
+[[gnu::noinline]] std::string_view writeGeneral(double x, std::string_view separator, char* out)
+{
+    const auto bits = std::bit_cast<std::uint64_t>(x);
+    const auto biasedExponent = static_cast<int>(bits >> 52 & 0x7FF);
+    if (biasedExponent == 0x7FF) [[unlikely]] {
+        const std::string_view text = std::isnan(x) ? "NAN" : x < 0 ? "-INF" : "INF";
+        std::memcpy(out, text.data(), text.size());
+        return {out, text.size()};
+    }
+    const bool negative = x < 0;
+    const double absolute = std::fabs(x);
+    if (std::string_view whole; writeWhole(absolute, negative, out, whole))
+        return whole;
+
+    const FifteenDigits digits = fifteenDigits(x, absolute, biasedExponent);
     // At most a sign, 15 digits, 15 padding zeros or "0" + 3 zeros, the
     // separator (up to 4 bytes) and "E-324": within kNumberTextSize, and so
     // are the 16 bytes each store writes from any point of that text.
     char* end = out;
     if (negative)
         *end++ = '-';
-    if (pointPosition >= -3 && pointPosition <= 15) {
-        if (pointPosition > 0) {
-            // Both forms are written, no branch picks one: the digits padded
-            // with zeros up to the point, and from the point on the separator
-            // and the remaining digits, which overwrite the padding or lie
-            // beyond the end of the whole number.
-            const auto whole = static_cast<unsigned>(pointPosition);
-            digits.store(end);
-            Text16{0x3030303030303030ULL, 0x3030303030303030ULL}.store(end + length);
-            char* const fraction = putSeparator(end + whole, separator);
-            digits.from(whole).store(fraction);
-            end = length <= whole ? end + whole : fraction + (length - whole);
-        } else {
-            *end++ = '0';
-            end = putSeparator(end, separator);
-            std::memcpy(end, "0000", 4);
-            end += -pointPosition;
-            digits.store(end);
-            end += length;
-        }
-    } else {
-        *end++ = static_cast<char>(digits.first);
-        if (length > 1) {
-            end = putSeparator(end, separator);
-            digits.from(1).store(end);
-            end += length - 1;
-        }
-        *end++ = 'E';
-        if (exponent < 0)
-            *end++ = '-';
-        auto n = static_cast<unsigned>(exponent < 0 ? -exponent : exponent);
-        if (n >= 100) {
-            *end++ = static_cast<char>('0' + n / 100);
-            n %= 100;
-            *end++ = static_cast<char>('0' + n / 10);
-        } else if (n >= 10) {
-            *end++ = static_cast<char>('0' + n / 10);
-        }
-        *end++ = static_cast<char>('0' + n % 10);
-    }
+    const int pointPosition = digits.exponent + 1;
+    end = pointPosition >= -3 && pointPosition <= 15 ? writePositional(digits, separator, end)
+                                                     : writeScientific(digits, separator, end);
     return {out, static_cast<std::size_t>(end - out)};
 }
 
