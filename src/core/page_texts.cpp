@@ -4,25 +4,31 @@
 #include "page_texts.h"
 
 #include "byte_masks.h"
+#include "catalogue.h"
+#include "page_texts_store.h"
 
 #include <algorithm>
 #include <cstring>
 #include <stdexcept>
 
 namespace slabpunch {
+namespace {
+
+enum class FieldText { NotANumber, Count };
+
+constexpr Catalogue<FieldText> kFieldTexts = {{
+    {FieldText::NotANumber, {{"{name}: '{text}' не е число", "{name}: '{text}' is not a number"}}},
+}};
+
+} // namespace
 
 FloatStatus namedFieldFault(FloatStatus status, std::string_view name, std::string_view text,
                             Language language)
 {
     if (name.empty() || status.message() == kOverflow)
         return status;
-    std::string message;
-    message.reserve(name.size() + text.size() + 32);
-    message += name;
-    message += ": '";
-    message += text;
-    message += language == Language::English ? "' is not a number" : "' не е число";
-    return FloatStatus::fault(std::move(message));
+    return FloatStatus::fault(
+        kFieldTexts.fill(FieldText::NotANumber, language, {{"name", name}, {"text", text}}));
 }
 
 std::string numberForm(std::string_view commaForm, bool usesDecimalPoint)
