@@ -3,6 +3,8 @@
 
 #include "bds_report.h"
 
+#include "report_parts.h"
+
 #include "bds.h"
 #include "bds_notes.h"
 

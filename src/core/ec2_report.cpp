@@ -3,6 +3,8 @@
 
 #include "ec2_report.h"
 
+#include "report_parts.h"
+
 #include "ec2.h"
 #include "ec2_notes.h"
 

@@ -3,6 +3,8 @@
 
 #include "en2023_report.h"
 
+#include "report_parts.h"
+
 #include "en2023_page.h"
 
 namespace slabpunch {

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The slabpunch developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "report_facts.h"
+#include "report_parts.h"
 
 #include "numbers.h"
 
