@@ -6,6 +6,7 @@
 #include "bds.h"
 #include "ec2.h"
 #include "en2023_page.h"
+#include "page_texts_of.h"
 #include "row_page_of.h"
 
 #include <type_traits>
@@ -32,7 +33,10 @@ const PageEntry kPages[] = {
 
 } // namespace
 
-// Every page's row page, made here once for all.
+// Every page's texts and row page, made here once for all.
+template class PageTexts<BdsField>;
+template class PageTexts<Ec2Field>;
+template class PageTexts<En2023Field>;
 template class RowPageOf<BdsField, BdsValues>;
 template class RowPageOf<Ec2Field, Ec2Values>;
 template class RowPageOf<En2023Field, En2023Values>;

@@ -41,7 +41,7 @@ class RowPage {
 public:
     virtual ~RowPage() = default;
 
-    // "bds", "ec2" or "en2023".
+    // The page's id in the registry (pages.h): "bds", "ec2", ...
     virtual std::string_view name() const = 0;
     virtual std::span<const FieldInfo> fields() const = 0;
     // The position of the field a record names (FieldInfo::name), or -1.
