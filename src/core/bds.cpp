@@ -3,8 +3,9 @@
 
 #include "bds.h"
 
+#include "bds_report.h"
 #include "check_texts.h"
-#include "page_texts.h"
+#include "page_texts_store.h"
 
 #include <algorithm>
 #include <bit>
@@ -423,8 +424,8 @@ constexpr FieldMeaning kMeanings[] = {
      "Area of the bars chosen br*d*d*3.14159/400"},
 };
 
-constexpr PageDescription<BdsField, BdsValues> kPage{"bds",   kFields,      kPicks,
-                                                     kChecks, bdsPageNotes, kMeanings};
+constexpr PageDescription<BdsField, BdsValues> kPage{"bds",        kFields,   kPicks,    kChecks,
+                                                     bdsPageNotes, kMeanings, kBdsReport};
 
 } // namespace
 

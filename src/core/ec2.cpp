@@ -4,7 +4,8 @@
 #include "ec2.h"
 
 #include "check_texts.h"
-#include "page_texts.h"
+#include "ec2_report.h"
+#include "page_texts_store.h"
 
 #include <array>
 #include <bit>
@@ -662,8 +663,8 @@ constexpr FieldMeaning kMeanings[] = {
      "Distance from the column within which shear reinforcement is needed R-1.5*d"},
 };
 
-constexpr PageDescription<Ec2Field, Ec2Values> kPage{"ec2",   kFields,      kPicks,
-                                                     kChecks, ec2PageNotes, kMeanings};
+constexpr PageDescription<Ec2Field, Ec2Values> kPage{"ec2",        kFields,   kPicks,    kChecks,
+                                                     ec2PageNotes, kMeanings, kEc2Report};
 
 } // namespace
 

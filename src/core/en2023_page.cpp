@@ -4,8 +4,9 @@
 #include "en2023_page.h"
 
 #include "check_texts.h"
+#include "en2023_report.h"
 #include "numbers.h"
-#include "page_texts.h"
+#include "page_texts_store.h"
 
 #include <string>
 
@@ -339,8 +340,8 @@ constexpr CheckVariant<En2023Field, En2023Values> kChecks[] = {
 };
 // clang-format on
 
-constexpr PageDescription<En2023Field, En2023Values> kPage{"en2023", kFields,         kPicks,
-                                                           kChecks,  en2023PageNotes, kMeanings};
+constexpr PageDescription<En2023Field, En2023Values> kPage{
+    "en2023", kFields, kPicks, kChecks, en2023PageNotes, kMeanings, kEn2023Report};
 
 } // namespace
 

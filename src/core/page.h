@@ -10,10 +10,11 @@
 //
 // A description holds the page's fields (object names, record names, starting
 // texts, items), which pick of a list or radio group runs which handler, and
-// the check with its named variants.
+// the check with its named variants, and what its report says.
 
 #include "field_meaning.h"
 #include "fields.h"
+#include "report_facts.h"
 
 #include <optional>
 #include <span>
@@ -100,19 +101,6 @@ template <class Id, class Values> struct CheckVariant {
     }
 };
 
-// A note on a page's results where the code asks more than the page's check:
-// its tag, the whole line ("<tag>: <one sentence in the page's language>")
-// and the code's formula with the page's values put in, for the report.
-struct PageNote {
-    std::string_view tag;
-    std::string text;
-    std::string formula;
-    // The record name of the verdict this note contradicts: the verdict
-    // passes while the note finds that the code's check fails. The window
-    // marks that verdict so that nobody signs it unread. Empty: none.
-    std::string_view contradicts = {};
-};
-
 // The notes on a page's results after a check, from the texts the page shows
 // and what the error box showed (empty when the check ran to its end), with
 // values written with `separator`.
@@ -136,6 +124,8 @@ template <class Id, class Values> struct PageDescription {
     NotesHook<Id> notes = nullptr;
     // What each record field means, in record order; empty until written.
     std::span<const FieldMeaning> meanings{};
+    // What the page's report and floor summary say; none until written.
+    ReportHooks<Id, Values> report{};
 
     const FieldInfo& info(Id field) const { return fields[slot(field)]; }
 

@@ -8,7 +8,6 @@
 // starting texts and items, exactly as the window does at program start.
 
 #include "fields.h"
-#include "memory_page.h"
 
 #include <cstdint>
 #include <cstring>
@@ -127,17 +126,10 @@ private:
             return {};
         return items[static_cast<std::size_t>(position)];
     }
-    // Copies a text the page keeps into the row's texts.
-    Span store(std::string_view text)
-    {
-        if (text.size() > m_row.capacity - m_row.size) [[unlikely]]
-            return storeGrowing(text);
-        copyShort(m_row.bytes.get() + m_row.size, text.data(), text.size());
-        const Span span{static_cast<std::uint32_t>(m_row.size),
-                        static_cast<std::uint32_t>(text.size())};
-        m_row.size += text.size();
-        return span;
-    }
+    // Copies a text the page keeps into the row's texts. Defined in
+    // page_texts_store.h, which the files on the batch tool's hot path
+    // include to have it inlined; elsewhere it is a call.
+    Span store(std::string_view text);
     Span storeGrowing(std::string_view text);
     std::span<const FieldInfo> m_fields;
     // The starting texts and items come first in the block (m_startSize

@@ -6,7 +6,8 @@
 #include "bds.h"
 #include "ec2.h"
 #include "en2023_page.h"
-#include "row_page.h"
+#include "page_texts_of.h"
+#include "row_page_of.h"
 
 #include <type_traits>
 
@@ -31,6 +32,14 @@ const PageEntry kPages[] = {
 // clang-format on
 
 } // namespace
+
+// Every page's texts and row page, made here once for all.
+template class PageTexts<BdsField>;
+template class PageTexts<Ec2Field>;
+template class PageTexts<En2023Field>;
+template class RowPageOf<BdsField, BdsValues>;
+template class RowPageOf<Ec2Field, Ec2Values>;
+template class RowPageOf<En2023Field, En2023Values>;
 
 std::span<const PageEntry> pages()
 {

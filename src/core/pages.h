@@ -27,11 +27,11 @@ class RowPage;
 
 struct PageEntry {
     // The page's one identifier: the batch tool's page argument, a floor
-    // file's page column, a sheet record's page ("bds", "ec2", "en2023").
+    // file's page column, a sheet record's page ("bds", "ec2", ...).
     std::string_view id;
     // The window's button and the page's title ("BG", "EN", "EN 2023").
     std::string_view title;
-    // The start of a sheet's automatic file name ("BDS-", "EC2-", "EN2023-").
+    // The start of a sheet's automatic file name ("BDS-", "EC2-", ...).
     std::string_view sheetPrefix;
     // Every field of the page, in record order.
     std::span<const FieldInfo> (*fields)();
@@ -39,7 +39,7 @@ struct PageEntry {
     std::unique_ptr<RowPage> (*makeRowPage)(std::string_view separator, Language language);
 };
 
-// Every page, in the window's order: "bds", "ec2", "en2023".
+// Every page, in the window's order: "bds", "ec2", ...
 std::span<const PageEntry> pages();
 
 // The page whose id is `id`; null for any other text.
@@ -47,7 +47,7 @@ std::span<const PageEntry> pages();
 const PageEntry* findPage(std::string_view id);
 
 // The pages' ids joined by `separator`, for usage texts and messages.
-//   ("|") -> "bds|ec2|en2023"     (", ") -> "bds, ec2, en2023"
+//   ("|") -> "bds|ec2|..."     (", ") -> "bds, ec2, ..."
 std::string pageIds(std::string_view separator);
 
 } // namespace slabpunch

@@ -31,25 +31,6 @@
 
 namespace slabpunch {
 
-enum class BdsField;
-struct BdsValues;
-enum class Ec2Field;
-struct Ec2Values;
-enum class En2023Field;
-struct En2023Values;
-
-// What works on a row page in its standard's own terms (the report's
-// sections and summary lines): RowPage::visit hands it the page and the kept
-// values of the check, by their standard's types.
-class RowPageVisitor {
-public:
-    virtual ~RowPageVisitor() = default;
-    virtual void visit(const PageTexts<BdsField>& page, const BdsValues& values) = 0;
-    virtual void visit(const PageTexts<Ec2Field>& page, const Ec2Values& values) = 0;
-    // Page "EN 2023": nothing unless a visitor has something to do with it.
-    virtual void visit(const PageTexts<En2023Field>&, const En2023Values&) {}
-};
-
 // The cells of one row by field position: nullptr where the row has no cell.
 using RowCells = std::vector<const std::string*>;
 // The same as views (the batch tool's cells point into its read block): no
@@ -60,7 +41,7 @@ class RowPage {
 public:
     virtual ~RowPage() = default;
 
-    // "bds", "ec2" or "en2023".
+    // The page's id in the registry (pages.h): "bds", "ec2", ...
     virtual std::string_view name() const = 0;
     virtual std::span<const FieldInfo> fields() const = 0;
     // The position of the field a record names (FieldInfo::name), or -1.
@@ -113,8 +94,13 @@ public:
     virtual std::vector<PageNote> notes(const std::string& error,
                                         std::string_view separator) const = 0;
 
-    // Hands the page and its kept values to `visitor` by their standard's types.
-    virtual void visit(RowPageVisitor& visitor) const = 0;
+    // What the page's report says of the check that ran last, and its floor
+    // summary's line and table (the description's report hooks); see
+    // report_facts.h. Only for a page whose hasReport().
+    virtual bool hasReport() const = 0;
+    virtual ReportFacts reportFacts(const ReportRun& run) const = 0;
+    virtual SummaryFacts summaryFacts(const ReportRun& run) const = 0;
+    virtual SummaryShape summaryLayout() const = 0;
 
     // What each record field means (the description's meanings); empty
     // while the page has none written.
@@ -140,7 +126,9 @@ int itemPositionOtherwise(const FieldInfo& field, std::string_view cell, std::si
 // in both (classes, numbers).
 int otherLanguagePosition(const FieldInfo& field, std::string_view text, Language language);
 
-// The row page of one standard's description.
+// The row page of one standard's description. Its members are defined in
+// row_page_of.h, which the registry of the pages includes to make one for
+// each page.
 template <class Id, class Values> class RowPageOf final : public RowPage {
 public:
     RowPageOf(const PageDescription<Id, Values>& description, std::string_view separator,
@@ -172,7 +160,19 @@ public:
             return {};
         return m_description.notes(m_page, error, separator);
     }
-    void visit(RowPageVisitor& visitor) const override { visitor.visit(m_page, m_values); }
+    bool hasReport() const override { return m_description.report.facts != nullptr; }
+    ReportFacts reportFacts(const ReportRun& run) const override
+    {
+        return m_description.report.facts(m_page, m_values, run);
+    }
+    SummaryFacts summaryFacts(const ReportRun& run) const override
+    {
+        return m_description.report.summary(m_page, m_values, run);
+    }
+    SummaryShape summaryLayout() const override
+    {
+        return m_description.report.shape(m_page.language());
+    }
     std::span<const FieldMeaning> meanings() const override { return m_description.meanings; }
 
     PageTexts<Id>& page() { return m_page; }
@@ -194,9 +194,10 @@ private:
     Values m_values{};
 };
 
-// The row page of "bds", "ec2" or "en2023" with one decimal separator for the
-// start-up form and for reading and showing, its list items and the texts its
-// check writes in `language`; null for another name.
+// The row page of the page whose id is `name` (pages.h: "bds", "ec2", ...)
+// with one decimal separator for the start-up form and for reading and
+// showing, its list items and the texts its check writes in `language`; null
+// for another name.
 std::unique_ptr<RowPage> makeRowPage(std::string_view name, std::string_view separator,
                                      Language language = Language::Bulgarian);
 

@@ -3,9 +3,22 @@
 
 #include "report.h"
 
+#include "catalogue.h"
+
 #include <QDataStream>
 
 namespace slabpunch::report {
+namespace {
+
+// The language a record's number names: its column in the catalogues.
+Language languageAt(qint32 column)
+{
+    return column > 0 && static_cast<std::size_t>(column) < kLanguageCount
+               ? static_cast<Language>(column)
+               : Language::Bulgarian;
+}
+
+} // namespace
 
 // The floor report keeps its rows in a temporary file between the check and
 // the writing; these are its records.
@@ -28,7 +41,7 @@ QDataStream& operator<<(QDataStream& out, const Section& s)
             out << verdict.text << verdict.comparison << verdict.failed;
     }
     out << s.reinforcement << s.error << s.notesHeading << s.notes
-        << qint32(s.language == Language::English);
+        << qint32(languageColumn(s.language));
     return out;
 }
 
@@ -57,9 +70,9 @@ QDataStream& operator>>(QDataStream& in, Section& s)
         for (Verdict& verdict : stage.verdicts)
             in >> verdict.text >> verdict.comparison >> verdict.failed;
     }
-    qint32 english = 0;
-    in >> s.reinforcement >> s.error >> s.notesHeading >> s.notes >> english;
-    s.language = english ? Language::English : Language::Bulgarian;
+    qint32 language = 0;
+    in >> s.reinforcement >> s.error >> s.notesHeading >> s.notes >> language;
+    s.language = languageAt(language);
     return in;
 }
 

@@ -3,6 +3,7 @@
 
 #include "report_writer.h"
 
+#include "report_texts.h"
 #include "section_trace.h"
 
 #include <QDir>
@@ -198,10 +199,7 @@ struct ReportWriter::Impl {
         return f;
     }
 
-    QString say(const char* bulgarian, const char* english) const
-    {
-        return QString::fromUtf8(language == Language::English ? english : bulgarian);
-    }
+    QString say(ReportText text) const { return reportText(text, language); }
 
     qreal bottom() const { return area.height() - kFooterHeight; }
 
@@ -211,8 +209,9 @@ struct ReportWriter::Impl {
         painter.setPen(kGrey);
         const QRectF band(0, area.height() - kFooterHeight * 0.7, area.width(),
                           kFooterHeight * 0.7);
-        painter.drawText(band, Qt::AlignRight | Qt::AlignVCenter,
-                         say("стр. %1", "page %1").arg(pages));
+        painter.drawText(
+            band, Qt::AlignRight | Qt::AlignVCenter,
+            say(ReportText::PageNumber).replace(QStringLiteral("{page}"), QString::number(pages)));
     }
 
     void footerOnce()
@@ -394,7 +393,7 @@ struct ReportWriter::Impl {
 
     void verdict(const Verdict& v)
     {
-        QString text = say("Проверка: ", "Check: ") + recordedTextIn(v.text, language);
+        QString text = say(ReportText::Check) + recordedTextIn(v.text, language);
         if (!v.comparison.isEmpty())
             text += QStringLiteral("   (") + v.comparison + QLatin1Char(')');
         paragraph(text, font(kBodySize, true), v.failed ? kRed : kText, 6 * kPoint, 3 * kPoint);
@@ -416,13 +415,13 @@ struct ReportWriter::Impl {
         if (!s.object.isEmpty())
             paragraph(s.object, font(kBodySize), kText);
         if (s.slab.isEmpty() && s.column.isEmpty() && !s.row.isEmpty())
-            row({{say("Ред: ", "Row: ") + s.row, false, kText, Qt::AlignLeft, 2},
-                 {say("Дата: ", "Date: ") + s.date, false, kText, Qt::AlignRight}},
+            row({{say(ReportText::Row) + s.row, false, kText, Qt::AlignLeft, 2},
+                 {say(ReportText::Date) + s.date, false, kText, Qt::AlignRight}},
                 {third, third, third}, kBodySize, false);
         else
-            row({{say("Плоча: ", "Slab: ") + s.slab},
-                 {say("Колона: ", "Column: ") + s.column},
-                 {say("Дата: ", "Date: ") + s.date, false, kText, Qt::AlignRight}},
+            row({{say(ReportText::Slab) + s.slab},
+                 {say(ReportText::Column) + s.column},
+                 {say(ReportText::Date) + s.date, false, kText, Qt::AlignRight}},
                 {third, third, third}, kBodySize, false);
         if (!s.program.isEmpty())
             paragraph(s.program, font(kSmallSize), kGrey, 0, 4 * kPoint);
@@ -431,7 +430,7 @@ struct ReportWriter::Impl {
         y += 6 * kPoint;
 
         if (!s.inputs.isEmpty()) {
-            paragraph(say("Входни данни", "Inputs"), font(kHeadingSize, true), kText);
+            paragraph(say(ReportText::Inputs), font(kHeadingSize, true), kText);
             // Two inputs a row, read left to right.
             const qreal w = area.width() / 2;
             const std::vector<qreal> widths{w * 0.46, w * 0.34, w * 0.20,
@@ -452,7 +451,7 @@ struct ReportWriter::Impl {
         picture(s.picture);
 
         if (!s.stages.isEmpty())
-            paragraph(say("Изчисление", "Calculation"), font(kHeadingSize, true), kText);
+            paragraph(say(ReportText::Calculation), font(kHeadingSize, true), kText);
         for (const Stage& stage : s.stages) {
             if (!stage.heading.isEmpty()) {
                 // A heading is not left alone at the foot of a page.
@@ -469,15 +468,12 @@ struct ReportWriter::Impl {
 
         if (!s.reinforcement.isEmpty()) {
             y += 4 * kPoint;
-            paragraph(say("Избрана армировка: ", "Chosen reinforcement: ") + s.reinforcement,
-                      font(kBodySize + 0.5, true), kText);
+            paragraph(say(ReportText::Reinforcement) + s.reinforcement, font(kBodySize + 0.5, true),
+                      kText);
         }
         if (!s.error.isEmpty()) {
             y += 4 * kPoint;
-            paragraph(
-                say("Изчислението спря с грешка: ", "The calculation stopped with an error: ") +
-                    s.error,
-                font(kBodySize + 0.5, true), kRed);
+            paragraph(say(ReportText::Stopped) + s.error, font(kBodySize + 0.5, true), kRed);
         }
         if (!s.notesHeading.isEmpty()) {
             y += 4 * kPoint;
