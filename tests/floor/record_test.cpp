@@ -270,9 +270,11 @@ TEST_P(PageRecord, StartingTextsRoundTrip)
         if (back.texts[f])
             cells[f] = *back.texts[f];
     ASSERT_EQ(again->apply(cells), "");
-    for (std::size_t f = 0; f < fields.size(); ++f)
-        if (back.texts[f])
+    for (std::size_t f = 0; f < fields.size(); ++f) {
+        if (back.texts[f]) {
             EXPECT_EQ(again->text(f), *back.texts[f]) << fields[f].name;
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, PageRecord, testing::ValuesIn(startingRecords()),
