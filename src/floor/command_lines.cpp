@@ -100,7 +100,7 @@ const Option* findOption(const Rules& rules, std::string_view argument,
 
 // The help and usage texts stay English in both languages: they are the
 // reference of the options, whose names are English words. The pages fill
-// in from the registry (helpText): "{pageIds}" is "bds|ec2|en2023".
+// in from the registry (helpText): "{pageIds}" is every page's id, "bds|ec2|...".
 constexpr std::string_view kBatchHelp =
     "usage: slabpunch-batch {pageIds} [--decimal-separator C] [--language en|bg] [--notes]\n"
     "                                  [--report FILE.pdf] [INPUT ...]\n"
@@ -190,7 +190,7 @@ std::string joinedWithAnd(const std::vector<std::string_view>& names)
 
 // `text` with the registry's pages put in: "{pageIds}", "{pageTitles}"
 // ("bds for page \"BG\", ...") and "{notesPages}" (those whose notes tell
-// what EN 1992-1-1 asks, "ec2 and en2023").
+// what EN 1992-1-1 asks, "ec2 and ...").
 std::string helpText(std::string_view text)
 {
     std::string titles;

@@ -96,8 +96,8 @@ constexpr Catalogue<MessageId> kMessages = {{
 // The registry's pages as the messages name them.
 struct PageNames {
     std::string allButLast; // "bds, ec2"
-    std::string last;       // "en2023"
-    std::string ids;        // "bds|ec2|en2023"
+    std::string last;       // the last page's id
+    std::string ids;        // "bds|ec2|..."
 };
 
 const PageNames& pageNames()

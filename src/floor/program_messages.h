@@ -74,7 +74,7 @@ enum class MessageId {
 // (every id but the last, joined by ", "), "{lastPage}" and "{pageIds}"
 // (joined by "|"), so that a new page is named in every message at once.
 //   (English, UnknownPage, {{"page", "'xyz'"}}) -> "unknown page 'xyz'"
-//   (English, NeedsPageName)                    -> "bds, ec2 or en2023"
+//   (English, NeedsPageName)                    -> "bds, ec2 or ..." (the last page)
 std::string messageText(Language language, MessageId id,
                         std::initializer_list<Placeholder> values = {});
 
