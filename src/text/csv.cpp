@@ -406,6 +406,73 @@ bool wellFormedUtf8(const char* first, const char* last)
     return true;
 }
 
+// The 32 bits of a byte test on a group's two halves.
+inline std::uint32_t groupBits(__m128i low, __m128i high)
+{
+    return static_cast<std::uint32_t>(_mm_movemask_epi8(low)) |
+           static_cast<std::uint32_t>(_mm_movemask_epi8(high)) << 16;
+}
+
+// The UTF-8 of a record read 32 bytes at a time, checked by masks where all
+// of it is two-byte characters (a lead C2..DF, then one continuation byte
+// 80..BF): every continuation right after a lead and nowhere else, no other
+// byte above 0x7F. Anything else sends the record to the general check
+// (wellFormedUtf8) over the bytes from `firstHigh` to `lastHigh`.
+struct TwoByteUtf8 {
+    std::uint32_t carry = 0;   // a lead in the last byte of the group before
+    bool other = false;        // a byte above 0x7F the masks did not account for
+    std::size_t firstHigh = 0; // with `other`: the first and last such byte
+    std::size_t lastHigh = 0;
+
+    static __m128i leadsOf(__m128i v)
+    {
+        const __m128i biased = _mm_add_epi8(v, _mm_set1_epi8(0x3E)); // C2..DF -> 00..1D
+        return _mm_cmpeq_epi8(_mm_min_epu8(biased, _mm_set1_epi8(0x1D)), biased);
+    }
+    static __m128i followsOf(__m128i v)
+    {
+        return _mm_cmpeq_epi8(_mm_and_si128(v, _mm_set1_epi8(static_cast<char>(0xC0))),
+                              _mm_set1_epi8(static_cast<char>(0x80)));
+    }
+
+    // The group at offset `group` (v0, v1), whose bits up to its first LF are
+    // `before` and whose first LF's bit is `first`.
+    [[gnu::always_inline]] inline void take(__m128i v0, __m128i v1, std::uint32_t before,
+                                            std::uint32_t first, std::size_t group)
+    {
+        if (const std::uint32_t high = groupBits(v0, v1) & before; high != 0) {
+            const std::uint32_t upTo = before | first;
+            const std::uint32_t lead = groupBits(leadsOf(v0), leadsOf(v1)) & before;
+            const std::uint32_t follows = groupBits(followsOf(v0), followsOf(v1));
+            if ((((lead << 1) | carry) & upTo) != (follows & upTo) ||
+                ((lead | follows) & before) != high) {
+                // The general check starts at a character's first byte: a
+                // lead that ended the group before, or this group's first
+                // byte above 0x7F (the groups before were whole).
+                if (!other)
+                    firstHigh = carry != 0 ? group - 1
+                                           : group + static_cast<unsigned>(std::countr_zero(high));
+                other = true;
+                lastHigh = group + 31 - static_cast<unsigned>(std::countl_zero(high));
+            }
+            carry = lead >> 31;
+        } else if (carry != 0) {
+            // A lead ended the group before and no continuation follows.
+            if (!other)
+                firstHigh = group - 1;
+            other = true;
+            lastHigh = group - 1;
+            carry = 0;
+        }
+    }
+
+    // Whether the record's bytes are UTF-8, once its LF is found.
+    bool wellFormed(const char* b) const
+    {
+        return !other || wellFormedUtf8(b + firstHigh, b + lastHigh);
+    }
+};
+
 } // namespace
 
 CsvReader::CsvReader(std::istream& in) : CsvReader(in, std::nullopt, kBlockSize)
@@ -627,77 +694,31 @@ bool CsvReader::readPlainRecord()
     std::size_t cell = m_pos; // where the cell in hand begins
     const __m128i d = _mm_set1_epi8(m_delimiter), q = _mm_set1_epi8('"'), r = _mm_set1_epi8('\r'),
                   n = _mm_set1_epi8('\n');
-    // UTF-8 is checked by masks where all of it is two-byte characters (a
-    // lead C2..DF, then one continuation byte 80..BF): every continuation
-    // right after a lead and nowhere else, no other byte above 0x7F. Anything
-    // else sends the record to the general check (wellFormedUtf8).
-    const __m128i leadBias = _mm_set1_epi8(0x3E); // C2..DF -> 00..1D
-    const __m128i leadTop = _mm_set1_epi8(0x1D);
-    const __m128i topTwo = _mm_set1_epi8(static_cast<char>(0xC0));
-    const __m128i continuation = _mm_set1_epi8(static_cast<char>(0x80));
     const auto faultsOf = [&](__m128i v) {
         return _mm_or_si128(_mm_cmpeq_epi8(v, q), _mm_cmpeq_epi8(v, _mm_setzero_si128()));
     };
-    const auto leadsOf = [&](__m128i v) {
-        const __m128i biased = _mm_add_epi8(v, leadBias);
-        return _mm_cmpeq_epi8(_mm_min_epu8(biased, leadTop), biased);
-    };
-    const auto followsOf = [&](__m128i v) {
-        return _mm_cmpeq_epi8(_mm_and_si128(v, topTwo), continuation);
-    };
-    // The 32 bits of a test on the group's two halves.
-    const auto bits = [](__m128i low, __m128i high) {
-        return static_cast<std::uint32_t>(_mm_movemask_epi8(low)) |
-               static_cast<std::uint32_t>(_mm_movemask_epi8(high)) << 16;
-    };
-    std::uint32_t carry = 0;   // a lead in the last byte of the group before
-    std::uint32_t lastCr = 0;  // a CR in the last byte of the group before
-    bool otherUtf8 = false;    // a byte above 0x7F the masks did not account for
-    std::size_t firstHigh = 0; // with otherUtf8: the first and last such byte
-    std::size_t lastHigh = 0;
+    std::uint32_t lastCr = 0; // a CR in the last byte of the group before
+    TwoByteUtf8 utf8;
     std::size_t count = 0;
     std::string_view* cells = m_cells.data();
     for (;; group += 32) {
         const __m128i v0 = loadGroup(b + group);
         const __m128i v1 = loadGroup(b + group + 16);
-        const std::uint32_t lineFeeds = bits(_mm_cmpeq_epi8(v0, n), _mm_cmpeq_epi8(v1, n));
+        const std::uint32_t lineFeeds = groupBits(_mm_cmpeq_epi8(v0, n), _mm_cmpeq_epi8(v1, n));
         // The bits before the first LF (all 32 when there is none), and
         // those with the LF's.
         const std::uint32_t first = lineFeeds & (0u - lineFeeds);
         const std::uint32_t before = first - 1u;
-        if ((bits(faultsOf(v0), faultsOf(v1)) & before) != 0)
+        if ((groupBits(faultsOf(v0), faultsOf(v1)) & before) != 0)
             return false;
         // A CR stands only right before the LF: just before it in this group,
         // or last in the group before when the LF opens this one.
-        const std::uint32_t crs = bits(_mm_cmpeq_epi8(v0, r), _mm_cmpeq_epi8(v1, r)) & before;
+        const std::uint32_t crs = groupBits(_mm_cmpeq_epi8(v0, r), _mm_cmpeq_epi8(v1, r)) & before;
         if ((crs & ~(first >> 1) & ~(lineFeeds == 0 ? 0x80000000u : 0u)) != 0 ||
             (lastCr != 0 && first != 1))
             return false;
         lastCr = crs >> 31;
-        if (const std::uint32_t high = bits(v0, v1) & before; high != 0) {
-            const std::uint32_t upTo = before | first;
-            const std::uint32_t lead = bits(leadsOf(v0), leadsOf(v1)) & before;
-            const std::uint32_t follows = bits(followsOf(v0), followsOf(v1));
-            if ((((lead << 1) | carry) & upTo) != (follows & upTo) ||
-                ((lead | follows) & before) != high) {
-                // The general check starts at a character's first byte: a
-                // lead that ended the group before, or this group's first
-                // byte above 0x7F (the groups before were whole).
-                if (!otherUtf8)
-                    firstHigh = carry != 0 ? group - 1
-                                           : group + static_cast<unsigned>(std::countr_zero(high));
-                otherUtf8 = true;
-                lastHigh = group + 31 - static_cast<unsigned>(std::countl_zero(high));
-            }
-            carry = lead >> 31;
-        } else if (carry != 0) {
-            // A lead ended the group before and no continuation follows.
-            if (!otherUtf8)
-                firstHigh = group - 1;
-            otherUtf8 = true;
-            lastHigh = group - 1;
-            carry = 0;
-        }
+        utf8.take(v0, v1, before, first, group);
         // Room for a cell per delimiter and the last one.
         if (m_cells.size() - count < 33) {
             growCells();
@@ -705,7 +726,7 @@ bool CsvReader::readPlainRecord()
         }
         // The cells the group's delimiters end.
         const std::uint32_t delimiters =
-            bits(_mm_cmpeq_epi8(v0, d), _mm_cmpeq_epi8(v1, d)) & before;
+            groupBits(_mm_cmpeq_epi8(v0, d), _mm_cmpeq_epi8(v1, d)) & before;
         for (std::uint32_t rest = delimiters; rest != 0; rest &= rest - 1) {
             const std::size_t at = group + static_cast<unsigned>(std::countr_zero(rest));
             cells[count++] = std::string_view(b + cell, at - cell);
@@ -715,7 +736,7 @@ bool CsvReader::readPlainRecord()
             const std::size_t lineFeed = group + static_cast<unsigned>(std::countr_zero(lineFeeds));
             if (lineFeed == m_end)
                 return false; // the sentinel: the record goes on past the block
-            if (otherUtf8 && !wellFormedUtf8(b + firstHigh, b + lastHigh))
+            if (!utf8.wellFormed(b))
                 return false;
             // The record is not blank: its LF comes after its first byte.
             const std::size_t lineEnd = b[lineFeed - 1] == '\r' ? 2 : 1;
