@@ -81,8 +81,10 @@ int writeFloorSheets(const FloorSheetsOptions& options, const SheetMaker& make,
         return 2;
     };
     const auto cannotOpen = [&](const FileError& error) {
-        return refuse(messageText(options.messages, MessageId::CannotOpen,
-                                  {"'" + floorName + "'", fileFaultText(options.messages, error)}));
+        const std::string file = "'" + floorName + "'";
+        return refuse(
+            messageText(options.messages, MessageId::CannotOpen,
+                        {{"file", file}, {"reason", fileFaultText(options.messages, error)}}));
     };
     // The floor: an ordinary file (a FIFO would hold the run for ever), and
     // no sheet, which the other commands take.
@@ -126,7 +128,7 @@ int writeFloorSheets(const FloorSheetsOptions& options, const SheetMaker& make,
         return cannotOpen(error);
     } catch (const CsvError& error) {
         return refuse(messageText(options.messages, MessageId::NotReadableCsv,
-                                  {csvFaultText(options.messages, error)}));
+                                  {{"fault", csvFaultText(options.messages, error)}}));
     } catch (const FloorError& error) {
         return refuse(floorFaultText(options.messages, error));
     }

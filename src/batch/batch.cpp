@@ -202,8 +202,8 @@ QString rowName(std::optional<std::string_view> slab, std::optional<std::string_
         if (cell && !cell->empty())
             parts << QString::fromUtf8(cell->data(), static_cast<qsizetype>(cell->size()));
     if (parts.isEmpty())
-        return (language == Language::English ? QStringLiteral("row %1") : QStringLiteral("ред %1"))
-            .arg(row);
+        return QString::fromStdString(
+            messageText(language, MessageId::ReportRowName, {{"row", std::to_string(row)}}));
     return parts.join(QLatin1Char('-'));
 }
 
@@ -216,14 +216,16 @@ std::string notesOf(RowPage& page, const std::string& error, std::string_view se
 
 // What the window's error box would show for a check that stops, or a check
 // name the page has none of.
-std::string runCheck(RowPage& page, std::string_view variant)
+std::string runCheck(RowPage& page, std::string_view variant, Language language)
 {
     try {
         page.check(variant);
     } catch (const FloatError& error) {
         return errorBoxText(error.what());
     } catch (const std::invalid_argument&) {
-        return "'" + std::string(variant) + "' is not a check of page " + std::string(page.name());
+        const std::string check = "'" + std::string(variant) + "'";
+        return messageText(language, MessageId::NotACheckOfPage,
+                           {{"check", check}, {"page", page.name()}});
     }
     return {};
 }
@@ -245,8 +247,8 @@ std::string sheetRow(RowPage& page, const Options& options, const Input& input,
     }
     marks = {record.slab, record.column, record.object};
     if (record.page != page.name())
-        return input.name + ": a sheet of page " + record.page + ", not " +
-               std::string(page.name());
+        return messageText(options.language, MessageId::SheetOfOtherPage,
+                           {{"input", input.name}, {"page", record.page}, {"run", page.name()}});
     convertRecord(record, options.separator);
     // A sheet of the window's other language gives the row of this run's.
     translateRecord(record, options.language);
@@ -264,8 +266,8 @@ std::string sheetRow(RowPage& page, const Options& options, const Input& input,
     // Saved with results that did not belong to its inputs: its texts as
     // recorded, no check, and the row says so.
     if (record.check == RecordCheck::Stale)
-        return "the sheet was saved with stale results";
-    return runCheck(page, recordCheckName(record.check));
+        return messageText(options.language, MessageId::StaleSheet);
+    return runCheck(page, recordCheckName(record.check), options.language);
 }
 
 // A CSV row: a `check` cell decides the check (FloorPage::read, which leaves
@@ -274,7 +276,7 @@ std::string sheetRow(RowPage& page, const Options& options, const Input& input,
 // (the caller empties it for each input): the mapped ones are all written
 // here.
 std::string csvRow(RowPage& page, const FloorPage& columns, std::span<const std::string_view> cells,
-                   RowViews& byField)
+                   RowViews& byField, Language language)
 {
     const std::string_view variant = columns.read(cells, byField);
     if (variant.empty())
@@ -286,7 +288,304 @@ std::string csvRow(RowPage& page, const FloorPage& columns, std::span<const std:
     } catch (const FloatError& error) {
         return errorBoxText(error.what());
     }
-    return runCheck(page, variant);
+    return runCheck(page, variant, language);
+}
+
+// A report takes the place of what has its name: never of a device, a
+// directory, a FIFO or an input, which are refused before any work. Standard
+// input counts as the file it reads, when it is the process's own. Whether
+// the run is refused (the reason is told).
+bool reportRefused(const Options& options, std::span<const Input> inputs, std::ostream& errors)
+{
+    if (options.report.empty())
+        return false;
+    std::vector<FileId> read;
+    for (const Input& input : inputs) {
+        const std::optional<FileId> id =
+            input.standard ? (input.standard == &std::cin ? fileIdOf(STDIN_FILENO) : std::nullopt)
+                           : fileIdOf(input.name);
+        if (id)
+            read.push_back(*id);
+    }
+    const std::string fault = outputPathFault(options.report, read);
+    if (fault.empty())
+        return false;
+    errors << "slabpunch-batch: "
+           << messageText(options.language, MessageId::ReportFault,
+                          {{"file", quoted(options.report)}, {"fault", fault}})
+           << '\n';
+    return true;
+}
+
+// What the beginnings of the inputs decide of the output.
+struct Survey {
+    bool marks = false;   // the columns slab, column and object
+    char delimiter = ';'; // the first CSV input's
+};
+
+// The output's columns and delimiter from the beginnings of all the inputs,
+// each let go of before the next is opened. `current` names the input read.
+Survey surveyInputs(const RowPage& page, std::span<Input> inputs, const Input*& current)
+{
+    Survey found;
+    std::optional<char> delimiter;
+    for (Input& input : inputs) {
+        current = &input;
+        survey(input, page);
+        found.marks = found.marks || input.sheet || input.header->hasMarks();
+        if (!input.sheet && !delimiter)
+            delimiter = input.reader->delimiter();
+        input.close();
+    }
+    current = nullptr;
+    found.delimiter = delimiter.value_or(';');
+    return found;
+}
+
+// A row's marks: views into its cells, or into a sheet's own marks.
+struct RowMarks {
+    std::array<std::string_view, 3> cells; // slab, column, object
+    std::array<std::string, 3> sheet;
+    bool haveSlab = false;
+    bool haveColumn = false;
+};
+
+// The floor report of a run that writes one: each row's steps and summary
+// line go to its spool as the row is done. Stays where it is made: the
+// trace writes into its section.
+class ReportRun {
+public:
+    ReportRun() = default;
+    ReportRun(const ReportRun&) = delete;
+    ReportRun& operator=(const ReportRun&) = delete;
+
+    void start(const RowPage& page)
+    {
+        m_rowReport = report::makeRowReport(page);
+        // No room for the rows' spool: as when it fills, the CSV goes on
+        // and the report's failure is told after it.
+        if (m_rowReport) {
+            try {
+                m_floor = std::make_unique<report::FloorReport>(m_rowReport->layout());
+            } catch (const std::runtime_error& failure) {
+                m_failure = failure.what();
+            }
+        }
+        m_date = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
+        m_program = report::programNameAndVersion();
+        if (m_floor)
+            m_trace.emplace(m_section);
+    }
+
+    // The row's steps, made once, emptied for each row, so that a run
+    // without a report pays nothing for them.
+    void beginRow(RowPage& page)
+    {
+        if (!m_floor)
+            return;
+        m_section = report::Section();
+        page.setTrace(&*m_trace);
+    }
+
+    void addRow(RowPage& page, const RowMarks& marks, long long row, const RowViews& byField,
+                const std::string& error, const Options& options);
+
+    // The exit status after the CSV is written: the report written, or why not.
+    int finish(const Options& options, std::ostream& errors);
+
+private:
+    std::unique_ptr<report::RowReport> m_rowReport;
+    std::unique_ptr<report::FloorReport> m_floor;
+    std::string m_failure;
+    QString m_date, m_program;
+    report::Section m_section;
+    std::optional<report::SectionTrace> m_trace;
+};
+
+void ReportRun::addRow(RowPage& page, const RowMarks& marks, long long row, const RowViews& byField,
+                       const std::string& error, const Options& options)
+{
+    if (!m_floor)
+        return;
+    page.setTrace(nullptr);
+    const auto mark = [](bool have, std::string_view text) {
+        return have ? std::optional<std::string_view>(text) : std::nullopt;
+    };
+    const std::optional<std::string_view> slab = mark(marks.haveSlab, marks.cells[0]);
+    const std::optional<std::string_view> column = mark(marks.haveColumn, marks.cells[1]);
+    report::SummaryLine line;
+    m_rowReport->row(m_section, line, rowName(slab, column, row, options.language), byField,
+                     QString::fromStdString(error), options.separator);
+    m_section.slab =
+        slab ? QString::fromUtf8(slab->data(), static_cast<qsizetype>(slab->size())) : QString();
+    m_section.column =
+        column ? QString::fromUtf8(column->data(), static_cast<qsizetype>(column->size()))
+               : QString();
+    if (!slab && !column)
+        m_section.row = QString::number(row);
+    m_section.date = m_date;
+    m_section.program = m_program;
+    try {
+        m_floor->add(line, m_section);
+    } catch (const std::runtime_error& failure) {
+        // No room for the rows' spool: the CSV goes on, the report's
+        // failure is told after it.
+        m_failure = failure.what();
+        m_floor.reset();
+    }
+}
+
+int ReportRun::finish(const Options& options, std::ostream& errors)
+{
+    if (!m_failure.empty()) {
+        errors << "slabpunch-batch: " << m_failure << '\n';
+        return 1;
+    }
+    if (!m_floor)
+        return 0;
+    try {
+        m_floor->write(QString::fromStdString(options.report), m_rowReport->layout().title);
+    } catch (const std::bad_alloc&) {
+        throw;
+    } catch (const std::exception& failure) {
+        errors << "slabpunch-batch: " << failure.what() << '\n';
+        return 1;
+    }
+    return 0;
+}
+
+// The CSV output: its header, then a line for each row, written in blocks.
+// The output row points into the page's texts: nothing is copied between
+// the check and the CSV text.
+class RowOutput {
+public:
+    RowOutput(RowPage& page, const Options& options, bool marks, char delimiter, std::ostream& out)
+        : m_page(page), m_options(options), m_marks(marks), m_out(out), m_output(delimiter)
+    {
+        const auto fields = page.fields();
+        for (const FieldInfo& field : fields)
+            if (!field.name.empty())
+                m_cells.emplace_back(field.name);
+        if (marks)
+            m_cells.insert(m_cells.end(), {"slab", "column", "object"});
+        m_cells.emplace_back("messages");
+        m_cells.emplace_back("error");
+        if (options.notes)
+            m_cells.emplace_back("notes");
+        m_output.append(m_cells);
+        // The fields the output shows, in its order.
+        for (std::size_t f = 0; f < fields.size(); ++f)
+            if (!fields[f].name.empty())
+                m_shown.push_back(f);
+    }
+
+    void write(const RowMarks& marks, const std::string& error)
+    {
+        m_page.texts(m_shown, m_cells.data());
+        std::size_t cell = m_shown.size();
+        if (m_marks)
+            for (const std::string_view mark : marks.cells)
+                m_cells[cell++] = mark;
+        m_cells[cell++] = m_page.messages();
+        m_cells[cell++] = error;
+        if (m_options.notes) {
+            m_notes = notesOf(m_page, error, m_options.separator);
+            m_cells[cell] = m_notes;
+        }
+        m_output.append(m_cells);
+        if (m_output.text().size() >= kOutputBlockSize) {
+            writeOutput(m_out, m_output.text(), m_options.terminal);
+            m_output.clear();
+        }
+    }
+
+    // The last block, and the stream flushed.
+    void finish()
+    {
+        writeOutput(m_out, m_output.text(), m_options.terminal);
+        flushOutput(m_out);
+    }
+
+private:
+    RowPage& m_page;
+    const Options& m_options;
+    const bool m_marks;
+    std::ostream& m_out;
+    std::vector<std::string_view> m_cells;
+    std::vector<std::size_t> m_shown;
+    CsvWriter m_output;
+    std::string m_notes;
+};
+
+// The rows of a run's inputs, each checked on the page, then written to the
+// report and the output.
+class RowRun {
+public:
+    RowRun(RowPage& page, const Options& options, ReportRun& report, RowOutput& output)
+        : m_page(page), m_options(options), m_report(report), m_output(output),
+          m_byField(page.fields().size())
+    {
+    }
+
+    void sheet(const Input& input)
+    {
+        m_marks.sheet = {};
+        beginRow();
+        SheetRecord record;
+        const std::string error =
+            sheetRow(m_page, m_options, input, m_marks.sheet, record, m_byField);
+        std::copy(m_marks.sheet.begin(), m_marks.sheet.end(), m_marks.cells.begin());
+        m_marks.haveSlab = m_marks.haveColumn = !m_marks.cells[0].empty();
+        emitRow(error);
+    }
+
+    void csv(Input& input);
+
+private:
+    void beginRow()
+    {
+        ++m_row;
+        m_report.beginRow(m_page);
+    }
+    void emitRow(const std::string& error)
+    {
+        m_report.addRow(m_page, m_marks, m_row, m_byField, error, m_options);
+        m_output.write(m_marks, error);
+    }
+
+    RowPage& m_page;
+    const Options& m_options;
+    ReportRun& m_report;
+    RowOutput& m_output;
+    RowViews m_byField;
+    RowMarks m_marks;
+    long long m_row = 0;
+};
+
+void RowRun::csv(Input& input)
+{
+    const FloorHeader& header = *input.header;
+    std::fill(m_byField.begin(), m_byField.end(), std::nullopt);
+    m_marks.haveSlab = header.column(FloorColumn::Slab) >= 0;
+    m_marks.haveColumn = header.column(FloorColumn::Column) >= 0;
+    constexpr FloorColumn kMarks[] = {FloorColumn::Slab, FloorColumn::Column, FloorColumn::Object};
+    std::span<const std::string_view> cells;
+    while (input.reader->next(cells)) {
+        std::string error;
+        m_marks.cells = {};
+        beginRow();
+        if (cells.size() != header.size()) {
+            std::fill(m_byField.begin(), m_byField.end(), std::nullopt);
+            m_page.start();
+            error = "the row on line " + std::to_string(input.reader->lineNumber()) + " " +
+                    cellCountFault(cells.size(), header.size());
+        } else {
+            for (std::size_t m = 0; m < m_marks.cells.size(); ++m)
+                m_marks.cells[m] = header.cell(kMarks[m], cells).value_or(std::string_view());
+            error = csvRow(m_page, *input.columns, cells, m_byField, m_options.language);
+        }
+        emitRow(error);
+    }
 }
 
 // The whole run over its inputs; the exit status.
@@ -294,234 +593,50 @@ int runInputs(RowPage& page, const Options& options, std::span<Input> inputs, st
               std::ostream& errors)
 {
     // With several inputs a message names the one it is about.
-    const auto about = [&](const Input& input) {
-        return inputs.size() > 1 ? visibleText(input.name) + ": " : std::string();
+    const auto about = [&](const Input* input) {
+        return input && inputs.size() > 1 ? visibleText(input->name) + ": " : std::string();
     };
     const Input* current = nullptr;
     try {
-        // A report takes the place of what has its name: never of a device,
-        // a directory, a FIFO or an input, which are refused before any
-        // work. Standard input counts as the file it reads, when it is the
-        // process's own.
-        if (!options.report.empty()) {
-            std::vector<FileId> read;
-            for (const Input& input : inputs) {
-                const std::optional<FileId> id =
-                    input.standard
-                        ? (input.standard == &std::cin ? fileIdOf(STDIN_FILENO) : std::nullopt)
-                        : fileIdOf(input.name);
-                if (id)
-                    read.push_back(*id);
-            }
-            if (const std::string fault = outputPathFault(options.report, read); !fault.empty()) {
-                errors << "slabpunch-batch: "
-                       << messageText(options.language, MessageId::ReportFault,
-                                      {quoted(options.report), fault})
-                       << '\n';
-                return 2;
-            }
-        }
-
-        // The output's columns and delimiter from the beginnings of all the
-        // inputs, each let go of before the next is opened.
-        bool marks = false;
-        std::optional<char> delimiter;
-        for (Input& input : inputs) {
-            current = &input;
-            survey(input, page);
-            marks = marks || input.sheet || input.header->hasMarks();
-            if (!input.sheet && !delimiter)
-                delimiter = input.reader->delimiter();
-            input.close();
-        }
-        current = nullptr;
-        const char outputDelimiter = delimiter.value_or(';');
-        const auto fields = page.fields();
-
-        std::unique_ptr<report::RowReport> rowReport;
-        std::unique_ptr<report::FloorReport> floor;
-        std::string reportFailure;
-        QString date, program;
-        if (!options.report.empty()) {
-            rowReport = report::makeRowReport(page);
-            // No room for the rows' spool: as when it fills, the CSV goes on
-            // and the report's failure is told after it.
-            if (rowReport) {
-                try {
-                    floor = std::make_unique<report::FloorReport>(rowReport->layout());
-                } catch (const std::runtime_error& failure) {
-                    reportFailure = failure.what();
-                }
-            }
-            date = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
-            program = report::programNameAndVersion();
-        }
-        long long row = 0;
-
-        // The output row points into the page's texts: nothing is copied
-        // between the check and the CSV text.
-        std::vector<std::string_view> outputCells;
-        for (const FieldInfo& field : fields)
-            if (!field.name.empty())
-                outputCells.emplace_back(field.name);
-        if (marks)
-            outputCells.insert(outputCells.end(), {"slab", "column", "object"});
-        outputCells.emplace_back("messages");
-        outputCells.emplace_back("error");
-        if (options.notes)
-            outputCells.emplace_back("notes");
-
-        CsvWriter output(outputDelimiter);
-        output.append(outputCells);
-        std::string notes;
-
-        // The fields the output shows, in its order.
-        std::vector<std::size_t> shownFields;
-        for (std::size_t f = 0; f < fields.size(); ++f)
-            if (!fields[f].name.empty())
-                shownFields.push_back(f);
-
-        std::span<const std::string_view> cells;
-        RowViews byField(fields.size());
-        // The row's marks: views into its cells, or into a sheet's marks.
-        std::array<std::string_view, 3> rowMarks;
-        std::array<std::string, 3> sheetMarks;
-        bool haveSlab = false, haveColumn = false;
-        // The row's steps, when a report is written; made once, emptied for
-        // each row, so that a run without a report pays nothing for them.
-        report::Section section;
-        std::optional<report::SectionTrace> trace;
-        if (floor)
-            trace.emplace(section);
-        const auto beginRow = [&] {
-            ++row;
-            if (floor) {
-                section = report::Section();
-                page.setTrace(&*trace);
-            }
-        };
-        const auto emitRow = [&](const std::string& error) {
-            if (floor) {
-                page.setTrace(nullptr);
-                const auto mark = [&](bool have, std::string_view text) {
-                    return have ? std::optional<std::string_view>(text) : std::nullopt;
-                };
-                const std::optional<std::string_view> slab = mark(haveSlab, rowMarks[0]);
-                const std::optional<std::string_view> column = mark(haveColumn, rowMarks[1]);
-                report::SummaryLine line;
-                rowReport->row(section, line, rowName(slab, column, row, options.language), byField,
-                               QString::fromStdString(error), options.separator);
-                section.slab =
-                    slab ? QString::fromUtf8(slab->data(), static_cast<qsizetype>(slab->size()))
-                         : QString();
-                section.column = column ? QString::fromUtf8(column->data(),
-                                                            static_cast<qsizetype>(column->size()))
-                                        : QString();
-                if (!slab && !column)
-                    section.row = QString::number(row);
-                section.date = date;
-                section.program = program;
-                try {
-                    floor->add(line, section);
-                } catch (const std::runtime_error& failure) {
-                    // No room for the rows' spool: the CSV goes on, the
-                    // report's failure is told after it.
-                    reportFailure = failure.what();
-                    floor.reset();
-                }
-            }
-            page.texts(shownFields, outputCells.data());
-            std::size_t cell = shownFields.size();
-            if (marks)
-                for (const std::string_view mark : rowMarks)
-                    outputCells[cell++] = mark;
-            outputCells[cell++] = page.messages();
-            outputCells[cell++] = error;
-            if (options.notes) {
-                notes = notesOf(page, error, options.separator);
-                outputCells[cell] = notes;
-            }
-            output.append(outputCells);
-            if (output.text().size() >= kOutputBlockSize) {
-                writeOutput(out, output.text(), options.terminal);
-                output.clear();
-            }
-        };
-
+        if (reportRefused(options, inputs, errors))
+            return 2;
+        const Survey survey = surveyInputs(page, inputs, current);
+        ReportRun report;
+        if (!options.report.empty())
+            report.start(page);
+        RowOutput output(page, options, survey.marks, survey.delimiter, out);
+        RowRun rows(page, options, report, output);
         for (Input& input : inputs) {
             current = &input;
             open(input, page);
-            if (input.sheet) {
-                sheetMarks = {};
-                beginRow();
-                SheetRecord record;
-                const std::string error =
-                    sheetRow(page, options, input, sheetMarks, record, byField);
-                std::copy(sheetMarks.begin(), sheetMarks.end(), rowMarks.begin());
-                haveSlab = haveColumn = !rowMarks[0].empty();
-                emitRow(error);
-                input.close();
-                continue;
-            }
-            const FloorHeader& header = *input.header;
-            std::fill(byField.begin(), byField.end(), std::nullopt);
-            haveSlab = header.column(FloorColumn::Slab) >= 0;
-            haveColumn = header.column(FloorColumn::Column) >= 0;
-            constexpr FloorColumn kMarks[] = {FloorColumn::Slab, FloorColumn::Column,
-                                              FloorColumn::Object};
-            while (input.reader->next(cells)) {
-                std::string error;
-                rowMarks = {};
-                beginRow();
-                if (cells.size() != header.size()) {
-                    std::fill(byField.begin(), byField.end(), std::nullopt);
-                    page.start();
-                    error = "the row on line " + std::to_string(input.reader->lineNumber()) + " " +
-                            cellCountFault(cells.size(), header.size());
-                } else {
-                    for (std::size_t m = 0; m < rowMarks.size(); ++m)
-                        rowMarks[m] = header.cell(kMarks[m], cells).value_or(std::string_view());
-                    error = csvRow(page, *input.columns, cells, byField);
-                }
-                emitRow(error);
-            }
+            if (input.sheet)
+                rows.sheet(input);
+            else
+                rows.csv(input);
             input.close();
         }
         current = nullptr;
-        writeOutput(out, output.text(), options.terminal);
-        flushOutput(out);
-        if (!reportFailure.empty()) {
-            errors << "slabpunch-batch: " << reportFailure << '\n';
-            return 1;
-        }
-        if (floor) {
-            try {
-                floor->write(QString::fromStdString(options.report), rowReport->layout().title);
-            } catch (const std::bad_alloc&) {
-                throw;
-            } catch (const std::exception& failure) {
-                errors << "slabpunch-batch: " << failure.what() << '\n';
-                return 1;
-            }
-        }
-        return 0;
+        output.finish();
+        return report.finish(options, errors);
     } catch (const OutputError& error) {
         errors << "slabpunch-batch: "
-               << messageText(options.language, MessageId::CannotWriteOutput, {error.what()})
+               << messageText(options.language, MessageId::CannotWriteOutput,
+                              {{"reason", error.what()}})
                << '\n';
         return 1;
     } catch (const OpenError& error) {
         errors << "slabpunch-batch: "
-               << messageText(options.language, MessageId::CannotOpen, {error.name, error.reason})
+               << messageText(options.language, MessageId::CannotOpen,
+                              {{"file", error.name}, {"reason", error.reason}})
                << '\n';
     } catch (const CsvError& error) {
-        errors << "slabpunch-batch: " << (current ? about(*current) : std::string())
+        errors << "slabpunch-batch: " << about(current)
                << messageText(options.language, MessageId::NotReadableCsv,
-                              {csvFaultText(options.language, error)})
+                              {{"fault", csvFaultText(options.language, error)}})
                << '\n';
     } catch (const FloorError& error) {
-        errors << "slabpunch-batch: " << (current ? about(*current) : std::string())
-               << floorFaultText(options.language, error) << '\n';
+        errors << "slabpunch-batch: " << about(current) << floorFaultText(options.language, error)
+               << '\n';
     }
     return 2;
 }

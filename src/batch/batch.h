@@ -49,7 +49,7 @@ inline constexpr const char* kOutOfMemory = "slabpunch-batch: out of memory\n";
 inline constexpr std::size_t kOutputBlockSize = std::size_t{1} << 20;
 
 // The command line (command_line.h):
-//   slabpunch-batch bds|ec2 [--decimal-separator C] [--language en|bg] [--notes]
+//   slabpunch-batch PAGE [--decimal-separator C] [--language en|bg] [--notes]
 //                   [--report FILE.pdf] [INPUT ...],
 // each INPUT a CSV file or a result sheet (one row from its record).
 // `localeSeparator` is the user's regional separator, used without the option.

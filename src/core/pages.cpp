@@ -23,11 +23,19 @@ std::unique_ptr<RowPage> makeRowPageOf(std::string_view separator, Language lang
         Description(), separator, language);
 }
 
+template <auto Description> bool hasCheckOf(std::string_view name)
+{
+    return Description().check(name) != nullptr;
+}
+
 // clang-format off
 const PageEntry kPages[] = {
-    {"bds",    "BG",      "BDS-",    bdsFields,    makeRowPageOf<bdsPage>},
-    {"ec2",    "EN",      "EC2-",    ec2Fields,    makeRowPageOf<ec2Page>},
-    {"en2023", "EN 2023", "EN2023-", en2023Fields, makeRowPageOf<en2023Page>},
+    {"bds",    "BG",      "BDS-",    bdsFields,    makeRowPageOf<bdsPage>,
+     hasCheckOf<bdsPage>,    false},
+    {"ec2",    "EN",      "EC2-",    ec2Fields,    makeRowPageOf<ec2Page>,
+     hasCheckOf<ec2Page>,    true},
+    {"en2023", "EN 2023", "EN2023-", en2023Fields, makeRowPageOf<en2023Page>,
+     hasCheckOf<en2023Page>, true},
 };
 // clang-format on
 

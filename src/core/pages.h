@@ -37,6 +37,12 @@ struct PageEntry {
     std::span<const FieldInfo> (*fields)();
     // A row page of this page with one decimal separator, in `language`.
     std::unique_ptr<RowPage> (*makeRowPage)(std::string_view separator, Language language);
+    // Whether the page's check has the variant `name` ("calculate",
+    // "typed-perimeter"): the checks a record or a floor row may name.
+    bool (*hasCheck)(std::string_view name);
+    // Whether the page's notes tell what EN 1992-1-1 asks beyond the page's
+    // check (the batch tool's --notes on the Eurocode pages).
+    bool codeNotes;
 };
 
 // Every page, in the window's order: "bds", "ec2", ...

@@ -3,7 +3,9 @@
 
 #include "command_lines.h"
 
+#include "catalogue.h"
 #include "floor_file.h"
+#include "pages.h"
 #include "record.h"
 #include "row_page.h"
 #include "utf8.h"
@@ -97,15 +99,16 @@ const Option* findOption(const Rules& rules, std::string_view argument,
 }
 
 // The help and usage texts stay English in both languages: they are the
-// reference of the options, whose names are English words.
+// reference of the options, whose names are English words. The pages fill
+// in from the registry (helpText): "{pageIds}" is every page's id, "bds|ec2|...".
 constexpr std::string_view kBatchHelp =
-    "usage: slabpunch-batch bds|ec2|en2023 [--decimal-separator C] [--language en|bg] [--notes]\n"
+    "usage: slabpunch-batch {pageIds} [--decimal-separator C] [--language en|bg] [--notes]\n"
     "                                  [--report FILE.pdf] [INPUT ...]\n"
-    "       slabpunch-batch bds|ec2|en2023 --fields [--language en|bg] [--decimal-separator C]\n"
+    "       slabpunch-batch {pageIds} --fields [--language en|bg] [--decimal-separator C]\n"
     "       slabpunch-batch --help | --version\n"
     "\n"
     "Checks a floor's columns from a CSV file with the window's arithmetic:\n"
-    "bds for page \"BG\", ec2 for page \"EN\", en2023 for page \"EN 2023\".\n"
+    "{pageTitles}.\n"
     "INPUT is a UTF-8 CSV file whose header names the page's fields (absent or\n"
     "\"-\": standard input), or a result sheet saved by the window, which gives\n"
     "one row from the record it carries. Optional columns: \"slab\", \"column\"\n"
@@ -121,7 +124,7 @@ constexpr std::string_view kBatchHelp =
     "                         and of the verdicts, as the window shows them\n"
     "                         (default: bg, Bulgarian)\n"
     "  --notes                a last column \"notes\" with what the page's\n"
-    "                         verdicts alone do not tell (on ec2 and en2023:\n"
+    "                         verdicts alone do not tell (on {notesPages}:\n"
     "                         what EN 1992-1-1 asks beyond the page's check),\n"
     "                         joined by \" | \" (empty when none)\n"
     "  --fields               list the page's fields (name, input or result, unit,\n"
@@ -138,7 +141,7 @@ constexpr std::string_view kBatchHelp =
 
 constexpr std::string_view kWindowUsage =
     "usage: slabpunch [--help] [--version] [--language en|bg] [FILE]\n"
-    "       slabpunch --sheets FLOOR.csv --folder DIR [--page bds|ec2|en2023] [--decimal-separator "
+    "       slabpunch --sheets FLOOR.csv --folder DIR [--page {pageIds}] [--decimal-separator "
     "C]\n";
 
 constexpr std::string_view kWindowHelp =
@@ -160,27 +163,58 @@ constexpr std::string_view kWindowHelp =
     "\n"
     "  --sheets FLOOR.csv  write the sheet of every row of a floor file, without a\n"
     "                      window, into --folder DIR under the automatic names;\n"
-    "                      --page bds|ec2|en2023 for a file without a page column,\n"
+    "                      --page {pageIds} for a file without a page column,\n"
     "                      --decimal-separator C as slabpunch-batch takes it\n"
     "Qt's own options (-platform NAME, -style NAME, ...) are accepted too.\n"
     "slabpunch-batch checks a whole floor from a CSV file.\n";
 
 constexpr std::string_view kSheetsUsage =
-    "usage: slabpunch --sheets FLOOR.csv --folder DIR [--page bds|ec2|en2023] "
+    "usage: slabpunch --sheets FLOOR.csv --folder DIR [--page {pageIds}] "
     "[--decimal-separator C]\n";
 
 constexpr std::string_view kBatchUsage =
-    "usage: slabpunch-batch bds|ec2|en2023 [--decimal-separator C] [--language en|bg] [--notes] "
+    "usage: slabpunch-batch {pageIds} [--decimal-separator C] [--language en|bg] [--notes] "
     "[--report FILE.pdf] [INPUT ...]\n";
+
+// `names` joined for a sentence: "a", "a and b", "a, b and c".
+std::string joinedWithAnd(const std::vector<std::string_view>& names)
+{
+    std::string joined;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (i > 0)
+            joined += i + 1 == names.size() ? " and " : ", ";
+        joined += names[i];
+    }
+    return joined;
+}
+
+// `text` with the registry's pages put in: "{pageIds}", "{pageTitles}"
+// ("bds for page \"BG\", ...") and "{notesPages}" (those whose notes tell
+// what EN 1992-1-1 asks, "ec2 and ...").
+std::string helpText(std::string_view text)
+{
+    std::string titles;
+    std::vector<std::string_view> withNotes;
+    for (const PageEntry& page : pages()) {
+        if (!titles.empty())
+            titles += ", ";
+        titles += std::string(page.id) + " for page \"" + std::string(page.title) + "\"";
+        if (page.codeNotes)
+            withNotes.push_back(page.id);
+    }
+    const std::string ids = pageIds("|");
+    const std::string notes = joinedWithAnd(withNotes);
+    return fillIn(text, {{"pageIds", ids}, {"pageTitles", titles}, {"notesPages", notes}});
+}
 
 std::string separatorMessage(Language language)
 {
-    return messageText(language, MessageId::SeparatorRule, {kSeparatorRule});
+    return messageText(language, MessageId::SeparatorRule, {{"rule", kSeparatorRule}});
 }
 
 bool isPage(std::string_view name)
 {
-    return !pageFieldsNamed(name).empty();
+    return findPage(name) != nullptr;
 }
 
 template <class Command> Reading<Command> usageError(std::string text)
@@ -195,7 +229,7 @@ std::optional<std::string> missingValue(const Token& token, Language language)
     if (!option.takesValue || token.value || !option.needs)
         return std::nullopt;
     return messageText(language, MessageId::NeedsValue,
-                       {option.name, messageText(language, *option.needs)});
+                       {{"option", option.name}, {"value", messageText(language, *option.needs)}});
 }
 
 // The language a --language names, none for any text but "en" and "bg".
@@ -212,11 +246,11 @@ std::string inQuotes(std::string_view argument)
 
 Reading<WindowCommand> readWindow(std::span<const Token> tokens, Language language)
 {
-    const auto say = [language](MessageId id, std::initializer_list<std::string_view> values = {}) {
+    const auto say = [language](MessageId id, std::initializer_list<Placeholder> values = {}) {
         return messageText(language, id, values);
     };
     const auto refuse = [](const std::string& why) {
-        return usageError<WindowCommand>("slabpunch: " + why + "\n" + std::string(kWindowUsage));
+        return usageError<WindowCommand>("slabpunch: " + why + "\n" + helpText(kWindowUsage));
     };
     WindowCommand command;
     for (const Token& token : tokens) {
@@ -229,10 +263,10 @@ Reading<WindowCommand> readWindow(std::span<const Token> tokens, Language langua
             command.file = argument;
             break;
         case Token::Kind::Unknown:
-            return refuse(say(MessageId::UnknownOption, {inQuotes(argument)}));
+            return refuse(say(MessageId::UnknownOption, {{"option", inQuotes(argument)}}));
         case Token::Kind::Option:
             if (!(token.option->modes & kWindow))
-                return refuse(say(MessageId::UnknownOption, {inQuotes(argument)}));
+                return refuse(say(MessageId::UnknownOption, {{"option", inQuotes(argument)}}));
             if (const std::optional<std::string> fault = missingValue(token, language))
                 return refuse(*fault);
             if (token.option->id == OptionId::Language) {
@@ -248,17 +282,18 @@ Reading<WindowCommand> readWindow(std::span<const Token> tokens, Language langua
 
 Reading<WindowCommand> readSheets(std::span<const Token> tokens, Language language)
 {
-    const auto say = [language](MessageId id, std::initializer_list<std::string_view> values = {}) {
+    const auto say = [language](MessageId id, std::initializer_list<Placeholder> values = {}) {
         return messageText(language, id, values);
     };
     const auto refuse = [](const std::string& why) {
-        return usageError<WindowCommand>("slabpunch: " + why + "\n" + std::string(kSheetsUsage));
+        return usageError<WindowCommand>("slabpunch: " + why + "\n" + helpText(kSheetsUsage));
     };
     WindowCommand command;
     command.sheets = true;
     for (const Token& token : tokens) {
         if (token.kind != Token::Kind::Option || !(token.option->modes & kSheets))
-            return refuse(say(MessageId::UnexpectedArgument, {inQuotes(token.argument)}));
+            return refuse(
+                say(MessageId::UnexpectedArgument, {{"argument", inQuotes(token.argument)}}));
         if (const std::optional<std::string> fault = missingValue(token, language))
             return refuse(*fault);
         const std::string value(token.value.value_or(std::string_view()));
@@ -267,7 +302,7 @@ Reading<WindowCommand> readSheets(std::span<const Token> tokens, Language langua
         case OptionId::Folder: command.folder = value; break;
         case OptionId::Page:
             if (!isPage(value))
-                return refuse(say(MessageId::UnknownPage, {inQuotes(value)}));
+                return refuse(say(MessageId::UnknownPage, {{"page", inQuotes(value)}}));
             command.page = value;
             break;
         case OptionId::DecimalSeparator:
@@ -285,7 +320,8 @@ Reading<WindowCommand> readSheets(std::span<const Token> tokens, Language langua
         }
     }
     if (command.floor.empty())
-        return refuse(say(MessageId::NeedsValue, {"--sheets", say(MessageId::NeedsFloorFile)}));
+        return refuse(say(MessageId::NeedsValue,
+                          {{"option", "--sheets"}, {"value", say(MessageId::NeedsFloorFile)}}));
     if (command.folder.empty())
         return refuse(say(MessageId::SheetsNeedsFolder));
     return {std::move(command), {}};
@@ -339,8 +375,7 @@ std::optional<std::string> informationText(Program program,
             continue;
         const bool batch = program == Program::Batch;
         if (token.option->id == OptionId::Help)
-            return batch ? std::string(kBatchHelp)
-                         : std::string(kWindowUsage) + std::string(kWindowHelp);
+            return batch ? helpText(kBatchHelp) : helpText(kWindowUsage) + helpText(kWindowHelp);
         if (token.option->id == OptionId::Version)
             return std::string(batch ? "slabpunch-batch " : "slabpunch ") + versionText + "\n";
     }
@@ -351,18 +386,17 @@ Reading<BatchCommand> readBatchCommandLine(std::span<const std::string_view> arg
                                            std::string_view localeSeparator)
 {
     const auto refuse = [](const std::string& why) {
-        return usageError<BatchCommand>("slabpunch-batch: " + why + "\n" +
-                                        std::string(kBatchUsage));
+        return usageError<BatchCommand>("slabpunch-batch: " + why + "\n" + helpText(kBatchUsage));
     };
     const Language language = messageLanguage(arguments);
-    const auto say = [language](MessageId id, std::initializer_list<std::string_view> values = {}) {
+    const auto say = [language](MessageId id, std::initializer_list<Placeholder> values = {}) {
         return messageText(language, id, values);
     };
     if (arguments.empty())
-        return usageError<BatchCommand>(std::string(kBatchUsage));
+        return usageError<BatchCommand>(helpText(kBatchUsage));
     const std::vector<Token> tokens = tokenize(Program::Batch, arguments);
     if (tokens.front().kind != Token::Kind::Positional || !isPage(arguments.front()))
-        return refuse(say(MessageId::UnknownPage, {quoted(arguments.front())}));
+        return refuse(say(MessageId::UnknownPage, {{"page", quoted(arguments.front())}}));
 
     BatchCommand command;
     command.page = arguments.front();
@@ -373,7 +407,8 @@ Reading<BatchCommand> readBatchCommandLine(std::span<const std::string_view> arg
             continue;
         }
         if (token.kind != Token::Kind::Option)
-            return refuse(say(MessageId::UnexpectedArgument, {quoted(token.argument)}));
+            return refuse(
+                say(MessageId::UnexpectedArgument, {{"argument", quoted(token.argument)}}));
         if (const std::optional<std::string> fault = missingValue(token, language))
             return refuse(*fault);
         const std::string_view value = token.value.value_or(std::string_view());
@@ -391,7 +426,8 @@ Reading<BatchCommand> readBatchCommandLine(std::span<const std::string_view> arg
         case OptionId::Report:
             if (value.empty())
                 return refuse(
-                    say(MessageId::NeedsValue, {"--report", say(MessageId::NeedsFileName)}));
+                    say(MessageId::NeedsValue,
+                        {{"option", "--report"}, {"value", say(MessageId::NeedsFileName)}}));
             command.report = value;
             break;
         default: break; // --help and --version are answered before
@@ -405,7 +441,7 @@ Reading<BatchCommand> readBatchCommandLine(std::span<const std::string_view> arg
     if (command.fields) {
         const auto page = makeRowPage(command.page, ".");
         if (!page || page->meanings().empty())
-            return refuse(say(MessageId::UnknownPage, {quoted(command.page)}));
+            return refuse(say(MessageId::UnknownPage, {{"page", quoted(command.page)}}));
     }
     if (command.inputs.empty())
         command.inputs.emplace_back("-");

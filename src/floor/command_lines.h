@@ -5,10 +5,10 @@
 
 // The command lines of both programs, read by one table of options and one
 // tokenizer:
-//   slabpunch-batch bds|ec2|en2023 [--decimal-separator C] [--language en|bg] [--notes]
+//   slabpunch-batch PAGE [--decimal-separator C] [--language en|bg] [--notes]
 //                   [--report FILE.pdf] [INPUT ...]
 //   slabpunch [--help] [--version] [--language en|bg] [FILE]
-//   slabpunch --sheets FLOOR.csv --folder DIR [--page bds|ec2|en2023] [--decimal-separator C]
+//   slabpunch --sheets FLOOR.csv --folder DIR [--page PAGE] [--decimal-separator C]
 //
 // The rules, the same in both:
 //   - An option that takes a value takes the next argument, whatever it is:
@@ -110,7 +110,7 @@ template <class Command> struct Reading {
 };
 
 struct BatchCommand {
-    std::string page;      // "bds", "ec2" or "en2023"
+    std::string page;      // a page of the registry (pages.h): "bds", "ec2", ...
     std::string separator; // the run's decimal separator
     Language language = Language::Bulgarian;
     bool notes = false;

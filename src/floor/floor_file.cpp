@@ -3,6 +3,7 @@
 
 #include "floor_file.h"
 
+#include "pages.h"
 #include "visible.h"
 
 #include <algorithm>
@@ -19,7 +20,6 @@ namespace {
 
 constexpr std::array<std::string_view, kFloorColumnCount> kFloorColumnNames = {
     "slab", "column", "object", "check", "page"};
-constexpr std::string_view kPages[] = {"bds", "ec2", "en2023"};
 constexpr std::size_t kQuotedCharacters = 60;
 
 // The floor column a header name is, if any; `page` only where the file may
@@ -80,16 +80,16 @@ FloorHeader::FloorHeader(std::span<const std::string> names, std::string_view pa
             continue;
         }
         bool known = false;
-        for (const std::string_view candidate : kPages)
-            if (eitherPage || candidate == page)
-                known = known || fieldNamed(pageFieldsNamed(candidate), name) >= 0;
+        for (const PageEntry& candidate : pages())
+            if (eitherPage || candidate.id == page)
+                known = known || fieldNamed(candidate.fields(), name) >= 0;
         if (known)
             continue;
         // A column of the other page: the likely slip is the page chosen.
         std::string otherPage;
-        for (const std::string_view other : kPages)
-            if (otherPage.empty() && fieldNamed(pageFieldsNamed(other), name) >= 0)
-                otherPage = other;
+        for (const PageEntry& other : pages())
+            if (otherPage.empty() && fieldNamed(other.fields(), name) >= 0)
+                otherPage = other.id;
         const std::string chooser = pageColumn ? "--page" : "slabpunch-batch";
         const std::string hint = otherPage.empty() ? std::string()
                                                    : " (a column of page " + otherPage + ": use " +
@@ -239,7 +239,7 @@ struct FloorRowReader::State {
         : reader(in), header(readFloorHeader(reader, page, true)), records(header, page, separator)
     {
         if (page.empty() && header.column(FloorColumn::Page) < 0)
-            throw FloorError("the floor file has no page column: give --page bds|ec2|en2023",
+            throw FloorError("the floor file has no page column: give --page " + pageIds("|"),
                              FloorError::Fault::NoPageColumn);
     }
 };
@@ -280,9 +280,9 @@ std::vector<FloorRow> readFloorRows(std::istream& in, std::string_view page,
 
 std::string floorSheetName(const SheetRecord& record)
 {
-    const std::string_view prefix = record.page == "ec2"      ? "EC2-"
-                                    : record.page == "en2023" ? "EN2023-"
-                                                              : "BDS-";
+    // A record of no known page is named as one of the first page.
+    const PageEntry* page = findPage(record.page);
+    const std::string_view prefix = (page ? *page : pages().front()).sheetPrefix;
     return std::string(prefix) + record.slab + "-" + record.column + ".jpg";
 }
 

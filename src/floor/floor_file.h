@@ -13,7 +13,7 @@
 //                 the perimeter Um is then read only for its own check.
 //                 Without it the page's rule holds: a non-empty Um selects
 //                 the typed perimeter on page "BG"
-//   page          "bds", "ec2" or "en2023": the row's page (slabpunch --sheets; the
+//   page          a page's id ("bds", "ec2", ...): the row's page (slabpunch --sheets; the
 //                 batch tool runs the one page of its command line)
 // A list cell names an item by its text, by its position where the list takes
 // one, or by its text in the other language (itemPositionOtherwise), so a
@@ -186,7 +186,7 @@ private:
 std::vector<FloorRow> readFloorRows(std::istream& in, std::string_view page,
                                     std::string_view separator);
 
-// The automatic name of a row's sheet: "BDS-", "EC2-" or "EN2023-", slab, "-", column,
+// The automatic name of a row's sheet: the page's prefix ("BDS-", "EC2-", ...), slab, "-", column,
 // ".jpg", as the window names a sheet of the same marks.
 std::string floorSheetName(const SheetRecord& record);
 

@@ -4,11 +4,13 @@
 #pragma once
 
 // The messages both programs write to standard error about their command
-// line and their files, in Bulgarian and in English: one table, so that a
-// message is worded once per language. The program's name before a message
+// line and their files, and the batch tool's row errors of its own, in
+// Bulgarian and in English: one catalogue, so that a message is worded once
+// per language. The program's name before a message
 // ("slabpunch-batch: ") is no part of it. The --help text stays English: it
 // is the reference of the options, which are English words themselves.
 
+#include "catalogue.h"
 #include "language.h"
 
 #include <initializer_list>
@@ -19,36 +21,37 @@
 namespace slabpunch {
 
 enum class MessageId {
-    UnknownOption,      // {1}: the option, quoted
-    UnexpectedArgument, // {1}: the argument, quoted
+    UnknownOption,      // {option}: the option, quoted
+    UnexpectedArgument, // {argument}: the argument, quoted
     OneFileAtMost,
     LanguageTakesEnOrBg,
-    NeedsValue,     // {1}: the option; {2}: what it needs (NeedsCharacter, ...)
+    NeedsValue,     // {option}: the option; {value}: what it needs (NeedsCharacter, ...)
     NeedsCharacter, // what --decimal-separator needs
     NeedsFileName,
     NeedsFloorFile,
     NeedsFolder,
-    NeedsPageName,
+    NeedsPageName, // every page's id: {pages}, all but the last; {lastPage}
     NeedsAValue,
     SheetsNeedsFolder,
-    UnknownPage,   // {1}: the page, quoted
-    SeparatorRule, // {1}: kSeparatorRule, which the record's faults say too
+    UnknownPage,   // {page}: the page, quoted
+    SeparatorRule, // {rule}: kSeparatorRule, which the record's faults say too
     FieldsTakeNothingElse,
     StandardInputOnce,
-    CannotOpen,        // {1}: the file, quoted; {2}: the reason
-    CannotWriteOutput, // {1}: the reason
-    ReportFault,       // {1}: the file, quoted; {2}: the fault
-    NotReadableCsv,    // {1}: what is wrong
-    UnknownColumn,     // {1}: the column, quoted
-    ColumnOfOtherPage, // {1}: the column, quoted; {2}: the page; {3}: how to choose it
-    NoPageColumn,
+    CannotOpen,        // {file}: the file, quoted; {reason}: the reason
+    CannotWriteOutput, // {reason}: the reason
+    ReportFault,       // {file}: the file, quoted; {fault}: the fault
+    NotReadableCsv,    // {fault}: what is wrong
+    UnknownColumn,     // {column}: the column, quoted
+    ColumnOfOtherPage, // {column}: the column, quoted; {page}: the page; {chooser}: how to choose
+                       // it
+    NoPageColumn,      // {pageIds}: the pages' ids joined by "|"
     SheetNotFloor,
     FileIsDirectory,
     FileIsFifo,
     FileIsDevice,
     FileIsSocket,
     FileIsNotOrdinary,
-    CsvAtLine, // {1}: the line; {2}: the fault
+    CsvAtLine, // {line}: the line; {fault}: the fault
     CsvCarriageReturnAlone,
     CsvNulByte,
     CsvQuoteInUnquotedCell,
@@ -56,14 +59,24 @@ enum class MessageId {
     CsvTextAfterClosingQuote,
     CsvInvalidUtf8,
     CsvCannotRead,
-    CsvLineTooLong, // {1}: the line
+    CsvLineTooLong, // {line}: the line
     CsvNoHeaderLine,
-    CsvColumnTwice, // {1}: the column, quoted
+    CsvColumnTwice,   // {column}: the column, quoted
+    ReportRowName,    // {row}: the row's number, for a row without slab and column
+    StaleSheet,       // a sheet saved with results that were not of its inputs
+    SheetOfOtherPage, // {input}: the input; {page}: the sheet's page; {run}: the run's page
+    NotACheckOfPage,  // {check}: the check, quoted; {page}: the page
+    Count
 };
 
-// The message `id` in `language`, "{1}", "{2}", ... replaced by `values`.
+// The message `id` in `language`, each "{name}" of `values` replaced by its
+// value. The pages of the registry (pages.h) fill in by themselves: "{pages}"
+// (every id but the last, joined by ", "), "{lastPage}" and "{pageIds}"
+// (joined by "|"), so that a new page is named in every message at once.
+//   (English, UnknownPage, {{"page", "'xyz'"}}) -> "unknown page 'xyz'"
+//   (English, NeedsPageName)                    -> "bds, ec2 or ..." (the last page)
 std::string messageText(Language language, MessageId id,
-                        std::initializer_list<std::string_view> values = {});
+                        std::initializer_list<Placeholder> values = {});
 
 class CsvError;
 class FloorError;

@@ -8,10 +8,8 @@
 #include "utf8.h"
 #include "visible.h"
 
-#include "bds.h"
 #include "check_texts.h"
-#include "ec2.h"
-#include "en2023_page.h"
+#include "pages.h"
 
 #include <algorithm>
 #include <array>
@@ -137,20 +135,20 @@ std::optional<RecordCheck> recordCheckOf(std::string_view name)
 std::optional<RecordCheck> recordCheckOf(std::string_view name, std::string_view page)
 {
     const std::optional<RecordCheck> check = recordCheckOf(name);
-    if (check == RecordCheck::TypedPerimeter && page != "bds")
+    // "calculate" and "typed-perimeter" are buttons of a page: a page that
+    // has no such variant has no such check.
+    if (check != RecordCheck::Calculate && check != RecordCheck::TypedPerimeter)
+        return check;
+    const PageEntry* entry = findPage(page);
+    if (!entry || !entry->hasCheck(name))
         return std::nullopt;
     return check;
 }
 
 std::span<const FieldInfo> pageFieldsNamed(std::string_view page)
 {
-    if (page == "bds")
-        return bdsFields();
-    if (page == "ec2")
-        return ec2Fields();
-    if (page == "en2023")
-        return en2023Fields();
-    return {};
+    const PageEntry* entry = findPage(page);
+    return entry ? entry->fields() : std::span<const FieldInfo>();
 }
 
 std::span<const std::string_view> slabMarks()
@@ -261,9 +259,11 @@ std::string recordSizeFault(const SheetRecord& record)
            std::to_string(kMaxRecordSize);
 }
 
-SheetRecord decodeRecord(std::string_view text)
+namespace {
+
+// The record's title line and version: where the text after it begins.
+std::size_t readTitleLine(std::string_view text)
 {
-    // The title line and the version.
     const std::string title = std::string(kRecordTitle) + ' ';
     if (!text.starts_with(title))
         fault(RecordFault::NotARecord, "the file holds no slabpunch record");
@@ -275,7 +275,7 @@ SheetRecord decodeRecord(std::string_view text)
         fault(RecordFault::Malformed,
               "the record's line " + std::to_string(line) + " is not readable: NUL byte");
     }
-    std::size_t at = title.size();
+    const std::size_t at = title.size();
     const std::size_t lineEnd = text.find('\n', at);
     if (lineEnd == std::string_view::npos)
         cutOff();
@@ -298,31 +298,25 @@ SheetRecord decodeRecord(std::string_view text)
         fault(RecordFault::NewerVersion, "the record is of version " + std::string(version) +
                                              ", newer than this program's " +
                                              std::to_string(kRecordVersion));
-    at = lineEnd + 1;
+    return lineEnd + 1;
+}
 
-    std::vector<std::string> header, row;
-    readHeaderAndRow(text.substr(at), header, row);
-    if (row.size() != header.size())
-        fault(RecordFault::Malformed, "the record's row has " + std::to_string(row.size()) +
-                                          " cells, its header " + std::to_string(header.size()));
+// The cell under `name` of a record's row; null where the header has none.
+const std::string* cellNamed(const std::vector<std::string>& header,
+                             const std::vector<std::string>& row, std::string_view name)
+{
+    for (std::size_t i = 0; i < header.size(); ++i)
+        if (header[i] == name)
+            return &row[i];
+    return nullptr;
+}
 
-    // The page decides which names are fields.
-    const auto cellOf = [&](std::string_view name) -> const std::string* {
-        for (std::size_t i = 0; i < header.size(); ++i)
-            if (header[i] == name)
-                return &row[i];
-        return nullptr;
-    };
-    SheetRecord record;
-    const std::string* page = cellOf(kPageColumn);
-    if (!page)
-        fault(RecordFault::Malformed, "the record names no page");
-    const auto fields = pageFieldsNamed(*page);
-    if (fields.empty())
-        fault(RecordFault::BadText, quotedText(*page) + " is not a page of the record");
-    record.page = *page;
+// The page's texts from the header's field columns into `record`, whose
+// page is read; every other name is the record's own or no field.
+void readFieldTexts(const std::vector<std::string>& header, std::vector<std::string>& row,
+                    std::span<const FieldInfo> fields, SheetRecord& record)
+{
     record.texts.assign(fields.size(), std::nullopt);
-
     constexpr std::array<std::string_view, 6> kOwnColumns = {
         kPageColumn, kCheckColumn, kSeparatorColumn, kSlabColumn, kColumnColumn, kObjectColumn};
     for (std::size_t c = 0; c < header.size(); ++c) {
@@ -340,7 +334,14 @@ SheetRecord decodeRecord(std::string_view text)
                   "the record names an unknown field " + quotedText(name));
         record.texts[static_cast<std::size_t>(field - fields.begin())] = std::move(row[c]);
     }
+}
 
+// The record's own cells after its fields: the check, the decimal separator
+// and the marks, each checked.
+void readOwnCells(const std::vector<std::string>& header, const std::vector<std::string>& row,
+                  SheetRecord& record)
+{
+    const auto cellOf = [&](std::string_view name) { return cellNamed(header, row, name); };
     const std::string* check = cellOf(kCheckColumn);
     const auto checkKind =
         recordCheckOf(check ? std::string_view(*check) : std::string_view(), record.page);
@@ -367,6 +368,30 @@ SheetRecord decodeRecord(std::string_view text)
         fault(RecordFault::BadText, quotedText(record.column) + " is not an item of column");
     const std::string* object = cellOf(kObjectColumn);
     record.object = object ? *object : std::string(kStartObject);
+}
+
+} // namespace
+
+SheetRecord decodeRecord(std::string_view text)
+{
+    const std::size_t at = readTitleLine(text);
+    std::vector<std::string> header, row;
+    readHeaderAndRow(text.substr(at), header, row);
+    if (row.size() != header.size())
+        fault(RecordFault::Malformed, "the record's row has " + std::to_string(row.size()) +
+                                          " cells, its header " + std::to_string(header.size()));
+
+    // The page decides which names are fields.
+    SheetRecord record;
+    const std::string* page = cellNamed(header, row, kPageColumn);
+    if (!page)
+        fault(RecordFault::Malformed, "the record names no page");
+    const auto fields = pageFieldsNamed(*page);
+    if (fields.empty())
+        fault(RecordFault::BadText, quotedText(*page) + " is not a page of the record");
+    record.page = *page;
+    readFieldTexts(header, row, fields, record);
+    readOwnCells(header, row, record);
     return record;
 }
 

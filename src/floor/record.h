@@ -56,12 +56,13 @@ enum class RecordCheck {
 std::string_view recordCheckName(RecordCheck check);
 // The check of a name; none for any other text.
 std::optional<RecordCheck> recordCheckOf(std::string_view name);
-// The same for a check of `page`: the typed perimeter is a button of page
-// "BG" only, so "typed-perimeter" names none on "ec2".
+// The same for a check of `page`: "calculate" and "typed-perimeter" name a
+// check only on a page of the registry whose check has that variant (the
+// typed perimeter is a button of page "BG" only, so it names none on "ec2").
 std::optional<RecordCheck> recordCheckOf(std::string_view name, std::string_view page);
 
-// The field table of the page a record names, "bds", "ec2" or
-// "en2023"; empty for any other.
+// The field table of the page a record names, by the registry (pages.h);
+// empty for a name that is no page.
 std::span<const FieldInfo> pageFieldsNamed(std::string_view page);
 
 // The slab marks of the command panel, the Cyrillic capitals "А" .. "Ф"
@@ -83,7 +84,7 @@ std::optional<std::string_view> slabMarkOf(std::string_view text);
 bool isUsableColumnMark(std::string_view text);
 
 struct SheetRecord {
-    std::string page; // "bds", "ec2" or "en2023"
+    std::string page; // a page's id in the registry: "bds", "ec2", ...
     RecordCheck check = RecordCheck::None;
     std::string separator; // the decimal separator the texts were written with
     std::string slab;      // a slab mark, without its tab

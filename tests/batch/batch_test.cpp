@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "batch.h"
+#include "catalogue.h"
 #include "csv.h"
+#include "pages.h"
 #include "row_page.h"
 #include "tool_run.h"
 
@@ -434,10 +436,44 @@ std::vector<std::vector<std::string>> tableCells(const std::string& table)
 }
 
 struct FieldsRun {
-    const char* page;
+    std::string page;
     const char* language;
     const char* separator;
 };
+
+// A few starting texts of each page as --fields shows them: "{.}" stands for
+// the run's decimal separator.
+struct StartingText {
+    std::string_view page;
+    std::string_view field;
+    std::string_view bulgarian;
+    std::string_view english;
+};
+
+constexpr StartingText kStartingTexts[] = {
+    {"bds", "Rbt", "0{.}09", "0{.}09"},
+    {"bds", "scheme", "Вътрешна", "Internal"},
+    {"bds", "Fb", "-", "-"},
+    {"ec2", "gamaf", "1{.}5", "1{.}5"},
+    {"ec2", "kind", "кобилици", "bent bars"},
+    {"ec2", "d", "-", "-"},
+    {"en2023", "gammaS", "1{.}15", "1{.}15"},
+    {"en2023", "betaSource", "таблица", "table"},
+    {"en2023", "kind", "щифтове", "studs"},
+    {"en2023", "dv", "-", "-"},
+};
+
+// Every page of the registry in both languages, each language under both
+// separators.
+std::vector<FieldsRun> fieldsRuns()
+{
+    std::vector<FieldsRun> runs;
+    for (const PageEntry& page : pages())
+        for (const char* language : {"en", "bg"})
+            for (const char* separator : {".", ","})
+                runs.push_back({std::string(page.id), language, separator});
+    return runs;
+}
 
 class FieldsTable : public testing::TestWithParam<FieldsRun> {};
 
@@ -478,16 +514,16 @@ TEST_P(FieldsTable, ListsEveryFieldInTheRunsLanguage)
     std::map<std::string, std::string> start;
     for (std::size_t l = 1; l < lines.size(); ++l)
         start[lines[l][0]] = lines[l][3];
-    const std::string point = std::string_view(c.separator) == "." ? "." : ",";
-    if (std::string_view(c.page) == "bds") {
-        EXPECT_EQ(start["Rbt"], "0" + point + "09");
-        EXPECT_EQ(start["scheme"], english ? "Internal" : "Вътрешна");
-        EXPECT_EQ(start["Fb"], "-");
-    } else {
-        EXPECT_EQ(start["gamaf"], "1" + point + "5");
-        EXPECT_EQ(start["kind"], english ? "bent bars" : "кобилици");
-        EXPECT_EQ(start["d"], "-");
+    int described = 0;
+    for (const StartingText& text : kStartingTexts) {
+        if (text.page != c.page)
+            continue;
+        ++described;
+        const std::string expected =
+            fillIn(english ? text.english : text.bulgarian, {{".", c.separator}});
+        EXPECT_EQ(start[std::string(text.field)], expected) << text.field;
     }
+    EXPECT_GE(described, 3) << "no starting texts written down for page " << c.page;
 
     // Aligned: each column starts at the same place on every line (counted
     // in characters, not bytes).
@@ -505,11 +541,9 @@ TEST_P(FieldsTable, ListsEveryFieldInTheRunsLanguage)
               static_cast<std::ptrdiff_t>(meaningColumn.size()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Runs, FieldsTable,
-                         testing::Values(FieldsRun{"bds", "en", "."}, FieldsRun{"bds", "bg", ","},
-                                         FieldsRun{"ec2", "en", ","}, FieldsRun{"ec2", "bg", "."}),
+INSTANTIATE_TEST_SUITE_P(Runs, FieldsTable, testing::ValuesIn(fieldsRuns()),
                          [](const testing::TestParamInfo<FieldsRun>& info) {
-                             return std::string(info.param.page) + "_" + info.param.language +
+                             return info.param.page + "_" + info.param.language +
                                     (std::string_view(info.param.separator) == "." ? "_point"
                                                                                    : "_comma");
                          });

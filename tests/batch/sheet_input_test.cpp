@@ -221,14 +221,14 @@ TEST_F(SheetInput, AStaleSheetRunsNoCheck)
         expected["slab"] = "В";
         expected["column"] = "K8";
         expected["object"] = "Обект: тест; \"A\"";
-        expected["error"] = "the sheet was saved with stale results";
+        expected["error"] = "листът е записан с остарели резултати";
         EXPECT_EQ(rows[0], expected);
         EXPECT_NE(rows[1], expected);
         EXPECT_NE(rows[1].at("error"), expected.at("error"));
     }
     const ToolRun csv = runTool({"bds", "-"}, "F;check\n100;stale\n");
     ASSERT_EQ(csv.status, 0) << csv.err;
-    EXPECT_EQ(rowsOf(csv.out).at(0).at("error"), "'stale' is not a check of page bds");
+    EXPECT_EQ(rowsOf(csv.out).at(0).at("error"), "'stale' не е проверка на страница bds");
 }
 
 // Several inputs: one header, every input's rows in order; a sheet of the
@@ -256,7 +256,7 @@ TEST_F(SheetInput, SeveralInputsInOrder)
     EXPECT_EQ(rows[0].at("column"), "K2");
     EXPECT_EQ(rows[0].at("error"), "");
     EXPECT_NE(rows[0].at("Fb"), "");
-    EXPECT_EQ(rows[1].at("error"), otherPage + ": a sheet of page ec2, not bds");
+    EXPECT_EQ(rows[1].at("error"), otherPage + ": лист на страница ec2, а не bds");
     EXPECT_EQ(rows[1].at("F"), "100"); // the starting page
     EXPECT_EQ(rows[1].at("Fb"), "");
     EXPECT_EQ(rows[2].at("F"), "150");
@@ -315,9 +315,41 @@ TEST_F(SheetInput, TheCheckColumn)
     EXPECT_NE(rows[1].at("Fb"), rows[0].at("Fb"));
     EXPECT_EQ(rows[2].at("Fb"), rows[1].at("Fb")); // empty cell: the Um rule
     EXPECT_EQ(rows[3].at("Fb"), "");               // the typed check of an empty Um does nothing
-    EXPECT_EQ(rows[4].at("error"), "'Изчисли' is not a check of page bds");
+    EXPECT_EQ(rows[4].at("error"), "'Изчисли' не е проверка на страница bds");
     const std::vector<std::string> header = headerOf(run.out);
     EXPECT_EQ(std::count(header.begin(), header.end(), "check"), 0);
+}
+
+// The tool's own row errors are said in the run's language: a sheet saved
+// with stale results, a sheet of another page, a check the page has none of.
+TEST_F(SheetInput, RowErrorsInTheRunsLanguage)
+{
+    const Row checked = rowsOf(runTool({"ec2", "-"}, "Ved\n431\n").out).at(0);
+    const std::string stale = write(
+        "stale.jpg", sheetBytes(encodeRecord(recordOf("ec2", checked, RecordCheck::Stale, "."))));
+    const std::string ec2Sheet = write(
+        "ec2.jpg", sheetBytes(encodeRecord(recordOf("ec2", checked, RecordCheck::Calculate, "."))));
+    const struct {
+        const char* language;
+        std::string stale, otherPage, notACheck;
+    } cases[] = {
+        {"bg", "листът е записан с остарели резултати", ": лист на страница ec2, а не bds",
+         "'x' не е проверка на страница ec2"},
+        {"en", "the sheet was saved with stale results", ": a sheet of page ec2, not bds",
+         "'x' is not a check of page ec2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        const ToolRun sheets = runTool({"ec2", "--language", c.language, stale});
+        ASSERT_EQ(sheets.status, 0) << sheets.err;
+        EXPECT_EQ(rowsOf(sheets.out).at(0).at("error"), c.stale);
+        const ToolRun other = runTool({"bds", "--language", c.language, ec2Sheet});
+        ASSERT_EQ(other.status, 0) << other.err;
+        EXPECT_EQ(rowsOf(other.out).at(0).at("error"), ec2Sheet + c.otherPage);
+        const ToolRun csv = runTool({"ec2", "--language", c.language, "-"}, "Ved;check\n431;x\n");
+        ASSERT_EQ(csv.status, 0) << csv.err;
+        EXPECT_EQ(rowsOf(csv.out).at(0).at("error"), c.notACheck);
+    }
 }
 
 TEST_F(SheetInput, StandardInputOnce)

@@ -7,6 +7,8 @@
 
 #include "../case_name.h"
 #include "command_lines.h"
+#include "pages.h"
+#include "program_messages.h"
 
 #include <gtest/gtest.h>
 
@@ -423,6 +425,50 @@ TEST(CommandLines, MessageLanguageOfTheArguments)
     for (const Case& c : cases)
         EXPECT_EQ(messageLanguage(c.arguments), c.language)
             << (c.arguments.empty() ? "" : c.arguments.back());
+}
+
+// The messages that name the pages take them from the registry, in the
+// run's language; a value put into a message is never read for names.
+TEST(CommandLines, MessagesNameThePagesOfTheRegistry)
+{
+    struct Case {
+        Language language;
+        MessageId id;
+        std::initializer_list<Placeholder> values;
+        std::string_view text;
+    };
+    const Case cases[] = {
+        {Language::Bulgarian, MessageId::NeedsPageName, {}, "bds, ec2 или en2023"},
+        {Language::English, MessageId::NeedsPageName, {}, "bds, ec2 or en2023"},
+        {Language::Bulgarian,
+         MessageId::NoPageColumn,
+         {},
+         "файлът на етажа няма колона page: посочете --page bds|ec2|en2023"},
+        {Language::English,
+         MessageId::NoPageColumn,
+         {},
+         "the floor file has no page column: give --page bds|ec2|en2023"},
+        {Language::English,
+         MessageId::UnknownPage,
+         {{"page", "'{pageIds}'"}},
+         "unknown page '{pageIds}'"},
+        {Language::English,
+         MessageId::ColumnOfOtherPage,
+         {{"column", "'Ved'"}, {"page", "ec2"}, {"chooser", "--page"}},
+         "unknown column 'Ved' (a column of page ec2: use --page ec2)"},
+        {Language::Bulgarian, MessageId::ReportRowName, {{"row", "12"}}, "ред 12"},
+        {Language::English, MessageId::ReportRowName, {{"row", "12"}}, "row 12"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(messageText(c.language, c.id, c.values), c.text);
+    // Every page of the registry, in its order.
+    const std::string choice = messageText(Language::English, MessageId::NeedsPageName);
+    std::size_t at = 0;
+    for (const PageEntry& page : pages()) {
+        const std::size_t found = choice.find(page.id, at);
+        ASSERT_NE(found, std::string::npos) << page.id;
+        at = found + page.id.size();
+    }
 }
 
 } // namespace

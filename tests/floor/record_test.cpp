@@ -6,9 +6,13 @@
 #include "bds.h"
 #include "check_texts.h"
 #include "ec2.h"
+#include "pages.h"
+#include "row_page.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -179,6 +183,106 @@ TEST(Record, StaleCheckOfBothPages)
         expectSame(decodeRecord(text), record);
     }
 }
+
+// Which checks a record may name on each page: "calculate" on every page,
+// the typed perimeter only where page "BG" has its button; "stale" and none
+// on every page; a page that is none, no button at all.
+TEST(Record, ChecksOfEachPage)
+{
+    const struct {
+        std::string_view page;
+        bool typedPerimeter;
+    } cases[] = {{"bds", true}, {"ec2", false}, {"en2023", false}};
+    for (const PageEntry& page : pages()) {
+        const auto found = std::find_if(std::begin(cases), std::end(cases),
+                                        [&](const auto& c) { return c.page == page.id; });
+        ASSERT_NE(found, std::end(cases)) << "no checks written down for page " << page.id;
+    }
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.page);
+        EXPECT_EQ(recordCheckOf("calculate", c.page), RecordCheck::Calculate);
+        EXPECT_EQ(recordCheckOf("", c.page), RecordCheck::None);
+        EXPECT_EQ(recordCheckOf("stale", c.page), RecordCheck::Stale);
+        EXPECT_EQ(recordCheckOf("typed-perimeter", c.page),
+                  c.typedPerimeter ? std::optional(RecordCheck::TypedPerimeter) : std::nullopt);
+        EXPECT_EQ(recordCheckOf("Calculate", c.page), std::nullopt);
+    }
+    EXPECT_EQ(recordCheckOf("calculate", "xyz"), std::nullopt);
+    EXPECT_EQ(recordCheckOf("typed-perimeter", "BG"), std::nullopt);
+}
+
+struct StartingRecord {
+    std::string page;
+    Language language;
+    std::string separator;
+};
+
+std::vector<StartingRecord> startingRecords()
+{
+    std::vector<StartingRecord> runs;
+    for (const PageEntry& page : pages())
+        for (const Language language : {Language::Bulgarian, Language::English})
+            for (const char* separator : {",", "."})
+                runs.push_back({std::string(page.id), language, separator});
+    return runs;
+}
+
+class PageRecord : public testing::TestWithParam<StartingRecord> {};
+
+// A page at its start, in either language and separator, written into a
+// record: the record reads back as written, and a fresh page that takes the
+// texts read back shows every field as the first page did.
+TEST_P(PageRecord, StartingTextsRoundTrip)
+{
+    const StartingRecord& run = GetParam();
+    const PageEntry* entry = findPage(run.page);
+    ASSERT_NE(entry, nullptr);
+    const auto page = entry->makeRowPage(run.separator, run.language);
+    page->start();
+    const auto fields = page->fields();
+    ASSERT_EQ(pageFieldsNamed(run.page).data(), fields.data());
+
+    SheetRecord record;
+    record.page = run.page;
+    record.check = RecordCheck::Calculate;
+    record.separator = run.separator;
+    record.slab = "Б";
+    record.column = "K7";
+    record.object = "Обект: " + run.page;
+    record.texts.resize(fields.size());
+    std::size_t named = 0;
+    for (std::size_t f = 0; f < fields.size(); ++f)
+        if (!fields[f].name.empty()) {
+            record.texts[f] = std::string(page->text(f));
+            ++named;
+        }
+    ASSERT_GT(named, 5u);
+    const std::string text = encodeRecord(record);
+    EXPECT_NE(text.find(";" + run.page + ";calculate;" + run.separator + ";"), std::string::npos)
+        << text;
+    const SheetRecord back = decodeRecord(text);
+    expectSame(back, record);
+
+    const auto again = entry->makeRowPage(run.separator, run.language);
+    again->start();
+    RowViews cells(fields.size());
+    for (std::size_t f = 0; f < fields.size(); ++f)
+        if (back.texts[f])
+            cells[f] = *back.texts[f];
+    ASSERT_EQ(again->apply(cells), "");
+    for (std::size_t f = 0; f < fields.size(); ++f) {
+        if (back.texts[f]) {
+            EXPECT_EQ(again->text(f), *back.texts[f]) << fields[f].name;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, PageRecord, testing::ValuesIn(startingRecords()),
+                         [](const testing::TestParamInfo<StartingRecord>& info) {
+                             return info.param.page +
+                                    (info.param.language == Language::English ? "_en" : "_bg") +
+                                    (info.param.separator == "," ? "_comma" : "_point");
+                         });
 
 TEST(Record, Marks)
 {

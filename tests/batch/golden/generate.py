@@ -8,7 +8,8 @@ one file of every input column (a few hundred rows mixing numbers in both
 separator forms, exponents, blanks, garbage, huge values, list texts and
 positions, texts that name no item, rows of the wrong width) and one smaller
 file with a subset of the columns, tab-delimited, that also types into result
-fields. The expected outputs are the tool's own output for each input with
+fields. Page "EN 2023" takes its full file from bench/make_floor (regenerate.sh)
+and its smaller one from that file here. The expected outputs are the tool's own output for each input with
 "," and "." as the decimal separator (regenerate.sh).
 
     generate.py OUTPUT_DIR
@@ -191,6 +192,25 @@ def main():
     page_file(os.path.join(out, "ec2-input.csv"), ec2_row, ec2_header, 400, ";")
     page_file(os.path.join(out, "ec2-subset.csv"), ec2_row,
               ["kind", "class", "Ved", "family", "hf", "position"], 60, ",")
+    subset_of(os.path.join(out, "en2023-input.csv"), os.path.join(out, "en2023-subset.csv"),
+              ["Ved", "betae", "position", "class", "betaSource", "hf", "phix"], 60, "\t")
+
+
+def subset_of(source, path, header, count, delimiter):
+    """The first `count` rows of a stored input under a few of its columns, in
+    another order and delimiter; a row of the wrong width keeps its cells."""
+    import csv
+    with open(source, encoding="utf-8", newline="") as f:
+        rows = list(csv.reader(f, delimiter=";"))
+    names = rows[0]
+    picked = []
+    for cells in rows[1:count + 1]:
+        if len(cells) != len(names):
+            picked.append(cells[:len(header) - 1])
+            continue
+        row = dict(zip(names, cells))
+        picked.append([row[name] for name in header])
+    write(path, header, picked, delimiter)
 
 
 if __name__ == "__main__":

@@ -7,9 +7,13 @@
 #     tests/batch/golden/regenerate.sh [BUILD_DIR]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-batch="${1:-$here/../../../build}/src/batch/slabpunch-batch"
+build="${1:-$here/../../../build}"
+batch="$build/src/batch/slabpunch-batch"
+# Page "EN 2023" takes the benchmark's hostile floor (bench/make_floor, a fixed
+# seed); generate.py writes the others and the smaller file of each.
+"$build/bench/make_floor" en2023 400 hostile >"$here/en2023-input.csv"
 python3 "$here/generate.py" "$here"
-for page in bds ec2; do
+for page in bds ec2 en2023; do
   for input in input subset; do
     "$batch" "$page" --decimal-separator , "$here/$page-$input.csv" >"$here/$page-$input.comma.expected"
     "$batch" "$page" --decimal-separator . "$here/$page-$input.csv" >"$here/$page-$input.point.expected"
