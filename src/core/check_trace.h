@@ -31,17 +31,5 @@ inline constexpr std::string_view kEc2ReinforcementHeading = "Напречна �
 inline constexpr std::string_view kEc2Stage3 =
     "3. Най-външно сечение за което не е необходима армировка";
 inline constexpr std::string_view kEc2Stage4 = "4. Област на задължителна напречна армировка";
-// Page "EN 2023" writes its steps in the page's language.
-struct En2023Headings {
-    std::string_view inputs, stage1, stage2, stage3, stage4;
-};
-inline constexpr En2023Headings kEn2023Headings[] = {
-    {"Материали, геометрия и βe", "1. Продънване без напречна армировка",
-     "2. Максимална устойчивост на продънване", "3. Напречна армировка",
-     "4. Периметър извън армираната зона"},
-    {"Materials, geometry and βe", "1. Punching without shear reinforcement",
-     "2. Maximum punching resistance", "3. Shear reinforcement",
-     "4. Perimeter beyond the reinforced zone"},
-};
 
 } // namespace slabpunch
