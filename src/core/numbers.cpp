@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 
 namespace slabpunch {
 namespace {
@@ -580,102 +581,49 @@ std::string showNumber(double x, std::string_view separator)
 
 namespace {
 
-// Every number the short form of writeNumber does not take: not-a-number,
-// the infinities, zero, whole numbers from 1e9 on, and the rest through the
-// extended route. Kept apart so that the short form needs no frame.
-[[gnu::noinline]] std::string_view writeGeneral(double x, std::string_view separator, char* out)
+// A whole number below 1e15 is its own 18-digit form followed by zeros:
+// n * 10^(17-E) is exact in the 64-bit significand. Written directly, as
+// 16 digits from which the leading zeros are cut (zero is "0", also
+// negative zero). The conversion truncates exactly below 2^63.
+// Writes it and gives its text; none for any other number.
+[[gnu::always_inline]] inline std::optional<std::string_view> writeWhole(double absolute,
+                                                                         bool negative, char* out)
 {
-    const auto bits = std::bit_cast<std::uint64_t>(x);
-    const auto biasedExponent = static_cast<int>(bits >> 52 & 0x7FF);
-    if (biasedExponent == 0x7FF) [[unlikely]] {
-        const std::string_view text = std::isnan(x) ? "NAN" : x < 0 ? "-INF" : "INF";
-        std::memcpy(out, text.data(), text.size());
-        return {out, text.size()};
-    }
-    const bool negative = x < 0;
-    const double absolute = std::fabs(x);
-
-    // A whole number below 1e15 is its own 18-digit form followed by zeros:
-    // n * 10^(17-E) is exact in the 64-bit significand. Written directly, as
-    // 16 digits from which the leading zeros are cut (zero is "0", also
-    // negative zero). The conversion truncates exactly below 2^63.
-    if (absolute < 1e15) {
-        const auto whole = static_cast<std::uint64_t>(static_cast<std::int64_t>(absolute));
-        if (static_cast<double>(whole) == absolute) {
-            if (whole == 0) {
-                *out = '0';
-                return {out, 1};
-            }
-            // Leading zero digits are the low zero bytes. Most whole numbers
-            // have at most 8 digits: one word.
-            char* begin;
-            char* const last = out + 17;
-            if (whole < 100000000) [[likely]] {
-                const std::uint64_t digits = eightDigits(static_cast<std::uint32_t>(whole));
-                const std::uint64_t text = digits + 0x3030303030303030ULL;
-                std::memcpy(last - 8, &text, 8);
-                begin = last - 8 + std::countr_zero(digits) / 8;
-            } else {
-                const SixteenDigitText digits =
-                    sixteenDigitText(static_cast<std::uint32_t>(whole / 100000000),
-                                     static_cast<std::uint32_t>(whole % 100000000));
-                begin = digits.text.store(last - 16) + std::countr_zero(~digits.zeros);
-            }
-            if (negative)
-                *--begin = '-';
-            return {begin, static_cast<std::size_t>(last - begin)};
+    const auto whole = static_cast<std::uint64_t>(static_cast<std::int64_t>(absolute));
+    if (static_cast<double>(whole) == absolute) {
+        if (whole == 0) {
+            *out = '0';
+            return std::string_view(out, 1);
         }
-    }
-
-    const Ext magnitude = absolute;
-    // First 18 significant digits: scale by a power of ten in extended, round
-    // once to a whole number (ties to even).
-    // The decimal exponent from the binary one: floor((e - 1) log10 2) is the
-    // exponent or one below it, since the magnitude lies in [2^(e-1), 2^e);
-    // one compare with the next power of ten (no branch) corrects it.
-    // Every power used here lies within the table: no range check.
-    auto tablePower = [](int k) { return kPowerTable[static_cast<std::size_t>(k - kTableLow)]; };
-    int binaryExponent = biasedExponent - 1022;
-    if (biasedExponent == 0) [[unlikely]] // subnormal: frexp normalises it
-        std::frexp(x, &binaryExponent);
-    int exponent = decimalExponentBelow(binaryExponent - 1);
-    exponent += static_cast<int>(
-        absolute >= kPowerBounds.values[static_cast<std::size_t>(exponent + 1 - kTableLow)]);
-    std::uint64_t digits18 = 0;
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        const Ext scaled = exponent <= 17 ? magnitude * tablePower(17 - exponent)
-                                          : magnitude / tablePower(exponent - 17);
-        const long long whole = roundToWhole(scaled);
-        if (whole >= 1000000000000000000LL) [[unlikely]] {
-            ++exponent;
-            digits18 = 100000000000000000ULL;
-            continue;
+        // Leading zero digits are the low zero bytes. Most whole numbers
+        // have at most 8 digits: one word.
+        char* begin;
+        char* const last = out + 17;
+        if (whole < 100000000) [[likely]] {
+            const std::uint64_t digits = eightDigits(static_cast<std::uint32_t>(whole));
+            const std::uint64_t text = digits + 0x3030303030303030ULL;
+            std::memcpy(last - 8, &text, 8);
+            begin = last - 8 + std::countr_zero(digits) / 8;
+        } else {
+            const SixteenDigitText digits =
+                sixteenDigitText(static_cast<std::uint32_t>(whole / 100000000),
+                                 static_cast<std::uint32_t>(whole % 100000000));
+            begin = digits.text.store(last - 16) + std::countr_zero(~digits.zeros);
         }
-        if (whole < 100000000000000000LL) [[unlikely]] {
-            --exponent;
-            continue;
-        }
-        digits18 = static_cast<std::uint64_t>(whole);
-        break;
+        if (negative)
+            *--begin = '-';
+        return std::string_view(begin, static_cast<std::size_t>(last - begin));
     }
+    return std::nullopt;
+}
 
-    // Cut to 15 digits, rounding up when the 16th digit is 5 or more.
-    std::uint64_t digits15 = digits18 / 1000;
-    digits15 += static_cast<std::uint64_t>(digits18 % 1000 >= 500);
-    if (digits15 >= 1000000000000000ULL) {
-        digits15 /= 10;
-        ++exponent;
-    }
-    // The fifteen digits and a zero as bytes 0..15 of a register; their
-    // length without trailing zeros from one compare of the 16 bytes (the
-    // first digit is never 0, and byte 15 always is), nothing read back from
-    // memory.
-    const SixteenDigitText fifteen =
-        sixteenDigitText(static_cast<std::uint32_t>(digits15 / 10000000),
-                         static_cast<std::uint32_t>(digits15 % 10000000 * 10));
-    const auto length = static_cast<unsigned>(32 - std::countl_zero(~fifteen.zeros & 0x7FFFu));
-    const Text16 digits = fifteen.text;
-
+// The fifteen digits (`length` of them without trailing zeros) of a number
+// whose first digit stands at the decimal `exponent`, written in the plain
+// form from 1e-4 to below 1e15 and in the exponent form beyond.
+[[gnu::always_inline]] inline std::string_view writeDigits(const Text16& digits, unsigned length,
+                                                           int exponent, bool negative,
+                                                           std::string_view separator, char* out)
+{
     const int pointPosition = exponent + 1; // whole digits; <= 0 below 1
 
     // At most a sign, 15 digits, 15 padding zeros or "0" + 3 zeros, the
@@ -725,6 +673,75 @@ namespace {
         *end++ = static_cast<char>('0' + n % 10);
     }
     return {out, static_cast<std::size_t>(end - out)};
+}
+
+// Every number the short form of writeNumber does not take: not-a-number,
+// the infinities, zero, whole numbers from 1e9 on, and the rest through the
+// extended route. Kept apart so that the short form needs no frame.
+[[gnu::noinline]] std::string_view writeGeneral(double x, std::string_view separator, char* out)
+{
+    const auto bits = std::bit_cast<std::uint64_t>(x);
+    const auto biasedExponent = static_cast<int>(bits >> 52 & 0x7FF);
+    if (biasedExponent == 0x7FF) [[unlikely]] {
+        const std::string_view text = std::isnan(x) ? "NAN" : x < 0 ? "-INF" : "INF";
+        std::memcpy(out, text.data(), text.size());
+        return {out, text.size()};
+    }
+    const bool negative = x < 0;
+    const double absolute = std::fabs(x);
+
+    if (absolute < 1e15)
+        if (const std::optional<std::string_view> whole = writeWhole(absolute, negative, out))
+            return *whole;
+
+    const Ext magnitude = absolute;
+    // First 18 significant digits: scale by a power of ten in extended, round
+    // once to a whole number (ties to even).
+    // The decimal exponent from the binary one: floor((e - 1) log10 2) is the
+    // exponent or one below it, since the magnitude lies in [2^(e-1), 2^e);
+    // one compare with the next power of ten (no branch) corrects it.
+    // Every power used here lies within the table: no range check.
+    auto tablePower = [](int k) { return kPowerTable[static_cast<std::size_t>(k - kTableLow)]; };
+    int binaryExponent = biasedExponent - 1022;
+    if (biasedExponent == 0) [[unlikely]] // subnormal: frexp normalises it
+        std::frexp(x, &binaryExponent);
+    int exponent = decimalExponentBelow(binaryExponent - 1);
+    exponent += static_cast<int>(
+        absolute >= kPowerBounds.values[static_cast<std::size_t>(exponent + 1 - kTableLow)]);
+    std::uint64_t digits18 = 0;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const Ext scaled = exponent <= 17 ? magnitude * tablePower(17 - exponent)
+                                          : magnitude / tablePower(exponent - 17);
+        const long long whole = roundToWhole(scaled);
+        if (whole >= 1000000000000000000LL) [[unlikely]] {
+            ++exponent;
+            digits18 = 100000000000000000ULL;
+            continue;
+        }
+        if (whole < 100000000000000000LL) [[unlikely]] {
+            --exponent;
+            continue;
+        }
+        digits18 = static_cast<std::uint64_t>(whole);
+        break;
+    }
+
+    // Cut to 15 digits, rounding up when the 16th digit is 5 or more.
+    std::uint64_t digits15 = digits18 / 1000;
+    digits15 += static_cast<std::uint64_t>(digits18 % 1000 >= 500);
+    if (digits15 >= 1000000000000000ULL) {
+        digits15 /= 10;
+        ++exponent;
+    }
+    // The fifteen digits and a zero as bytes 0..15 of a register; their
+    // length without trailing zeros from one compare of the 16 bytes (the
+    // first digit is never 0, and byte 15 always is), nothing read back from
+    // memory.
+    const SixteenDigitText fifteen =
+        sixteenDigitText(static_cast<std::uint32_t>(digits15 / 10000000),
+                         static_cast<std::uint32_t>(digits15 % 10000000 * 10));
+    const auto length = static_cast<unsigned>(32 - std::countl_zero(~fifteen.zeros & 0x7FFFu));
+    return writeDigits(fifteen.text, length, exponent, negative, separator, out);
 }
 
 } // namespace
