@@ -4,6 +4,7 @@
 #include "page_bg.h"
 
 #include "bds.h"
+#include "bds_formulas.h"
 #include "widgets.h"
 
 #include <QComboBox>
@@ -14,10 +15,10 @@
 namespace slabpunch::app {
 namespace {
 
-// The formulas as the page shows them, pi written as the arithmetic uses it.
-constexpr std::string_view kFormulas = "Asw=max( (F-0.85*Fb)/(0.8*Rsw*sin(angle*3.14159/180)) , "
-                                       "(0.85*Fb)/(2*Rsw*sin(angle*3.14159/180)))\n"
-                                       "Asmin=(0.5*0.85*Fb)/(Rsw*sin(angle*3.14159/180))";
+// The formulas of Asw and Asmin as the page shows them, from the check's own
+// descriptions; pi written as the arithmetic uses it.
+constexpr auto kFormulaLines = formulaLines<bds_formula::kAsw, bds_formula::kAsmin>();
+constexpr std::string_view kFormulas = kFormulaLines.view();
 
 using enum Kind;
 

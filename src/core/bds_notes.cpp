@@ -3,6 +3,7 @@
 
 #include "bds_notes.h"
 
+#include "catalogue.h"
 #include "check_texts.h"
 #include "note_values.h"
 
@@ -10,6 +11,27 @@
 #include <utility>
 
 namespace slabpunch {
+namespace {
+
+// The notes' sentences; the formulas beside them are not translated.
+enum class BdsNoteText { AboveFbmax, BarsBelowFb, Count };
+
+constexpr Catalogue<BdsNoteText> kNoteTexts = {{
+    {BdsNoteText::AboveFbmax,
+     {"{load} надвишава {cap}, най-голямата носимоспособност на продънване, която кобилиците "
+      "могат да дадат (използване F/Fbmax = {ratio}); никаква армировка не прави плочата годна: "
+      "увеличете дебелината на плочата или размера на колоната.",
+      "{load} exceeds {cap}, the greatest punching resistance that bent-up bars can give "
+      "(utilisation F/Fbmax = {ratio}); no reinforcement makes the slab adequate: thicken the "
+      "slab or enlarge the column."}},
+    {BdsNoteText::BarsBelowFb,
+     {"проверката сравнява {values} с {aFb} (показаната стойност), а не с {Fb}: необходими са "
+      "кобилици, въпреки че F ≤ Fb.",
+      "the check compares {values} with {aFb} (the value shown), not with {Fb}: bent-up bars are "
+      "needed although F ≤ Fb."}},
+}};
+
+} // namespace
 
 BdsNoteTexts bdsNoteTexts(const PageControls<BdsField>& page, std::string error)
 {
@@ -48,28 +70,17 @@ std::vector<PageNote> bdsNotes(const BdsNoteTexts& page, std::string_view separa
         return notes;
 
     const NoteWriter w(separator);
-    const bool english = page.language == Language::English;
-
     // Fbmax caps what bent-up bars can add to the concrete; the second
     // verdict compares it with aFb, the resistance with the provided bars,
     // never with the load.
     if (*F > *Fbmax) {
         const std::string ratio = w(*F / *Fbmax);
-        const std::string load = "F = " + w(*F) + " kN";
-        const std::string cap = "Fbmax = 2·" + w.constant(0.85L) + "·Fb = " + w(*Fbmax) + " kN";
         addNote(notes, kNoteAboveFbmax,
-                english ? load + " exceeds " + cap +
-                              ", the greatest punching resistance that bent-up bars can give "
-                              "(utilisation F/Fbmax = " +
-                              ratio +
-                              "); no reinforcement makes the slab adequate: thicken the slab or "
-                              "enlarge the column."
-                        : load + " надвишава " + cap +
-                              ", най-голямата носимоспособност на продънване, която кобилиците "
-                              "могат да дадат (използване F/Fbmax = " +
-                              ratio +
-                              "); никаква армировка не прави плочата годна: увеличете дебелината "
-                              "на плочата или размера на колоната.",
+                kNoteTexts.fill(
+                    BdsNoteText::AboveFbmax, page.language,
+                    {{"load", "F = " + w(*F) + " kN"},
+                     {"cap", "Fbmax = 2·" + w.constant(0.85L) + "·Fb = " + w(*Fbmax) + " kN"},
+                     {"ratio", ratio}}),
                 "F/Fbmax = " + w(*F) + "/" + w(*Fbmax) + " = " + ratio + " > 1; Fbmax = 2·" +
                     w.constant(0.85L) + "·Fb = " + w.constant(1.7L) + "·" + w(*Fb) + " = " +
                     w(*Fbmax) + " kN",
@@ -83,12 +94,8 @@ std::vector<PageNote> bdsNotes(const BdsNoteTexts& page, std::string_view separa
         const std::string aFbText = "α·Fb+Fsw = " + w(*aFb) + " kN";
         const std::string FbText = "Fb = " + w(*Fb) + " kN";
         addNote(notes, kNoteBarsBelowFb,
-                english ? "the check compares " + values + " with " + aFbText +
-                              " (the value shown), not with " + FbText +
-                              ": bent-up bars are needed although F ≤ Fb."
-                        : "проверката сравнява " + values + " с " + aFbText +
-                              " (показаната стойност), а не с " + FbText +
-                              ": необходими са кобилици, въпреки че F ≤ Fb.",
+                kNoteTexts.fill(BdsNoteText::BarsBelowFb, page.language,
+                                {{"values", values}, {"aFb", aFbText}, {"Fb", FbText}}),
                 values + " ≥ " + aFbText + "; " + values + " ≤ " + FbText);
     }
     return notes;

@@ -8,6 +8,7 @@
 // program's own; the English ones use the usual terms of Eurocode 2 practice
 // and are short enough for the fields they are written into.
 
+#include "catalogue.h"
 #include "language.h"
 
 #include <optional>
@@ -15,21 +16,123 @@
 
 namespace slabpunch {
 
+// Every text a check writes into a page, in one catalogue. The verdicts and
+// captions come first, in the order in which a text of one language finds its
+// twin in the other (checkTextIn); the refusals and notes of page "EN 2023"
+// follow.
+enum class CheckText {
+    // Page "BG".
+    NoBarsNeeded,
+    BarsNeeded,
+    WithinLimit,
+    LimitExceeded,
+    DiameterCaption,
+    // Page "EN".
+    SlabTooThin,
+    SlabThickEnough,
+    ReinforcementNeeded,
+    NoReinforcementNeeded,
+    SpacingTooWide,
+    SpacingWithinLimit,
+    // Page "BG" again: the caption of b for a column with sides.
+    SideCaption,
+    // Page "EN 2023": its verdicts.
+    En2023ConcreteSuffices,
+    En2023ReinforcementNeeded,
+    En2023ThickEnough,
+    En2023TooThin,
+    En2023ReinforcementSuffices,
+    En2023ReinforcementShort,
+    // Page "EN 2023": the refusals of an input, and its note.
+    En2023MustBePositive,
+    En2023MustNotBeNegative,
+    En2023BetaeBelowOne,
+    En2023CircularNotInternal,
+    En2023MomentsNotInternal,
+    En2023LargeSupport,
+    Count
+};
+
+// The texts up to here are the ones a page shows as results and a switch of
+// language rewrites.
+inline constexpr CheckText kLastShownCheckText = CheckText::En2023ReinforcementShort;
+
+inline constexpr Catalogue<CheckText> kCheckTexts = {{
+    {CheckText::NoBarsNeeded, {"F < Fb няма нужда от кобилици", "F < Fb no bent-up bars needed"}},
+    {CheckText::BarsNeeded, {"F > Fb необходими са кобилици", "F > Fb bent-up bars needed"}},
+    {CheckText::WithinLimit, {"Fb+Fsw<Fbmax", "Fb+Fsw<Fbmax"}},
+    {CheckText::LimitExceeded, {"!!! Грешка", "!!! Error"}},
+    {CheckText::DiameterCaption, {"Ф=", "Ø="}},
+    {CheckText::SlabTooThin,
+     {"> дебелината на плочата не е достатъчна !!!", "> the slab is not thick enough !!!"}},
+    {CheckText::SlabThickEnough,
+     {"< дебелината на плочата е достатъчна", "< the slab is thick enough"}},
+    {CheckText::ReinforcementNeeded,
+     {"> необходима е напречна армировка по изчисление",
+      "> punching shear reinforcement required by calculation"}},
+    {CheckText::NoReinforcementNeeded,
+     {"< няма нужда от стремена или кобилици", "< no stirrups or bent-up bars needed"}},
+    {CheckText::SpacingTooWide, {"> грешка", "> error"}},
+    {CheckText::SpacingWithinLimit, {"< 0,75.d=", "< 0,75.d="}},
+    {CheckText::SideCaption, {"b=", "b="}},
+    {CheckText::En2023ConcreteSuffices,
+     {"τEd ≤ τRd,c: няма нужда от напречна армировка",
+      "τEd ≤ τRd,c: no shear reinforcement needed"}},
+    {CheckText::En2023ReinforcementNeeded,
+     {"τEd > τRd,c: необходима е напречна армировка", "τEd > τRd,c: shear reinforcement needed"}},
+    {CheckText::En2023ThickEnough,
+     {"τEd ≤ τRd,max: дебелината на плочата е достатъчна",
+      "τEd ≤ τRd,max: the slab is thick enough"}},
+    {CheckText::En2023TooThin,
+     {"τEd > τRd,max: плочата е твърде тънка при всяка армировка !!!",
+      "τEd > τRd,max: the slab is too thin whatever the reinforcement !!!"}},
+    {CheckText::En2023ReinforcementSuffices,
+     {"τEd ≤ τRd,cs: напречната армировка е достатъчна",
+      "τEd ≤ τRd,cs: the shear reinforcement suffices"}},
+    {CheckText::En2023ReinforcementShort,
+     {"τEd > τRd,cs: напречната армировка не е достатъчна !!!",
+      "τEd > τRd,cs: the shear reinforcement is not enough !!!"}},
+    {CheckText::En2023MustBePositive, {" трябва да е по-голямо от 0", " must be above 0"}},
+    {CheckText::En2023MustNotBeNegative, {" не може да е отрицателно", " must not be negative"}},
+    {CheckText::En2023BetaeBelowOne, {"βe не може да е по-малко от 1", "βe must not be below 1"}},
+    {CheckText::En2023CircularNotInternal,
+     {"кръгла колона се проверява само като вътрешна",
+      "a circular column is checked as an internal one only"}},
+    {CheckText::En2023MomentsNotInternal,
+     {"βe от моментите се намира само за вътрешна колона",
+      "βe from the moments is found for an internal column only"}},
+    {CheckText::En2023LargeSupport,
+     {"страна на колоната е по-дълга от 3·dv; правилото за големи опори не е приложено, "
+      "b0,5 е пълният периметър",
+      "a side of the column is longer than 3·dv; the rule for large supports is not applied, "
+      "b0,5 is the whole perimeter"}},
+}};
+
 // The verdicts of page "BG" as the program writes them in Bulgarian.
-inline constexpr std::string_view kNoBarsNeeded = "F < Fb няма нужда от кобилици";
-inline constexpr std::string_view kBarsNeeded = "F > Fb необходими са кобилици";
-inline constexpr std::string_view kWithinLimit = "Fb+Fsw<Fbmax";
-inline constexpr std::string_view kLimitExceeded = "!!! Грешка";
+inline constexpr std::string_view kNoBarsNeeded =
+    kCheckTexts(CheckText::NoBarsNeeded, Language::Bulgarian);
+inline constexpr std::string_view kBarsNeeded =
+    kCheckTexts(CheckText::BarsNeeded, Language::Bulgarian);
+inline constexpr std::string_view kWithinLimit =
+    kCheckTexts(CheckText::WithinLimit, Language::Bulgarian);
+inline constexpr std::string_view kLimitExceeded =
+    kCheckTexts(CheckText::LimitExceeded, Language::Bulgarian);
 
 // The verdicts of page "EN" as the program writes them in Bulgarian.
-inline constexpr std::string_view kSlabTooThin = "> дебелината на плочата не е достатъчна !!!";
-inline constexpr std::string_view kSlabThickEnough = "< дебелината на плочата е достатъчна";
+inline constexpr std::string_view kSlabTooThin =
+    kCheckTexts(CheckText::SlabTooThin, Language::Bulgarian);
+inline constexpr std::string_view kSlabThickEnough =
+    kCheckTexts(CheckText::SlabThickEnough, Language::Bulgarian);
 inline constexpr std::string_view kReinforcementNeeded =
-    "> необходима е напречна армировка по изчисление";
-inline constexpr std::string_view kNoReinforcementNeeded = "< няма нужда от стремена или кобилици";
-inline constexpr std::string_view kSpacingTooWide = "> грешка";
-inline constexpr std::string_view kSpacingWithinLimit = "< 0,75.d=";
+    kCheckTexts(CheckText::ReinforcementNeeded, Language::Bulgarian);
+inline constexpr std::string_view kNoReinforcementNeeded =
+    kCheckTexts(CheckText::NoReinforcementNeeded, Language::Bulgarian);
+inline constexpr std::string_view kSpacingTooWide =
+    kCheckTexts(CheckText::SpacingTooWide, Language::Bulgarian);
+inline constexpr std::string_view kSpacingWithinLimit =
+    kCheckTexts(CheckText::SpacingWithinLimit, Language::Bulgarian);
 
+// The pages' views of the catalogue, one struct a page, in each language.
 // Page "BG".
 struct BdsTexts {
     std::string_view noBarsNeeded;    // first verdict: F below aFb
@@ -74,6 +177,10 @@ struct En2023Texts {
 };
 //   en2023Texts(Language::English).thickEnough -> "τEd ≤ τRd,max: the slab is thick enough"
 const En2023Texts& en2023Texts(Language language);
+
+// The shown text a check wrote, by its text in either language; none for any
+// other text.   "!!! Error" -> LimitExceeded   "12,5" -> none
+std::optional<CheckText> checkTextId(std::string_view text);
 
 // A text that a check writes, as the same text of the other language: for a
 // switch of language while a page shows results. No value for any other text

@@ -12,36 +12,91 @@
 // whose sequences call them, and written in check_trace.cpp; this header holds
 // the headings they use.
 
+#include "catalogue.h"
 #include "language.h"
 
 #include <string_view>
 
 namespace slabpunch {
 
-// The headings the steps stand under.
-inline constexpr std::string_view kBdsSchemeHeading = "Избор на схема";
-inline constexpr std::string_view kBdsTypedHeading = "при ръчно въведен периметър Um";
-inline constexpr std::string_view kBdsResistanceHeading = "Продънване";
-inline constexpr std::string_view kBdsBarsHeading = "Кобилици";
-inline constexpr std::string_view kEc2InputsHeading = "Материали и геометрия";
-inline constexpr std::string_view kEc2Stage1 = "1. Проверка за достатъчност на сечението";
-inline constexpr std::string_view kEc2Stage2 =
-    "2. Напрежение в базовото критично сечение на разстояние 2d от колоната";
-inline constexpr std::string_view kEc2ReinforcementHeading = "Напречна армировка";
-inline constexpr std::string_view kEc2Stage3 =
-    "3. Най-външно сечение за което не е необходима армировка";
-inline constexpr std::string_view kEc2Stage4 = "4. Област на задължителна напречна армировка";
-// Page "EN 2023" writes its steps in the page's language.
-struct En2023Headings {
-    std::string_view inputs, stage1, stage2, stage3, stage4;
+// The headings the steps stand under, in each language. The steps record the
+// Bulgarian ones; a report in another language finds them here.
+enum class TraceHeading {
+    BdsScheme,
+    BdsTyped,
+    BdsResistance,
+    BdsBars,
+    Ec2Inputs,
+    Ec2Stage1,
+    Ec2Stage2,
+    Ec2Reinforcement,
+    Ec2Stage3,
+    Ec2Stage4,
+    Count
 };
-inline constexpr En2023Headings kEn2023Headings[] = {
-    {"Материали, геометрия и βe", "1. Продънване без напречна армировка",
-     "2. Максимална устойчивост на продънване", "3. Напречна армировка",
-     "4. Периметър извън армираната зона"},
-    {"Materials, geometry and βe", "1. Punching without shear reinforcement",
-     "2. Maximum punching resistance", "3. Shear reinforcement",
-     "4. Perimeter beyond the reinforced zone"},
+
+inline constexpr Catalogue<TraceHeading> kTraceHeadings = {{
+    {TraceHeading::BdsScheme, {"Избор на схема", "Column scheme"}},
+    {TraceHeading::BdsTyped, {"при ръчно въведен периметър Um", "with a typed perimeter Um"}},
+    {TraceHeading::BdsResistance, {"Продънване", "Punching"}},
+    {TraceHeading::BdsBars, {"Кобилици", "Bent-up bars"}},
+    {TraceHeading::Ec2Inputs, {"Материали и геометрия", "Materials and geometry"}},
+    {TraceHeading::Ec2Stage1,
+     {"1. Проверка за достатъчност на сечението", "1. Adequacy of the slab section"}},
+    {TraceHeading::Ec2Stage2,
+     {"2. Напрежение в базовото критично сечение на разстояние 2d от колоната",
+      "2. Stress at the basic control perimeter u1 at 2d from the column"}},
+    {TraceHeading::Ec2Reinforcement, {"Напречна армировка", "Punching shear reinforcement"}},
+    {TraceHeading::Ec2Stage3,
+     {"3. Най-външно сечение за което не е необходима армировка",
+      "3. Outer perimeter uout beyond which no shear reinforcement is needed"}},
+    {TraceHeading::Ec2Stage4,
+     {"4. Област на задължителна напречна армировка",
+      "4. Zone where shear reinforcement is required"}},
+}};
+
+constexpr std::string_view bulgarianHeading(TraceHeading heading)
+{
+    return kTraceHeadings(heading, Language::Bulgarian);
+}
+
+inline constexpr std::string_view kBdsSchemeHeading = bulgarianHeading(TraceHeading::BdsScheme);
+inline constexpr std::string_view kBdsTypedHeading = bulgarianHeading(TraceHeading::BdsTyped);
+inline constexpr std::string_view kBdsResistanceHeading =
+    bulgarianHeading(TraceHeading::BdsResistance);
+inline constexpr std::string_view kBdsBarsHeading = bulgarianHeading(TraceHeading::BdsBars);
+inline constexpr std::string_view kEc2InputsHeading = bulgarianHeading(TraceHeading::Ec2Inputs);
+inline constexpr std::string_view kEc2Stage1 = bulgarianHeading(TraceHeading::Ec2Stage1);
+inline constexpr std::string_view kEc2Stage2 = bulgarianHeading(TraceHeading::Ec2Stage2);
+inline constexpr std::string_view kEc2ReinforcementHeading =
+    bulgarianHeading(TraceHeading::Ec2Reinforcement);
+inline constexpr std::string_view kEc2Stage3 = bulgarianHeading(TraceHeading::Ec2Stage3);
+inline constexpr std::string_view kEc2Stage4 = bulgarianHeading(TraceHeading::Ec2Stage4);
+
+// Words inside the recorded symbols, formulas and clauses of pages "BG" and
+// "EN", in each language; a report in another language puts its own word for
+// each, the longer first.
+enum class TraceWord {
+    InternalColumn,
+    EdgeColumn,
+    CornerColumn,
+    RoundColumn,
+    Bds,
+    BarCount, // "брой", the number of bars
+    ProvidedArea,
+    Diameter,
+    Count
 };
+
+inline constexpr Catalogue<TraceWord> kTraceWords = {{
+    {TraceWord::InternalColumn, {"вътрешна колона", "internal column"}},
+    {TraceWord::EdgeColumn, {"крайна колона", "edge column"}},
+    {TraceWord::CornerColumn, {"ъглова колона", "corner column"}},
+    {TraceWord::RoundColumn, {"кръгла колона", "round column"}},
+    {TraceWord::Bds, {"БДС", "BDS"}},
+    {TraceWord::BarCount, {"брой", "bars"}},
+    {TraceWord::ProvidedArea, {"As usv", "As prov"}},
+    {TraceWord::Diameter, {"Ф", "Ø"}},
+}};
 
 } // namespace slabpunch

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <utility>
 
 namespace slabpunch {
 namespace {
@@ -86,7 +87,13 @@ constexpr Ec2ClassRow kClassTable[] = {
     {"C16/20", 16}, {"C20/25", 20}, {"C25/30", 25}, {"C30/37", 30}, {"C35/45", 35},
 };
 
-constexpr double kPositionBeta[] = {1.5, 1.4, 1.15};
+// The positions of the list's items, in its order: corner, edge, internal.
+constexpr Ec2Position kListPositions[] = {Ec2Position::Corner, Ec2Position::Edge,
+                                          Ec2Position::Internal};
+static_assert(std::size(kListPositions) == std::size(kPositionItems));
+
+// The factor beta of each position, in the order of ColumnPlacement.
+constexpr double kPositionBeta[] = {1.15, 1.4, 1.5};
 
 // The exponent of the cube root in vrdct: the decimal the formula is written
 // with, not one third.
@@ -173,7 +180,7 @@ std::optional<Ec2Position> ec2Position(std::string_view text, Language language)
         itemsIn(kFields[slot(ColumnPosition)], language);
     for (std::size_t i = 0; i < items.size(); ++i)
         if (text == items[i])
-            return static_cast<Ec2Position>(i);
+            return kListPositions[i];
     return std::nullopt;
 }
 
@@ -385,120 +392,142 @@ void ec2FamilyChange(PageControls<Ec2Field>& page)
 
 namespace {
 
-// The check's sequence, returning a field's fault; ec2Calculate throws it.
-template <class P> FloatStatus calculate(P& page, Ec2Values& v, std::string_view separator)
-{
-    FloatStatus status;
+// One run of the check on a page: the steps of its sequence in their fixed
+// order. A step that reads a field returns false at a fault, kept in
+// `status`; what was written before stays.
+template <class P> struct Ec2Run {
+    P& page;
+    Ec2Values& v;
+    std::string_view separator;
+    const Ec2Texts& texts = ec2Texts(page.language());
+    TraceSink* const trace = page.trace();
+    FloatStatus status = {};
+    std::optional<Ec2Position> position = {};
+
     // Reads a field into a kept value; false, with `status` set, when it fails.
-    const auto read = [&](Ec2Field field, double& value) {
+    bool read(Ec2Field field, double& value)
+    {
         status = page.read(field, separator, value);
         return !status.failed();
-    };
-    const Ec2Texts& texts = ec2Texts(page.language());
+    }
 
     // 1. Reset.
-    page.setText(EffectiveDepth, "0");
-    page.setText(U0, "0");
-    page.setText(U1, "0");
-    v.d = 0;
-    v.uo = 0;
-    v.u1 = 0;
-    page.setColor(ThicknessVerdict, Color::Window);
-    TraceSink* const trace = page.trace();
-
-    // 2, 3. Concrete.
-    applyClassTable(page, v, separator);
-    if (!read(Gamaf, v.gamaf) || !read(Fck, v.fck))
-        return status;
-    ec2DesignStrength(v);
-    page.show(Fcd, v.fcd, separator);
-    if (trace)
-        traceEc2Concrete(*trace, v, separator);
-
-    // 4. The other inputs, in their fixed order.
-    if (!read(Beta, v.beta) || !read(ColumnC, v.c) || !read(ColumnC2, v.c2) || !read(Ved, v.Ved) ||
-        !read(TopBarX, v.phix) || !read(TopBarY, v.phiy) || !read(SpacingX, v.asx) ||
-        !read(SpacingY, v.asy) || !read(SlabThickness, v.hf) || !read(Cover, v.a))
-        return status;
-
-    // 5, 6. Effective depth and perimeters.
-    const std::optional<Ec2Position> position =
-        ec2Position(page.view(ColumnPosition), page.language());
-    ec2EffectiveDepth(v);
-    ec2Perimeters(v, position);
-    page.show(EffectiveDepth, v.d, separator);
-    page.show(U0, v.uo, separator);
-    page.show(U1, v.u1, separator);
-    if (trace)
-        traceEc2Geometry(*trace, v, position, separator);
-
-    // 7. Ratios of the top reinforcement.
-    ec2Ratios(v);
-    page.show(RatioX, v.rox, separator);
-    page.show(RatioY, v.roy, separator);
-    if (trace)
-        traceEc2Ratios(*trace, v, separator);
-
-    // 8. Stage 1: is the slab thick enough at the column face?
-    ec2PunchingStress(v);
-    page.show(Vedmax, v.Vedmax, separator);
-    ec2MaximumResistance(v);
-    page.show(VRdmax, v.VRdmax, separator);
-    if (ec2SlabTooThin(v)) {
-        page.setText(ThicknessVerdict, texts.slabTooThin);
-        page.setColor(ThicknessVerdict, Color::Red);
-    } else {
-        page.setText(ThicknessVerdict, texts.slabThickEnough);
+    void reset()
+    {
+        page.setText(EffectiveDepth, "0");
+        page.setText(U0, "0");
+        page.setText(U1, "0");
+        v.d = 0;
+        v.uo = 0;
+        v.u1 = 0;
         page.setColor(ThicknessVerdict, Color::Window);
     }
-    if (trace)
-        traceEc2Stage1(*trace, v, separator);
+
+    // 2, 3. Concrete; 4. the other inputs, in their fixed order.
+    bool inputs()
+    {
+        applyClassTable(page, v, separator);
+        if (!read(Gamaf, v.gamaf) || !read(Fck, v.fck))
+            return false;
+        ec2DesignStrength(v);
+        page.show(Fcd, v.fcd, separator);
+        if (trace)
+            traceEc2Concrete(*trace, v, separator);
+        return read(Beta, v.beta) && read(ColumnC, v.c) && read(ColumnC2, v.c2) &&
+               read(Ved, v.Ved) && read(TopBarX, v.phix) && read(TopBarY, v.phiy) &&
+               read(SpacingX, v.asx) && read(SpacingY, v.asy) && read(SlabThickness, v.hf) &&
+               read(Cover, v.a);
+    }
+
+    // 5, 6. Effective depth and perimeters; 7. ratios of the top reinforcement.
+    void geometry()
+    {
+        position = ec2Position(page.view(ColumnPosition), page.language());
+        ec2EffectiveDepth(v);
+        ec2Perimeters(v, position);
+        page.show(EffectiveDepth, v.d, separator);
+        page.show(U0, v.uo, separator);
+        page.show(U1, v.u1, separator);
+        if (trace)
+            traceEc2Geometry(*trace, v, position, separator);
+        ec2Ratios(v);
+        page.show(RatioX, v.rox, separator);
+        page.show(RatioY, v.roy, separator);
+        if (trace)
+            traceEc2Ratios(*trace, v, separator);
+    }
+
+    // 8. Stage 1: is the slab thick enough at the column face?
+    void stage1()
+    {
+        ec2PunchingStress(v);
+        page.show(Vedmax, v.Vedmax, separator);
+        ec2MaximumResistance(v);
+        page.show(VRdmax, v.VRdmax, separator);
+        if (ec2SlabTooThin(v)) {
+            page.setText(ThicknessVerdict, texts.slabTooThin);
+            page.setColor(ThicknessVerdict, Color::Red);
+        } else {
+            page.setText(ThicknessVerdict, texts.slabThickEnough);
+            page.setColor(ThicknessVerdict, Color::Window);
+        }
+        if (trace)
+            traceEc2Stage1(*trace, v, separator);
+    }
 
     // 9. Stage 2: the basic control perimeter at 2d.
-    ec2SizeFactor(v, page);
-    page.show(SizeFactor, v.k, separator);
-    ec2MeanRatio(v, page);
-    page.show(Ratio, v.ro, separator);
-    ec2ControlStress(v);
-    page.show(ControlStress, v.ved, separator);
-    if (trace)
-        traceEc2ControlStress(*trace, v, separator);
-    ec2ConcreteResistance(v);
-    page.show(Vrdct, v.vrdct, separator);
-    page.setText(ReinforcementVerdict, ec2ReinforcementNeeded(v) ? texts.reinforcementNeeded
-                                                                 : texts.noReinforcementNeeded);
-    if (trace)
-        traceEc2ConcreteResistance(*trace, v, separator);
+    void stage2()
+    {
+        ec2SizeFactor(v, page);
+        page.show(SizeFactor, v.k, separator);
+        ec2MeanRatio(v, page);
+        page.show(Ratio, v.ro, separator);
+        ec2ControlStress(v);
+        page.show(ControlStress, v.ved, separator);
+        if (trace)
+            traceEc2ControlStress(*trace, v, separator);
+        ec2ConcreteResistance(v);
+        page.show(Vrdct, v.vrdct, separator);
+        page.setText(ReinforcementVerdict, ec2ReinforcementNeeded(v) ? texts.reinforcementNeeded
+                                                                     : texts.noReinforcementNeeded);
+        if (trace)
+            traceEc2ConcreteResistance(*trace, v, separator);
+    }
 
     // 10. Shear reinforcement, whatever stage 2 found.
-    if (!read(BarAngle, v.alpha))
-        return status;
-    const bool bentUpBars = page.index(ReinforcementKind) == 0;
-    if (!bentUpBars && !read(StirrupSpacing, v.Sr1))
-        return status;
-    ec2Spacing(v, bentUpBars);
-    if (!bentUpBars)
-        page.setText(SpacingVerdict,
-                     ec2SpacingTooWide(v) ? texts.spacingTooWide : texts.spacingWithinLimit);
-    page.show(Spacing, v.Sr, separator);
-    ec2SpacingLimit(v);
-    page.show(SpacingLimit, v.d75, separator);
-    ec2SteelStrength(v);
-    page.show(Fydeff, v.fydeff, separator);
-    if (trace)
-        traceEc2Spacing(*trace, v, bentUpBars, separator);
-    ec2ShearArea(v);
-    page.show(Asw, v.Asw, separator);
-    if (trace)
-        traceEc2ShearArea(*trace, v, separator);
-    if (!read(BarDiameter, v.phisw))
-        return status;
-    ec2BarCount(v);
-    page.show(BarCount, v.br, separator);
-    if (trace)
-        traceEc2BarCount(*trace, v, separator);
+    bool reinforcement()
+    {
+        if (!read(BarAngle, v.alpha))
+            return false;
+        const bool bentUpBars = page.index(ReinforcementKind) == 0;
+        if (!bentUpBars && !read(StirrupSpacing, v.Sr1))
+            return false;
+        ec2Spacing(v, bentUpBars);
+        if (!bentUpBars)
+            page.setText(SpacingVerdict,
+                         ec2SpacingTooWide(v) ? texts.spacingTooWide : texts.spacingWithinLimit);
+        page.show(Spacing, v.Sr, separator);
+        ec2SpacingLimit(v);
+        page.show(SpacingLimit, v.d75, separator);
+        ec2SteelStrength(v);
+        page.show(Fydeff, v.fydeff, separator);
+        if (trace)
+            traceEc2Spacing(*trace, v, bentUpBars, separator);
+        ec2ShearArea(v);
+        page.show(Asw, v.Asw, separator);
+        if (trace)
+            traceEc2ShearArea(*trace, v, separator);
+        if (!read(BarDiameter, v.phisw))
+            return false;
+        ec2BarCount(v);
+        page.show(BarCount, v.br, separator);
+        if (trace)
+            traceEc2BarCount(*trace, v, separator);
+        return true;
+    }
 
     // The chosen reinforcement joins the texts as the fields now show them.
+    void chosenBars()
     {
         // Joined on the stack: the texts are a few bytes each.
         char joined[128];
@@ -524,21 +553,39 @@ template <class P> FloatStatus calculate(P& page, Ec2Values& v, std::string_view
                      longer.empty() ? std::string_view(joined, size) : std::string_view(longer));
     }
 
-    // 11. Stage 3: the outer perimeter that needs no reinforcement.
-    ec2OuterPerimeter(v);
-    page.show(Uout, v.Uout, separator);
-    if (trace)
-        traceEc2OuterPerimeter(*trace, v, separator);
-    ec2OuterDistance(v, position);
-    page.show(OuterDistance, v.R, separator);
-    if (trace)
-        traceEc2OuterDistance(*trace, v, position, separator);
+    // 11. Stage 3: the outer perimeter that needs no reinforcement; 12. stage
+    // 4: the zone that needs shear reinforcement.
+    void outerStages()
+    {
+        ec2OuterPerimeter(v);
+        page.show(Uout, v.Uout, separator);
+        if (trace)
+            traceEc2OuterPerimeter(*trace, v, separator);
+        ec2OuterDistance(v, position);
+        page.show(OuterDistance, v.R, separator);
+        if (trace)
+            traceEc2OuterDistance(*trace, v, position, separator);
+        ec2ReinforcedZone(v);
+        page.show(ReinforcedZone, v.O, separator);
+        if (trace)
+            traceEc2Stage4(*trace, v, separator);
+    }
+};
 
-    // 12. Stage 4: the zone that needs shear reinforcement.
-    ec2ReinforcedZone(v);
-    page.show(ReinforcedZone, v.O, separator);
-    if (trace)
-        traceEc2Stage4(*trace, v, separator);
+// The check's sequence, returning a field's fault; ec2Calculate throws it.
+template <class P> FloatStatus calculate(P& page, Ec2Values& v, std::string_view separator)
+{
+    Ec2Run<P> run{page, v, separator};
+    run.reset();
+    if (!run.inputs())
+        return std::move(run.status);
+    run.geometry();
+    run.stage1();
+    run.stage2();
+    if (!run.reinforcement())
+        return std::move(run.status);
+    run.chosenBars();
+    run.outerStages();
     return {};
 }
 

@@ -13,6 +13,7 @@
 // reinforcement ratios in per cent, angles degrees.
 
 #include "check_texts.h"
+#include "column_placement.h"
 #include "page.h"
 
 #include <optional>
@@ -121,8 +122,8 @@ struct Ec2Values {
     double Uout = 0, R = 0, O = 0;
 };
 
-// The column positions of the list, in its order.
-enum class Ec2Position { Corner = 0, Edge = 1, Internal = 2 };
+// The column positions; the list shows them as corner, edge, internal.
+using Ec2Position = ColumnPlacement;
 
 // The position of a text of the list in `language`, compared exactly; none
 // for any other text.   ("крайна") -> Edge   ("edge", English) -> Edge

@@ -3,6 +3,7 @@
 
 #include "ec2_notes.h"
 
+#include "catalogue.h"
 #include "check_texts.h"
 #include "note_values.h"
 
@@ -155,6 +156,154 @@ std::optional<Ec2CodeCheck> ec2CodeCheck(const Ec2NoteTexts& page, std::string_v
     return v;
 }
 
+namespace {
+
+// The notes' sentences; the formulas beside them are the code's own and are
+// not translated.
+enum class Ec2NoteText {
+    TooThin,
+    VRdMax,
+    RhoL,
+    VRdcNeeded,
+    VRdcNotNeeded,
+    AswArithmetic,
+    AswFormula,
+    FywdEf,
+    Count
+};
+
+constexpr Catalogue<Ec2NoteText> kNoteTexts = {{
+    {Ec2NoteText::TooThin,
+     {"проверка 1 намира, че дебелината на плочата не е достатъчна ({stresses} kN/cm²); "
+      "никаква напречна армировка не я прави достатъчна, така че Asw и предложената по-долу "
+      "армировка не правят плочата годна: увеличете дебелината на плочата или размера на "
+      "колоната.",
+      "check 1 finds the slab not thick enough ({stresses} kN/cm²); no shear reinforcement makes "
+      "it adequate, so Asw and the reinforcement proposed below do not make the slab adequate: "
+      "thicken the slab or enlarge the column."}},
+    {Ec2NoteText::VRdMax,
+     {"с u0 = {u0} cm по EN 1992-1-1 напрежението при колоната vEd,0 = {vEd0} MPa надвишава "
+      "vRd,max = {factor}·ν·fcd = {vRdMax} MPa (ν = {nu}, препоръчителната стойност; използване "
+      "{utilisation}), така че по кодекса дебелината на плочата не е достатъчна.",
+      "with u0 = {u0} cm, by EN 1992-1-1 the stress at the column vEd,0 = {vEd0} MPa exceeds "
+      "vRd,max = {factor}·ν·fcd = {vRdMax} MPa (ν = {nu}, the recommended value; utilisation "
+      "{utilisation}), so by the code the slab is not thick enough."}},
+    {Ec2NoteText::RhoL,
+     {"ρ = {ro} % е над 2 %, а EN 1992-1-1 взема ρl най-много {max}, така че vRd,c по кодекса е "
+      "изчислено с ρl = {max}.",
+      "ρ = {ro} % is above 2 %, and EN 1992-1-1 takes ρl at most {max}, so vRd,c by the code is "
+      "computed with ρl = {max}."}},
+    {Ec2NoteText::VRdcNeeded,
+     {"по EN 1992-1-1 незакръгленото vEd = {vEd} MPa при u1 надвишава vRd,c = {vRdc} MPa, така "
+      "че напречна армировка е необходима, обратно на проверка 2.",
+      "by EN 1992-1-1 the unrounded vEd = {vEd} MPa at u1 exceeds vRd,c = {vRdc} MPa, so "
+      "punching shear reinforcement is needed, contrary to check 2."}},
+    {Ec2NoteText::VRdcNotNeeded,
+     {"по EN 1992-1-1 незакръгленото vEd = {vEd} MPa при u1 не надвишава vRd,c = {vRdc} MPa, "
+      "така че напречна армировка не е необходима, обратно на проверка 2.",
+      "by EN 1992-1-1 the unrounded vEd = {vEd} MPa at u1 does not exceed vRd,c = {vRdc} MPa, so "
+      "no punching shear reinforcement is needed, contrary to check 2."}},
+    {Ec2NoteText::AswArithmetic,
+     {"проверка 2 не изисква напречна армировка, затова Asw = {Asw} cm², броят и избраната "
+      "армировка по-долу са само аритметика на класическата формула, а не изискване на "
+      "EN 1992-1-1.",
+      "check 2 needs no shear reinforcement, so Asw = {Asw} cm², the number of bars and the "
+      "chosen reinforcement below are only arithmetic of the classic formula, not a requirement "
+      "of EN 1992-1-1."}},
+    {Ec2NoteText::AswFormula,
+     {"{control}; Asw = {Asw} cm² е аритметика на класическата формула",
+      "{control}; Asw = {Asw} cm² is arithmetic of the classic formula"}},
+    {Ec2NoteText::FywdEf,
+     {"fyd,eff = {fydeff} MPa е над fywd = 500/{gammaS} = {fywd} MPa (B500, γs = {gammaS}), а "
+      "EN 1992-1-1 ограничава fywd,ef до fywd, така че с {fywd} MPa Asw = {AswCapped} cm² "
+      "вместо {Asw} cm².",
+      "fyd,eff = {fydeff} MPa is above fywd = 500/{gammaS} = {fywd} MPa (B500, γs = {gammaS}), "
+      "and EN 1992-1-1 limits fywd,ef to fywd, so with {fywd} MPa Asw = {AswCapped} cm² instead "
+      "of {Asw} cm²."}},
+}};
+
+// Check 1 failed: shear reinforcement cannot raise vRd,max, yet the page goes
+// on to size Asw and bars from the classic formula.
+void noteTooThin(std::vector<Ec2Note>& notes, const Ec2NoteTexts& page)
+{
+    const std::string stresses = "VEd,max = " + page.Vedmax + " > VRd,max = " + page.VRdmax;
+    addNote(notes, kNoteTooThin,
+            kNoteTexts.fill(Ec2NoteText::TooThin, page.language, {{"stresses", stresses}}),
+            stresses + " kN/cm²");
+}
+
+void noteVRdMax(std::vector<Ec2Note>& notes, const Ec2CodeCheck& v, Ec2Position position,
+                Language language, const NoteWriter& w)
+{
+    const std::string u0 = u0Formula(v, position, w) + " = " + w(v.u0) + " cm";
+    addNote(notes, kNoteVRdMax,
+            kNoteTexts.fill(Ec2NoteText::VRdMax, language,
+                            {{"u0", w(v.u0)},
+                             {"vEd0", w(v.vEd0)},
+                             {"factor", w.constant(kVRdMaxFactor)},
+                             {"vRdMax", w(v.vRdMax)},
+                             {"nu", w(v.nu)},
+                             {"utilisation", w(v.vEd0 / v.vRdMax)}}),
+            "vEd,0 = β·VEd/(u0·d) = " + w(v.beta) + "·" + w(v.Ved) + "/(" + w(v.u0) + "·" + w(v.d) +
+                ")·10 = " + w(v.vEd0) + " MPa > vRd,max = " + w.constant(kVRdMaxFactor) +
+                "·ν·fcd = " + w.constant(kVRdMaxFactor) + "·" + w(v.nu) + "·" + w(v.fcd) + " = " +
+                w(v.vRdMax) + " MPa; ν = " + w.constant(kNuFactor) + "·(1 − fck/250) = " +
+                w.constant(kNuFactor) + "·(1 − " + w(v.fck) + "/250) = " + w(v.nu) + "; " + u0,
+            "verdict1");
+}
+
+void noteRhoL(std::vector<Ec2Note>& notes, const Ec2CodeCheck& v, Language language,
+              const NoteWriter& w)
+{
+    const std::string max = w.constant(0.02L);
+    addNote(notes, kNoteRhoL,
+            kNoteTexts.fill(Ec2NoteText::RhoL, language, {{"ro", w(v.ro)}, {"max", max}}),
+            "ρl = min(ρ/100; " + max + ") = min(" + w(v.ro) + "/100; " + max + ") = " + max);
+}
+
+void noteVRdc(std::vector<Ec2Note>& notes, const Ec2CodeCheck& v, Language language,
+              const NoteWriter& w)
+{
+    const Ec2NoteText sentence =
+        v.codeNeedsReinforcement ? Ec2NoteText::VRdcNeeded : Ec2NoteText::VRdcNotNeeded;
+    addNote(notes, kNoteVRdc,
+            kNoteTexts.fill(sentence, language, {{"vEd", w(v.vEd)}, {"vRdc", w(v.vRdc)}}),
+            controlFormula(v, w) + "; vRd,c = max(CRd,c·k·(100·ρl·fck)^(1/3); vmin) = max(" +
+                w(v.CRdc) + "·" + w(v.k) + "·(" + w(v.rhoL * 100) + "·" + w(v.fck) + ")^(1/3); " +
+                w(v.vMin) + ") = max(" + w(v.vRdcFormula) + "; " + w(v.vMin) +
+                "); CRd,c = " + w.constant(kCRdcNumerator) + "/γ = " + w.constant(kCRdcNumerator) +
+                "/" + w(v.gamaf) + "; vmin = " + w.constant(kVMinFactor) + "·k^" +
+                w.constant(1.5L) + "·fck^" + w.constant(0.5L) + " = " + w.constant(kVMinFactor) +
+                "·" + w(v.k) + "^" + w.constant(1.5L) + "·" + w(v.fck) + "^" + w.constant(0.5L),
+            v.codeNeedsReinforcement ? "verdict2" : "");
+}
+
+void noteAsw(std::vector<Ec2Note>& notes, const Ec2CodeCheck& v, Language language,
+             const NoteWriter& w)
+{
+    addNote(notes, kNoteAsw,
+            kNoteTexts.fill(Ec2NoteText::AswArithmetic, language, {{"Asw", w(v.Asw)}}),
+            kNoteTexts.fill(Ec2NoteText::AswFormula, language,
+                            {{"control", controlFormula(v, w)}, {"Asw", w(v.Asw)}}));
+}
+
+void noteFywdEf(std::vector<Ec2Note>& notes, const Ec2CodeCheck& v, Language language,
+                const NoteWriter& w)
+{
+    addNote(notes, kNoteFywdEf,
+            kNoteTexts.fill(Ec2NoteText::FywdEf, language,
+                            {{"fydeff", w(v.fydeff)},
+                             {"gammaS", w.constant(kGammaS)},
+                             {"fywd", w(v.fywd)},
+                             {"AswCapped", w(v.AswCapped)},
+                             {"Asw", w(v.Asw)}}),
+            "fywd,ef = min(250 + " + w.constant(0.25L) + "·d; fywd) = min(" + w(v.fydeff) +
+                "; 500/" + w.constant(kGammaS) + ") = " + w(v.fywd) + " MPa; Asw = " + w(v.Asw) +
+                "·" + w(v.fydeff) + "/" + w(v.fywd) + " = " + w(v.AswCapped) + " cm²");
+}
+
+} // namespace
+
 std::vector<Ec2Note> ec2Notes(const Ec2NoteTexts& page, std::string_view separator)
 {
     std::vector<Ec2Note> notes;
@@ -162,123 +311,20 @@ std::vector<Ec2Note> ec2Notes(const Ec2NoteTexts& page, std::string_view separat
     if (!check)
         return notes;
     const Ec2CodeCheck& v = *check;
-    const Writer w(separator);
+    const NoteWriter w(separator);
     const std::optional<Ec2Position> position = ec2Position(page.position, page.language);
-    // The sentences in the page's language; the formulas are the code's own.
-    const bool english = page.language == Language::English;
-
-    if (!v.slabThickEnough) {
-        // Check 1 failed: shear reinforcement cannot raise vRd,max, yet the
-        // page goes on to size Asw and bars from the classic formula.
-        const std::string stresses = "VEd,max = " + page.Vedmax + " > VRd,max = " + page.VRdmax;
-        addNote(notes, kNoteTooThin,
-                english
-                    ? "check 1 finds the slab not thick enough (" + stresses +
-                          " kN/cm²); no shear reinforcement makes it adequate, so Asw and the "
-                          "reinforcement proposed below do not make the slab adequate: thicken "
-                          "the slab or enlarge the column."
-                    : "проверка 1 намира, че дебелината на плочата не е достатъчна (" + stresses +
-                          " kN/cm²); никаква напречна армировка не я прави достатъчна, така че "
-                          "Asw и предложената по-долу армировка не правят плочата годна: "
-                          "увеличете дебелината на плочата или размера на колоната.",
-                stresses + " kN/cm²");
-    }
-
-    if (v.slabThickEnough && v.u0 > 0 && v.vEd0 > v.vRdMax) {
-        const std::string u0 = u0Formula(v, *position, w) + " = " + w(v.u0) + " cm";
-        addNote(notes, kNoteVRdMax,
-                english ? "with u0 = " + w(v.u0) +
-                              " cm, by EN 1992-1-1 the stress at the column vEd,0 = " + w(v.vEd0) +
-                              " MPa exceeds vRd,max = " + w.constant(kVRdMaxFactor) +
-                              "·ν·fcd = " + w(v.vRdMax) + " MPa (ν = " + w(v.nu) +
-                              ", the recommended value; utilisation " + w(v.vEd0 / v.vRdMax) +
-                              "), so by the code the slab is not thick enough."
-                        : "с u0 = " + w(v.u0) +
-                              " cm по EN 1992-1-1 напрежението при колоната vEd,0 = " + w(v.vEd0) +
-                              " MPa надвишава vRd,max = " + w.constant(kVRdMaxFactor) +
-                              "·ν·fcd = " + w(v.vRdMax) + " MPa (ν = " + w(v.nu) +
-                              ", препоръчителната стойност; използване " + w(v.vEd0 / v.vRdMax) +
-                              "), така че по кодекса дебелината на плочата не е достатъчна.",
-                "vEd,0 = β·VEd/(u0·d) = " + w(v.beta) + "·" + w(v.Ved) + "/(" + w(v.u0) + "·" +
-                    w(v.d) + ")·10 = " + w(v.vEd0) +
-                    " MPa > vRd,max = " + w.constant(kVRdMaxFactor) +
-                    "·ν·fcd = " + w.constant(kVRdMaxFactor) + "·" + w(v.nu) + "·" + w(v.fcd) +
-                    " = " + w(v.vRdMax) + " MPa; ν = " + w.constant(kNuFactor) +
-                    "·(1 − fck/250) = " + w.constant(kNuFactor) + "·(1 − " + w(v.fck) +
-                    "/250) = " + w(v.nu) + "; " + u0,
-                "verdict1");
-    }
-
-    if (v.ro > kRhoLMaxPercent) {
-        addNote(notes, kNoteRhoL,
-                english ? "ρ = " + w(v.ro) + " % is above 2 %, and EN 1992-1-1 takes ρl at most " +
-                              w.constant(0.02L) + ", so vRd,c by the code is computed with ρl = " +
-                              w.constant(0.02L) + "."
-                        : "ρ = " + w(v.ro) + " % е над 2 %, а EN 1992-1-1 взема ρl най-много " +
-                              w.constant(0.02L) + ", така че vRd,c по кодекса е изчислено с ρl = " +
-                              w.constant(0.02L) + ".",
-                "ρl = min(ρ/100; " + w.constant(0.02L) + ") = min(" + w(v.ro) + "/100; " +
-                    w.constant(0.02L) + ") = " + w.constant(0.02L));
-    }
-
-    if (v.codeNeedsReinforcement != v.reinforcementNeeded) {
-        const std::string conclusion =
-            english ? (v.codeNeedsReinforcement
-                           ? " MPa, so punching shear reinforcement is needed, contrary to check 2."
-                           : " MPa, so no punching shear reinforcement is needed, contrary to "
-                             "check 2.")
-                    : (v.codeNeedsReinforcement
-                           ? " MPa, така че напречна армировка е необходима, обратно на проверка 2."
-                           : " MPa, така че напречна армировка не е необходима, обратно на "
-                             "проверка 2.");
-        const std::string exceeds = english
-                                        ? (v.codeNeedsReinforcement ? "exceeds" : "does not exceed")
-                                        : (v.codeNeedsReinforcement ? "надвишава" : "не надвишава");
-        addNote(notes, kNoteVRdc,
-                (english ? "by EN 1992-1-1 the unrounded vEd = " + w(v.vEd) + " MPa at u1 "
-                         : "по EN 1992-1-1 незакръгленото vEd = " + w(v.vEd) + " MPa при u1 ") +
-                    exceeds + " vRd,c = " + w(v.vRdc) + conclusion,
-                controlFormula(v, w) + "; vRd,c = max(CRd,c·k·(100·ρl·fck)^(1/3); vmin) = max(" +
-                    w(v.CRdc) + "·" + w(v.k) + "·(" + w(v.rhoL * 100) + "·" + w(v.fck) +
-                    ")^(1/3); " + w(v.vMin) + ") = max(" + w(v.vRdcFormula) + "; " + w(v.vMin) +
-                    "); CRd,c = " + w.constant(kCRdcNumerator) +
-                    "/γ = " + w.constant(kCRdcNumerator) + "/" + w(v.gamaf) +
-                    "; vmin = " + w.constant(kVMinFactor) + "·k^" + w.constant(1.5L) + "·fck^" +
-                    w.constant(0.5L) + " = " + w.constant(kVMinFactor) + "·" + w(v.k) + "^" +
-                    w.constant(1.5L) + "·" + w(v.fck) + "^" + w.constant(0.5L),
-                v.codeNeedsReinforcement ? "verdict2" : "");
-    }
-
-    if (!v.reinforcementNeeded) {
-        addNote(notes, kNoteAsw,
-                english
-                    ? "check 2 needs no shear reinforcement, so Asw = " + w(v.Asw) +
-                          " cm², the number of bars and the chosen reinforcement below are only "
-                          "arithmetic of the classic formula, not a requirement of EN 1992-1-1."
-                    : "проверка 2 не изисква напречна армировка, затова Asw = " + w(v.Asw) +
-                          " cm², броят и избраната армировка по-долу са само аритметика на "
-                          "класическата формула, а не изискване на EN 1992-1-1.",
-                controlFormula(v, w) + "; Asw = " + w(v.Asw) +
-                    (english ? " cm² is arithmetic of the classic formula"
-                             : " cm² е аритметика на класическата формула"));
-    }
-
-    if (v.fydeff > v.fywd) {
-        addNote(
-            notes, kNoteFywdEf,
-            english
-                ? "fyd,eff = " + w(v.fydeff) + " MPa is above fywd = 500/" + w.constant(kGammaS) +
-                      " = " + w(v.fywd) + " MPa (B500, γs = " + w.constant(kGammaS) +
-                      "), and EN 1992-1-1 limits fywd,ef to fywd, so with " + w(v.fywd) +
-                      " MPa Asw = " + w(v.AswCapped) + " cm² instead of " + w(v.Asw) + " cm²."
-                : "fyd,eff = " + w(v.fydeff) + " MPa е над fywd = 500/" + w.constant(kGammaS) +
-                      " = " + w(v.fywd) + " MPa (B500, γs = " + w.constant(kGammaS) +
-                      "), а EN 1992-1-1 ограничава fywd,ef до fywd, така че с " + w(v.fywd) +
-                      " MPa Asw = " + w(v.AswCapped) + " cm² вместо " + w(v.Asw) + " cm².",
-            "fywd,ef = min(250 + " + w.constant(0.25L) + "·d; fywd) = min(" + w(v.fydeff) +
-                "; 500/" + w.constant(kGammaS) + ") = " + w(v.fywd) + " MPa; Asw = " + w(v.Asw) +
-                "·" + w(v.fydeff) + "/" + w(v.fywd) + " = " + w(v.AswCapped) + " cm²");
-    }
+    if (!v.slabThickEnough)
+        noteTooThin(notes, page);
+    if (v.slabThickEnough && v.u0 > 0 && v.vEd0 > v.vRdMax)
+        noteVRdMax(notes, v, *position, page.language, w);
+    if (v.ro > kRhoLMaxPercent)
+        noteRhoL(notes, v, page.language, w);
+    if (v.codeNeedsReinforcement != v.reinforcementNeeded)
+        noteVRdc(notes, v, page.language, w);
+    if (!v.reinforcementNeeded)
+        noteAsw(notes, v, page.language, w);
+    if (v.fydeff > v.fywd)
+        noteFywdEf(notes, v, page.language, w);
     return notes;
 }
 

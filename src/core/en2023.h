@@ -18,6 +18,8 @@
 // reinforcement in per cent. Where a formula compares two lengths with mm
 // written into it (ddg/dv, dv/phiw) both are taken in mm.
 
+#include "column_placement.h"
+
 #include <optional>
 #include <span>
 #include <stdexcept>
@@ -25,7 +27,7 @@
 
 namespace slabpunch {
 
-enum class En2023Position { Internal, Edge, Corner };
+using En2023Position = ColumnPlacement;
 enum class En2023Shape { Rectangular, Circular };
 // Where the factor beta_e comes from: the approximate value of the position,
 // the eccentricity of the column's moments (internal columns only), or typed.

@@ -175,47 +175,38 @@ template <class P> void betaeChange(P& page, std::string_view separator)
                   separator);
 }
 
-// The check's sequence, returning a field's fault or the refusal of an input.
-template <class P> FloatStatus calculate(P& page, En2023Values& v, std::string_view separator)
+// The refusal of an input: its symbol, then why.
+FloatStatus refusal(std::string_view symbol, std::string_view why)
 {
-    const En2023Texts& texts = en2023Texts(page.language());
-    // Every result from dx on, cleared first, so that a check that stops
-    // leaves none of an earlier check's results beside its own; beta_e among
-    // them is an input while it is typed.
+    std::string message(symbol);
+    message += why;
+    return FloatStatus::fault(std::move(message));
+}
+
+// Every result from dx on, cleared first, so that a check that stops leaves
+// none of an earlier check's results beside its own; beta_e among them is an
+// input while it is typed.
+template <class P> void clearResults(P& page)
+{
     for (std::size_t f = slot(Dx); f < slot(Count); ++f)
         if (static_cast<En2023Field>(f) != Betae)
             page.setText(static_cast<En2023Field>(f), "");
     for (const En2023Field field : kVerdicts)
         page.setColor(field, Color::Window);
-    v.checked = false;
+}
 
-    classChange(page, separator);
+// The inputs in their fixed read order; a field's fault stops the reading.
+template <class P> FloatStatus readInputs(P& page, En2023Input& in, std::string_view separator)
+{
     FloatStatus status;
     const auto read = [&](En2023Field field, double& value) {
         status = page.read(field, separator, value);
         return !status.failed();
     };
-    const auto refuse = [&](std::string_view symbol, std::string_view why) {
-        std::string message(symbol);
-        message += why;
-        return FloatStatus::fault(std::move(message));
-    };
-
-    En2023Input in;
-    in.position = en2023PositionAt(page.index(Position));
-    in.shape = en2023ShapeAt(page.index(Shape));
-    in.betaSource = en2023BetaSourceAt(page.index(BetaSource));
-    in.kind = en2023KindAt(page.index(Kind));
-    const bool circular = in.shape == En2023Shape::Circular;
-    if (circular && in.position != En2023Position::Internal)
-        return FloatStatus::fault(std::string(texts.circularNotInternal));
-    if (in.betaSource == En2023BetaSource::Moments && in.position != En2023Position::Internal)
-        return FloatStatus::fault(std::string(texts.momentsNotInternal));
-
     if (!read(Fck, in.fck) || !read(GammaV, in.gammaV) || !read(GammaS, in.gammaS) ||
         !read(Fyk, in.fyk) || !read(DLower, in.dLower) || !read(C1, in.c1))
         return status;
-    if (circular)
+    if (in.shape == En2023Shape::Circular)
         in.diameter = in.c1;
     else if (!read(C2, in.c2))
         return status;
@@ -230,9 +221,14 @@ template <class P> FloatStatus calculate(P& page, En2023Values& v, std::string_v
     if (!read(LinkDiameter, in.phiw) || !read(RadialSpacing, in.sr) ||
         !read(TangentialSpacing, in.st) || !read(LinkCover, in.cv))
         return status;
+    return status;
+}
 
-    // Inputs no slab has. Written as "not above" so that no comparison lets
-    // a value through that is not a number.
+// Inputs no slab has. Written as "not above" so that no comparison lets a
+// value through that is not a number.
+FloatStatus refuseInputs(const En2023Input& in, const En2023Texts& texts)
+{
+    const bool circular = in.shape == En2023Shape::Circular;
     const std::pair<std::string_view, double> positive[] = {
         {"fck", in.fck},
         {"γV", in.gammaV},
@@ -251,34 +247,30 @@ template <class P> FloatStatus calculate(P& page, En2023Values& v, std::string_v
     };
     for (const auto& [symbol, value] : positive)
         if (!(value > 0))
-            return refuse(symbol, texts.mustBePositive);
+            return refusal(symbol, texts.mustBePositive);
     if (!circular && !(in.c2 > 0))
-        return refuse("c2", texts.mustBePositive);
+        return refusal("c2", texts.mustBePositive);
     const std::pair<std::string_view, double> notNegative[] = {
         {"Dlower", in.dLower}, {"a", in.a}, {"cv", in.cv}};
     for (const auto& [symbol, value] : notNegative)
         if (!(value >= 0))
-            return refuse(symbol, texts.mustNotBeNegative);
+            return refusal(symbol, texts.mustNotBeNegative);
     if (in.betaSource == En2023BetaSource::Typed && !(in.betaeTyped >= 1))
         return FloatStatus::fault(std::string(texts.betaeBelowOne));
     // The y bars lie deepest: a slab too thin for its bars has no dy.
     const en2023::Depths depths = en2023::depths(in.hf, in.a, in.phix, in.phiy);
     if (!(depths.dy > 0))
-        return refuse("dy", texts.mustBePositive);
+        return refusal("dy", texts.mustBePositive);
     if (!(ext(depths.dv) - in.cv > 0))
-        return refuse("dv,out = dv − cv", texts.mustBePositive);
+        return refusal("dv,out = dv − cv", texts.mustBePositive);
+    return {};
+}
 
-    En2023Result r;
-    try {
-        r = checkEn2023(in);
-    } catch (const En2023InputError& error) {
-        return FloatStatus::fault(std::string(error.problem() == En2023Problem::CircularNotInternal
-                                                  ? texts.circularNotInternal
-                                                  : texts.momentsNotInternal));
-    }
-    v.input = in;
-    v.result = r;
-
+// The results as the page shows them, with the verdicts' texts and colours.
+template <class P>
+void showResults(P& page, const En2023Result& r, const En2023Texts& texts,
+                 std::string_view separator)
+{
     const auto show = [&](En2023Field field, double value, int digits) {
         page.show(field, en2023Shown(value, digits), separator);
     };
@@ -320,6 +312,41 @@ template <class P> FloatStatus calculate(P& page, En2023Values& v, std::string_v
         show(B05Out, *r.b05Out, -2);
         show(ROut, *r.rOut, -2);
     }
+}
+
+// The check's sequence, returning a field's fault or the refusal of an input.
+template <class P> FloatStatus calculate(P& page, En2023Values& v, std::string_view separator)
+{
+    const En2023Texts& texts = en2023Texts(page.language());
+    clearResults(page);
+    v.checked = false;
+    classChange(page, separator);
+
+    En2023Input in;
+    in.position = en2023PositionAt(page.index(Position));
+    in.shape = en2023ShapeAt(page.index(Shape));
+    in.betaSource = en2023BetaSourceAt(page.index(BetaSource));
+    in.kind = en2023KindAt(page.index(Kind));
+    if (in.shape == En2023Shape::Circular && in.position != En2023Position::Internal)
+        return FloatStatus::fault(std::string(texts.circularNotInternal));
+    if (in.betaSource == En2023BetaSource::Moments && in.position != En2023Position::Internal)
+        return FloatStatus::fault(std::string(texts.momentsNotInternal));
+    if (FloatStatus status = readInputs(page, in, separator); status.failed())
+        return status;
+    if (FloatStatus refused = refuseInputs(in, texts); refused.failed())
+        return refused;
+
+    En2023Result r;
+    try {
+        r = checkEn2023(in);
+    } catch (const En2023InputError& error) {
+        return FloatStatus::fault(std::string(error.problem() == En2023Problem::CircularNotInternal
+                                                  ? texts.circularNotInternal
+                                                  : texts.momentsNotInternal));
+    }
+    v.input = in;
+    v.result = r;
+    showResults(page, r, texts, separator);
     v.checked = true;
     if (TraceSink* const trace = page.trace())
         traceEn2023(*trace, v, separator, page.language());
@@ -352,7 +379,11 @@ std::span<const FieldInfo> en2023Fields()
 
 En2023Position en2023PositionAt(int index)
 {
-    return itemAt<En2023Position, 3>(index);
+    // The list's items in its order: internal, edge, corner.
+    constexpr En2023Position kListPositions[] = {En2023Position::Internal, En2023Position::Edge,
+                                                 En2023Position::Corner};
+    static_assert(std::size(kListPositions) == std::size(kPositionItems));
+    return kListPositions[index >= 0 && index < 3 ? index : 0];
 }
 
 En2023Shape en2023ShapeAt(int index)

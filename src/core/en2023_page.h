@@ -112,6 +112,10 @@ double en2023Shown(double value, int digits);
 // The check's steps for a report, each with its clause and formula number,
 // from the values of a check that ran to its end; headings and verdicts in
 // `language`.
+// The headings of the steps, in the page's language.
+enum class En2023Heading { Inputs, Stage1, Stage2, Stage3, Stage4, Count };
+std::string_view en2023Heading(En2023Heading heading, Language language);
+
 void traceEn2023(TraceSink& sink, const En2023Values& v, std::string_view separator,
                  Language language = Language::Bulgarian);
 

@@ -10,6 +10,8 @@
 // what the page shows. A check given no sink records nothing and builds no
 // text.
 
+#include "formula.h"
+
 #include <initializer_list>
 #include <span>
 #include <string>
@@ -37,16 +39,11 @@ public:
     virtual void verdict(std::string_view text, bool failed, std::string&& comparison) = 0;
 };
 
-// How a formula is written and substituted: the pattern is the formula with
-// "%" where a value goes; the values are written as the page writes them, and
-// every "." of the pattern's own constants becomes the decimal separator.
-struct TraceFormula {
-    std::string_view symbol;
-    std::string_view formula;
-    std::string_view pattern;
-    std::string_view unit;
-    std::string_view clause;
-};
+// How a formula is written and substituted (formula.h): the pattern is the
+// formula with "%" where a value goes; the values are written as the page
+// writes them, and every "." of the pattern's own constants becomes the
+// decimal separator.
+using TraceFormula = Formula;
 
 //   ("%*%*%*%", ",", {1.2, 15, 160, 0.09}) -> "1,2*15*160*0,09"
 //   ("0.85*%", ",", {259.2})              -> "0,85*259,2"
@@ -79,7 +76,7 @@ inline void traceStep(TraceSink* sink, const TraceFormula& formula, std::string_
 {
     if (!sink) [[likely]]
         return;
-    sink->step({formula.symbol, formula.formula, substitute(formula.pattern, separator, values),
+    sink->step({formula.symbol, formula.expression, substitute(formula.pattern, separator, values),
                 showNumber(result, separator), formula.unit, formula.clause});
 }
 

@@ -6,6 +6,7 @@
 #include "check_texts.h"
 #include "check_trace.h"
 
+#include <cstddef>
 #include <utility>
 
 namespace slabpunch::report {
@@ -15,36 +16,6 @@ QString text(std::string_view utf8)
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
-namespace {
-
-// Whole texts: the stages' headings.
-const std::pair<std::string_view, const char*> kEnglishHeadings[] = {
-    {kBdsSchemeHeading, "Column scheme"},
-    {kBdsTypedHeading, "with a typed perimeter Um"},
-    {kBdsResistanceHeading, "Punching"},
-    {kBdsBarsHeading, "Bent-up bars"},
-    {kEc2InputsHeading, "Materials and geometry"},
-    {kEc2Stage1, "1. Adequacy of the slab section"},
-    {kEc2Stage2, "2. Stress at the basic control perimeter u1 at 2d from the column"},
-    {kEc2ReinforcementHeading, "Punching shear reinforcement"},
-    {kEc2Stage3, "3. Outer perimeter uout beyond which no shear reinforcement is needed"},
-    {kEc2Stage4, "4. Zone where shear reinforcement is required"},
-};
-
-// Words inside symbols, formulas and clauses; the longer first.
-const std::pair<const char16_t*, const char16_t*> kEnglishWords[] = {
-    {u"вътрешна колона", u"internal column"},
-    {u"крайна колона", u"edge column"},
-    {u"ъглова колона", u"corner column"},
-    {u"кръгла колона", u"round column"},
-    {u"БДС", u"BDS"},
-    {u"брой", u"bars"},
-    {u"As usv", u"As prov"},
-    {u"Ф", u"Ø"},
-};
-
-} // namespace
-
 QString recordedTextIn(const QString& recorded, Language language)
 {
     if (language != Language::English || recorded.isEmpty())
@@ -52,12 +23,17 @@ QString recordedTextIn(const QString& recorded, Language language)
     // A verdict the check recorded in the program's own words.
     if (const auto verdict = checkTextIn(recorded.toStdString(), language))
         return text(*verdict);
-    for (const auto& [bulgarian, english] : kEnglishHeadings)
-        if (recorded == text(bulgarian))
-            return QString::fromUtf8(english);
+    for (std::size_t i = 0; i < static_cast<std::size_t>(TraceHeading::Count); ++i) {
+        const auto heading = static_cast<TraceHeading>(i);
+        if (recorded == text(kTraceHeadings(heading, Language::Bulgarian)))
+            return text(kTraceHeadings(heading, language));
+    }
     QString said = recorded;
-    for (const auto& [bulgarian, english] : kEnglishWords)
-        said.replace(QString::fromUtf16(bulgarian), QString::fromUtf16(english));
+    for (std::size_t i = 0; i < static_cast<std::size_t>(TraceWord::Count); ++i) {
+        const auto word = static_cast<TraceWord>(i);
+        said.replace(text(kTraceWords(word, Language::Bulgarian)),
+                     text(kTraceWords(word, language)));
+    }
     return said;
 }
 

@@ -884,4 +884,30 @@ TEST(Ec2Verdicts, SpacingAgainstTheExtendedLimit)
     EXPECT_EQ(v.d75, std::nextafter(above12, 16.0));
 }
 
+// The list shows corner, edge, internal; each item names its position and
+// beta by the position, not by where the item stands in the list.
+TEST(Ec2Positions, ListItemsMapToTheirPositions)
+{
+    struct Case {
+        std::string_view item;
+        Language language;
+        std::optional<Ec2Position> position;
+        std::optional<double> beta;
+    };
+    const Case cases[] = {
+        {"ъглова", Language::Bulgarian, Ec2Position::Corner, 1.5},
+        {"крайна", Language::Bulgarian, Ec2Position::Edge, 1.4},
+        {"вътрешна", Language::Bulgarian, Ec2Position::Internal, 1.15},
+        {"corner", Language::English, Ec2Position::Corner, 1.5},
+        {"edge", Language::English, Ec2Position::Edge, 1.4},
+        {"internal", Language::English, Ec2Position::Internal, 1.15},
+        {"internal", Language::Bulgarian, std::nullopt, std::nullopt},
+        {"Ъглова", Language::Bulgarian, std::nullopt, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ec2Position(c.item, c.language), c.position) << c.item;
+        EXPECT_EQ(ec2PositionBeta(c.item, c.language), c.beta) << c.item;
+    }
+}
+
 } // namespace

@@ -455,8 +455,10 @@ TEST(En2023Page, StepsInThePageLanguage)
         page->setTrace(&steps);
         ASSERT_EQ(runRow(*page, {{"Ved", "900"}, {"hf", "20"}}), "");
         ASSERT_EQ(steps.stages.size(), 5u);
-        EXPECT_EQ(steps.stages[1], kEn2023Headings[language == Language::English ? 1 : 0].stage1);
-        EXPECT_NE(steps.stages[1], kEn2023Headings[language == Language::English ? 0 : 1].stage1);
+        const Language other =
+            language == Language::English ? Language::Bulgarian : Language::English;
+        EXPECT_EQ(steps.stages[1], en2023Heading(En2023Heading::Stage1, language));
+        EXPECT_NE(steps.stages[1], en2023Heading(En2023Heading::Stage1, other));
         // The verdicts as the page shows them, in its language.
         ASSERT_EQ(steps.verdicts.size(), 3u);
         EXPECT_EQ(steps.verdicts[1].rfind(shown(*page, "verdict2") + " !", 0), 0u)
@@ -476,6 +478,18 @@ TEST(En2023Page, EveryRecordFieldHasItsMeaning)
         // The results begin at dx; betae is among them, typed or found.
         EXPECT_EQ(m.role == FieldRole::Result, i >= slot(En2023Field::Dx)) << m.name;
     }
+}
+
+// The list shows internal, edge, corner; no selection is the first item.
+TEST(En2023Positions, ListIndicesMapToTheirPositions)
+{
+    const std::pair<int, En2023Position> cases[] = {
+        {0, En2023Position::Internal},  {1, En2023Position::Edge},     {2, En2023Position::Corner},
+        {-1, En2023Position::Internal}, {3, En2023Position::Internal},
+    };
+    for (const auto& [index, position] : cases)
+        EXPECT_EQ(en2023PositionAt(index), position) << index;
+    EXPECT_EQ(en2023::betaeOfPosition(en2023PositionAt(2)), 1.5);
 }
 
 } // namespace

@@ -9,8 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace slabpunch {
 namespace {
@@ -97,6 +99,52 @@ TEST(CheckTexts, TwinInTheOtherLanguage)
     };
     for (const Case& c : cases)
         EXPECT_EQ(checkTextIn(c.text, c.to), c.twin) << c.name;
+}
+
+// Each page's view of the catalogue names the right row, in both languages.
+TEST(CheckTexts, PageViewsReadTheirRows)
+{
+    for (const Language l : {Language::Bulgarian, Language::English}) {
+        const auto row = [l](CheckText id) { return kCheckTexts(id, l); };
+        const BdsTexts& b = bdsTexts(l);
+        const Ec2Texts& e = ec2Texts(l);
+        const En2023Texts& n = en2023Texts(l);
+        const std::pair<std::string_view, CheckText> cases[] = {
+            {b.noBarsNeeded, CheckText::NoBarsNeeded},
+            {b.barsNeeded, CheckText::BarsNeeded},
+            {b.limitExceeded, CheckText::LimitExceeded},
+            {b.sideCaption, CheckText::SideCaption},
+            {b.diameterCaption, CheckText::DiameterCaption},
+            {e.slabTooThin, CheckText::SlabTooThin},
+            {e.noReinforcementNeeded, CheckText::NoReinforcementNeeded},
+            {e.spacingTooWide, CheckText::SpacingTooWide},
+            {n.concreteSuffices, CheckText::En2023ConcreteSuffices},
+            {n.tooThin, CheckText::En2023TooThin},
+            {n.reinforcementShort, CheckText::En2023ReinforcementShort},
+            {n.mustNotBeNegative, CheckText::En2023MustNotBeNegative},
+            {n.largeSupport, CheckText::En2023LargeSupport},
+        };
+        for (const auto& [text, id] : cases)
+            EXPECT_EQ(text, row(id)) << text;
+    }
+}
+
+// Every shown text finds its row from either language; the refusals of an
+// input are messages, never rewritten on a switch of language.
+TEST(CheckTexts, ShownTextsFindTheirRow)
+{
+    for (const Language l : {Language::Bulgarian, Language::English}) {
+        for (std::size_t i = 0; i <= static_cast<std::size_t>(kLastShownCheckText); ++i) {
+            const auto id = static_cast<CheckText>(i);
+            const std::optional<CheckText> found = checkTextId(kCheckTexts(id, l));
+            ASSERT_TRUE(found.has_value()) << i;
+            EXPECT_EQ(kCheckTexts(*found, l), kCheckTexts(id, l)) << i;
+        }
+        EXPECT_EQ(checkTextId(kCheckTexts(CheckText::En2023MustBePositive, l)), std::nullopt);
+        EXPECT_EQ(checkTextIn(kCheckTexts(CheckText::En2023LargeSupport, l), Language::English),
+                  std::nullopt);
+    }
+    EXPECT_EQ(checkTextId("!!! Error"), CheckText::LimitExceeded);
 }
 
 } // namespace

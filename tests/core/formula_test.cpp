@@ -1,0 +1,114 @@
+// SPDX-FileCopyrightText: 2026 The slabpunch developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The formulas of the checks, each written once: their captions joined at
+// compile time, and the agreement of each formula's pattern with its
+// expression.
+
+#include "bds_formulas.h"
+#include "ec2_formulas.h"
+#include "en2023_formulas.h"
+#include "formula.h"
+
+#include <gtest/gtest.h>
+
+#include <span>
+#include <string>
+#include <vector>
+
+namespace slabpunch {
+namespace {
+
+inline constexpr Formula kOne{"x", "a+b", "%+%", "cm", "here"};
+inline constexpr Formula kTwo{"yy", "2*x", "2*%", "", "there"};
+
+TEST(Formula, LinesJoinSymbolAndExpression)
+{
+    EXPECT_EQ(formulaLines<kOne>().view(), "x=a+b");
+    EXPECT_EQ((formulaLines<kOne, kTwo>().view()), "x=a+b\nyy=2*x");
+    EXPECT_EQ((formulaLines<kTwo, kOne>().view()), "yy=2*x\nx=a+b");
+    // The caption of page "BG" under its results.
+    EXPECT_EQ((formulaLines<bds_formula::kAsw, bds_formula::kAsmin>().view()),
+              "Asw=max( (F-0.85*Fb)/(0.8*Rsw*sin(angle*3.14159/180)) , "
+              "(0.85*Fb)/(2*Rsw*sin(angle*3.14159/180)))\n"
+              "Asmin=(0.5*0.85*Fb)/(Rsw*sin(angle*3.14159/180))");
+}
+
+// The pattern's own text, the pieces between its "%", found in the
+// expression in their order: a pattern written for another formula fails.
+bool patternFollowsExpression(const Formula& f)
+{
+    std::size_t from = 0;
+    std::size_t at = 0;
+    std::string_view pattern = f.pattern;
+    while (true) {
+        const std::size_t mark = pattern.find('%', at);
+        const std::string_view piece = pattern.substr(at, mark - at);
+        if (!piece.empty()) {
+            const std::size_t found = f.expression.find(piece, from);
+            if (found == std::string_view::npos)
+                return false;
+            from = found + piece.size();
+        }
+        if (mark == std::string_view::npos)
+            return true;
+        at = mark + 1;
+    }
+}
+
+struct Page {
+    std::string_view clausePrefix;
+    std::vector<Formula> formulas;
+};
+
+std::vector<Page> pages()
+{
+    using namespace bds_formula;
+    using namespace ec2_formula;
+    using namespace en2023_formula;
+    std::vector<Formula> bds = {kHo,  kRsw,     kUmTyped, kFb,   kAFb,  kFbmax,
+                                kAsw, kAswNone, kAsmin,   kBars, kAsusv};
+    bds.insert(bds.end(), std::begin(kUm), std::end(kUm));
+    std::vector<Formula> ec2 = {kFcd,    kDx,     kDy,    kD,    kRox,   kRoy,    kVedmax,
+                                kVRdmax, kK,      kRo,    kVed,  kVrdct, kSrBent, kSrTyped,
+                                kD75,    kFydeff, kAswEn, kBrEn, kUout,  kO};
+    using Table = std::span<const Formula>;
+    for (const Table each : {Table(kUo), Table(kU1), Table(kR)})
+        ec2.insert(ec2.end(), each.begin(), each.end());
+    std::vector<Formula> en2023 = {
+        kEn23Dx,        kEn23Dy,        kEn23Dv,          kEn23Rhox,
+        kEn23Rhoy,      kEn23Rhol,      kEn23Ddg,         kEn23DdgHigh,
+        kEn23BetaTable, kEn23BetaTyped, kEn23BetaMoments, kEn23BetaMomentsRound,
+        kEn23TauEd,     kEn23Kpb,       kEn23TauRdc,      kEn23TauRdcMin,
+        kEn23TauRdMax,  kEn23EtaC,      kEn23EtaS,        kEn23Fywd,
+        kEn23Rhow,      kEn23TauRdcs,   kEn23RhowReq,     kEn23StMax,
+        kEn23DvOut,     kEn23B05Out};
+    for (const Table each : {Table(kEn23B0), Table(kEn23B05), Table(kEn23EtaSys), Table(kEn23ROut)})
+        en2023.insert(en2023.end(), each.begin(), each.end());
+    return {{"БДС: ", bds}, {"EN 1992-1-1:2004 ", ec2}, {"EN 1992-1-1:2023 ", en2023}};
+}
+
+TEST(Formula, EveryPatternFollowsItsExpression)
+{
+    for (const Page& page : pages()) {
+        for (const Formula& f : page.formulas) {
+            SCOPED_TRACE(std::string(f.symbol) + " " + std::string(f.expression));
+            EXPECT_FALSE(f.symbol.empty());
+            EXPECT_EQ(f.clause.rfind(page.clausePrefix, 0), 0u) << f.clause;
+            // A value only typed or looked up has neither.
+            EXPECT_EQ(f.pattern.empty(), f.expression.empty());
+            EXPECT_TRUE(patternFollowsExpression(f)) << f.pattern;
+        }
+    }
+}
+
+TEST(Formula, PatternCheckCatchesAForeignPattern)
+{
+    // The check itself tells a pattern of another formula.
+    EXPECT_FALSE(patternFollowsExpression({"Fb", "α*ho*Um*Rbt", "0.85*%", "kN", ""}));
+    EXPECT_FALSE(patternFollowsExpression({"d", "(dx+dy)/2", "%/2+%", "cm", ""}));
+    EXPECT_TRUE(patternFollowsExpression({"d", "(dx+dy)/2", "(%+%)/2", "cm", ""}));
+}
+
+} // namespace
+} // namespace slabpunch
