@@ -49,12 +49,12 @@ SheetRecord recordIn(const QString& path)
 // The user's actions on the window, by name.
 void calculateBg(MainWindow& w)
 {
-    click(w.bgPage().calculate);
+    click(bgPage(w).calculate);
 }
 void calculateEn(MainWindow& w)
 {
     click(control<QWidget>(w, "BitBtn6"));
-    click(w.enPage().calculate);
+    click(enPage(w).calculate);
 }
 void typeLoad(MainWindow& w, const char* text)
 {
@@ -192,7 +192,7 @@ void WritingTest::staleResultsAsk_data()
         {"arrows after the check, save",
          [](MainWindow& w) {
              calculateBg(w);
-             click(w.bgPage().upDownB->upButton());
+             click(bgPage(w).upDownB->upButton());
          },
          save, sheet, kSheetQuestion},
         {"list pick after the check, save",
@@ -222,7 +222,7 @@ void WritingTest::staleResultsAsk_data()
         {"typed perimeter emptied after its check, Ctrl+P",
          [](MainWindow& w) {
              typeInto(edit(w, BdsField::Perimeter), QStringLiteral("200"));
-             click(w.bgPage().button("BitBtn4"));
+             click(bgPage(w).button("BitBtn4"));
              typeInto(edit(w, BdsField::Perimeter), QString());
          },
          printKey, pdf, kReportQuestion},
@@ -301,7 +301,7 @@ void WritingTest::belongingResultsAskNothing_data()
     QTest::addRow("the typed perimeter's check") << Step([](MainWindow& w) {
         calculateBg(w);
         typeInto(edit(w, BdsField::Perimeter), QStringLiteral("200"));
-        click(w.bgPage().button("BitBtn4"));
+        click(bgPage(w).button("BitBtn4"));
     }) << QStringLiteral("typed-perimeter");
     // Bars needed: another diameter recounts them as the check would.
     QTest::addRow("a bar diameter after a check that needed bars") << Step([](MainWindow& w) {
