@@ -53,8 +53,9 @@ protected:
     ~PageHost() = default;
 };
 
-// A check's report from the page: its section, and the error that stopped the
-// check (null when it ran to its end) with the error box's text.
+// A check's report from the page: its section (with the error box's text of
+// the error that stopped the check), and that error, null when the check ran
+// to its end.
 struct PageReport {
     report::Section section;
     std::exception_ptr failure;
