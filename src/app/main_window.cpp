@@ -15,8 +15,8 @@
 #include "section_trace.h"
 #include "sheet.h"
 #include "translation.h"
-#include "widget_controls.h"
 #include "widgets.h"
+#include "window_pages.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -39,7 +39,8 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include <type_traits>
+#include <algorithm>
+#include <stdexcept>
 
 namespace slabpunch::app {
 namespace {
@@ -158,7 +159,6 @@ MainWindow::MainWindow(Options options)
     // The separator for the starting texts, read once while the window is
     // built; it picks their full-stop or comma form.
     m_localeDecimalSeparator = firstCharacter(m_systemSeparator()).toStdString();
-    const bool point = usesDecimalPoint();
 
     // Form1 from its design: every control with its design-time properties.
     setObjectName(QStringLiteral("Form1"));
@@ -166,48 +166,14 @@ MainWindow::MainWindow(Options options)
     setWindowIcon(programIcon());
     setFixedSize(kClientSize);
 
-    m_notebook = new QStackedWidget(this);
-    m_notebook->setObjectName(QStringLiteral("Notebook1"));
-    m_notebook->setGeometry(QRect(QPoint(8, 8), kPageSize));
-    m_bg = buildBgPage(m_notebook, point, m_language);
-    m_en = buildEnPage(m_notebook, point, m_language);
-    m_en23 = buildEn2023Page(m_notebook, point, m_language);
-    m_notebook->addWidget(m_bg.page);
-    m_notebook->addWidget(m_en.page);
-    m_notebook->addWidget(m_en23.page);
-    m_notebook->setCurrentWidget(m_bg.page);
-    // The page shows at start: its pictures are drawn while the window is built.
-    for (Picture* image : m_bg.page->findChildren<Picture*>())
-        image->drawNow();
+    buildPages();
     buildCommandPanel();
     chainTabOrder();
     describeUncaptionedFields(this);
+    for (const auto& page : m_pages)
+        page->attach(*this);
 
-    // The square root's own box, on either page: the program file's name as
-    // caption.
-    const auto showMessage = [this](const QString& text) {
-        m_presenter->error(messageParent(this), programFileName(), text);
-    };
-    m_bgFields = std::make_unique<WidgetControls<BdsField>>(m_bg.fields, showMessage);
-    m_enFields = std::make_unique<WidgetControls<Ec2Field>>(m_en.fields, showMessage);
-    m_bgFields->setLanguage(m_language);
-    m_enFields->setLanguage(m_language);
-    m_en23Fields = std::make_unique<WidgetControls<En2023Field>>(m_en23.fields, showMessage);
-    m_en23Fields->setLanguage(m_language);
-    m_bgFields->setFieldTable(bdsPage().fields);
-    m_enFields->setFieldTable(ec2Page().fields);
-    m_en23Fields->setFieldTable(en2023Page().fields);
-    wirePage(*m_bgFields, m_bg, bdsPage(), m_bdsValues,
-             [this](bool checkRan) { showNotesAfterCheck(bdsPage().name, checkRan); });
-    wirePage(*m_enFields, m_en, ec2Page(), m_ec2Values,
-             [this](bool checkRan) { showNotesAfterCheck(ec2Page().name, checkRan); });
-    wirePage(*m_en23Fields, m_en23, en2023Page(), m_en2023Values,
-             [this](bool checkRan) { showNotesAfterCheck(en2023Page().name, checkRan); });
-    const auto separatorInForce = [this] { return m_decimalSeparator; };
-    m_bg.upDownB->setSeparatorSource(separatorInForce);
-    m_bg.upDownH->setSeparatorSource(separatorInForce);
-
-    m_filePrefix = QStringLiteral("BDS-");
+    m_filePrefix = qs(m_pages.front()->entry().sheetPrefix);
 
     // The About dialog, hidden until asked for; it serves every showing.
     m_about = new AboutForm(this);
@@ -221,6 +187,36 @@ MainWindow::MainWindow(Options options)
 }
 
 MainWindow::~MainWindow() = default;
+
+void MainWindow::buildPages()
+{
+    m_notebook = new QStackedWidget(this);
+    m_notebook->setObjectName(QStringLiteral("Notebook1"));
+    m_notebook->setGeometry(QRect(QPoint(8, 8), kPageSize));
+    m_pages = makeWindowPages(m_notebook, usesDecimalPoint(), m_language);
+    for (const auto& page : m_pages)
+        m_notebook->addWidget(page->widget());
+    m_notebook->setCurrentWidget(m_pages.front()->widget());
+    // The page shows at start: its pictures are drawn while the window is built.
+    for (Picture* image : m_pages.front()->widget()->findChildren<Picture*>())
+        image->drawNow();
+}
+
+WindowPage& MainWindow::page(std::string_view id) const
+{
+    for (const auto& page : m_pages)
+        if (page->entry().id == id)
+            return *page;
+    throw std::invalid_argument("no page " + std::string(id) + " in the window");
+}
+
+WindowPage& MainWindow::currentPage() const
+{
+    for (const auto& page : m_pages)
+        if (page->widget() == m_notebook->currentWidget())
+            return *page;
+    return *m_pages.front();
+}
 
 void MainWindow::prepareToShow()
 {
@@ -257,7 +253,8 @@ void MainWindow::buildCommandPanel()
     // The user's pictures folder, which an ordinary user can write to (the
     // root of the system drive, or a "c:\" that Linux lacks, is not).
     static_cast<QLineEdit*>(panel("Edit1"))->setText(startingSheetFolder());
-    static_cast<QLineEdit*>(panel("Edit2"))->setText(QStringLiteral("BDS-А-K1.jpg"));
+    static_cast<QLineEdit*>(panel("Edit2"))
+        ->setText(qs(m_pages.front()->entry().sheetPrefix) + QStringLiteral("А-K1.jpg"));
     static_cast<QLineEdit*>(panel("Edit3"))->setText(translated("MainWindow", kObjectStart));
 
     auto* languages = static_cast<QComboBox*>(panel("LanguageList"));
@@ -276,9 +273,9 @@ void MainWindow::buildCommandPanel()
     const auto button = [&](const char* name) {
         return static_cast<QAbstractButton*>(panel(name));
     };
-    connect(button("BitBtn5"), &QAbstractButton::clicked, this, &MainWindow::onBdsPage);
-    connect(button("BitBtn6"), &QAbstractButton::clicked, this, &MainWindow::onEc2Page);
-    connect(button("BitBtn11"), &QAbstractButton::clicked, this, &MainWindow::onEn2023Page);
+    for (const auto& page : m_pages)
+        connect(button(page->button()), &QAbstractButton::clicked, this,
+                [this, shown = page.get()] { showPage(*shown); });
     connect(button("BitBtn3"), &QAbstractButton::clicked, this, &MainWindow::onAbout);
     connect(button("BitBtn2"), &QAbstractButton::clicked, this, &MainWindow::onExit);
     connect(button("BitBtn1"), &QAbstractButton::clicked, this, &MainWindow::onSave);
@@ -294,7 +291,11 @@ void MainWindow::buildCommandPanel()
     for (const char* name : {"Edit1", "Edit2"})
         connect(static_cast<QLineEdit*>(panel(name)), &QLineEdit::textEdited, this,
                 [this] { m_openedSheet.clear(); });
+    buildStatusLine();
+}
 
+void MainWindow::buildStatusLine()
+{
     m_status = new QLabel(this);
     m_status->setObjectName(QStringLiteral("StatusLine"));
     m_status->setGeometry(kStatusPlace);
@@ -325,8 +326,10 @@ QString MainWindow::slabMark() const
 
 void MainWindow::chainTabOrder()
 {
-    const QList<QWidget*> chain =
-        m_bg.tabOrder + m_en.tabOrder + m_en23.tabOrder + tabChain(m_panel, kPanelTabOrder);
+    QList<QWidget*> chain;
+    for (const auto& page : m_pages)
+        chain += page->built().tabOrder;
+    chain += tabChain(m_panel, kPanelTabOrder);
     for (qsizetype i = 1; i < chain.size(); ++i)
         QWidget::setTabOrder(chain[i - 1], chain[i]);
 }
@@ -352,77 +355,21 @@ NumberForms MainWindow::numberForms() const
     return {m_decimalSeparator, usesDecimalPoint()};
 }
 
-template <class Id, class Values>
-void MainWindow::watchInputs(WidgetControls<Id>& fields, const BuiltPage& built,
-                             const PageDescription<Id, Values>& description)
+bool MainWindow::runGuarded(const std::function<void()>& handler)
 {
-    const std::string_view page = description.name;
-    // Before any check the page has no results to make stale.
-    const auto changed = [this, page] {
-        if (!lastCheck(page).empty())
-            stale(page) = true;
-    };
-    for (std::size_t f = 0; f < description.fields.size(); ++f) {
-        const auto field = static_cast<Id>(f);
-        QWidget* w = fields.widget(field);
-        if (auto* edit = qobject_cast<QLineEdit*>(w)) {
-            connect(edit, &QLineEdit::textEdited, this, changed);
-        } else if (auto* list = qobject_cast<QComboBox*>(w)) {
-            // A list reports every pick, and even the item already shown
-            // writes its table text again over what was typed.
-            connect(list, &QComboBox::activated, this, [this, field, changed] {
-                // After a check that needed bars, another bar diameter only
-                // recounts the bars for the same areas, as a check would.
-                if constexpr (std::is_same_v<Id, BdsField>)
-                    if (field == BdsField::BarDiameter && bdsVerdicts(m_bdsValues).barsNeeded)
-                        return;
-                changed();
-            });
-        } else if (auto* group = qobject_cast<RadioGroup*>(w)) {
-            connect(group, &RadioGroup::clicked, this, [group, changed](int previous) {
-                if (group->index() != previous)
-                    changed();
-            });
-        }
-    }
-    for (UpDown* arrows : built.page->findChildren<UpDown*>())
-        connect(arrows, &UpDown::stepped, this, changed);
+    return guarded(handler);
 }
 
-template <class Id, class Values>
-void MainWindow::checkEnded(const WidgetControls<Id>& fields,
-                            const CheckVariant<Id, Values>& variant, std::string_view page,
-                            bool ran)
+void MainWindow::showFieldMessage(const QString& text)
 {
-    // The typed perimeter's check with Um empty did nothing.
-    if (variant.selectedBy && fields.text(*variant.selectedBy).empty())
-        return;
-    stale(page) = !ran;
-}
-
-// Opening a sheet (main_window_record.cpp) ends its check here too.
-template void MainWindow::checkEnded(const WidgetControls<BdsField>&,
-                                     const CheckVariant<BdsField, BdsValues>&, std::string_view,
-                                     bool);
-template void MainWindow::checkEnded(const WidgetControls<Ec2Field>&,
-                                     const CheckVariant<Ec2Field, Ec2Values>&, std::string_view,
-                                     bool);
-template void MainWindow::checkEnded(const WidgetControls<En2023Field>&,
-                                     const CheckVariant<En2023Field, En2023Values>&,
-                                     std::string_view, bool);
-
-bool& MainWindow::stale(std::string_view page)
-{
-    if (page == en2023Page().name)
-        return m_en2023Stale;
-    return page == ec2Page().name ? m_ec2Stale : m_bdsStale;
+    // The square root's own box, on any page: the program file's name as
+    // caption.
+    m_presenter->error(messageParent(this), programFileName(), text);
 }
 
 bool MainWindow::resultsStale() const
 {
-    if (m_notebook->currentWidget() == m_en23.page)
-        return m_en2023Stale;
-    return m_notebook->currentWidget() == m_en.page ? m_ec2Stale : m_bdsStale;
+    return currentPage().stale();
 }
 
 bool MainWindow::writeStaleAnyway(const char* question)
@@ -475,103 +422,15 @@ void MainWindow::clearStatus()
     m_panel.value(QStringLiteral("Label39"))->show();
 }
 
-template <class Id, class Values>
-void MainWindow::wirePage(WidgetControls<Id>& fields, const BuiltPage& built,
-                          const PageDescription<Id, Values>& description, Values& values,
-                          std::function<void(bool)> afterCheck)
-{
-    // First, so that a pick that runs the check makes the results stale
-    // before the check decides.
-    watchInputs(fields, built, description);
-    // A check as its button runs it: remembered as the last one, its error box
-    // shown, then what follows a check on this page.
-    const auto checkRunner = [this, &fields, &values, &description,
-                              afterCheck](const CheckVariant<Id, Values>& variant) {
-        return [this, &fields, &values, &description, afterCheck, &variant,
-                run = variant.handler.onControls, name = variant.name] {
-            noteCheck(description, name);
-            const bool ran = guarded([&] { run(fields, values, numberForms()).raise(); });
-            checkEnded(fields, variant, description.name, ran);
-            if (afterCheck)
-                afterCheck(ran);
-        };
-    };
-    for (const PickRule<Id, Values>& rule : description.picks) {
-        const Id field = rule.field;
-        QWidget* w = fields.widget(field);
-        if (rule.checksInWindow) {
-            // The page promises it: a pick that moves the selection runs the
-            // check as its button does (a click on the item already picked
-            // moves nothing).
-            auto* group = qobject_cast<RadioGroup*>(w);
-            if (!group)
-                qFatal("a pick that runs the check must be a radio group");
-            connect(group, &RadioGroup::clicked, this,
-                    [group, check = checkRunner(description.checks.front())](int previous) {
-                        if (group->index() != previous)
-                            check();
-                    });
-        }
-        if (!rule.handler.onControls)
-            continue;
-        const auto pick = [this, &fields, &description, &values, field](int previous) {
-            guarded([&] { description.pick(fields, values, numberForms(), field, previous); });
-        };
-        if (auto* list = qobject_cast<QComboBox*>(w)) {
-            // A list reports every pick; the rule needs no previous position.
-            connect(list, &QComboBox::activated, this, [pick](int position) { pick(position); });
-        } else if (auto* group = qobject_cast<RadioGroup*>(w)) {
-            connect(group, &RadioGroup::clicked, this, pick);
-        } else {
-            qFatal("a pick rule names a field that is no list");
-        }
-    }
-    for (const CheckVariant<Id, Values>& variant : description.checks)
-        connect(built.button(variant.button), &QPushButton::clicked, this, checkRunner(variant));
-}
-
-void MainWindow::showNotesAfterCheck(std::string_view page, bool checkRan)
-{
-    // A check that stopped showed its error box and leaves no notes, whatever
-    // the fields it wrote before.
-    const auto show = [&](const BuiltPage& built, const auto& fields, const auto& description) {
-        showNotes(built, description.fields,
-                  checkRan ? description.notes(fields, {}, m_decimalSeparator)
-                           : std::vector<PageNote>{});
-    };
-    if (page == ec2Page().name)
-        show(m_en, *m_enFields, ec2Page());
-    else if (page == en2023Page().name)
-        show(m_en23, *m_en23Fields, en2023Page());
-    else
-        show(m_bg, *m_bgFields, bdsPage());
-}
-
-void MainWindow::selectPage(const QString& page, const QString& prefix)
+void MainWindow::showPage(WindowPage& page)
 {
     guarded([&] {
-        if (QWidget* w = m_notebook->findChild<QWidget*>(page, Qt::FindDirectChildrenOnly))
-            m_notebook->setCurrentWidget(w);
-        m_filePrefix = prefix;
+        m_notebook->setCurrentWidget(page.widget());
+        m_filePrefix = qs(page.entry().sheetPrefix);
         static_cast<QLineEdit*>(m_panel.value(QStringLiteral("Edit2")))
-            ->setText(prefix + QStringLiteral("А-K1.jpg"));
+            ->setText(m_filePrefix + QStringLiteral("А-K1.jpg"));
         m_openedSheet.clear();
     });
-}
-
-void MainWindow::onBdsPage()
-{
-    selectPage(QStringLiteral("BG"), QStringLiteral("BDS-"));
-}
-
-void MainWindow::onEc2Page()
-{
-    selectPage(QStringLiteral("EN"), QStringLiteral("EC2-"));
-}
-
-void MainWindow::onEn2023Page()
-{
-    selectPage(QStringLiteral("EN2023"), QStringLiteral("EN2023-"));
 }
 
 void MainWindow::onAbout()
@@ -614,106 +473,49 @@ void MainWindow::onSave()
     });
 }
 
-template <class Id, class Values>
-void MainWindow::noteCheck(const PageDescription<Id, Values>& description, std::string_view variant)
-{
-    if (&description == static_cast<const void*>(&bdsPage()))
-        m_lastBdsCheck = variant;
-    // The variant wrote the results, also when it stops at an error: the
-    // sheet's record names it.
-    lastCheck(description.name) = variant;
-}
-
-// Opening a sheet (main_window_record.cpp) notes the check it runs too.
-template void MainWindow::noteCheck(const PageDescription<BdsField, BdsValues>&, std::string_view);
-template void MainWindow::noteCheck(const PageDescription<Ec2Field, Ec2Values>&, std::string_view);
-template void MainWindow::noteCheck(const PageDescription<En2023Field, En2023Values>&,
-                                    std::string_view);
-
 void MainWindow::onReport()
 {
     guarded([&] {
-        const bool en = m_notebook->currentWidget() == m_en.page;
-        const bool en23 = m_notebook->currentWidget() == m_en23.page;
-
-        // The check, as its button runs it, with a listener for its steps.
-        report::Section steps;
-        report::SectionTrace trace(steps);
-        std::exception_ptr failure;
-        QString error;
-        const auto check = [&](auto& fields, const auto& description, auto& values,
-                               const auto& variant) {
-            noteCheck(description, variant.name);
-            fields.setTrace(&trace);
-            try {
-                variant.run(fields, values, numberForms()).raise();
-            } catch (const std::exception& e) {
-                error = QString::fromStdString(errorBoxText(e.what()));
-                failure = std::current_exception();
-            }
-            fields.setTrace(nullptr);
-            checkEnded(fields, variant, description.name, !failure);
-        };
-        if (en23)
-            check(*m_en23Fields, en2023Page(), m_en2023Values, en2023Page().checks.front());
-        else if (en)
-            check(*m_enFields, ec2Page(), m_ec2Values, ec2Page().checks.front());
-        else
-            check(*m_bgFields, bdsPage(), m_bdsValues, *bdsPage().check(m_lastBdsCheck));
-        // The notes follow the check, as after "Изчисли".
-        showNotesAfterCheck(en23 ? en2023Page().name
-                            : en ? ec2Page().name
-                                 : bdsPage().name,
-                            !failure);
-
+        // The check of the page shown, as its button runs it, and its
+        // report.
         const report::ReportHeading heading{
             panelText("Edit3"), slabMark(), panelText("ComboBox1"),
             QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")),
             report::programNameAndVersion()};
-        const bool typed = m_lastBdsCheck == "typed-perimeter";
-        report::Section section = en23 ? report::en2023ReportSection(*m_en23Fields, heading)
-                                  : en ? report::ec2ReportSection(*m_enFields, heading)
-                                       : report::bdsReportSection(*m_bgFields, typed, heading);
-        section.stages = std::move(steps.stages);
-        section.error = error;
-        if (en23)
-            report::finishEn2023Section(section, *m_en23Fields, m_decimalSeparator);
-        else if (en)
-            report::finishEc2Section(section, *m_enFields, m_decimalSeparator);
-        else
-            report::finishBdsSection(section, *m_bgFields, m_bdsValues, m_decimalSeparator);
+        PageReport made = currentPage().report(heading);
 
         // The check's own error box, as "Изчисли" shows it, then the question
         // whether its results, which do not belong, go into a report.
-        if (failure) {
+        if (made.failure) {
             try {
-                std::rethrow_exception(failure);
+                std::rethrow_exception(made.failure);
             } catch (...) {
                 showCurrentException(*m_presenter, this);
             }
         }
         if (resultsStale() && !writeStaleAnyway(kStaleReportQuestion))
             return;
-
-        // Beside the sheet, under its name with ".pdf" (beside the sheet the
-        // page was opened from, under that sheet's name), or where the dialog
-        // points.
-        QString path;
-        if (!static_cast<QCheckBox*>(m_panel.value(QStringLiteral("CheckBox1")))->isChecked()) {
-            path = m_reportDialog(*this);
-        } else if (!m_openedSheet.isEmpty()) {
-            const QFileInfo sheet(m_openedSheet);
-            path = sheet.dir().filePath(sheet.completeBaseName() + QStringLiteral(".pdf"));
-        } else {
-            refuseLinkOutOfFolder(panelText("Edit1"), reportFileName(panelText("Edit2")));
-            path = sheetPath(panelText("Edit1"), reportFileName(panelText("Edit2")));
-        }
+        const QString path = reportPath();
         if (path.isEmpty())
             return;
         const bool replaced = QFileInfo::exists(path);
-        report::writeReport(path, section);
+        report::writeReport(path, made.section);
         showWritten(path, replaced);
     });
+}
+
+QString MainWindow::reportPath()
+{
+    // Beside the sheet, under its name with ".pdf" (beside the sheet the page
+    // was opened from, under that sheet's name), or where the dialog points.
+    if (!static_cast<QCheckBox*>(m_panel.value(QStringLiteral("CheckBox1")))->isChecked())
+        return m_reportDialog(*this);
+    if (!m_openedSheet.isEmpty()) {
+        const QFileInfo sheet(m_openedSheet);
+        return sheet.dir().filePath(sheet.completeBaseName() + QStringLiteral(".pdf"));
+    }
+    refuseLinkOutOfFolder(panelText("Edit1"), reportFileName(panelText("Edit2")));
+    return sheetPath(panelText("Edit1"), reportFileName(panelText("Edit2")));
 }
 
 void MainWindow::onSheetNameChange()
@@ -750,22 +552,12 @@ void MainWindow::setLanguage(Language language)
         object->setText(translated("MainWindow", kObjectStart));
     static_cast<QComboBox*>(m_panel.value(QStringLiteral("LanguageList")))
         ->setCurrentIndex(static_cast<int>(language));
-    translatePage(m_bg, bgPageLayout(), language);
-    translatePage(m_en, enPageLayout(), language);
-    translatePage(m_en23, en2023PageLayout(), language);
-    m_bgFields->setLanguage(language);
-    m_enFields->setLanguage(language);
-    m_en23Fields->setLanguage(language);
+    for (const auto& page : m_pages)
+        page->translate(language);
     m_about->translate();
     describeUncaptionedFields(this, true);
-    // Notes on view belong to a check that ran to its end: the same notes,
-    // now in the new language.
-    if (!m_en.notes->isHidden())
-        showNotesAfterCheck(ec2Page().name, true);
-    if (!m_bg.notes->isHidden())
-        showNotesAfterCheck(bdsPage().name, true);
-    if (!m_en23.notes->isHidden())
-        showNotesAfterCheck(en2023Page().name, true);
+    for (const auto& page : m_pages)
+        page->refreshNotes();
 }
 
 void MainWindow::changeEvent(QEvent* event)
@@ -796,18 +588,9 @@ void MainWindow::keyPressEvent(QKeyEvent* event)
             button->click();
             return;
         }
-        if (m_notebook->currentWidget() == m_bg.page && m_bg.calculate->isVisible() &&
-            m_bg.calculate->isEnabled()) {
-            m_bg.calculate->click();
-            return;
-        }
-        if (m_notebook->currentWidget() == m_en.page && m_en.calculate->isVisible() &&
-            m_en.calculate->isEnabled()) {
-            m_en.calculate->click();
-            return;
-        }
-        if (m_notebook->currentWidget() == m_en23.page && m_en23.calculate->isEnabled()) {
-            m_en23.calculate->click();
+        if (QPushButton* calculate = currentPage().calculate();
+            calculate->isVisible() && calculate->isEnabled()) {
+            calculate->click();
             return;
         }
     }

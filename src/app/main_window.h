@@ -3,18 +3,20 @@
 
 #pragma once
 
-// The main window Form1: the notebook with the pages "BG" and "EN", the
+// The main window Form1: the notebook with one page per standard, the
 // command panel on the right (the standard buttons, the sheet's name and
 // saving, About, exit) and the bottom line (owner line and object field).
 //
-// The pages' lists and buttons are wired from the core's page descriptions
-// (bdsPage, ec2Page): a pick runs the handler its rule names, a button runs
-// its check variant. Every handler runs as "read the page through the field
-// interface, call the core, show any error": an error ends the handler where
-// it arose, the error box shows it, and what the handler wrote before stays.
-// After each check of page "EN" its sign shows the notes where EN 1992-1-1
-// asks more than the classic check, or hides when there are none or the check
-// stopped.
+// The window keeps a list of its pages (window_pages.h), each an object that
+// holds its controls, the values its last check kept, its start and its
+// report (window_page.h); the window asks the page shown. A page's lists and
+// buttons are wired from the core's page description: a pick runs the
+// handler its rule names, a button runs its check variant. Every handler runs
+// as "read the page through the field interface, call the core, show any
+// error": an error ends the handler where it arose, the error box shows it,
+// and what the handler wrote before stays. After each check a page's sign
+// shows its notes (on page "EN" where EN 1992-1-1 asks more than the classic
+// check), or hides when there are none or the check stopped.
 //
 // Each page knows whether its results belong to the inputs shown: they do
 // after a check that ran to its end, until the user edits a field, steps an
@@ -24,14 +26,10 @@
 // "Доклад" and Ctrl+P then ask before writing, and a sheet saved anyway
 // records the check as `stale`.
 
-#include "bds.h"
-#include "ec2.h"
-#include "en2023_page.h"
-#include "page_bg.h"
-#include "page_en.h"
-#include "page_en2023.h"
+#include "layout.h"
 #include "record.h"
 #include "sheet.h"
+#include "window_page.h"
 
 #include <QString>
 #include <QWidget>
@@ -51,8 +49,6 @@ namespace slabpunch::app {
 
 class AboutForm;
 class MessagePresenter;
-class PageStart;
-template <class Id> class WidgetControls;
 
 // The user's decimal separator as the system reports it now: the first
 // character of the locale's decimal point, "." when it gives none.
@@ -83,7 +79,7 @@ struct MainWindowOptions {
     std::function<QString(QWidget& window)> reportDialog;
 };
 
-class MainWindow : public QWidget {
+class MainWindow : public QWidget, private PageHost {
     Q_OBJECT
 public:
     using Options = MainWindowOptions;
@@ -100,8 +96,8 @@ public:
     // captions) and creates the native window.
     void prepareToShow();
 
-    // "BDS-", "EC2-" or "EN2023-": the start of the automatic sheet file name, set by the
-    // page switch.
+    // The start of the automatic sheet file name of the page shown ("BDS-"),
+    // set by the page switch.
     const QString& filePrefix() const { return m_filePrefix; }
 
     // The separator read once while the window was built
@@ -110,36 +106,25 @@ public:
     const std::string& localeDecimalSeparator() const { return m_localeDecimalSeparator; }
     // The separator in force for reading and showing numbers; follows the
     // system's locale changes.
-    const std::string& decimalSeparator() const { return m_decimalSeparator; }
+    const std::string& decimalSeparator() const override { return m_decimalSeparator; }
     bool usesDecimalPoint() const;
 
     // The language of every text of the window and of the pages' list items
     // and verdicts.
-    Language language() const { return m_language; }
+    Language language() const override { return m_language; }
     // Shows the window in another language at once: captions, list words and
     // the texts the checks wrote; inputs, numbers and typed texts stay, and so
     // does every control's place. Not saved: see onLanguagePick.
     void setLanguage(Language language);
 
     QStackedWidget* notebook() const { return m_notebook; }
-    const BgPage& bgPage() const { return m_bg; }
-    const EnPage& enPage() const { return m_en; }
-    const En2023Page& en23Page() const { return m_en23; }
+    // The page whose core id is `id` ("bds"); fails loudly for another text.
+    WindowPage& page(std::string_view id) const;
+    // The page shown.
+    WindowPage& currentPage() const;
     AboutForm* aboutForm() const { return m_about; }
     // The result sheet of the last "Запис": its picture and JPEG data.
     SheetWriter& sheet() { return m_sheet; }
-    // The values of the last BDS check (bdsValues).
-    const BdsValues& bdsValues() const { return m_bdsValues; }
-    // Page "BG" through the field interface of the checks.
-    WidgetControls<BdsField>& bgFields() const { return *m_bgFields; }
-    // The values of the last EC2 check (ec2Values).
-    const Ec2Values& ec2Values() const { return m_ec2Values; }
-    // Page "EN" through the field interface of the checks.
-    WidgetControls<Ec2Field>& enFields() const { return *m_enFields; }
-    // The values of the last check of page "EN 2023", and the page through
-    // the field interface of the checks.
-    const En2023Values& en2023Values() const { return m_en2023Values; }
-    WidgetControls<En2023Field>& en23Fields() const { return *m_en23Fields; }
 
     // The record of the page shown, as "Запис" writes it into the sheet: the
     // texts of the page's named fields, the check that last ran on it (stale
@@ -189,16 +174,16 @@ public:
     // would cut.
     std::vector<std::string> openRecord(const SheetRecord& record);
 
-    // The page named "bds", "ec2" or "en2023" as at program start: texts, items,
-    // selections, colours, visibility and the check's kept values.
+    // The page whose core id is `page` ("bds") as at program start: texts,
+    // items, selections, colours, visibility and the check's kept values.
     void startPage(std::string_view page);
 
+    // Page switch ("БДС", "Euro Code 2", ...): selects the page, sets
+    // filePrefix to its sheet prefix and writes its default sheet name into
+    // Edit2 ("BDS-А-K1.jpg").
+    void showPage(WindowPage& page);
+
 public slots:
-    // Page switch: selects the page, sets filePrefix, writes the standard's
-    // default sheet name into Edit2.
-    void onBdsPage();    // "БДС": page "BG", "BDS-", "BDS-А-K1.jpg"
-    void onEc2Page();    // "Euro Code 2": page "EN", "EC2-", "EC2-А-K1.jpg"
-    void onEn2023Page(); // "EN 2023": page "EN2023", "EN2023-", "EN2023-А-K1.jpg"
     // "За програмата": the About dialog, modal; returns when it closes.
     void onAbout();
     // "Изход": asks "Изход?"; Yes closes the window, which ends the program.
@@ -241,29 +226,11 @@ private:
     // Runs a handler; an error escaping it goes to the error box. False when
     // it did.
     template <class Handler> bool guarded(Handler&& handler);
-    // Connects every pick and check button of a page to its description;
-    // `afterCheck` runs after each check with whether it ran to its end.
-    template <class Id, class Values>
-    void wirePage(WidgetControls<Id>& fields, const BuiltPage& built,
-                  const PageDescription<Id, Values>& description, Values& values,
-                  std::function<void(bool)> afterCheck = {});
-    // The notes of page "EN" after its check: none when the check stopped.
-    // The notes of `page` ("bds", "ec2", "en2023") after its check: none when
-    // it stopped (its error box showed) or when no check ran.
-    void showNotesAfterCheck(std::string_view page, bool checkRan);
-    // Makes the results of a page stale when the user changes one of its
-    // inputs: an edit typed into, arrows stepped, a list or radio group
-    // picked. Wired ahead of the picks' handlers and checks.
-    template <class Id, class Values>
-    void watchInputs(WidgetControls<Id>& fields, const BuiltPage& built,
-                     const PageDescription<Id, Values>& description);
-    // After a check of a page: its results belong to its inputs when it ran
-    // to its end, not when it stopped; a check that did nothing (the typed
-    // perimeter's with Um empty) changes nothing.
-    template <class Id, class Values>
-    void checkEnded(const WidgetControls<Id>& fields, const CheckVariant<Id, Values>& variant,
-                    std::string_view page, bool ran);
-    bool& stale(std::string_view page);
+    // What the pages ask of the window.
+    QWidget& hostWindow() override { return *this; }
+    bool runGuarded(const std::function<void()>& handler) override;
+    NumberForms numberForms() const override;
+    void showFieldMessage(const QString& text) override;
     // The question before writing stale results; true when the user answers
     // Yes.
     bool writeStaleAnyway(const char* question);
@@ -274,19 +241,16 @@ private:
     QString panelText(const char* name) const;
     // The slab list's letter without the tab the list puts after it.
     QString slabMark() const;
-    NumberForms numberForms() const;
-    // Remembers the check variant a page last ran.
-    template <class Id, class Values>
-    void noteCheck(const PageDescription<Id, Values>& description, std::string_view variant);
-    std::string& lastCheck(std::string_view page);
+    // Where "Доклад" writes the report; empty when the dialog was cancelled.
+    QString reportPath();
+    void buildPages();
     void prepareSheetOpening();
     void buildCommandPanel();
+    void buildStatusLine();
     void chainTabOrder();
-    void selectPage(const QString& page, const QString& prefix);
-    template <class Id, class Values>
-    std::vector<std::string> applyRecord(WidgetControls<Id>& fields,
-                                         const PageDescription<Id, Values>& description,
-                                         Values& values, const SheetRecord& record);
+    // The record's marks as the lists' picks name the sheet, then its object
+    // line.
+    void applyMarks(const SheetRecord& record);
 
     Language m_language;
     MessagePresenter* m_presenter;
@@ -299,38 +263,17 @@ private:
     QString m_filePrefix;
 
     QStackedWidget* m_notebook = nullptr;
-    BgPage m_bg;
-    EnPage m_en;
-    En2023Page m_en23;
+    // The notebook's pages, in its order (window_pages.h).
+    std::vector<std::unique_ptr<WindowPage>> m_pages;
     Controls m_panel;
-    std::unique_ptr<WidgetControls<BdsField>> m_bgFields;
-    BdsValues m_bdsValues;
-    // The variant of the last check of page "BG": the report runs it again.
-    std::string_view m_lastBdsCheck = "calculate";
-    std::unique_ptr<WidgetControls<Ec2Field>> m_enFields;
-    Ec2Values m_ec2Values;
-    std::unique_ptr<WidgetControls<En2023Field>> m_en23Fields;
-    En2023Values m_en2023Values;
     AboutForm* m_about = nullptr;
     SheetWriter m_sheet;
-    // The check variant that last ran on each page ("" when none has): the
-    // record says which check wrote the results.
-    std::string m_bdsCheck;
-    std::string m_ec2Check;
-    std::string m_en2023Check;
-    // Whether each page's results do not belong to its inputs.
-    bool m_bdsStale = false;
-    bool m_ec2Stale = false;
-    bool m_en2023Stale = false;
     // The sheet the page was opened from (openedSheet).
     QString m_openedSheet;
     // The bottom line's message over the owner line, and the time it stays.
     QLabel* m_status = nullptr;
     QString m_statusText;
     QTimer* m_statusTimer = nullptr;
-    std::unique_ptr<PageStart> m_bgStart;
-    std::unique_ptr<PageStart> m_enStart;
-    std::unique_ptr<PageStart> m_en23Start;
 };
 
 } // namespace slabpunch::app

@@ -6,6 +6,7 @@
 #include "bds.h"
 #include "bds_formulas.h"
 #include "widgets.h"
+#include "window_page_of.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -130,6 +131,49 @@ BgPage buildBgPage(QWidget* parent, bool usesDecimalPoint, Language language)
     bg.upDownB = qobject_cast<UpDown*>(bg.controls.value(QStringLiteral("UpDown1")));
     bg.upDownH = qobject_cast<UpDown*>(bg.controls.value(QStringLiteral("UpDown2")));
     return bg;
+}
+
+namespace {
+
+report::Section bdsSection(const WidgetControls<BdsField>& fields, std::string_view variant,
+                           const report::ReportHeading& heading)
+{
+    return report::bdsReportSection(fields, variant == "typed-perimeter", heading);
+}
+
+void finishBds(report::Section& section, const WidgetControls<BdsField>& fields,
+               const BdsValues& values, std::string_view separator)
+{
+    report::finishBdsSection(section, fields, values, separator);
+}
+
+// After a check that needed bars, another bar diameter only recounts the bars
+// for the same areas, as a check would: the results still belong.
+bool recountsBars(BdsField field, const BdsValues& values)
+{
+    return field == BdsField::BarDiameter && bdsVerdicts(values).barsNeeded;
+}
+
+// The arrows read and step b and h in the separator in force.
+void followSeparator(const BgPage& bg, PageHost& host)
+{
+    const auto separatorInForce = [&host] { return host.decimalSeparator(); };
+    bg.upDownB->setSeparatorSource(separatorInForce);
+    bg.upDownH->setSeparatorSource(separatorInForce);
+}
+
+const PageTraits<BdsField, BdsValues, BgPage> kTraits{
+    bdsPage, bgPageLayout, buildBgPage, bdsSection, finishBds, recountsBars, followSeparator,
+};
+
+} // namespace
+
+std::unique_ptr<WindowPage> makeBgWindowPage(const PageEntry& entry, const char* button,
+                                             QWidget* parent, bool usesDecimalPoint,
+                                             Language language)
+{
+    return std::make_unique<BgWindowPage>(entry, button, kTraits, parent, usesDecimalPoint,
+                                          language);
 }
 
 } // namespace slabpunch::app

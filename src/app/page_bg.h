@@ -10,8 +10,11 @@
 // (bdsFields), so the window, the batch files and the accessibility layer
 // speak the same names.
 
+#include "bds.h"
 #include "page_builder.h"
+#include "pages.h"
 
+#include <memory>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -22,6 +25,8 @@ class QWidget;
 namespace slabpunch::app {
 
 class UpDown;
+class WindowPage;
+template <class Id, class Values, class Built> class PageOf;
 
 struct BgPage : BuiltPage {
     QPushButton* typedPerimeter = nullptr; // BitBtn4
@@ -35,5 +40,12 @@ const PageLayout& bgPageLayout();
 // Builds the page as a child of `parent`, every field with its starting text
 // in the form `usesDecimalPoint` picks.
 BgPage buildBgPage(QWidget* parent, bool usesDecimalPoint, Language language = Language::Bulgarian);
+
+// The page in the window: its check by BDS, the check with a typed perimeter,
+// and its report.
+using BgWindowPage = PageOf<BdsField, BdsValues, BgPage>;
+std::unique_ptr<WindowPage> makeBgWindowPage(const PageEntry& entry, const char* button,
+                                             QWidget* parent, bool usesDecimalPoint,
+                                             Language language);
 
 } // namespace slabpunch::app

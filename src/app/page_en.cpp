@@ -5,6 +5,7 @@
 
 #include "ec2.h"
 #include "widgets.h"
+#include "window_page_of.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -179,6 +180,34 @@ EnPage buildEnPage(QWidget* parent, bool usesDecimalPoint, Language language)
     EnPage en;
     static_cast<BuiltPage&>(en) = buildPage(parent, enPageLayout(), usesDecimalPoint, language);
     return en;
+}
+
+namespace {
+
+report::Section ec2Section(const WidgetControls<Ec2Field>& fields, std::string_view,
+                           const report::ReportHeading& heading)
+{
+    return report::ec2ReportSection(fields, heading);
+}
+
+void finishEc2(report::Section& section, const WidgetControls<Ec2Field>& fields, const Ec2Values&,
+               std::string_view separator)
+{
+    report::finishEc2Section(section, fields, separator);
+}
+
+const PageTraits<Ec2Field, Ec2Values, EnPage> kTraits{
+    ec2Page, enPageLayout, buildEnPage, ec2Section, finishEc2,
+};
+
+} // namespace
+
+std::unique_ptr<WindowPage> makeEnWindowPage(const PageEntry& entry, const char* button,
+                                             QWidget* parent, bool usesDecimalPoint,
+                                             Language language)
+{
+    return std::make_unique<EnWindowPage>(entry, button, kTraits, parent, usesDecimalPoint,
+                                          language);
 }
 
 } // namespace slabpunch::app

@@ -10,11 +10,14 @@
 // (ec2Fields), so the window, the batch files and the accessibility layer
 // speak the same names.
 
+#include "ec2.h"
 #include "ec2_notes.h"
 #include "page_builder.h"
+#include "pages.h"
 
 #include <QList>
 
+#include <memory>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -24,6 +27,9 @@ class QWidget;
 
 namespace slabpunch::app {
 
+class WindowPage;
+template <class Id, class Values, class Built> class PageOf;
+
 struct EnPage : BuiltPage {};
 
 // The page's layout table, Tab order and fields.
@@ -32,5 +38,11 @@ const PageLayout& enPageLayout();
 // Builds the page as a child of `parent`, every field with its starting text
 // in the form `usesDecimalPoint` picks.
 EnPage buildEnPage(QWidget* parent, bool usesDecimalPoint, Language language = Language::Bulgarian);
+
+// The page in the window: its check by Eurocode 2 and its report.
+using EnWindowPage = PageOf<Ec2Field, Ec2Values, EnPage>;
+std::unique_ptr<WindowPage> makeEnWindowPage(const PageEntry& entry, const char* button,
+                                             QWidget* parent, bool usesDecimalPoint,
+                                             Language language);
 
 } // namespace slabpunch::app

@@ -5,6 +5,7 @@
 
 #include "en2023_page.h"
 #include "widgets.h"
+#include "window_page_of.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -268,6 +269,34 @@ En2023Page buildEn2023Page(QWidget* parent, bool usesDecimalPoint, Language lang
     static_cast<BuiltPage&>(page) =
         buildPage(parent, en2023PageLayout(), usesDecimalPoint, language);
     return page;
+}
+
+namespace {
+
+report::Section en2023Section(const WidgetControls<En2023Field>& fields, std::string_view,
+                              const report::ReportHeading& heading)
+{
+    return report::en2023ReportSection(fields, heading);
+}
+
+void finishEn2023(report::Section& section, const WidgetControls<En2023Field>& fields,
+                  const En2023Values&, std::string_view separator)
+{
+    report::finishEn2023Section(section, fields, separator);
+}
+
+const PageTraits<En2023Field, En2023Values, En2023Page> kTraits{
+    en2023Page, en2023PageLayout, buildEn2023Page, en2023Section, finishEn2023,
+};
+
+} // namespace
+
+std::unique_ptr<WindowPage> makeEn2023WindowPage(const PageEntry& entry, const char* button,
+                                                 QWidget* parent, bool usesDecimalPoint,
+                                                 Language language)
+{
+    return std::make_unique<En2023WindowPage>(entry, button, kTraits, parent, usesDecimalPoint,
+                                              language);
 }
 
 } // namespace slabpunch::app

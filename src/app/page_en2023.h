@@ -10,10 +10,13 @@
 // names, items, starting texts and accessible names from the core's field
 // table (en2023Fields).
 
+#include "en2023_page.h"
 #include "page_builder.h"
+#include "pages.h"
 
 #include <QWidget>
 
+#include <memory>
 #include <vector>
 
 namespace slabpunch {
@@ -21,6 +24,9 @@ struct PageNote;
 }
 
 namespace slabpunch::app {
+
+class WindowPage;
+template <class Id, class Values, class Built> class PageOf;
 
 struct En2023Page : BuiltPage {};
 
@@ -30,5 +36,11 @@ const PageLayout& en2023PageLayout();
 // in the form `usesDecimalPoint` picks.
 En2023Page buildEn2023Page(QWidget* parent, bool usesDecimalPoint,
                            Language language = Language::Bulgarian);
+
+// The page in the window: its check by EN 1992-1-1:2023 and its report.
+using En2023WindowPage = PageOf<En2023Field, En2023Values, En2023Page>;
+std::unique_ptr<WindowPage> makeEn2023WindowPage(const PageEntry& entry, const char* button,
+                                                 QWidget* parent, bool usesDecimalPoint,
+                                                 Language language);
 
 } // namespace slabpunch::app

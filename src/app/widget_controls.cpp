@@ -5,7 +5,6 @@
 
 #include "bds.h"
 #include "ec2.h"
-#include "en2023_page.h"
 #include "layout.h"
 #include "widgets.h"
 
@@ -86,14 +85,5 @@ void setItemText(QWidget* w, int position, std::string_view text)
 }
 
 } // namespace widget_field
-
-template <class Id> void WidgetControls<Id>::setVisible(Id field, bool visible)
-{
-    widget(field)->setVisible(visible);
-}
-
-template class WidgetControls<BdsField>;
-template class WidgetControls<Ec2Field>;
-template class WidgetControls<En2023Field>;
 
 } // namespace slabpunch::app

@@ -16,11 +16,10 @@
 
 #include <QColor>
 #include <QString>
+#include <QWidget>
 
 #include <functional>
 #include <vector>
-
-class QWidget;
 
 namespace slabpunch::app {
 
@@ -54,7 +53,7 @@ public:
         widget_field::setText(widget(field), text);
     }
     void setColor(Id field, Color color) override { widget_field::setColor(widget(field), color); }
-    void setVisible(Id field, bool visible) override;
+    void setVisible(Id field, bool visible) override { widget(field)->setVisible(visible); }
     void setItemText(Id field, int position, std::string_view text) override
     {
         widget_field::setItemText(widget(field), position, text);

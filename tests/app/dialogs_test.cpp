@@ -52,7 +52,7 @@ void DialogsTest::errorBox()
         parent = box->parentWidget();
         box->button(QMessageBox::Ok)->click();
     });
-    click(w->bgPage().calculate);
+    click(bgPage(*w).calculate);
     QCOMPARE(answer.answered(), 1);
     QCOMPARE(caption, QStringLiteral("App_dialogs_test"));
     QCOMPARE(message, QStringLiteral("h: 'abc' не е число."));
@@ -77,7 +77,7 @@ void DialogsTest::sqrtDomainBox()
         icon = box->icon();
         box->button(QMessageBox::Ok)->click();
     });
-    w->bgFields().message("sqrt: DOMAIN error");
+    bgFields(*w).message("sqrt: DOMAIN error");
     QCOMPARE(answer.answered(), 1);
     QCOMPARE(caption, QStringLiteral("app_dialogs_test"));
     QCOMPARE(message, QStringLiteral("sqrt: DOMAIN error"));

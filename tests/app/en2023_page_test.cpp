@@ -97,12 +97,12 @@ void En2023PageTest::buttonSelectsThePageAndTheSheetName()
     QVERIFY(button->geometry().top() > lists.bottom());
     QVERIFY(button->geometry().bottom() < check.top());
     click(button);
-    QCOMPARE(w->notebook()->currentWidget(), w->en23Page().page);
+    QCOMPARE(w->notebook()->currentWidget(), en23Page(*w).page);
     QCOMPARE(w->filePrefix(), QStringLiteral("EN2023-"));
     pick(control<QComboBox>(*w, "ComboBox1"), QStringLiteral("K7"));
     QCOMPARE(control<QLineEdit>(*w, "Edit2")->text(), QStringLiteral("EN2023-А-K7.jpg"));
     click(control(*w, "BitBtn6"));
-    QCOMPARE(w->notebook()->currentWidget(), w->enPage().page);
+    QCOMPARE(w->notebook()->currentWidget(), enPage(*w).page);
 }
 
 void En2023PageTest::userCheck_data()
@@ -146,7 +146,7 @@ void En2023PageTest::userCheck()
     QFETCH(QList<QColor>, colours);
     const auto w = en23Window(&m_boxes, separator);
     enter(*w, inputs);
-    click(w->en23Page().calculate);
+    click(en23Page(*w).calculate);
     QCOMPARE(m_boxes.boxes.size(), qsizetype(0));
 
     // Every field as the batch tool's row of the same inputs shows it.
@@ -154,7 +154,7 @@ void En2023PageTest::userCheck()
     const std::vector<std::string> row = rowTexts(inputs, separator.toStdString(), &error);
     QCOMPARE(error, std::string());
     for (std::size_t f = 0; f < row.size(); ++f)
-        QVERIFY2(w->en23Fields().text(static_cast<En2023Field>(f)) == row[f],
+        QVERIFY2(en23Fields(*w).text(static_cast<En2023Field>(f)) == row[f],
                  en2023Fields()[f].name.data());
 
     const En2023Field verdicts[] = {En2023Field::ConcreteVerdict, En2023Field::ThicknessVerdict,
@@ -168,16 +168,16 @@ void En2023PageTest::userCheck()
             QCOMPARE(text(*w, verdicts[i]), QString());
         }
     }
-    QVERIFY(w->en2023Values().checked);
+    QVERIFY(en2023Values(*w).checked);
 }
 
 void En2023PageTest::refusalShowsTheErrorBox()
 {
     const auto w = en23Window(&m_boxes, QStringLiteral(","));
-    click(w->en23Page().calculate);
+    click(en23Page(*w).calculate);
     QVERIFY(!text(*w, En2023Field::TauEd).isEmpty());
     typeInto(edit(*w, En2023Field::Ved), QStringLiteral("0"));
-    click(w->en23Page().calculate);
+    click(en23Page(*w).calculate);
     QCOMPARE(m_boxes.boxes.size(), qsizetype(1));
     QCOMPARE(m_boxes.boxes[0].kind, QStringLiteral("error"));
     QCOMPARE(m_boxes.boxes[0].text, QStringLiteral("VEd трябва да е по-голямо от 0."));
@@ -191,22 +191,22 @@ void En2023PageTest::refusalShowsTheErrorBox()
 void En2023PageTest::notesSign()
 {
     const auto w = en23Window(&m_boxes, QStringLiteral(","));
-    QWidget* sign = w->en23Page().notes;
+    QWidget* sign = en23Page(*w).notes;
     QVERIFY(!sign->isVisible());
     typeInto(edit(*w, En2023Field::C2), QStringLiteral("80"));
-    click(w->en23Page().calculate);
+    click(en23Page(*w).calculate);
     QVERIFY(sign->isVisible());
     QVERIFY(sign->toolTip().startsWith(QStringLiteral("8.4.2(3) 3·dv: ")));
     QCOMPARE(sign->accessibleDescription(), sign->toolTip());
     // The same page after an error, and after a check of a short side.
     typeInto(edit(*w, En2023Field::Ved), QStringLiteral("-1"));
-    click(w->en23Page().calculate);
+    click(en23Page(*w).calculate);
     QVERIFY(!sign->isVisible());
     typeInto(edit(*w, En2023Field::Ved), QStringLiteral("600"));
-    click(w->en23Page().calculate);
+    click(en23Page(*w).calculate);
     QVERIFY(sign->isVisible());
     typeInto(edit(*w, En2023Field::C2), QStringLiteral("40"));
-    click(w->en23Page().calculate);
+    click(en23Page(*w).calculate);
     QVERIFY(!sign->isVisible());
 }
 
@@ -214,7 +214,7 @@ void En2023PageTest::otherLanguage()
 {
     const auto w = en23Window(&m_boxes, QStringLiteral(","));
     typeInto(edit(*w, En2023Field::C2), QStringLiteral("80"));
-    click(w->en23Page().calculate);
+    click(en23Page(*w).calculate);
     const QString bulgarian = text(*w, En2023Field::ConcreteVerdict);
     QVERIFY(bulgarian.startsWith(QStringLiteral("τEd > τRd,c: ")));
     pick(control<QComboBox>(*w, "LanguageList"), QStringLiteral("English"));
@@ -222,10 +222,10 @@ void En2023PageTest::otherLanguage()
              QString::fromUtf8(en2023Texts(Language::English).reinforcementNeeded));
     QCOMPARE(text(*w, En2023Field::Position), QStringLiteral("internal"));
     QCOMPARE(control<QPushButton>(*w, "en23_check_Button")->text(), QStringLiteral("Calculate"));
-    QVERIFY(w->en23Page().notes->toolTip().contains(
+    QVERIFY(en23Page(*w).notes->toolTip().contains(
         QString::fromUtf8(en2023Texts(Language::English).largeSupport)));
     // A check in English writes English verdicts.
-    click(w->en23Page().calculate);
+    click(en23Page(*w).calculate);
     QCOMPARE(text(*w, En2023Field::ThicknessVerdict),
              QString::fromUtf8(en2023Texts(Language::English).thickEnough));
     pick(control<QComboBox>(*w, "LanguageList"), QStringLiteral("Български"));
@@ -240,7 +240,7 @@ void En2023PageTest::sheetSavedAndOpenedAgain()
                {En2023Field::Mx, "35"},
                {En2023Field::Kind, "стремена"},
                {En2023Field::Ved, "720"}});
-    click(w->en23Page().calculate);
+    click(en23Page(*w).calculate);
     typeInto(control<QLineEdit>(*w, "Edit1"), folder.path());
     pick(control<QComboBox>(*w, "ComboBox1"), QStringLiteral("K3"));
     click(control(*w, "BitBtn1"));
@@ -251,12 +251,12 @@ void En2023PageTest::sheetSavedAndOpenedAgain()
     RecordingPresenter again;
     const auto fresh = makeWindow(&again, QStringLiteral(","));
     QVERIFY(fresh->openSheet(path));
-    QCOMPARE(fresh->notebook()->currentWidget(), fresh->en23Page().page);
+    QCOMPARE(fresh->notebook()->currentWidget(), en23Page(*fresh).page);
     // Checked again, every field is the same: no box names a difference.
     QCOMPARE(again.boxes.size(), qsizetype(0));
     for (std::size_t f = 0; f < en2023Fields().size(); ++f) {
         const auto id = static_cast<En2023Field>(f);
-        QVERIFY2(fresh->en23Fields().text(id) == w->en23Fields().text(id),
+        QVERIFY2(en23Fields(*fresh).text(id) == en23Fields(*w).text(id),
                  en2023Fields()[f].name.data());
     }
     QCOMPARE(recordCheckName(fresh->pageRecord().check), std::string_view("calculate"));
@@ -316,8 +316,8 @@ void En2023PageTest::controlsInsidePageAndUnclipped()
     enter(*w, {{En2023Field::Shape, language == Language::English ? "circular" : "кръгла"},
                {En2023Field::SlabThickness, "20"},
                {En2023Field::Ved, "900"}});
-    click(w->en23Page().calculate);
-    QWidget* page = w->en23Page().page;
+    click(en23Page(*w).calculate);
+    QWidget* page = en23Page(*w).page;
     const QRect inside(QPoint(0, 0), kPageSize);
     QCOMPARE(page->geometry(), inside);
     const auto children = page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);

@@ -90,7 +90,7 @@ QStringList results(const MainWindow& w)
 // The sign of the notes of EN 1992-1-1 near the verdicts.
 QWidget* signOf(const MainWindow& w)
 {
-    return control(*w.enPage().page, "notes");
+    return control(*enPage(w).page, "notes");
 }
 
 // The heavy top bars (Ф32 at 7 cm both ways) under Ved 174: four notes.
@@ -187,7 +187,7 @@ void EnPageTest::freshStart()
     QCOMPARE(list(*w, Ec2Field::SpacingX)->count(), 14);
     QCOMPARE(list(*w, Ec2Field::SpacingX)->itemText(13), QStringLiteral("20"));
     QCOMPARE(list(*w, Ec2Field::BarDiameter)->itemText(8), QStringLiteral("32"));
-    for (QComboBox* box : w->enPage().page->findChildren<QComboBox*>())
+    for (QComboBox* box : enPage(*w).page->findChildren<QComboBox*>())
         QVERIFY2(!box->isEditable(), qPrintable(box->objectName()));
 
     // The fields the user fills are green, every other edit the window colour.
@@ -195,7 +195,7 @@ void EnPageTest::freshStart()
                        Ec2Field::SlabThickness, Ec2Field::Cover, Ec2Field::StirrupSpacing})
         QCOMPARE(base(field(*w, f)), kGreen);
     int windowColoured = 0;
-    for (QLineEdit* e : w->enPage().page->findChildren<QLineEdit*>()) {
+    for (QLineEdit* e : enPage(*w).page->findChildren<QLineEdit*>()) {
         if (base(e) != kGreen) {
             QCOMPARE(base(e), windowColour(e));
             ++windowColoured;
@@ -233,7 +233,7 @@ void EnPageTest::unequalCorner()
     pick(list(*w, Ec2Field::BarDiameter), QStringLiteral("10"));
     QCOMPARE(results(*w).at(0), QString()); // picks and typing compute nothing
 
-    QTest::mouseClick(w->enPage().calculate, Qt::LeftButton);
+    QTest::mouseClick(enPage(*w).calculate, Qt::LeftButton);
 
     const QStringList expected = {
         num("16.67", separator),
@@ -265,7 +265,7 @@ void EnPageTest::unequalCorner()
     // The classic check passes at 0.93 while EN 1992-1-1 6.4.5(3) at u0 = 3d
     // finds 1.31: the verdict is marked so that it is not signed unread.
     QCOMPARE(base(field(*w, Ec2Field::ThicknessVerdict)), kContradictedColor);
-    QCOMPARE(w->ec2Values().fck, 25.0);
+    QCOMPARE(ec2Values(*w).fck, 25.0);
     QVERIFY(m_boxes.boxes.isEmpty());
 }
 
@@ -306,7 +306,7 @@ void EnPageTest::verdictColour()
     QWidget* verdict = field(*w, Ec2Field::ThicknessVerdict);
 
     // The starting inputs: the slab is too thin at the column face.
-    click(w->enPage().calculate);
+    click(enPage(*w).calculate);
     const QStringList starting = {
         "8",      "16.4",   "90",     "193.04", "0.94", "0.94",  "0.409",
         "0.24",   kTooThin, "2",      "0.94",   "0.19", "0.054", kNeeded,
@@ -319,7 +319,7 @@ void EnPageTest::verdictColour()
 
     typeInto(edit(*w, Ec2Field::Ved), ved);
     typeInto(edit(*w, Ec2Field::Gamaf), gamaf);
-    click(w->enPage().calculate);
+    click(enPage(*w).calculate);
     QCOMPARE(base(verdict), windowColour(verdict));
     if (message.isEmpty()) {
         QCOMPARE(results(*w), expected);
@@ -357,7 +357,7 @@ void EnPageTest::spacingVerdict()
     pick(list(*w, Ec2Field::TopBarY), QStringLiteral("20"));
     pick(list(*w, Ec2Field::ReinforcementKind), QStringLiteral("стремена"));
     typeInto(edit(*w, Ec2Field::StirrupSpacing), sr1);
-    click(w->enPage().calculate);
+    click(enPage(*w).calculate);
     QCOMPARE(text(*w, Ec2Field::EffectiveDepth), QStringLiteral("16"));
     QCOMPARE(text(*w, Ec2Field::SpacingLimit), QStringLiteral("12"));
     QCOMPARE(text(*w, Ec2Field::Spacing), sr1);
@@ -376,7 +376,7 @@ void EnPageTest::spacingVerdict()
 
     // Bent-up bars leave the caption of the last check with stirrups.
     pick(list(*w, Ec2Field::ReinforcementKind), QStringLiteral("кобилици"));
-    click(w->enPage().calculate);
+    click(enPage(*w).calculate);
     QCOMPARE(text(*w, Ec2Field::Spacing), QStringLiteral("24"));
     QCOMPARE(label->text(), caption);
     QVERIFY(m_boxes.boxes.isEmpty());
@@ -404,11 +404,11 @@ void EnPageTest::familySwitch()
     QCOMPARE(classes->currentIndex(), 3);
     QCOMPARE(classes->currentText(), QStringLiteral("B30"));
     QCOMPARE(text(*w, Ec2Field::Fck), QStringLiteral("25"));
-    QCOMPARE(w->ec2Values().fck, 25.0);
+    QCOMPARE(ec2Values(*w).fck, 25.0);
 
     pick(classes, QStringLiteral("B25"));
     QCOMPARE(text(*w, Ec2Field::Fck), num("14.5", separator));
-    QCOMPARE(w->ec2Values().fck, 14.5);
+    QCOMPARE(ec2Values(*w).fck, 14.5);
     pick(classes, QStringLiteral("B30"));
     QCOMPARE(text(*w, Ec2Field::Fck), QStringLiteral("17"));
     // An empty item is no class: nothing changes.
@@ -416,7 +416,7 @@ void EnPageTest::familySwitch()
     pick(classes, QString());
     QCOMPARE(classes->currentIndex(), 4);
     QCOMPARE(text(*w, Ec2Field::Fck), QStringLiteral("18"));
-    QCOMPARE(w->ec2Values().fck, 17.0);
+    QCOMPARE(ec2Values(*w).fck, 17.0);
 
     // Back to "EC": the six classes in their order, at the position picked.
     click(family(*w)->button(1));
@@ -489,7 +489,7 @@ void EnPageTest::separatorInForce()
     pick(list(*w, Ec2Field::ConcreteClass), QStringLiteral("B20"));
     QCOMPARE(text(*w, Ec2Field::Fck), QStringLiteral("11.5"));
     // The starting γf keeps the comma form of start-up, which no longer reads.
-    click(w->enPage().calculate);
+    click(enPage(*w).calculate);
     QCOMPARE(m_boxes.boxes.size(), 1);
     QCOMPARE(m_boxes.boxes[0].text, QStringLiteral("gamaf: '1,5' не е число."));
 }
@@ -520,7 +520,7 @@ void EnPageTest::failure()
     QFETCH(QString, message);
     QFETCH(QString, fcd);
     const auto w = enWindow(&m_boxes, QStringLiteral(","));
-    click(w->enPage().calculate);
+    click(enPage(*w).calculate);
     QStringList before = results(*w);
     QCOMPARE(before.at(0), QStringLiteral("8"));
     QCOMPARE(base(field(*w, Ec2Field::ThicknessVerdict)), kRed);
@@ -528,7 +528,7 @@ void EnPageTest::failure()
     pick(list(*w, Ec2Field::ConcreteClass), QStringLiteral("C20/25"));
     typeInto(edit(*w, Ec2Field::Fck), QStringLiteral("99"));
     typeInto(edit(*w, static_cast<Ec2Field>(bad)), typed);
-    click(w->enPage().calculate);
+    click(enPage(*w).calculate);
 
     QCOMPARE(m_boxes.boxes.size(), 1);
     QCOMPARE(m_boxes.boxes[0].kind, QStringLiteral("error"));
@@ -656,8 +656,8 @@ void EnPageTest::controlsInsidePage()
     const auto w = enWindow(&m_boxes, QStringLiteral(","));
     // Long results and verdicts first, so that any control that grows with
     // its text is measured at its widest.
-    click(w->enPage().calculate);
-    QWidget* page = w->enPage().page;
+    click(enPage(*w).calculate);
+    QWidget* page = enPage(*w).page;
     QCOMPARE(page->geometry(), QRect(0, 0, 817, 540));
     QVERIFY(page->isVisible());
     const QRect inside(0, 0, 817, 540);
@@ -739,7 +739,7 @@ void EnPageTest::headings()
     QCOMPARE(control<QLabel>(*w, "Label102")->text(),
              QStringLiteral(
                  "Sr-радиално разстояние м/у периметрите на разположение на напречната армировка"));
-    auto* button = w->enPage().calculate;
+    auto* button = enPage(*w).calculate;
     QCOMPARE(button->objectName(), QStringLiteral("BitBtn7"));
     QCOMPARE(button->text(), QStringLiteral("Изчисли"));
     QVERIFY(button->isDefault());
@@ -840,7 +840,7 @@ void EnPageTest::accessibleNames()
     QFETCH(QString, description);
     const auto w = enWindow(&m_boxes, QStringLiteral(","));
     // Looked up on page "EN" alone: page "BG" has its own "d" and "Asw".
-    QWidget* c = w->enPage().page->findChild<QWidget*>(object);
+    QWidget* c = enPage(*w).page->findChild<QWidget*>(object);
     QVERIFY(c);
     QAccessibleInterface* a = QAccessible::queryAccessibleInterface(c);
     QVERIFY(a);
@@ -855,11 +855,11 @@ void EnPageTest::notesSign()
     const auto w = enWindow(&m_boxes, separator);
     QWidget* sign = signOf(*w);
     QCOMPARE(sign->accessibleName(), QStringLiteral("notes"));
-    QCOMPARE(sign->parentWidget(), w->enPage().page);
+    QCOMPARE(sign->parentWidget(), enPage(*w).page);
     // Hidden at start; the starting page is too thin, and its note says that
     // no reinforcement helps.
     QVERIFY(!sign->isVisible());
-    click(w->enPage().calculate);
+    click(enPage(*w).calculate);
     QCOMPARE(text(*w, Ec2Field::ThicknessVerdict), kTooThin);
     QVERIFY(sign->isVisible());
     QVERIFY2(sign->toolTip().startsWith(QStringLiteral("6.4.3(2) vRd,max: ")),
@@ -888,7 +888,7 @@ void EnPageTest::notesSign()
     };
     for (const Case& c : cases) {
         c.type(*w);
-        click(w->enPage().calculate);
+        click(enPage(*w).calculate);
         const QStringList lines =
             sign->toolTip().isEmpty() ? QStringList() : sign->toolTip().split(QLatin1Char('\n'));
         QCOMPARE(lines.size(), c.tags.size());
@@ -934,26 +934,26 @@ void EnPageTest::notesSignAfterError()
     const auto w = enWindow(&m_boxes, QStringLiteral(","));
     QWidget* sign = signOf(*w);
     typeHeavyBars(*w);
-    click(w->enPage().calculate);
+    click(enPage(*w).calculate);
     QVERIFY(sign->isVisible());
     QCOMPARE(sign->toolTip().count(QLatin1Char('\n')), 3);
 
-    typeInto(control<QLineEdit>(*w->enPage().page, object.toLatin1().constData()), typed);
-    click(w->enPage().calculate);
+    typeInto(control<QLineEdit>(*enPage(*w).page, object.toLatin1().constData()), typed);
+    click(enPage(*w).calculate);
     QCOMPARE(m_boxes.boxes.size(), 1);
     QCOMPARE(m_boxes.boxes[0].text, message);
     QCOMPARE(text(*w, Ec2Field::Ratio), QStringLiteral("7,76")); // above 2 %
     // The page's texts alone, without the error, would still give notes when
     // the check stopped after its verdicts: the error box alone hides the sign.
-    QCOMPARE(ec2Notes(ec2NoteTexts(w->enFields(), {}), ",").empty(), !freshVerdicts);
+    QCOMPARE(ec2Notes(ec2NoteTexts(enFields(*w), {}), ",").empty(), !freshVerdicts);
     QVERIFY(!sign->isVisible());
     QCOMPARE(sign->toolTip(), QString());
     QCOMPARE(sign->accessibleDescription(), QString());
 
     // Mended, the same check shows the sign again.
-    typeInto(control<QLineEdit>(*w->enPage().page, object.toLatin1().constData()),
+    typeInto(control<QLineEdit>(*enPage(*w).page, object.toLatin1().constData()),
              object == QLatin1String("gamaf_Edit") ? QStringLiteral("1,5") : QStringLiteral("45"));
-    click(w->enPage().calculate);
+    click(enPage(*w).calculate);
     QVERIFY(sign->isVisible());
     QCOMPARE(sign->toolTip().count(QLatin1Char('\n')), 3);
     QCOMPARE(m_boxes.boxes.size(), 1);
@@ -967,7 +967,7 @@ void EnPageTest::notesSignInTheSheet()
     const auto w = enWindow(&m_boxes, QStringLiteral(","));
     QWidget* sign = signOf(*w);
     typeHeavyBars(*w);
-    click(w->enPage().calculate);
+    click(enPage(*w).calculate);
     QVERIFY(sign->isVisible());
     w->sheet().capture(*w);
     const QImage shown = w->sheet().bitmap();

@@ -15,8 +15,12 @@
 #include "layout.h"
 #include "main_window.h"
 #include "messages.h"
+#include "page_bg.h"
+#include "page_en.h"
+#include "page_en2023.h"
 #include "startup.h"
 #include "widget_controls.h"
+#include "window_page_of.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -34,6 +38,8 @@
 #include <functional>
 #include <memory>
 #include <span>
+#include <string>
+#include <string_view>
 #include <utility>
 
 namespace slabpunch::app::test {
@@ -123,19 +129,67 @@ template <class T = QWidget> T* control(const QWidget& window, const char* name)
     return w;
 }
 
+// A page of the window as its own type (page_bg.h, page_en.h, ...), by its
+// core id; fails loudly when the page is not of that type.
+template <class TypedPage> TypedPage& typedPage(const MainWindow& window, std::string_view id)
+{
+    auto* page = dynamic_cast<TypedPage*>(&window.page(id));
+    if (!page)
+        qFatal("page %s is not of the type asked", std::string(id).c_str());
+    return *page;
+}
+
+// Each page's controls, its field interface and the values of its last check.
+inline const BgPage& bgPage(const MainWindow& window)
+{
+    return typedPage<BgWindowPage>(window, "bds").widgets();
+}
+inline WidgetControls<BdsField>& bgFields(const MainWindow& window)
+{
+    return typedPage<BgWindowPage>(window, "bds").fields();
+}
+inline const BdsValues& bdsValues(const MainWindow& window)
+{
+    return typedPage<BgWindowPage>(window, "bds").values();
+}
+inline const EnPage& enPage(const MainWindow& window)
+{
+    return typedPage<EnWindowPage>(window, "ec2").widgets();
+}
+inline WidgetControls<Ec2Field>& enFields(const MainWindow& window)
+{
+    return typedPage<EnWindowPage>(window, "ec2").fields();
+}
+inline const Ec2Values& ec2Values(const MainWindow& window)
+{
+    return typedPage<EnWindowPage>(window, "ec2").values();
+}
+inline const En2023Page& en23Page(const MainWindow& window)
+{
+    return typedPage<En2023WindowPage>(window, "en2023").widgets();
+}
+inline WidgetControls<En2023Field>& en23Fields(const MainWindow& window)
+{
+    return typedPage<En2023WindowPage>(window, "en2023").fields();
+}
+inline const En2023Values& en2023Values(const MainWindow& window)
+{
+    return typedPage<En2023WindowPage>(window, "en2023").values();
+}
+
 // The fields of the page a field belongs to: page "BG" for BdsField, page
-// "EN" for Ec2Field.
+// "EN" for Ec2Field, page "EN 2023" for En2023Field.
 inline WidgetControls<BdsField>& fieldsOf(const MainWindow& window, BdsField)
 {
-    return window.bgFields();
+    return bgFields(window);
 }
 inline WidgetControls<Ec2Field>& fieldsOf(const MainWindow& window, Ec2Field)
 {
-    return window.enFields();
+    return enFields(window);
 }
 inline WidgetControls<En2023Field>& fieldsOf(const MainWindow& window, En2023Field)
 {
-    return window.en23Fields();
+    return en23Fields(window);
 }
 template <class Field>
 concept PageField = requires(const MainWindow& window, Field id)

@@ -316,7 +316,7 @@ void LanguageTest::bdsVerdictsInEnglish()
 void LanguageTest::ec2VerdictsInEnglish()
 {
     auto w = makeWindowIn(&m_boxes, Language::English);
-    const auto& page = w->enFields();
+    const auto& page = enFields(*w);
     const auto enEdit = [&](Ec2Field f) { return qobject_cast<QLineEdit*>(page.widget(f)); };
     const auto enText = [&](Ec2Field f) { return QString::fromStdString(page.text(f)); };
     auto* kind = qobject_cast<QComboBox*>(page.widget(Ec2Field::ReinforcementKind));
@@ -528,7 +528,7 @@ void LanguageTest::switchKeepsInputsAndTranslatesResults()
     QCOMPARE(control<QPushButton>(*w, "BitBtn2")->text(), QStringLiteral("Exit"));
 
     // Page "EN": its lists' words and its verdicts, the selections kept.
-    const auto& en = w->enFields();
+    const auto& en = enFields(*w);
     const auto enText = [&](Ec2Field f) { return QString::fromStdString(en.text(f)); };
     click(control(*w, "BitBtn6"));
     pick(qobject_cast<QComboBox*>(en.widget(Ec2Field::ReinforcementKind)),

@@ -110,7 +110,7 @@ void NotesTest::bgNotesOnATableOfLoads()
     QFETCH(bool, amber);
     m_boxes.boxes.clear();
     const auto w = makeWindow(&m_boxes, QStringLiteral(","));
-    QWidget* sign = signOn(w->bgPage().page);
+    QWidget* sign = signOn(bgPage(*w).page);
     QCOMPARE(sign->accessibleName(), QStringLiteral("notes"));
     QVERIFY(!sign->isVisible());
     QLineEdit* limit = edit(*w, BdsField::LimitVerdict);
@@ -119,11 +119,11 @@ void NotesTest::bgNotesOnATableOfLoads()
 
     // First a load above Fbmax, so that every row also shows the way back.
     typeInto(edit(*w, BdsField::Load), QStringLiteral("500"));
-    click(w->bgPage().calculate);
+    click(bgPage(*w).calculate);
     QVERIFY(isAmber(limit));
 
     typeInto(edit(*w, BdsField::Load), load);
-    click(w->bgPage().calculate);
+    click(bgPage(*w).calculate);
     QCOMPARE(tagsOf(sign), tags);
     QCOMPARE(sign->accessibleDescription(), sign->isVisible() ? sign->toolTip() : QString());
     QCOMPARE(isAmber(limit), amber);
@@ -148,13 +148,13 @@ void NotesTest::enContradictedVerdictsTurnAmberAndBack()
     m_boxes.boxes.clear();
     const auto w = makeWindow(&m_boxes, QStringLiteral(","));
     click(control(*w, "BitBtn6"));
-    QWidget* sign = signOn(w->enPage().page);
+    QWidget* sign = signOn(enPage(*w).page);
     QLineEdit* verdict1 = edit(*w, Ec2Field::ThicknessVerdict);
     QLineEdit* verdict2 = edit(*w, Ec2Field::ReinforcementVerdict);
 
     // The starting page: check 1 fails (red), and the note says that no
     // reinforcement helps; it contradicts nothing.
-    click(w->enPage().calculate);
+    click(enPage(*w).calculate);
     QCOMPARE(tagsOf(sign), QStringList{QString(kNoteTooThin.data())});
     QCOMPARE(base(verdict1), QColor(Qt::red));
     QVERIFY(!isAmber(verdict2));
@@ -166,7 +166,7 @@ void NotesTest::enContradictedVerdictsTurnAmberAndBack()
     pick(list(*w, Ec2Field::SpacingX), QStringLiteral("7"));
     pick(list(*w, Ec2Field::SpacingY), QStringLiteral("7"));
     typeInto(edit(*w, Ec2Field::Ved), QStringLiteral("174"));
-    click(w->enPage().calculate);
+    click(enPage(*w).calculate);
     QVERIFY(isAmber(verdict1));
     QVERIFY(isAmber(verdict2));
     QVERIFY2(verdict1->toolTip().startsWith(QStringLiteral("6.4.5(3) vRd,max: ")),
@@ -177,7 +177,7 @@ void NotesTest::enContradictedVerdictsTurnAmberAndBack()
 
     // A load the classic check and the code agree on: both back.
     typeInto(edit(*w, Ec2Field::Ved), QStringLiteral("50"));
-    click(w->enPage().calculate);
+    click(enPage(*w).calculate);
     QVERIFY(!isAmber(verdict1));
     QVERIFY(!isAmber(verdict2));
     QCOMPARE(base(verdict1), windowColour(verdict1));
@@ -194,7 +194,7 @@ void NotesTest::amberIsPartOfTheSheet()
     QLineEdit* limit = edit(*w, BdsField::LimitVerdict);
     const auto sheetAfter = [&](const char* load, const char* name) {
         typeInto(edit(*w, BdsField::Load), QString::fromLatin1(load));
-        click(w->bgPage().calculate);
+        click(bgPage(*w).calculate);
         control<QLineEdit>(*w, "Edit2")->setText(QString::fromLatin1(name));
         click(control(*w, "BitBtn1"));
         return QImage(QDir(dir.path()).filePath(QString::fromLatin1(name)));
@@ -212,13 +212,13 @@ void NotesTest::notesFollowTheLanguage()
     const auto w = makeWindow(&m_boxes, QStringLiteral(","));
     QLineEdit* limit = edit(*w, BdsField::LimitVerdict);
     typeInto(edit(*w, BdsField::Load), QStringLiteral("500"));
-    click(w->bgPage().calculate);
+    click(bgPage(*w).calculate);
     QVERIFY(limit->toolTip().contains(QStringLiteral("надвишава")));
     pick(control<QComboBox>(*w, "LanguageList"), QStringLiteral("English"));
     QVERIFY(isAmber(limit));
     QVERIFY2(limit->toolTip().contains(QStringLiteral("exceeds Fbmax")),
              qPrintable(limit->toolTip()));
-    QVERIFY(signOn(w->bgPage().page)
+    QVERIFY(signOn(bgPage(*w).page)
                 ->toolTip()
                 .startsWith(QStringLiteral("F > Fbmax: F = 500 kN exceeds")));
 }

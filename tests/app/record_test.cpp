@@ -105,8 +105,8 @@ QStringList windowState(const MainWindow& w)
                              .arg(f->isHidden());
         }
     };
-    add(w.bgPage().fields);
-    add(w.enPage().fields);
+    add(bgPage(w).fields);
+    add(enPage(w).fields);
     for (const char* name : {"Edit1", "Edit2", "Edit3"})
         state << control<QLineEdit>(w, name)->text();
     for (const char* name : {"ComboBox1", "ComboBox2"})
@@ -127,7 +127,7 @@ QString save(MainWindow& w, const QString& folder)
 std::map<std::string, std::string> pageTexts(const MainWindow& w, const std::string& page)
 {
     const auto fields = pageFieldsNamed(page);
-    const auto& widgets = page == "ec2" ? w.enPage().fields : w.bgPage().fields;
+    const auto& widgets = page == "ec2" ? enPage(w).fields : bgPage(w).fields;
     std::map<std::string, std::string> texts;
     for (std::size_t i = 0; i < fields.size(); ++i)
         if (!fields[i].name.empty())
@@ -223,26 +223,26 @@ private slots:
             typeInto(edit(*w, BdsField::Alpha), "1" + s + "1");
             if (variant == "typed") {
                 typeInto(edit(*w, BdsField::Perimeter), "210" + s + "5");
-                click(w->bgPage().typedPerimeter);
+                click(bgPage(*w).typedPerimeter);
             } else if (variant != "none") {
-                click(w->bgPage().calculate);
+                click(bgPage(*w).calculate);
             }
         } else {
             click(control<QWidget>(*w, "BitBtn6"));
             auto* family = qobject_cast<slabpunch::app::RadioGroup*>(
-                w->enFields().widget(Ec2Field::ConcreteFamily));
+                enFields(*w).widget(Ec2Field::ConcreteFamily));
             click(family->button(0)); // "BG": the class list offers B15 .. B30
-            pickIn(qobject_cast<QComboBox*>(w->enFields().widget(Ec2Field::ConcreteClass)), "B25");
-            pickIn(qobject_cast<QComboBox*>(w->enFields().widget(Ec2Field::ColumnPosition)),
+            pickIn(qobject_cast<QComboBox*>(enFields(*w).widget(Ec2Field::ConcreteClass)), "B25");
+            pickIn(qobject_cast<QComboBox*>(enFields(*w).widget(Ec2Field::ColumnPosition)),
                    "вътрешна");
-            pickIn(qobject_cast<QComboBox*>(w->enFields().widget(Ec2Field::ReinforcementKind)),
+            pickIn(qobject_cast<QComboBox*>(enFields(*w).widget(Ec2Field::ReinforcementKind)),
                    "стремена");
-            typeInto(qobject_cast<QLineEdit*>(w->enFields().widget(Ec2Field::StirrupSpacing)),
+            typeInto(qobject_cast<QLineEdit*>(enFields(*w).widget(Ec2Field::StirrupSpacing)),
                      "11" + s + "5");
-            typeInto(qobject_cast<QLineEdit*>(w->enFields().widget(Ec2Field::Ved)),
+            typeInto(qobject_cast<QLineEdit*>(enFields(*w).widget(Ec2Field::Ved)),
                      variant == "error" ? "abc" : "512" + s + "5");
             if (variant != "none")
-                click(w->enPage().calculate);
+                click(enPage(*w).calculate);
         }
         pick(control<QComboBox>(*w, "ComboBox2"), QStringLiteral("Ж\t"));
         pick(control<QComboBox>(*w, "ComboBox1"), QStringLiteral("K42"));
@@ -280,17 +280,16 @@ private slots:
             QCOMPARE(again.boxes.front().kind, QStringLiteral("information"));
         // The window as it was saved, except the folder and the other page.
         QStringList after = windowState(*fresh);
-        const qsizetype pageFields =
-            qsizetype(w->bgPage().fields.size() + w->enPage().fields.size());
+        const qsizetype pageFields = qsizetype(bgPage(*w).fields.size() + enPage(*w).fields.size());
         QCOMPARE(after.mid(pageFields + 1), before.mid(pageFields + 1));
         const auto own = page == "bds"
-                             ? std::pair(qsizetype(0), qsizetype(w->bgPage().fields.size()))
-                             : std::pair(qsizetype(w->bgPage().fields.size()),
-                                         qsizetype(w->enPage().fields.size()));
+                             ? std::pair(qsizetype(0), qsizetype(bgPage(*w).fields.size()))
+                             : std::pair(qsizetype(bgPage(*w).fields.size()),
+                                         qsizetype(enPage(*w).fields.size()));
         QCOMPARE(after.mid(own.first, own.second), before.mid(own.first, own.second));
         // The sign of EN 1992-1-1's notes follows the check as after its button.
-        QCOMPARE(fresh->enPage().notes->isHidden(), w->enPage().notes->isHidden());
-        QCOMPARE(fresh->enPage().notes->toolTip(), w->enPage().notes->toolTip());
+        QCOMPARE(enPage(*fresh).notes->isHidden(), enPage(*w).notes->isHidden());
+        QCOMPARE(enPage(*fresh).notes->toolTip(), enPage(*w).notes->toolTip());
     }
 
     // A sheet made under "," opens right under "." and back.
@@ -299,7 +298,7 @@ private slots:
         RecordingPresenter presenter;
         auto w = makeRecordWindow(&presenter, QStringLiteral(","));
         typeInto(edit(*w, BdsField::Load), QStringLiteral("420,5"));
-        click(w->bgPage().calculate);
+        click(bgPage(*w).calculate);
         const QString path = save(*w, m_folder.path());
         const auto comma = pageTexts(*w, "bds");
 
@@ -388,7 +387,7 @@ private slots:
         RecordingPresenter presenter;
         auto w = makeRecordWindow(&presenter, QStringLiteral(","));
         typeInto(edit(*w, BdsField::Load), QStringLiteral("333"));
-        click(w->bgPage().calculate);
+        click(bgPage(*w).calculate);
         click(control<QWidget>(*w, "BitBtn6"));
         expectOpeningRefused(*w, presenter, path, reason);
     }
@@ -413,7 +412,7 @@ private slots:
         record.check = RecordCheck::Calculate;
         QVERIFY(w->openRecord(record).size() > 0); // results were empty in the record
         QCOMPARE(text(*w, Ec2Field::Fck), QStringLiteral("17"));
-        QCOMPARE(w->notebook()->currentWidget(), w->enPage().page);
+        QCOMPARE(w->notebook()->currentWidget(), enPage(*w).page);
         QCOMPARE(w->filePrefix(), QStringLiteral("EC2-"));
     }
 
@@ -439,22 +438,22 @@ private slots:
         // The same page in either language: the lists picked by position.
         const auto fill = [&](MainWindow& w) {
             if (page == "bds") {
-                auto* scheme = qobject_cast<slabpunch::app::RadioGroup*>(
-                    w.bgFields().widget(BdsField::Scheme));
+                auto* scheme =
+                    qobject_cast<slabpunch::app::RadioGroup*>(bgFields(w).widget(BdsField::Scheme));
                 click(scheme->button(2));
                 typeInto(edit(w, BdsField::Load), QStringLiteral("420"));
-                click(w.bgPage().calculate);
+                click(bgPage(w).calculate);
             } else {
                 click(control<QWidget>(w, "BitBtn6"));
                 auto* position =
-                    qobject_cast<QComboBox*>(w.enFields().widget(Ec2Field::ColumnPosition));
+                    qobject_cast<QComboBox*>(enFields(w).widget(Ec2Field::ColumnPosition));
                 pick(position, position->itemText(0));
                 auto* kind =
-                    qobject_cast<QComboBox*>(w.enFields().widget(Ec2Field::ReinforcementKind));
+                    qobject_cast<QComboBox*>(enFields(w).widget(Ec2Field::ReinforcementKind));
                 pick(kind, kind->itemText(1));
-                typeInto(qobject_cast<QLineEdit*>(w.enFields().widget(Ec2Field::Ved)),
+                typeInto(qobject_cast<QLineEdit*>(enFields(w).widget(Ec2Field::Ved)),
                          QStringLiteral("612"));
-                click(w.enPage().calculate);
+                click(enPage(w).calculate);
             }
         };
         RecordingPresenter presenter;
@@ -474,14 +473,14 @@ private slots:
         QVERIFY(fresh->openSheet(path));
         QCOMPARE(presenter.boxes.size(), qsizetype(0));
         QCOMPARE(pageTexts(*fresh, page.toStdString()), expected);
-        const qsizetype bg = qsizetype(fresh->bgPage().fields.size());
+        const qsizetype bg = qsizetype(bgPage(*fresh).fields.size());
         const QStringList after = windowState(*fresh);
         const QStringList want = windowState(*shown);
         if (page == "bds")
             QCOMPARE(after.mid(0, bg), want.mid(0, bg));
         else
-            QCOMPARE(after.mid(bg, qsizetype(fresh->enPage().fields.size())),
-                     want.mid(bg, qsizetype(fresh->enPage().fields.size())));
+            QCOMPARE(after.mid(bg, qsizetype(enPage(*fresh).fields.size())),
+                     want.mid(bg, qsizetype(enPage(*fresh).fields.size())));
     }
 
     // A sheet edited by hand: after the check a box names the fields whose
@@ -490,7 +489,7 @@ private slots:
     {
         RecordingPresenter presenter;
         auto w = makeRecordWindow(&presenter, QStringLiteral(","));
-        click(w->bgPage().calculate);
+        click(bgPage(*w).calculate);
         SheetRecord record = w->pageRecord();
         const std::string fb = *record.texts[slot(BdsField::Fb)];
         record.texts[slot(BdsField::Fb)] = "1";
@@ -518,7 +517,7 @@ private slots:
     {
         RecordingPresenter presenter;
         auto w = makeRecordWindow(&presenter, QStringLiteral(","));
-        click(w->bgPage().calculate);
+        click(bgPage(*w).calculate);
         SheetRecord record = w->pageRecord();
         const std::string computed = *record.texts[slot(BdsField::Perimeter)];
         record.texts[slot(BdsField::Perimeter)] = "300";

@@ -143,7 +143,7 @@ void ReportTest::ctrlPReportsPageEn()
     click(control<QWidget>(*m_window, "BitBtn6"));
     QTest::keyClick(m_window.get(), Qt::Key_P, Qt::ControlModifier);
     QCOMPARE(m_presenter.boxes.size(), 0);
-    const WidgetControls<Ec2Field>& en = m_window->enFields();
+    const WidgetControls<Ec2Field>& en = enFields(*m_window);
     QCOMPARE(QString::fromStdString(en.text(Ec2Field::U1)), QStringLiteral("193,04"));
     const QString path = folder() + QStringLiteral("EC2-А-K1.pdf");
     QVERIFY(QFile::exists(path));
@@ -179,7 +179,7 @@ void ReportTest::ctrlPReportsPageEn()
 void ReportTest::typedPerimeterWhenItWasTheLastCheck()
 {
     typeInto(edit(*m_window, BdsField::Perimeter), QStringLiteral("200"));
-    click(m_window->bgPage().button("BitBtn4"));
+    click(bgPage(*m_window).button("BitBtn4"));
     press();
     const QString report = pdfFlatText(folder() + QStringLiteral("BDS-А-K1.pdf"));
     QCOMPARE(firstOutOfOrder(report, {QStringLiteral("при ръчно въведен периметър Um"),
@@ -187,7 +187,7 @@ void ReportTest::typedPerimeterWhenItWasTheLastCheck()
                                       QStringLiteral("Fb = α*ho*Um*Rbt = 1,2*15*200*0,09 = 324")}),
              QString());
     // "Изчисли" makes the scheme's perimeter the last check again.
-    click(m_window->bgPage().calculate);
+    click(bgPage(*m_window).calculate);
     press();
     QVERIFY(pdfFlatText(folder() + QStringLiteral("BDS-А-K1.pdf"))
                 .contains(QStringLiteral("Um = (b+h+2*ho)*2")));

@@ -11,6 +11,7 @@
 #include "about.h"
 #include "layout.h"
 #include "page_bg.h"
+#include "pages.h"
 #include "sheet.h"
 #include "widgets.h"
 
@@ -22,6 +23,8 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QToolButton>
+
+#include <stdexcept>
 
 using namespace slabpunch;
 using namespace slabpunch::app;
@@ -83,6 +86,8 @@ private slots:
     void inputsChangeNoResult();
     void localeChange();
     void pageSwitch();
+    void pagesFollowRegistry_data();
+    void pagesFollowRegistry();
     void exitQuestion_data();
     void exitQuestion();
     void closeBoxClosesAtOnce();
@@ -161,10 +166,10 @@ void WindowTest::freshStart()
     QCOMPARE(edit(*w, BdsField::Alpha)->placeholderText(), QStringLiteral("0,8/1/1,2"));
     QCOMPARE(edit(*w, BdsField::ColumnB)->placeholderText(), QStringLiteral("ширина/диаметър"));
     QCOMPARE(edit(*w, BdsField::ColumnH)->placeholderText(), QStringLiteral("дължина"));
-    for (QLineEdit* e : w->bgPage().page->findChildren<QLineEdit*>())
+    for (QLineEdit* e : bgPage(*w).page->findChildren<QLineEdit*>())
         QVERIFY2(e->alignment() & Qt::AlignHCenter, qPrintable(e->objectName()));
-    QCOMPARE(w->bgPage().upDownB->position(), 25.0);
-    QCOMPARE(w->bgPage().upDownH->position(), 25.0);
+    QCOMPARE(bgPage(*w).upDownB->position(), 25.0);
+    QCOMPARE(bgPage(*w).upDownH->position(), 25.0);
     QVERIFY(control<QPlainTextEdit>(*w, "Memo1")->isReadOnly());
     QCOMPARE(control<QPlainTextEdit>(*w, "Memo1")->toPlainText(),
              QStringLiteral("Asw=max( (F-0.85*Fb)/(0.8*Rsw*sin(angle*3.14159/180)) , "
@@ -212,7 +217,7 @@ void WindowTest::startingCheck()
 {
     QFETCH(QString, separator);
     const auto w = makeWindow(&m_boxes, separator);
-    click(w->bgPage().calculate);
+    click(bgPage(*w).calculate);
     const QStringList expected = {
         "160",
         num("259.2", separator),
@@ -234,7 +239,7 @@ void WindowTest::forceNeedsBars()
     QFETCH(QString, separator);
     const auto w = makeWindow(&m_boxes, separator);
     typeInto(edit(*w, BdsField::Load), QStringLiteral("400"));
-    click(w->bgPage().calculate);
+    click(bgPage(*w).calculate);
     QCOMPARE(text(*w, BdsField::RequiredAsw), num("10.59", separator));
     QCOMPARE(text(*w, BdsField::BarsVerdict), QStringLiteral("F > Fb необходими са кобилици"));
     QCOMPARE(text(*w, BdsField::BarCount), QStringLiteral("7"));
@@ -256,7 +261,7 @@ void WindowTest::typedPerimeter()
     QFETCH(QString, separator);
     const auto w = makeWindow(&m_boxes, separator);
     typeInto(edit(*w, BdsField::Perimeter), QStringLiteral("200"));
-    click(w->bgPage().typedPerimeter);
+    click(bgPage(*w).typedPerimeter);
     QCOMPARE(text(*w, BdsField::Fb), QStringLiteral("324"));
     QCOMPARE(text(*w, BdsField::AlphaFb), num("275.4", separator));
     QCOMPARE(text(*w, BdsField::Fbmax), num("550.8", separator));
@@ -265,7 +270,7 @@ void WindowTest::typedPerimeter()
     QCOMPARE(base(field(*w, BdsField::Perimeter)), kGreen);
 
     // The scheme's check overwrites the typed perimeter and its colour.
-    click(w->bgPage().calculate);
+    click(bgPage(*w).calculate);
     QCOMPARE(text(*w, BdsField::Perimeter), QStringLiteral("160"));
     QCOMPARE(base(field(*w, BdsField::Perimeter)), windowColour(field(*w, BdsField::Perimeter)));
     QVERIFY(m_boxes.boxes.isEmpty());
@@ -275,10 +280,10 @@ void WindowTest::typedPerimeterEmptyDoesNothing()
 {
     const auto w = makeWindow(&m_boxes, QStringLiteral(","));
     typeInto(edit(*w, BdsField::Load), QStringLiteral("400"));
-    click(w->bgPage().calculate);
+    click(bgPage(*w).calculate);
     const QStringList before = results(*w);
     typeInto(edit(*w, BdsField::Perimeter), QString());
-    click(w->bgPage().typedPerimeter);
+    click(bgPage(*w).typedPerimeter);
     QStringList after = results(*w);
     QCOMPARE(after.takeFirst(), QString());
     QCOMPARE(after, before.mid(1)); // not even the bar fields are blanked
@@ -295,15 +300,15 @@ void WindowTest::roundColumn()
     QCOMPARE(label(*w, BdsField::WidthCaption)->text(), QStringLiteral("Ф="));
     for (BdsField f : {BdsField::LengthCaption, BdsField::ColumnH, BdsField::LengthUnit})
         QVERIFY(!field(*w, f)->isVisible());
-    QVERIFY(!w->bgPage().upDownH->isVisible());
-    QVERIFY(w->bgPage().upDownB->isVisible());
+    QVERIFY(!bgPage(*w).upDownH->isVisible());
+    QVERIFY(bgPage(*w).upDownB->isVisible());
 
     click(scheme(*w, 0));
     QCOMPARE(text(*w, BdsField::Perimeter), QStringLiteral("160"));
     QCOMPARE(label(*w, BdsField::WidthCaption)->text(), QStringLiteral("b="));
     for (BdsField f : {BdsField::LengthCaption, BdsField::ColumnH, BdsField::LengthUnit})
         QVERIFY(field(*w, f)->isVisible());
-    QVERIFY(w->bgPage().upDownH->isVisible());
+    QVERIFY(bgPage(*w).upDownH->isVisible());
 }
 
 void WindowTest::diameterBeforeAnyCheck()
@@ -342,14 +347,14 @@ void WindowTest::unreadableField()
     // A check with a typed perimeter fills the results and greens BdsField::Perimeter.
     typeInto(edit(*w, BdsField::Load), QStringLiteral("400"));
     typeInto(edit(*w, BdsField::Perimeter), QStringLiteral("200"));
-    click(w->bgPage().typedPerimeter);
+    click(bgPage(*w).typedPerimeter);
     QStringList before = results(*w);
     // Fb 324, aFb 275.4: Asw = (400 - 275.4)/(0.8*30*sin 45°) = 7.34, five bars of 14.
     QCOMPARE(before.at(8), QStringLiteral("5"));
     QCOMPARE(base(field(*w, BdsField::Perimeter)), kGreen);
 
     typeInto(edit(*w, static_cast<BdsField>(bad)), typed);
-    click(w->bgPage().calculate);
+    click(bgPage(*w).calculate);
 
     QCOMPARE(m_boxes.boxes.size(), 1);
     QCOMPARE(m_boxes.boxes[0].kind, QStringLiteral("error"));
@@ -360,9 +365,9 @@ void WindowTest::unreadableField()
     before[8] = before[9] = QStringLiteral(" ");
     QCOMPARE(results(*w), before);
     QCOMPARE(base(field(*w, BdsField::Perimeter)), windowColour(field(*w, BdsField::Perimeter)));
-    QCOMPARE(w->bdsValues().br, 0.0);
-    QCOMPARE(w->bdsValues().d, 0.0);
-    QCOMPARE(w->bdsValues().Um, 200.0); // the perimeter of the previous check
+    QCOMPARE(bdsValues(*w).br, 0.0);
+    QCOMPARE(bdsValues(*w).d, 0.0);
+    QCOMPARE(bdsValues(*w).Um, 200.0); // the perimeter of the previous check
 }
 
 void WindowTest::unreadableTypedPerimeter()
@@ -370,12 +375,12 @@ void WindowTest::unreadableTypedPerimeter()
     const auto w = makeWindow(&m_boxes, QStringLiteral(","));
     typeInto(edit(*w, BdsField::ProvidedAsw), QStringLiteral("3"));
     typeInto(edit(*w, BdsField::Perimeter), QStringLiteral("x"));
-    click(w->bgPage().typedPerimeter);
+    click(bgPage(*w).typedPerimeter);
     QCOMPARE(m_boxes.boxes.size(), 1);
     QCOMPARE(m_boxes.boxes[0].text, QStringLiteral("Um: 'x' не е число."));
     // Every other input was read before the perimeter.
-    QCOMPARE(w->bdsValues().Asw_in, 3.0);
-    QCOMPARE(w->bdsValues().angle, 45.0);
+    QCOMPARE(bdsValues(*w).Asw_in, 3.0);
+    QCOMPARE(bdsValues(*w).angle, 45.0);
     QCOMPARE(base(field(*w, BdsField::Perimeter)), windowColour(field(*w, BdsField::Perimeter)));
     QCOMPARE(text(*w, BdsField::BarCount), QStringLiteral(" "));
 }
@@ -383,7 +388,7 @@ void WindowTest::unreadableTypedPerimeter()
 void WindowTest::sqrtDomainBox()
 {
     const auto w = makeWindow(&m_boxes, QStringLiteral(","));
-    w->bgFields().message("sqrt: DOMAIN error");
+    bgFields(*w).message("sqrt: DOMAIN error");
     QCOMPARE(m_boxes.boxes.size(), 1);
     QCOMPARE(m_boxes.boxes[0].kind, QStringLiteral("error"));
     QCOMPARE(m_boxes.boxes[0].caption, QStringLiteral("app_window_test"));
@@ -493,7 +498,7 @@ void WindowTest::materialPick()
 void WindowTest::inputsChangeNoResult()
 {
     const auto w = makeWindow(&m_boxes, QStringLiteral(","));
-    click(w->bgPage().calculate);
+    click(bgPage(*w).calculate);
     const QStringList before = results(*w);
     typeInto(edit(*w, BdsField::Rbt), QStringLiteral("0,2"));
     pick(list(*w, BdsField::BarAngle), QStringLiteral("60"));
@@ -517,14 +522,14 @@ void WindowTest::localeChange()
     // separator cannot read.
     pick(list(*w, BdsField::ConcreteClass), QStringLiteral("B25"));
     QCOMPARE(text(*w, BdsField::Rbt), QStringLiteral("0,105"));
-    click(w->bgPage().calculate);
+    click(bgPage(*w).calculate);
     QCOMPARE(m_boxes.boxes.size(), 1);
     QCOMPARE(m_boxes.boxes[0].text, QStringLiteral("Rbt: '0,105' не е число."));
 
     typeInto(edit(*w, BdsField::Rbt), QStringLiteral("0.105"));
     typeInto(edit(*w, BdsField::Rs), QStringLiteral("37.5"));
     typeInto(edit(*w, BdsField::Alpha), QStringLiteral("1.2"));
-    click(w->bgPage().calculate);
+    click(bgPage(*w).calculate);
     QCOMPARE(m_boxes.boxes.size(), 1);
     QCOMPARE(text(*w, BdsField::Fb), QStringLiteral("302.4"));
     QCOMPARE(text(*w, BdsField::Asmin), QStringLiteral("6.06"));
@@ -537,14 +542,14 @@ void WindowTest::pageSwitch()
     auto* slabs = control<QComboBox>(*w, "ComboBox2");
     auto* name = control<QLineEdit>(*w, "Edit2");
     typeInto(edit(*w, BdsField::Load), QStringLiteral("400"));
-    click(w->bgPage().calculate);
+    click(bgPage(*w).calculate);
     const QStringList bgResults = results(*w);
     pick(columns, QStringLiteral("K7"));
     pick(slabs, QStringLiteral("В\t"));
 
     click(control(*w, "BitBtn6"));
     QCOMPARE(w->notebook()->currentWidget()->objectName(), QStringLiteral("EN"));
-    QVERIFY(!w->bgPage().page->isVisible());
+    QVERIFY(!bgPage(*w).page->isVisible());
     QCOMPARE(w->filePrefix(), QStringLiteral("EC2-"));
     QCOMPARE(name->text(), QStringLiteral("EC2-А-K1.jpg"));
     QCOMPARE(columns->currentText(), QStringLiteral("K7"));
@@ -562,6 +567,61 @@ void WindowTest::pageSwitch()
     typeInto(name, QStringLiteral("other.jpg"));
     click(control(*w, "BitBtn5"));
     QCOMPARE(name->text(), QStringLiteral("BDS-А-K1.jpg"));
+    QVERIFY(m_boxes.boxes.isEmpty());
+}
+
+void WindowTest::pagesFollowRegistry_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("object");
+    QTest::addColumn<QString>("prefix");
+    QTest::addRow("BG") << "BitBtn5"
+                        << "bds"
+                        << "BG"
+                        << "BDS-";
+    QTest::addRow("EN") << "BitBtn6"
+                        << "ec2"
+                        << "EN"
+                        << "EC2-";
+    QTest::addRow("EN 2023") << "BitBtn11"
+                             << "en2023"
+                             << "EN2023"
+                             << "EN2023-";
+}
+
+// Each button shows its own page, in the core registry's order, and each page
+// keeps its own "results belong" state while another is shown.
+void WindowTest::pagesFollowRegistry()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, id);
+    QFETCH(QString, object);
+    QFETCH(QString, prefix);
+    const auto w = makeWindow(&m_boxes, QStringLiteral(","));
+    QCOMPARE(w->notebook()->count(), qsizetype(pages().size()));
+    for (std::size_t i = 0; i < pages().size(); ++i)
+        QCOMPARE(w->notebook()->widget(int(i)), w->page(pages()[i].id).widget());
+    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, w->page("EC2"));
+
+    // Page "BG" checked, then an input changed: its results no longer belong.
+    click(bgPage(*w).calculate);
+    typeInto(edit(*w, BdsField::Load), QStringLiteral("400"));
+    QVERIFY(w->resultsStale());
+
+    pick(control<QComboBox>(*w, "ComboBox1"), QStringLiteral("K7"));
+    click(control(*w, button.toLatin1().constData()));
+    const WindowPage& shown = w->currentPage();
+    QCOMPARE(qs(shown.entry().id), id);
+    QCOMPARE(&shown, &w->page(id.toStdString()));
+    QCOMPARE(w->notebook()->currentWidget()->objectName(), object);
+    QCOMPARE(w->filePrefix(), prefix);
+    QCOMPARE(control<QLineEdit>(*w, "Edit2")->text(), prefix + QStringLiteral("А-K1.jpg"));
+    QCOMPARE(w->pageRecord().page, id.toStdString());
+    // Only page "BG" has results that no longer belong.
+    QCOMPARE(w->resultsStale(), id == QLatin1String("bds"));
+    QCOMPARE(w->pageRecord().check,
+             id == QLatin1String("bds") ? RecordCheck::Stale : RecordCheck::None);
     QVERIFY(m_boxes.boxes.isEmpty());
 }
 
@@ -694,7 +754,7 @@ void WindowTest::upDown()
     QFETCH(QString, shown);
     const auto w = makeWindow(&m_boxes, QStringLiteral(","));
     auto* e = control<QLineEdit>(*w, editName.toLatin1().constData());
-    UpDown* arrows = e == edit(*w, BdsField::ColumnB) ? w->bgPage().upDownB : w->bgPage().upDownH;
+    UpDown* arrows = e == edit(*w, BdsField::ColumnB) ? bgPage(*w).upDownB : bgPage(*w).upDownH;
     QCOMPARE(arrows->buddy(), e);
     typeInto(e, start);
     for (int i = 0; i < std::abs(steps); ++i) {
@@ -743,9 +803,9 @@ void WindowTest::controlsInsidePage()
     const auto w = makeWindow(&m_boxes, QStringLiteral(","));
     const QRect page(0, 0, 817, 540);
     QCOMPARE(w->notebook()->geometry(), QRect(8, 8, 817, 540));
-    QCOMPARE(w->bgPage().page->geometry(), page);
-    QCOMPARE(w->enPage().page->geometry(), page);
-    const auto children = w->bgPage().page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    QCOMPARE(bgPage(*w).page->geometry(), page);
+    QCOMPARE(enPage(*w).page->geometry(), page);
+    const auto children = bgPage(*w).page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     QCOMPARE(children.size(), qsizetype(bgPageLayout().controls.size()));
     for (QWidget* c : children)
         QVERIFY2(page.contains(c->geometry()), qPrintable(c->objectName()));
@@ -776,7 +836,7 @@ void WindowTest::noControlsOverlap()
         return QString();
     };
     const QString onPage =
-        pairwise(w->bgPage().page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
+        pairwise(bgPage(*w).page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
     QVERIFY2(onPage.isEmpty(), qPrintable(onPage));
     // The bottom line's word about a file written stands over the owner line
     // only while that is hidden: out of sight, it is not counted.
@@ -823,7 +883,7 @@ void WindowTest::labelsBeforeFields()
         QVERIFY2(ug.left() > fg.right() && ug.top() >= fg.top() && ug.top() < fg.bottom(), unit);
     }
     for (auto [unit, arrows] :
-         {std::pair{"Label14", w->bgPage().upDownB}, std::pair{"Label15", w->bgPage().upDownH}})
+         {std::pair{"Label14", bgPage(*w).upDownB}, std::pair{"Label15", bgPage(*w).upDownH}})
         QVERIFY2(control(*w, unit)->geometry().left() > arrows->geometry().right(), unit);
 }
 
@@ -934,7 +994,7 @@ void WindowTest::accessibleDescriptionFollowsCaption()
 {
     const auto w = makeWindow(&m_boxes, QStringLiteral(","));
     click(scheme(*w, 4));
-    click(w->bgPage().calculate);
+    click(bgPage(*w).calculate);
     QCOMPARE(field(*w, BdsField::ColumnB)->accessibleDescription(), QStringLiteral("Ф="));
 }
 
@@ -947,10 +1007,10 @@ void WindowTest::everyFieldIsDescribed()
     QList<std::pair<QWidget*, QString>> objects;
     for (const FieldInfo& info : bdsFields())
         if (!info.name.empty())
-            objects.append({w->bgPage().page, qs(info.objectName)});
+            objects.append({bgPage(*w).page, qs(info.objectName)});
     for (const FieldInfo& info : ec2Fields())
         if (!info.name.empty())
-            objects.append({w->enPage().page, qs(info.objectName)});
+            objects.append({enPage(*w).page, qs(info.objectName)});
     for (const char* name : {"ComboBox1", "ComboBox2", "Edit1", "Edit2", "Edit3"})
         objects.append({w.get(), QLatin1String(name)});
     QCOMPARE(objects.size(), 23 + 43 + 5);
@@ -1005,7 +1065,7 @@ void WindowTest::schemePickRunsTheCheck()
     for (int position : {3, 1, 4, 2, 0}) {
         click(scheme(*byPick, position));
         static_cast<RadioGroup*>(field(*byButton, BdsField::Scheme))->setIndex(position);
-        click(byButton->bgPage().calculate);
+        click(bgPage(*byButton).calculate);
         QCOMPARE(results(*byPick), results(*byButton));
         QCOMPARE(text(*byPick, BdsField::Perimeter), text(*byButton, BdsField::Perimeter));
     }

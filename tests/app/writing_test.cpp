@@ -49,12 +49,12 @@ SheetRecord recordIn(const QString& path)
 // The user's actions on the window, by name.
 void calculateBg(MainWindow& w)
 {
-    click(w.bgPage().calculate);
+    click(bgPage(w).calculate);
 }
 void calculateEn(MainWindow& w)
 {
     click(control<QWidget>(w, "BitBtn6"));
-    click(w.enPage().calculate);
+    click(enPage(w).calculate);
 }
 void typeLoad(MainWindow& w, const char* text)
 {
@@ -64,7 +64,7 @@ void save(MainWindow& w)
 {
     click(control<QWidget>(w, "BitBtn1"));
 }
-void report(MainWindow& w)
+void clickReport(MainWindow& w)
 {
     click(control<QWidget>(w, "BitBtn9"));
 }
@@ -192,7 +192,7 @@ void WritingTest::staleResultsAsk_data()
         {"arrows after the check, save",
          [](MainWindow& w) {
              calculateBg(w);
-             click(w.bgPage().upDownB->upButton());
+             click(bgPage(w).upDownB->upButton());
          },
          save, sheet, kSheetQuestion},
         {"list pick after the check, save",
@@ -218,11 +218,11 @@ void WritingTest::staleResultsAsk_data()
              calculateBg(w);
              typeLoad(w, "1o0");
          },
-         report, pdf, kReportQuestion},
+         clickReport, pdf, kReportQuestion},
         {"typed perimeter emptied after its check, Ctrl+P",
          [](MainWindow& w) {
              typeInto(edit(w, BdsField::Perimeter), QStringLiteral("200"));
-             click(w.bgPage().button("BitBtn4"));
+             click(bgPage(w).button("BitBtn4"));
              typeInto(edit(w, BdsField::Perimeter), QString());
          },
          printKey, pdf, kReportQuestion},
@@ -296,12 +296,12 @@ void WritingTest::belongingResultsAskNothing_data()
     QTest::addRow("an edit, then the report's own check") << Step([](MainWindow& w) {
         calculateBg(w);
         typeLoad(w, "250");
-        report(w);
+        clickReport(w);
     }) << QStringLiteral("calculate");
     QTest::addRow("the typed perimeter's check") << Step([](MainWindow& w) {
         calculateBg(w);
         typeInto(edit(w, BdsField::Perimeter), QStringLiteral("200"));
-        click(w.bgPage().button("BitBtn4"));
+        click(bgPage(w).button("BitBtn4"));
     }) << QStringLiteral("typed-perimeter");
     // Bars needed: another diameter recounts them as the check would.
     QTest::addRow("a bar diameter after a check that needed bars") << Step([](MainWindow& w) {
@@ -339,7 +339,7 @@ void WritingTest::questionInEnglish()
     calculateBg(*w);
     typeLoad(*w, "1o0");
     save(*w);
-    report(*w);
+    clickReport(*w);
     const auto questions = boxesOf("question");
     QCOMPARE(questions.size(), 2);
     QCOMPARE(
@@ -454,7 +454,7 @@ void WritingTest::bottomLineNamesTheFile()
     } steps[] = {
         {save, sheet, {}},
         {save, sheet, replaced},
-        {report, pdf, {}},
+        {clickReport, pdf, {}},
         {printKey, pdf, replaced},
     };
     for (const auto& step : steps) {
@@ -538,7 +538,7 @@ void WritingTest::reportBesideTheOpenedSheet()
     QVERIFY(opened->openSheet(plan));
     QCOMPARE(opened->openedSheet(), plan);
     QCOMPARE(control<QLineEdit>(*opened, "Edit1")->text(), folder());
-    report(*opened);
+    clickReport(*opened);
     QVERIFY(QFile::exists(sheets.path() + QStringLiteral("/plan 3.pdf")));
     QCOMPARE(written(), QStringList());
     QCOMPARE(opened->statusText(),
@@ -555,7 +555,7 @@ void WritingTest::reportBesideTheOpenedSheet()
     QVERIFY(opened->openSheet(plan));
     save(*opened);
     QCOMPARE(opened->openedSheet(), QString());
-    report(*opened);
+    clickReport(*opened);
     QCOMPARE(written(), (QStringList{QStringLiteral("BDS-А-K1.jpg"), QStringLiteral("BDS-А-K1.pdf"),
                                      QStringLiteral("BDS-А-K2.pdf")}));
     QCOMPARE(boxesOf("error").size(), 0);

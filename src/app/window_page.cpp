@@ -1,0 +1,100 @@
+// SPDX-FileCopyrightText: 2026 The slabpunch developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "window_page.h"
+
+#include "page_builder.h"
+#include "widgets.h"
+#include "window_page_of.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+namespace slabpunch::app {
+namespace {
+
+QString fromUtf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+} // namespace
+
+QWidget* WindowPage::widget() const
+{
+    return built().page;
+}
+
+QPushButton* WindowPage::calculate() const
+{
+    return built().calculate;
+}
+
+void WindowPage::refreshNotes()
+{
+    // Notes on view belong to a check that ran to its end: the same notes,
+    // now in the language in force.
+    if (!built().notes->isHidden())
+        showNotesAfterCheck(true);
+}
+
+void refuseOverlong(const QWidget* w, const std::string& text, std::string_view name)
+{
+    const auto* edit = qobject_cast<const QLineEdit*>(w);
+    if (!edit)
+        return;
+    const qsizetype length = fromUtf8(text).size();
+    if (length > edit->maxLength())
+        throw RecordError(RecordFault::BadText,
+                          "'" + std::string(name) + "' has " + std::to_string(length) +
+                              " characters, more than the " + std::to_string(edit->maxLength()) +
+                              " its box holds");
+}
+
+namespace page_record {
+
+bool isPicked(FieldKind kind)
+{
+    return kind == FieldKind::List || kind == FieldKind::RadioGroup;
+}
+
+RowCells rowCells(const SheetRecord& record)
+{
+    RowCells cells(record.texts.size(), nullptr);
+    for (std::size_t i = 0; i < record.texts.size(); ++i)
+        if (record.texts[i])
+            cells[i] = &*record.texts[i];
+    return cells;
+}
+
+int windowPosition(const QWidget* w, const FieldInfo& info, const std::string& cell,
+                   bool acceptsPosition, Language language)
+{
+    const QString text = fromUtf8(cell);
+    int count = 0;
+    if (auto* list = qobject_cast<const QComboBox*>(w)) {
+        count = list->count();
+        for (int i = 0; i < count; ++i)
+            if (list->itemText(i) == text)
+                return i;
+    } else if (auto* group = qobject_cast<const RadioGroup*>(w)) {
+        count = group->count();
+        for (int i = 0; i < count; ++i)
+            if (group->itemText(i) == text)
+                return i;
+    }
+    return itemPositionOtherwise(info, cell, static_cast<std::size_t>(count), acceptsPosition,
+                                 language);
+}
+
+void selectPosition(QWidget* w, int position)
+{
+    if (auto* list = qobject_cast<QComboBox*>(w))
+        list->setCurrentIndex(position);
+    else if (auto* group = qobject_cast<RadioGroup*>(w))
+        group->setIndex(position);
+}
+
+} // namespace page_record
+
+} // namespace slabpunch::app

@@ -1,0 +1,391 @@
+// SPDX-FileCopyrightText: 2026 The slabpunch developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// The window page of one core page description: its built widgets (`Built`,
+// BuiltPage or a page's own struct with more controls), the field interface
+// of the checks over them, the values its last check kept and its start. What
+// the page does unlike the others comes in its PageTraits, written in the
+// page's own file.
+
+#include "notes_sign.h"
+#include "page_builder.h"
+#include "page_report.h"
+#include "page_start.h"
+#include "row_page.h"
+#include "section_trace.h"
+#include "widget_controls.h"
+#include "widgets.h"
+#include "window_page.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <memory>
+#include <optional>
+
+namespace slabpunch::app {
+
+// The record's texts on a page of the window (window_page.cpp).
+namespace page_record {
+bool isPicked(FieldKind kind);
+// The record's texts as the cells of a row, by field position.
+RowCells rowCells(const SheetRecord& record);
+// The position a cell names in a list or radio group of the window, as the
+// batch tool reads it: an item's text, else by itemPositionOtherwise.
+int windowPosition(const QWidget* w, const FieldInfo& info, const std::string& cell,
+                   bool acceptsPosition, Language language);
+void selectPosition(QWidget* w, int position);
+} // namespace page_record
+
+template <class Id, class Values, class Built> struct PageTraits {
+    const PageDescription<Id, Values>& (*description)();
+    const PageLayout& (*layout)();
+    Built (*build)(QWidget* parent, bool usesDecimalPoint, Language language);
+    // The report's section with its heading, inputs and picture, after a
+    // check of `variant`.
+    report::Section (*reportSection)(const WidgetControls<Id>& fields, std::string_view variant,
+                                     const report::ReportHeading& heading);
+    // After the steps: the chosen reinforcement and the notes.
+    void (*finishSection)(report::Section& section, const WidgetControls<Id>& fields,
+                          const Values& values, std::string_view separator);
+    // A pick in `field` that keeps the results belonging to the inputs; null:
+    // every pick makes them stale.
+    bool (*pickKeepsResults)(Id field, const Values& values) = nullptr;
+    // What the page wires beyond its fields; null: nothing.
+    void (*attach)(const Built& built, PageHost& host) = nullptr;
+};
+
+template <class Id, class Values, class Built> class PageOf final : public WindowPage {
+public:
+    using Traits = PageTraits<Id, Values, Built>;
+
+    PageOf(const PageEntry& entry, const char* button, const Traits& traits, QWidget* parent,
+           bool usesDecimalPoint, Language language)
+        : WindowPage(entry, button), m_traits(traits),
+          m_built(traits.build(parent, usesDecimalPoint, language))
+    {
+    }
+
+    const BuiltPage& built() const override { return m_built; }
+    // The page's own controls, for the tests and the page's file.
+    const Built& widgets() const { return m_built; }
+    WidgetControls<Id>& fields() const { return *m_fields; }
+    const Values& values() const { return m_values; }
+
+    void attach(PageHost& host) override;
+    void start() override;
+    void fillRecord(SheetRecord& record) const override;
+    void checkRecord(const SheetRecord& record) const override;
+    std::vector<std::string> applyRecord(const SheetRecord& record) override;
+    PageReport report(const report::ReportHeading& heading) override;
+    void showNotesAfterCheck(bool checkRan) override;
+    void translate(Language language) override;
+
+private:
+    using Variant = CheckVariant<Id, Values>;
+    const PageDescription<Id, Values>& description() const { return m_traits.description(); }
+    void watchInputs();
+    void wireChecks();
+    std::function<void()> checkRunner(const Variant& variant);
+    // The variant wrote the results, also when it stops at an error: the
+    // sheet's record names it.
+    void noteCheck(const Variant& variant) { m_lastCheck = variant.name; }
+    // After a check: its results belong to the inputs when it ran to its end,
+    // not when it stopped; a check that did nothing (the typed perimeter's
+    // with Um empty) changes nothing.
+    void checkEnded(const Variant& variant, bool ran);
+    void applyPicks(const RowCells& cells);
+    std::vector<std::string> differingTexts(const RowCells& cells) const;
+
+    const Traits& m_traits;
+    Built m_built;
+    PageHost* m_host = nullptr;
+    std::unique_ptr<WidgetControls<Id>> m_fields;
+    Values m_values{};
+    std::unique_ptr<PageStart> m_start;
+};
+
+template <class Id, class Values, class Built>
+void PageOf<Id, Values, Built>::attach(PageHost& host)
+{
+    m_host = &host;
+    m_fields = std::make_unique<WidgetControls<Id>>(
+        m_built.fields, [&host](const QString& text) { host.showFieldMessage(text); });
+    m_fields->setLanguage(host.language());
+    m_fields->setFieldTable(description().fields);
+    // First, so that a pick that runs the check makes the results stale
+    // before the check decides.
+    watchInputs();
+    wireChecks();
+    if (m_traits.attach)
+        m_traits.attach(m_built, host);
+    m_start = std::make_unique<PageStart>(m_built.fields);
+}
+
+template <class Id, class Values, class Built> void PageOf<Id, Values, Built>::watchInputs()
+{
+    QWidget* context = &m_host->hostWindow();
+    // Before any check the page has no results to make stale.
+    const auto changed = [this] {
+        if (!m_lastCheck.empty())
+            m_stale = true;
+    };
+    for (std::size_t f = 0; f < description().fields.size(); ++f) {
+        const auto field = static_cast<Id>(f);
+        QWidget* w = m_fields->widget(field);
+        if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+            QObject::connect(edit, &QLineEdit::textEdited, context, changed);
+        } else if (auto* list = qobject_cast<QComboBox*>(w)) {
+            // A list reports every pick, and even the item already shown
+            // writes its table text again over what was typed.
+            QObject::connect(list, &QComboBox::activated, context, [this, field, changed] {
+                if (m_traits.pickKeepsResults && m_traits.pickKeepsResults(field, m_values))
+                    return;
+                changed();
+            });
+        } else if (auto* group = qobject_cast<RadioGroup*>(w)) {
+            QObject::connect(group, &RadioGroup::clicked, context, [group, changed](int previous) {
+                if (group->index() != previous)
+                    changed();
+            });
+        }
+    }
+    for (UpDown* arrows : m_built.page->template findChildren<UpDown*>())
+        QObject::connect(arrows, &UpDown::stepped, context, changed);
+}
+
+template <class Id, class Values, class Built>
+std::function<void()> PageOf<Id, Values, Built>::checkRunner(const Variant& variant)
+{
+    // A check as its button runs it: remembered as the last one, its error
+    // box shown, then the notes.
+    return [this, &variant] {
+        noteCheck(variant);
+        const bool ran = m_host->runGuarded([&] {
+            variant.handler.onControls(*m_fields, m_values, m_host->numberForms()).raise();
+        });
+        checkEnded(variant, ran);
+        showNotesAfterCheck(ran);
+    };
+}
+
+template <class Id, class Values, class Built> void PageOf<Id, Values, Built>::wireChecks()
+{
+    QWidget* context = &m_host->hostWindow();
+    for (const PickRule<Id, Values>& rule : description().picks) {
+        const Id field = rule.field;
+        QWidget* w = m_fields->widget(field);
+        if (rule.checksInWindow) {
+            // The page promises it: a pick that moves the selection runs the
+            // check as its button does (a click on the item already picked
+            // moves nothing).
+            auto* group = qobject_cast<RadioGroup*>(w);
+            if (!group)
+                qFatal("a pick that runs the check must be a radio group");
+            QObject::connect(
+                group, &RadioGroup::clicked, context,
+                [group, check = checkRunner(description().checks.front())](int previous) {
+                    if (group->index() != previous)
+                        check();
+                });
+        }
+        if (!rule.handler.onControls)
+            continue;
+        const auto pick = [this, field](int previous) {
+            m_host->runGuarded([&] {
+                description().pick(*m_fields, m_values, m_host->numberForms(), field, previous);
+            });
+        };
+        if (auto* list = qobject_cast<QComboBox*>(w)) {
+            // A list reports every pick; the rule needs no previous position.
+            QObject::connect(list, &QComboBox::activated, context,
+                             [pick](int position) { pick(position); });
+        } else if (auto* group = qobject_cast<RadioGroup*>(w)) {
+            QObject::connect(group, &RadioGroup::clicked, context, pick);
+        } else {
+            qFatal("a pick rule names a field that is no list");
+        }
+    }
+    for (const Variant& variant : description().checks)
+        QObject::connect(m_built.button(variant.button), &QPushButton::clicked, context,
+                         checkRunner(variant));
+}
+
+template <class Id, class Values, class Built>
+void PageOf<Id, Values, Built>::checkEnded(const Variant& variant, bool ran)
+{
+    // The typed perimeter's check with Um empty did nothing.
+    if (variant.selectedBy && m_fields->text(*variant.selectedBy).empty())
+        return;
+    m_stale = !ran;
+}
+
+template <class Id, class Values, class Built>
+void PageOf<Id, Values, Built>::showNotesAfterCheck(bool checkRan)
+{
+    // A check that stopped showed its error box and leaves no notes, whatever
+    // the fields it wrote before.
+    showNotes(m_built, description().fields,
+              checkRan ? description().notes(*m_fields, {}, m_host->decimalSeparator())
+                       : std::vector<PageNote>{});
+}
+
+template <class Id, class Values, class Built> void PageOf<Id, Values, Built>::start()
+{
+    m_start->restore();
+    m_values = {};
+    m_lastCheck.clear();
+    m_stale = false;
+    showNotesAfterCheck(false); // no check has run: no notes
+}
+
+template <class Id, class Values, class Built>
+void PageOf<Id, Values, Built>::translate(Language language)
+{
+    translatePage(m_built, m_traits.layout(), language);
+    m_fields->setLanguage(language);
+}
+
+template <class Id, class Values, class Built>
+void PageOf<Id, Values, Built>::fillRecord(SheetRecord& record) const
+{
+    record.page = std::string(entry().id);
+    record.check =
+        m_stale ? RecordCheck::Stale : recordCheckOf(m_lastCheck).value_or(RecordCheck::None);
+    const auto infos = description().fields;
+    record.texts.resize(infos.size());
+    for (std::size_t i = 0; i < infos.size(); ++i)
+        if (!infos[i].name.empty())
+            record.texts[i] = widget_field::text(m_built.fields[i]);
+}
+
+template <class Id, class Values, class Built>
+void PageOf<Id, Values, Built>::checkRecord(const SheetRecord& record) const
+{
+    const auto infos = description().fields;
+    const RowCells cells = page_record::rowCells(record);
+    for (std::size_t f = 0; f < infos.size(); ++f)
+        if (cells[f] && !page_record::isPicked(infos[f].kind))
+            refuseOverlong(m_fields->widget(static_cast<Id>(f)), *cells[f], infos[f].name);
+
+    // The picks first on a page without the window: a list text that is no
+    // item of its list (as the items stand after the picks before it) refuses
+    // the record before anything on the window changes.
+    RowPageOf<Id, Values> dryRun(description(), m_host->decimalSeparator(), m_host->language());
+    dryRun.start();
+    std::string error;
+    try {
+        error = dryRun.apply(cells);
+    } catch (const FloatError&) {
+        // A pick handler's error shows when the window runs it.
+    }
+    if (!error.empty())
+        throw RecordError(RecordFault::BadText, error);
+}
+
+template <class Id, class Values, class Built>
+void PageOf<Id, Values, Built>::applyPicks(const RowCells& cells)
+{
+    const auto infos = description().fields;
+    const NumberForms forms = m_host->numberForms();
+    for (std::size_t f = 0; f < infos.size(); ++f) {
+        if (!cells[f] || !page_record::isPicked(infos[f].kind))
+            continue;
+        const auto field = static_cast<Id>(f);
+        const PickRule<Id, Values>* rule = description().pickOf(field);
+        const int position =
+            page_record::windowPosition(m_fields->widget(field), infos[f], *cells[f],
+                                        rule && rule->acceptsPosition, m_host->language());
+        const int previous = m_fields->index(field);
+        page_record::selectPosition(m_fields->widget(field), position);
+        // As a handler of the window runs: an error ends it and shows in the
+        // error box, and opening goes on.
+        m_host->runGuarded(
+            [&] { description().pick(*m_fields, m_values, forms, field, previous); });
+    }
+}
+
+template <class Id, class Values, class Built>
+std::vector<std::string> PageOf<Id, Values, Built>::applyRecord(const SheetRecord& record)
+{
+    const auto infos = description().fields;
+    const RowCells cells = page_record::rowCells(record);
+    // The page from its start, as every row of the batch tool starts.
+    start();
+    applyPicks(cells);
+    for (std::size_t f = 0; f < infos.size(); ++f)
+        if (cells[f] && !page_record::isPicked(infos[f].kind))
+            m_fields->setText(static_cast<Id>(f), *cells[f]);
+
+    if (record.check == RecordCheck::None)
+        return {};
+    // Saved with results that did not belong to its inputs: they are shown as
+    // recorded, and stay stale until a check runs.
+    if (record.check == RecordCheck::Stale) {
+        m_stale = true;
+        return {};
+    }
+    const Variant* variant = description().check(recordCheckName(record.check));
+    if (!variant)
+        throw RecordError(RecordFault::BadText, "'" + std::string(recordCheckName(record.check)) +
+                                                    "' is not a check of page " + record.page);
+    noteCheck(*variant);
+    const bool ran = m_host->runGuarded(
+        [&] { variant->run(*m_fields, m_values, m_host->numberForms()).raise(); });
+    checkEnded(*variant, ran);
+    showNotesAfterCheck(ran);
+    return differingTexts(cells);
+}
+
+template <class Id, class Values, class Built>
+std::vector<std::string> PageOf<Id, Values, Built>::differingTexts(const RowCells& cells) const
+{
+    // The check rewrote what it computes; every other field still holds its
+    // recorded text, so a difference is a field this check writes.
+    const auto infos = description().fields;
+    std::vector<std::string> differing;
+    for (std::size_t f = 0; f < infos.size(); ++f) {
+        if (!cells[f] || infos[f].name.empty())
+            continue;
+        const std::string now = m_fields->text(static_cast<Id>(f));
+        if (now != *cells[f])
+            differing.push_back(std::string(infos[f].name) + ": " + *cells[f] + " -> " + now);
+    }
+    return differing;
+}
+
+template <class Id, class Values, class Built>
+PageReport PageOf<Id, Values, Built>::report(const report::ReportHeading& heading)
+{
+    // The check, as its button runs it (the variant that ran last), with a
+    // listener for its steps.
+    const Variant& variant =
+        m_lastCheck.empty() ? description().checks.front() : *description().check(m_lastCheck);
+    report::Section steps;
+    report::SectionTrace trace(steps);
+    PageReport result;
+    QString error;
+    noteCheck(variant);
+    m_fields->setTrace(&trace);
+    try {
+        variant.run(*m_fields, m_values, m_host->numberForms()).raise();
+    } catch (const std::exception& e) {
+        error = QString::fromStdString(errorBoxText(e.what()));
+        result.failure = std::current_exception();
+    }
+    m_fields->setTrace(nullptr);
+    checkEnded(variant, !result.failure);
+    // The notes follow the check, as after "Изчисли".
+    showNotesAfterCheck(!result.failure);
+
+    result.section = m_traits.reportSection(*m_fields, variant.name, heading);
+    result.section.stages = std::move(steps.stages);
+    result.section.error = error;
+    m_traits.finishSection(result.section, *m_fields, m_values, m_host->decimalSeparator());
+    return result;
+}
+
+} // namespace slabpunch::app
