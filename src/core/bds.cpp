@@ -96,9 +96,49 @@ Ext angleSine(double angleDegrees)
     return sine(keepDouble(static_cast<Ext>(angleDegrees) * kPi / 180));
 }
 
+// The area of one bar of diameter d mm in cm2, extended.
+Ext barAreaOf(double d)
+{
+    return static_cast<Ext>(d) * d * kPi / kBarAreaDivisor;
+}
+
+// Where each input is read from and kept, in BdsRead order.
+struct InputSlot {
+    BdsField field;
+    double BdsInput::* input;
+    double BdsValues::* kept;
+};
+constexpr InputSlot kInputs[] = {
+    {Rbt, &BdsInput::Rbt, &BdsValues::Rbt},
+    {Rs, &BdsInput::Rs, &BdsValues::Rs},
+    {ColumnB, &BdsInput::b, &BdsValues::b},
+    {ColumnH, &BdsInput::h, &BdsValues::h},
+    {Alpha, &BdsInput::alpha, &BdsValues::alpha},
+    {SlabThickness, &BdsInput::hf, &BdsValues::hf},
+    {Load, &BdsInput::F, &BdsValues::F},
+    {ProvidedAsw, &BdsInput::AswIn, &BdsValues::Asw_in},
+    {BarAngle, &BdsInput::angle, &BdsValues::angle},
+    {Perimeter, &BdsInput::Um, &BdsValues::Um},
+    {BarDiameter, &BdsInput::d, &BdsValues::d},
+};
+static_assert(std::size(kInputs) == static_cast<std::size_t>(BdsRead::Count));
+
+// Where each result is kept, in BdsStep order.
+constexpr std::pair<double BdsResult::*, double BdsValues::*> kResults[] = {
+    {&BdsResult::Rsw, &BdsValues::Rsw},     {&BdsResult::ho, &BdsValues::ho},
+    {&BdsResult::Um, &BdsValues::Um},       {&BdsResult::Fb, &BdsValues::Fb},
+    {&BdsResult::aFb, &BdsValues::aFb},     {&BdsResult::Fbmax, &BdsValues::Fbmax},
+    {&BdsResult::Asw, &BdsValues::Asw},     {&BdsResult::Asmin, &BdsValues::Asmin},
+    {&BdsResult::br, &BdsValues::br},       {&BdsResult::Asusv, &BdsValues::Asusv},
+};
+static_assert(std::size(kResults) == static_cast<std::size_t>(BdsStep::Count));
+
 // Steps 1 to 3 shared by both checks: blank the bar fields, read every input
-// in its fixed order, derive the effective depth.
-template <class P> FloatStatus readInputs(P& page, BdsValues& v, std::string_view separator)
+// in its fixed order over its kept value. A field that is not a number ends
+// the reading, its fault in `status`; the check stops there.
+template <class P>
+BdsInput readInputs(P& page, BdsValues& v, std::string_view separator, bool typedPerimeter,
+                    FloatStatus& status)
 {
     v.br = 0;
     v.d = 0;
@@ -106,20 +146,29 @@ template <class P> FloatStatus readInputs(P& page, BdsValues& v, std::string_vie
     page.setText(BarArea, " ");
     page.setColor(Perimeter, Color::Window);
 
-    const std::pair<BdsField, double*> inputs[] = {
-        {Rbt, &v.Rbt},        {Rs, &v.Rs},
-        {ColumnB, &v.b},      {ColumnH, &v.h},
-        {Alpha, &v.alpha},    {SlabThickness, &v.hf},
-        {Load, &v.F},         {ProvidedAsw, &v.Asw_in},
-        {BarAngle, &v.angle},
-    };
-    for (const auto& [field, value] : inputs)
-        if (FloatStatus status = page.read(field, separator, *value); status.failed())
-            return status;
+    BdsInput in;
+    for (const InputSlot& slot : kInputs)
+        in.*slot.input = v.*slot.kept;
+    in.typedPerimeter = typedPerimeter;
+    in.given = 0;
+    for (const InputSlot& slot : kInputs) {
+        if (slot.field != Perimeter || typedPerimeter) {
+            status = page.read(slot.field, separator, in.*slot.input);
+            if (status.failed())
+                break;
+        }
+        ++in.given;
+    }
+    return in;
+}
 
-    v.Rsw = kRsw;
-    v.ho = keepDouble(static_cast<Ext>(v.hf) - kCover);
-    return {};
+// The inputs the check took and the results it found, kept one by one.
+void keep(const BdsInput& in, const BdsResult& r, BdsValues& v)
+{
+    for (int i = 0; i < r.read; ++i)
+        v.*kInputs[i].kept = in.*kInputs[i].input;
+    for (int i = 0; i < r.steps; ++i)
+        v.*kResults[i].second = r.*kResults[i].first;
 }
 
 template <class P> void showBars(P& page, const BdsValues& v, std::string_view separator)
@@ -128,62 +177,75 @@ template <class P> void showBars(P& page, const BdsValues& v, std::string_view s
     page.show(BarCount, v.br, separator);
 }
 
-// Steps 5 to 8 shared by both checks: the check and its writes.
-template <class P> FloatStatus checkAndWrite(P& page, BdsValues& v, std::string_view separator)
+// Steps 5 to 8 shared by both checks: the check's writes, as far as it went.
+template <class P>
+void showChecks(P& page, const BdsValues& v, const BdsResult& r, std::string_view separator)
 {
-    bdsResistances(v);
+    if (!r.done(BdsStep::Asw))
+        return;
     page.show(RequiredAsw, v.Asw, separator);
     page.show(Fbmax, v.Fbmax, separator);
     page.show(AlphaFb, v.aFb, separator);
     page.show(Fb, v.Fb, separator);
-    TraceSink* const trace = page.trace();
-    if (trace)
-        traceBdsResistances(*trace, v, separator);
-
-    bdsMinimumArea(v);
+    if (!r.done(BdsStep::Asmin))
+        return;
     page.show(Asmin, v.Asmin, separator);
-    if (trace)
-        traceBdsMinimumArea(*trace, v, separator);
 
-    const BdsVerdicts verdicts = bdsVerdicts(v);
-    if (trace)
-        traceBdsVerdicts(*trace, v, verdicts, separator);
     const BdsTexts& texts = bdsTexts(page.language());
-    if (!verdicts.barsNeeded) {
+    if (!r.verdicts.barsNeeded) {
         page.setText(BarsVerdict, texts.noBarsNeeded);
     } else {
         page.setText(BarsVerdict, texts.barsNeeded);
-        if (FloatStatus status = page.read(BarDiameter, separator, v.d); status.failed())
-            return status;
-        bdsBarCount(v);
+        if (!r.done(BdsStep::Asusv))
+            return;
         showBars(page, v, separator);
-        if (trace)
-            traceBdsBarCount(*trace, v, separator);
     }
-    page.setText(LimitVerdict, verdicts.withinLimit ? texts.withinLimit : texts.limitExceeded);
-    return {};
+    if (r.finished)
+        page.setText(LimitVerdict,
+                     r.verdicts.withinLimit ? texts.withinLimit : texts.limitExceeded);
+}
+
+// The check of the inputs read, kept and shown; the fault that stopped it:
+// the check's own, or the field it stopped at.
+template <class P>
+FloatStatus checkAndShow(P& page, BdsValues& v, std::string_view separator, const BdsInput& in,
+                         FloatStatus&& status)
+{
+    BdsResult r = checkBds(in);
+    keep(in, r, v);
+    if (r.done(BdsStep::Um)) {
+        if (in.typedPerimeter) {
+            page.setColor(Perimeter, Color::MoneyGreen);
+        } else {
+            page.show(Perimeter, v.Um, separator);
+            const bool round = in.scheme == static_cast<int>(BdsScheme::Round);
+            const BdsTexts& texts = bdsTexts(page.language());
+            page.setText(WidthCaption, round ? texts.diameterCaption : texts.sideCaption);
+            page.setVisible(LengthCaption, !round);
+            page.setVisible(LengthUnit, !round);
+            page.setVisible(ColumnH, !round);
+        }
+    }
+    showChecks(page, v, r, separator);
+    if (TraceSink* const trace = page.trace())
+        traceBds(*trace, in, r, separator);
+    if (r.fault.failed())
+        return std::move(r.fault);
+    // The bar diameter is read only when bars are needed: its fault counts
+    // only when the check stopped for it.
+    if (r.finished)
+        return {};
+    return std::move(status);
 }
 
 // The handlers' sequences, returning a field's fault; the public functions
 // below throw it.
 template <class P> FloatStatus calculate(P& page, BdsValues& v, std::string_view separator)
 {
-    if (FloatStatus status = readInputs(page, v, separator); status.failed())
-        return status;
-
-    const int scheme = page.index(Scheme);
-    v.Um = keepDouble(bdsPerimeter(scheme, v.b, v.h, v.ho));
-    page.show(Perimeter, v.Um, separator);
-    if (TraceSink* const trace = page.trace())
-        traceBdsPerimeter(*trace, v, scheme, separator);
-    const bool round = scheme == static_cast<int>(BdsScheme::Round);
-    const BdsTexts& texts = bdsTexts(page.language());
-    page.setText(WidthCaption, round ? texts.diameterCaption : texts.sideCaption);
-    page.setVisible(LengthCaption, !round);
-    page.setVisible(LengthUnit, !round);
-    page.setVisible(ColumnH, !round);
-
-    return checkAndWrite(page, v, separator);
+    FloatStatus status;
+    BdsInput in = readInputs(page, v, separator, false, status);
+    in.scheme = page.index(Scheme);
+    return checkAndShow(page, v, separator, in, std::move(status));
 }
 
 template <class P>
@@ -191,14 +253,9 @@ FloatStatus calculateTypedPerimeter(P& page, BdsValues& v, std::string_view sepa
 {
     if (page.text(Perimeter).empty())
         return {};
-    if (FloatStatus status = readInputs(page, v, separator); status.failed())
-        return status;
-    if (FloatStatus status = page.read(Perimeter, separator, v.Um); status.failed())
-        return status;
-    page.setColor(Perimeter, Color::MoneyGreen);
-    if (TraceSink* const trace = page.trace())
-        traceBdsTypedPerimeter(*trace, v, separator);
-    return checkAndWrite(page, v, separator);
+    FloatStatus status;
+    const BdsInput in = readInputs(page, v, separator, true, status);
+    return checkAndShow(page, v, separator, in, std::move(status));
 }
 
 template <class P> FloatStatus diameterChange(P& page, BdsValues& v, std::string_view separator)
@@ -249,58 +306,151 @@ Ext bdsPerimeter(int scheme, double b, double h, double ho)
     return 0;
 }
 
-void bdsResistances(BdsValues& v)
+namespace bds {
+
+double effectiveDepth(double hf)
 {
-    v.Fb = keepDouble(roundTo(static_cast<Ext>(v.Um) * v.ho * v.alpha * v.Rbt, -2));
-    const Ext s = angleSine(v.angle);
-    v.aFb = keepDouble(
-        roundTo(s * v.Asw_in * v.Rsw * kBarShare + kConcreteShare * static_cast<Ext>(v.Fb), -2));
-    v.Fbmax = keepDouble(kLimitFactor * static_cast<Ext>(v.Fb));
-    if (v.F > v.Fb) {
-        const Ext t1 = divide(kConcreteShare * static_cast<Ext>(v.Fb),
-                              s * (kBarsForConcrete * static_cast<Ext>(v.Rsw)));
-        const Ext t2 = divide(v.F - kConcreteShare * static_cast<Ext>(v.Fb),
-                              s * (kBarShare * static_cast<Ext>(v.Rsw)));
-        v.Asw = keepDouble(roundTo(std::max(t1, t2), -2));
-    } else {
-        v.Asw = 0;
-    }
+    return keepDouble(static_cast<Ext>(hf) - kCover);
 }
 
-void bdsMinimumArea(BdsValues& v)
+double concreteResistance(double Um, double ho, double alpha, double Rbt)
 {
-    const Ext s = angleSine(v.angle);
-    v.Asmin = keepDouble(roundTo(divide(kMinimumShare * static_cast<Ext>(v.Fb), s * v.Rsw), -2));
+    return keepDouble(roundTo(static_cast<Ext>(Um) * ho * alpha * Rbt, -2));
+}
+
+double resistanceWithBars(double angle, double AswIn, double Rsw, double Fb)
+{
+    const Ext s = angleSine(angle);
+    return keepDouble(
+        roundTo(s * AswIn * Rsw * kBarShare + kConcreteShare * static_cast<Ext>(Fb), -2));
+}
+
+double upperLimit(double Fb)
+{
+    return keepDouble(kLimitFactor * static_cast<Ext>(Fb));
+}
+
+double requiredArea(double F, double Fb, double angle, double Rsw)
+{
+    if (!(F > Fb))
+        return 0;
+    const Ext s = angleSine(angle);
+    const Ext t1 =
+        divide(kConcreteShare * static_cast<Ext>(Fb), s * (kBarsForConcrete * static_cast<Ext>(Rsw)));
+    const Ext t2 = divide(F - kConcreteShare * static_cast<Ext>(Fb),
+                          s * (kBarShare * static_cast<Ext>(Rsw)));
+    return keepDouble(roundTo(std::max(t1, t2), -2));
+}
+
+double minimumArea(double Fb, double angle, double Rsw)
+{
+    const Ext s = angleSine(angle);
+    return keepDouble(roundTo(divide(kMinimumShare * static_cast<Ext>(Fb), s * Rsw), -2));
+}
+
+double barCount(double d, double Asmin, double Asw)
+{
+    const Ext area = barAreaOf(d);
+    // A diameter picked before any check finds both areas +0: no bars, and
+    // none of the divisions need to run (0 / area is +0 for any finite
+    // positive area, and so is everything after it).
+    if (std::bit_cast<std::uint64_t>(Asmin) == 0 && std::bit_cast<std::uint64_t>(Asw) == 0 &&
+        area > 0 && area <= std::numeric_limits<Ext>::max())
+        return 0;
+    const Ext n1 = ceiling(keepDouble(divide(Asmin, area)));
+    const Ext n2 = ceiling(keepDouble(divide(Asw, area)));
+    return keepDouble(std::max(n1, n2));
+}
+
+double barArea(double d, double br)
+{
+    return keepDouble(roundTo(barAreaOf(d) * br, -2));
+}
+
+} // namespace bds
+
+BdsVerdicts bdsVerdicts(double F, double aFb, double Fbmax)
+{
+    return {!(F < aFb), aFb < Fbmax};
 }
 
 BdsVerdicts bdsVerdicts(const BdsValues& v)
 {
-    return {!(v.F < v.aFb), v.aFb < v.Fbmax};
-}
-
-BdsVerdicts bdsCheck(BdsValues& v)
-{
-    bdsResistances(v);
-    bdsMinimumArea(v);
-    return bdsVerdicts(v);
+    return bdsVerdicts(v.F, v.aFb, v.Fbmax);
 }
 
 void bdsBarCount(BdsValues& v)
 {
-    const Ext area = static_cast<Ext>(v.d) * v.d * kPi / kBarAreaDivisor;
-    // A diameter picked before any check finds both areas +0: no bars, and
-    // none of the divisions need to run (0 / area is +0 for any finite
-    // positive area, and so is everything after it).
-    if (std::bit_cast<std::uint64_t>(v.Asmin) == 0 && std::bit_cast<std::uint64_t>(v.Asw) == 0 &&
-        area > 0 && area <= std::numeric_limits<Ext>::max()) {
-        v.br = 0;
-        v.Asusv = 0;
+    v.br = bds::barCount(v.d, v.Asmin, v.Asw);
+    v.Asusv = bds::barArea(v.d, v.br);
+}
+
+namespace {
+
+// Takes the inputs up to `last`; false, the check stopping there, when the
+// page could not read them all.
+bool take(const BdsInput& in, BdsResult& r, BdsRead last)
+{
+    const int upTo = static_cast<int>(last) + 1;
+    r.read = std::min(in.given, upTo);
+    return in.given >= upTo;
+}
+
+void done(BdsResult& r, BdsStep step)
+{
+    r.steps = static_cast<int>(step) + 1;
+}
+
+void runCheck(const BdsInput& in, BdsResult& r)
+{
+    using enum BdsStep;
+    if (!take(in, r, BdsRead::Angle))
         return;
+    r.Rsw = kRsw;
+    done(r, Rsw);
+    r.ho = bds::effectiveDepth(in.hf);
+    done(r, Ho);
+    if (in.typedPerimeter) {
+        if (!take(in, r, BdsRead::Um))
+            return;
+        r.Um = in.Um;
+    } else {
+        r.Um = keepDouble(bdsPerimeter(in.scheme, in.b, in.h, r.ho));
     }
-    const Ext n1 = ceiling(keepDouble(divide(v.Asmin, area)));
-    const Ext n2 = ceiling(keepDouble(divide(v.Asw, area)));
-    v.br = keepDouble(std::max(n1, n2));
-    v.Asusv = keepDouble(roundTo(area * v.br, -2));
+    done(r, Um);
+    r.Fb = bds::concreteResistance(r.Um, r.ho, in.alpha, in.Rbt);
+    done(r, Fb);
+    r.aFb = bds::resistanceWithBars(in.angle, in.AswIn, r.Rsw, r.Fb);
+    done(r, AFb);
+    r.Fbmax = bds::upperLimit(r.Fb);
+    done(r, Fbmax);
+    r.Asw = bds::requiredArea(in.F, r.Fb, in.angle, r.Rsw);
+    done(r, Asw);
+    r.Asmin = bds::minimumArea(r.Fb, in.angle, r.Rsw);
+    r.verdicts = bdsVerdicts(in.F, r.aFb, r.Fbmax);
+    done(r, Asmin);
+    if (r.verdicts.barsNeeded) {
+        if (!take(in, r, BdsRead::D))
+            return;
+        r.br = bds::barCount(in.d, r.Asmin, r.Asw);
+        done(r, Br);
+        r.Asusv = bds::barArea(in.d, r.br);
+        done(r, Asusv);
+    }
+    r.finished = true;
+}
+
+} // namespace
+
+BdsResult checkBds(const BdsInput& input)
+{
+    BdsResult r;
+    try {
+        runCheck(input, r);
+    } catch (const FloatError& error) {
+        r.fault = FloatStatus::fault(error.what());
+    }
+    return r;
 }
 
 namespace {

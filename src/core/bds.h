@@ -84,11 +84,33 @@ enum class BdsScheme { Internal = 0, EdgeLong = 1, EdgeShort = 2, Corner = 3, Ro
 //   b = h = 25, ho = 15: 160, 120, 120, 80, 125.66
 Ext bdsPerimeter(int scheme, double b, double h, double ho);
 
-// Fb, aFb, Fbmax and Asw from Rbt, alpha, ho, F, Asw_in, angle and Um, with
-// Rsw = 30 (the design strength of bent-up bars for every steel class).
-void bdsResistances(BdsValues& v);
-// Asmin from Fb and the angle.
-void bdsMinimumArea(BdsValues& v);
+// The formulas of the check, each on its own, in the order of the check. Each
+// is evaluated in extended precision from the doubles it is given and kept as
+// a double; a division by zero throws FloatError at its formula.
+namespace bds {
+
+// ho = hf - 3, the depth to the axis of the top bars.   hf 18 -> 15
+double effectiveDepth(double hf);
+// Fb = RoundTo(Um ho alpha Rbt, -2), the concrete's resistance.
+//   Um 160, ho 15, alpha 1.2, Rbt 0.09 -> 259.2
+double concreteResistance(double Um, double ho, double alpha, double Rbt);
+// aFb = RoundTo(sin(angle) Asw_in Rsw 0.8 + 0.85 Fb, -2), with the bars
+// provided.
+double resistanceWithBars(double angle, double AswIn, double Rsw, double Fb);
+// Fbmax = 1.7 Fb, unrounded.
+double upperLimit(double Fb);
+// Asw = RoundTo(max(0.85 Fb / (sin(angle) 2 Rsw), (F - 0.85 Fb) / (sin(angle)
+// 0.8 Rsw)), -2) when F exceeds Fb; 0 otherwise.
+double requiredArea(double F, double Fb, double angle, double Rsw);
+// Asmin = RoundTo(0.425 Fb / (sin(angle) Rsw), -2).
+double minimumArea(double Fb, double angle, double Rsw);
+// The number of bars of diameter d (mm) covering both Asmin and Asw, and
+// their area RoundTo(br d d kPi / 400, -2).
+//   d = 14, Asmin 5.19, Asw 10.59 -> br 7, area 10.78
+double barCount(double d, double Asmin, double Asw);
+double barArea(double d, double br);
+
+} // namespace bds
 
 struct BdsVerdicts {
     bool barsNeeded;  // F >= aFb
@@ -96,13 +118,60 @@ struct BdsVerdicts {
 };
 // The verdicts of a check's values. Bars are judged against aFb, the shown
 // resistance with the provided bars, not against Fb.
+BdsVerdicts bdsVerdicts(double F, double aFb, double Fbmax);
 BdsVerdicts bdsVerdicts(const BdsValues& v);
-// The whole check: bdsResistances, bdsMinimumArea and the two verdicts.
-BdsVerdicts bdsCheck(BdsValues& v);
 
-// Number of bars of diameter d (mm) covering both Asmin and Asw, and their area.
-//   d = 14, Asmin 5.19, Asw 10.59 -> br 7, Asusv 10.78
+// Number of bars of diameter v.d covering both v.Asmin and v.Asw, and their
+// area: a new diameter recounts the bars of the last check.
 void bdsBarCount(BdsValues& v);
+
+// The inputs of the check, in the order the page reads them; BdsRead names
+// each by its place in that order.
+enum class BdsRead { Rbt, Rs, B, H, Alpha, Hf, F, AswIn, Angle, Um, D, Count };
+
+struct BdsInput {
+    double Rbt = 0, Rs = 0; // kN/cm2; Rs is shown only
+    double b = 0, h = 0;    // cm, the column; b is the diameter of a round one
+    double alpha = 0;       // the factor in Fb
+    double hf = 0;          // cm
+    double F = 0;           // kN
+    double AswIn = 0;       // cm2, bent-up bars provided
+    double angle = 0;       // degrees
+    double Um = 0;          // cm, typed: taken in place of the scheme's perimeter
+    double d = 0;           // mm, the bars chosen; read only when bars are needed
+    int scheme = 0;         // BdsScheme, for the perimeter when it is not typed
+    bool typedPerimeter = false;
+    // How many inputs, in BdsRead order, the page could read: the check stops
+    // where they run out. Um counts as given when it is not typed.
+    int given = static_cast<int>(BdsRead::Count);
+};
+
+// The formulas of the check in their order.
+enum class BdsStep { Rsw, Ho, Um, Fb, AFb, Fbmax, Asw, Asmin, Br, Asusv, Count };
+
+struct BdsResult {
+    double Rsw = 0;     // kN/cm2, the bent-up bars' design strength, 30 for every class
+    double ho = 0;      // cm
+    double Um = 0;      // cm, the critical perimeter at ho/2 from the column
+    double Fb = 0;      // kN, the concrete's resistance alpha ho Um Rbt
+    double aFb = 0;     // kN, with the bars provided 0.85 Fb + Fsw
+    double Fbmax = 0;   // kN, the upper limit 2 0.85 Fb
+    double Asw = 0;     // cm2, the bent-up bars needed
+    double Asmin = 0;   // cm2, their least area
+    double br = 0;      // bars of the diameter chosen, when bars are needed
+    double Asusv = 0;   // cm2, their area
+    BdsVerdicts verdicts{}; // found with Asmin
+    bool finished = false;  // the check ran to its end
+    int steps = 0;          // the formulas done, in BdsStep order
+    int read = 0;           // the inputs taken, in BdsRead order
+    FloatStatus fault;      // the arithmetic fault that stopped the check
+
+    bool done(BdsStep step) const { return static_cast<int>(step) < steps; }
+};
+
+// The whole check, formula by formula, up to the first arithmetic fault or
+// the first input not given.
+BdsResult checkBds(const BdsInput& input);
 
 // The handlers' sequences. `separator` is the decimal separator in force;
 // `usesDecimalPoint` is the start-up test that picks the form of table texts.
@@ -118,15 +187,10 @@ void bdsCalculateTypedPerimeter(PageControls<BdsField>& page, BdsValues& v,
                                 std::string_view separator);
 void bdsDiameterChange(PageControls<BdsField>& page, BdsValues& v, std::string_view separator);
 
-// What the check records while it runs (check_trace.h): each step of its
-// formulas into a listening sink, right after the formula.
-void traceBdsPerimeter(TraceSink& sink, const BdsValues& v, int scheme, std::string_view sep);
-void traceBdsTypedPerimeter(TraceSink& sink, const BdsValues& v, std::string_view sep);
-void traceBdsResistances(TraceSink& sink, const BdsValues& v, std::string_view sep);
-void traceBdsMinimumArea(TraceSink& sink, const BdsValues& v, std::string_view sep);
-void traceBdsVerdicts(TraceSink& sink, const BdsValues& v, const BdsVerdicts& verdicts,
-                      std::string_view sep);
-void traceBdsBarCount(TraceSink& sink, const BdsValues& v, std::string_view sep);
+// What the check records (check_trace.h): each step of its formulas that the
+// check reached, under the page's headings, with its verdicts.
+void traceBds(TraceSink& sink, const BdsInput& input, const BdsResult& result,
+              std::string_view sep);
 
 // The notes on the page's results (bds_notes.h), from the texts it shows and
 // what the error box showed (empty when the check ran to its end).

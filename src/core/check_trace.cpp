@@ -15,158 +15,183 @@ namespace slabpunch {
 using namespace bds_formula;
 using namespace ec2_formula;
 
-void traceBdsPerimeter(TraceSink& sink, const BdsValues& v, int scheme, std::string_view sep)
+namespace {
+
+// The perimeter, scheme's or typed; false where the check stopped.
+bool traceBdsPerimeter(TraceSink& sink, const BdsInput& in, const BdsResult& r,
+                       std::string_view sep)
 {
+    if (!r.done(BdsStep::Um))
+        return false;
+    if (in.typedPerimeter) {
+        sink.stage(kBdsTypedHeading);
+        traceStep(&sink, kHo, sep, {in.hf}, r.ho);
+        traceStep(&sink, kUmTyped, sep, {}, r.Um);
+        return true;
+    }
     sink.stage(kBdsSchemeHeading);
-    traceStep(&sink, kHo, sep, {v.hf}, v.ho);
+    traceStep(&sink, kHo, sep, {in.hf}, r.ho);
+    const int scheme = in.scheme;
     if (scheme < 0 || scheme >= static_cast<int>(std::size(kUm)))
-        return;
+        return true;
     const TraceFormula& um = kUm[scheme];
     if (scheme == static_cast<int>(BdsScheme::Round))
-        traceStep(&sink, um, sep, {v.b, v.ho}, v.Um);
+        traceStep(&sink, um, sep, {in.b, r.ho}, r.Um);
     else if (scheme == static_cast<int>(BdsScheme::EdgeShort))
-        traceStep(&sink, um, sep, {v.h, v.b, v.ho}, v.Um);
+        traceStep(&sink, um, sep, {in.h, in.b, r.ho}, r.Um);
     else
-        traceStep(&sink, um, sep, {v.b, v.h, v.ho}, v.Um);
+        traceStep(&sink, um, sep, {in.b, in.h, r.ho}, r.Um);
+    return true;
 }
 
-void traceBdsTypedPerimeter(TraceSink& sink, const BdsValues& v, std::string_view sep)
+// The resistances, the least area and the verdicts.
+bool traceBdsResistances(TraceSink& sink, const BdsInput& in, const BdsResult& r,
+                         std::string_view sep)
 {
-    sink.stage(kBdsTypedHeading);
-    traceStep(&sink, kHo, sep, {v.hf}, v.ho);
-    traceStep(&sink, kUmTyped, sep, {}, v.Um);
-}
-
-void traceBdsResistances(TraceSink& sink, const BdsValues& v, std::string_view sep)
-{
+    if (!r.done(BdsStep::Asw))
+        return false;
     sink.stage(kBdsResistanceHeading);
-    traceStep(&sink, kRsw, sep, {}, v.Rsw);
-    traceStep(&sink, kFb, sep, {v.alpha, v.ho, v.Um, v.Rbt}, v.Fb);
-    traceStep(&sink, kAFb, sep, {v.Fb, v.Rsw, v.Asw_in, v.angle}, v.aFb);
-    traceStep(&sink, kFbmax, sep, {v.Fb}, v.Fbmax);
-    if (v.F > v.Fb)
-        traceStep(&sink, kAsw, sep, {v.F, v.Fb, v.Rsw, v.angle, v.Fb, v.Rsw, v.angle}, v.Asw);
+    traceStep(&sink, kRsw, sep, {}, r.Rsw);
+    traceStep(&sink, kFb, sep, {in.alpha, r.ho, r.Um, in.Rbt}, r.Fb);
+    traceStep(&sink, kAFb, sep, {r.Fb, r.Rsw, in.AswIn, in.angle}, r.aFb);
+    traceStep(&sink, kFbmax, sep, {r.Fb}, r.Fbmax);
+    if (in.F > r.Fb)
+        traceStep(&sink, kAsw, sep, {in.F, r.Fb, r.Rsw, in.angle, r.Fb, r.Rsw, in.angle}, r.Asw);
     else
-        traceStep(&sink, kAswNone, sep, {v.F, v.Fb}, v.Asw);
-}
-
-void traceBdsMinimumArea(TraceSink& sink, const BdsValues& v, std::string_view sep)
-{
-    traceStep(&sink, kAsmin, sep, {v.Fb, v.Rsw, v.angle}, v.Asmin);
-}
-
-void traceBdsVerdicts(TraceSink& sink, const BdsValues& v, const BdsVerdicts& verdicts,
-                      std::string_view sep)
-{
+        traceStep(&sink, kAswNone, sep, {in.F, r.Fb}, r.Asw);
+    if (!r.done(BdsStep::Asmin))
+        return false;
+    traceStep(&sink, kAsmin, sep, {r.Fb, r.Rsw, in.angle}, r.Asmin);
+    const BdsVerdicts& verdicts = r.verdicts;
     sink.verdict(
         verdicts.barsNeeded ? kBarsNeeded : kNoBarsNeeded, verdicts.barsNeeded,
-        traceComparison("F", v.F, verdicts.barsNeeded ? "≥" : "<", "α*Fb+Fsw", v.aFb, sep));
+        traceComparison("F", in.F, verdicts.barsNeeded ? "≥" : "<", "α*Fb+Fsw", r.aFb, sep));
     sink.verdict(verdicts.withinLimit ? kWithinLimit : kLimitExceeded, !verdicts.withinLimit,
-                 traceComparison("α*Fb+Fsw", v.aFb, verdicts.withinLimit ? "<" : "≥", "Fbmax",
-                                 v.Fbmax, sep));
+                 traceComparison("α*Fb+Fsw", r.aFb, verdicts.withinLimit ? "<" : "≥", "Fbmax",
+                                 r.Fbmax, sep));
+    return true;
 }
 
-void traceBdsBarCount(TraceSink& sink, const BdsValues& v, std::string_view sep)
-{
-    sink.stage(kBdsBarsHeading);
-    traceStep(&sink, kBars, sep, {v.Asmin, v.d, v.d, v.Asw, v.d, v.d}, v.br);
-    traceStep(&sink, kAsusv, sep, {v.br, v.d, v.d}, v.Asusv);
-}
+} // namespace
 
-void traceEc2Concrete(TraceSink& sink, const Ec2Values& v, std::string_view sep)
+void traceBds(TraceSink& sink, const BdsInput& input, const BdsResult& result,
+              std::string_view sep)
 {
-    sink.stage(kEc2InputsHeading);
-    traceStep(&sink, kFcd, sep, {v.fck, v.gamaf}, v.fcd);
-}
-
-void traceEc2Geometry(TraceSink& sink, const Ec2Values& v, std::optional<Ec2Position> position,
-                      std::string_view sep)
-{
-    traceStep(&sink, kDx, sep, {v.hf, v.a, v.phix}, v.dx);
-    traceStep(&sink, kDy, sep, {v.dx, v.phiy, v.phix}, v.dy);
-    traceStep(&sink, kD, sep, {v.dx, v.dy}, v.d);
-    if (!position)
+    if (!traceBdsPerimeter(sink, input, result, sep) ||
+        !traceBdsResistances(sink, input, result, sep) || !result.done(BdsStep::Asusv))
         return;
-    const auto p = static_cast<std::size_t>(*position);
-    traceStep(&sink, kUo[p], sep, {v.c, v.c2}, v.uo);
-    traceStep(&sink, kU1[p], sep, {v.c, v.c2, v.d}, v.u1);
+    sink.stage(kBdsBarsHeading);
+    traceStep(&sink, kBars, sep, {result.Asmin, input.d, input.d, result.Asw, input.d, input.d},
+              result.br);
+    traceStep(&sink, kAsusv, sep, {result.br, input.d, input.d}, result.Asusv);
 }
 
-void traceEc2Ratios(TraceSink& sink, const Ec2Values& v, std::string_view sep)
-{
-    traceStep(&sink, kRox, sep, {v.phix, v.phix, v.asx, v.d}, v.rox);
-    traceStep(&sink, kRoy, sep, {v.phiy, v.phiy, v.asy, v.d}, v.roy);
-}
+namespace {
 
-void traceEc2Stage1(TraceSink& sink, const Ec2Values& v, std::string_view sep)
+// Materials, geometry and stage 1; false where the check stopped.
+bool traceEc2Stage1(TraceSink& sink, const Ec2Input& in, const Ec2Result& r, std::string_view sep)
 {
-    sink.stage(kEc2Stage1);
-    traceStep(&sink, kVedmax, sep, {v.beta, v.Ved, v.uo, v.d}, v.Vedmax);
-    traceStep(&sink, kVRdmax, sep, {v.fcd}, v.VRdmax);
-    const bool thin = ec2SlabTooThin(v);
-    sink.verdict(thin ? kSlabTooThin : kSlabThickEnough, thin,
-                 traceComparison("Ved max", v.Vedmax, thin ? ">" : "≤", "VRd max", v.VRdmax, sep));
-}
-
-void traceEc2ControlStress(TraceSink& sink, const Ec2Values& v, std::string_view sep)
-{
-    sink.stage(kEc2Stage2);
-    traceStep(&sink, kK, sep, {v.d}, v.k);
-    traceStep(&sink, kRo, sep, {v.rox, v.roy}, v.ro);
-    traceStep(&sink, kVed, sep, {v.beta, v.Ved, v.u1, v.d}, v.ved);
-}
-
-void traceEc2ConcreteResistance(TraceSink& sink, const Ec2Values& v, std::string_view sep)
-{
-    traceStep(&sink, kVrdct, sep, {v.k, v.ro, v.fck}, v.vrdct);
-    const bool needed = ec2ReinforcementNeeded(v);
-    sink.verdict(needed ? kReinforcementNeeded : kNoReinforcementNeeded, needed,
-                 traceComparison("v ed", v.ved, needed ? ">" : "≤", "Vrd,ct", v.vrdct, sep));
-}
-
-void traceEc2Spacing(TraceSink& sink, const Ec2Values& v, bool bentUpBars, std::string_view sep)
-{
-    sink.stage(kEc2ReinforcementHeading);
-    if (bentUpBars)
-        traceStep(&sink, kSrBent, sep, {v.d}, v.Sr);
-    else
-        traceStep(&sink, kSrTyped, sep, {}, v.Sr);
-    traceStep(&sink, kD75, sep, {v.d}, v.d75);
-    if (!bentUpBars) {
-        const bool wide = ec2SpacingTooWide(v);
-        sink.verdict(wide ? kSpacingTooWide : kSpacingWithinLimit, wide,
-                     traceComparison("Sr", v.Sr, wide ? ">" : "≤", "0,75.d", v.d75, sep));
+    if (!r.done(Ec2Step::Fcd))
+        return false;
+    sink.stage(kEc2InputsHeading);
+    traceStep(&sink, kFcd, sep, {in.fck, in.gamaf}, r.fcd);
+    if (!r.done(Ec2Step::U1))
+        return false;
+    traceStep(&sink, kDx, sep, {in.hf, in.a, in.phix}, r.dx);
+    traceStep(&sink, kDy, sep, {r.dx, in.phiy, in.phix}, r.dy);
+    traceStep(&sink, kD, sep, {r.dx, r.dy}, r.d);
+    if (in.position) {
+        const auto p = static_cast<std::size_t>(*in.position);
+        traceStep(&sink, kUo[p], sep, {in.c, in.c2}, r.uo);
+        traceStep(&sink, kU1[p], sep, {in.c, in.c2, r.d}, r.u1);
     }
-    traceStep(&sink, kFydeff, sep, {v.d}, v.fydeff);
+    if (!r.done(Ec2Step::Roy))
+        return false;
+    traceStep(&sink, kRox, sep, {in.phix, in.phix, in.asx, r.d}, r.rox);
+    traceStep(&sink, kRoy, sep, {in.phiy, in.phiy, in.asy, r.d}, r.roy);
+    if (!r.done(Ec2Step::VRdmax))
+        return false;
+    sink.stage(kEc2Stage1);
+    traceStep(&sink, kVedmax, sep, {in.beta, in.Ved, r.uo, r.d}, r.Vedmax);
+    traceStep(&sink, kVRdmax, sep, {r.fcd}, r.VRdmax);
+    const bool thin = r.slabTooThin;
+    sink.verdict(thin ? kSlabTooThin : kSlabThickEnough, thin,
+                 traceComparison("Ved max", r.Vedmax, thin ? ">" : "≤", "VRd max", r.VRdmax, sep));
+    return true;
 }
 
-void traceEc2ShearArea(TraceSink& sink, const Ec2Values& v, std::string_view sep)
+// Stage 2: the basic control perimeter.
+bool traceEc2Stage2(TraceSink& sink, const Ec2Input& in, const Ec2Result& r, std::string_view sep)
 {
-    traceStep(&sink, kAswEn, sep, {v.ved, v.vrdct, v.Sr, v.u1, v.alpha, v.fydeff}, v.Asw);
+    if (!r.done(Ec2Step::Ved))
+        return false;
+    sink.stage(kEc2Stage2);
+    traceStep(&sink, kK, sep, {r.d}, r.k);
+    traceStep(&sink, kRo, sep, {r.rox, r.roy}, r.ro);
+    traceStep(&sink, kVed, sep, {in.beta, in.Ved, r.u1, r.d}, r.ved);
+    if (!r.done(Ec2Step::Vrdct))
+        return false;
+    traceStep(&sink, kVrdct, sep, {r.k, r.ro, in.fck}, r.vrdct);
+    const bool needed = r.reinforcementNeeded;
+    sink.verdict(needed ? kReinforcementNeeded : kNoReinforcementNeeded, needed,
+                 traceComparison("v ed", r.ved, needed ? ">" : "≤", "Vrd,ct", r.vrdct, sep));
+    return true;
 }
 
-void traceEc2BarCount(TraceSink& sink, const Ec2Values& v, std::string_view sep)
-{
-    traceStep(&sink, kBrEn, sep, {v.Asw, v.phisw, v.phisw}, v.br);
-}
-
-void traceEc2OuterPerimeter(TraceSink& sink, const Ec2Values& v, std::string_view sep)
-{
-    sink.stage(kEc2Stage3);
-    traceStep(&sink, kUout, sep, {v.beta, v.Ved, v.vrdct, v.d}, v.Uout);
-}
-
-void traceEc2OuterDistance(TraceSink& sink, const Ec2Values& v, std::optional<Ec2Position> position,
+// The shear reinforcement.
+bool traceEc2Reinforcement(TraceSink& sink, const Ec2Input& in, const Ec2Result& r,
                            std::string_view sep)
 {
-    if (position)
-        traceStep(&sink, kR[static_cast<std::size_t>(*position)], sep, {v.Uout, v.c, v.c2}, v.R);
+    if (!r.done(Ec2Step::Fydeff))
+        return false;
+    sink.stage(kEc2ReinforcementHeading);
+    if (in.bentUpBars)
+        traceStep(&sink, kSrBent, sep, {r.d}, r.Sr);
+    else
+        traceStep(&sink, kSrTyped, sep, {}, r.Sr);
+    traceStep(&sink, kD75, sep, {r.d}, r.d75);
+    if (!in.bentUpBars) {
+        const bool wide = r.spacingTooWide;
+        sink.verdict(wide ? kSpacingTooWide : kSpacingWithinLimit, wide,
+                     traceComparison("Sr", r.Sr, wide ? ">" : "≤", "0,75.d", r.d75, sep));
+    }
+    traceStep(&sink, kFydeff, sep, {r.d}, r.fydeff);
+    if (!r.done(Ec2Step::Asw))
+        return false;
+    traceStep(&sink, kAswEn, sep, {r.ved, r.vrdct, r.Sr, r.u1, in.alpha, r.fydeff}, r.Asw);
+    if (!r.done(Ec2Step::Br))
+        return false;
+    traceStep(&sink, kBrEn, sep, {r.Asw, in.phisw, in.phisw}, r.br);
+    return true;
 }
 
-void traceEc2Stage4(TraceSink& sink, const Ec2Values& v, std::string_view sep)
+// Stages 3 and 4.
+void traceEc2OuterStages(TraceSink& sink, const Ec2Input& in, const Ec2Result& r,
+                         std::string_view sep)
 {
+    if (!r.done(Ec2Step::Uout))
+        return;
+    sink.stage(kEc2Stage3);
+    traceStep(&sink, kUout, sep, {in.beta, in.Ved, r.vrdct, r.d}, r.Uout);
+    if (!r.done(Ec2Step::R))
+        return;
+    if (in.position)
+        traceStep(&sink, kR[static_cast<std::size_t>(*in.position)], sep, {r.Uout, in.c, in.c2},
+                  r.R);
+    if (!r.done(Ec2Step::O))
+        return;
     sink.stage(kEc2Stage4);
-    traceStep(&sink, kO, sep, {v.R, v.d}, v.O);
+    traceStep(&sink, kO, sep, {r.R, r.d}, r.O);
+}
+
+} // namespace
+
+void traceEc2(TraceSink& sink, const Ec2Input& input, const Ec2Result& result,
+              std::string_view sep)
+{
+    if (traceEc2Stage1(sink, input, result, sep) && traceEc2Stage2(sink, input, result, sep) &&
+        traceEc2Reinforcement(sink, input, result, sep))
+        traceEc2OuterStages(sink, input, result, sep);
 }
 
 } // namespace slabpunch

@@ -7,6 +7,7 @@
 #include "ec2_report.h"
 #include "page_texts_store.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -143,9 +144,9 @@ Ext cubeRoot(double base)
 
 // 200 / (d 10), the argument of the square root in k, rounded to a double as
 // the square root receives it.
-double sizeFactorArgument(const Ec2Values& v)
+double sizeFactorArgument(double d)
 {
-    return keepDouble(divide(200, ext(v.d) * 10));
+    return keepDouble(divide(200, ext(d) * 10));
 }
 
 } // namespace
@@ -197,153 +198,287 @@ std::string_view ec2KindAngleText(int kind)
     return kind == 0 ? "45" : "90";
 }
 
-void ec2DesignStrength(Ec2Values& v)
+namespace ec2 {
+
+double designStrength(double fck, double gamaf)
 {
-    v.fcd = keepDouble(roundTo(divide(v.fck, v.gamaf), -2));
+    return keepDouble(roundTo(divide(fck, gamaf), -2));
 }
 
-void ec2EffectiveDepth(Ec2Values& v)
+double depthX(double hf, double a, double phix)
 {
-    v.dx = keepDouble(ext(v.hf) - v.a - divide(divide(v.phix, 2), 10));
-    v.dy = keepDouble(ext(v.dx) - divide(divide(v.phiy, 2), 10) - divide(divide(v.phix, 2), 10));
-    v.d = keepDouble(divide(ext(v.dx) + v.dy, 2));
+    return keepDouble(ext(hf) - a - divide(divide(phix, 2), 10));
 }
 
-void ec2Perimeters(Ec2Values& v, std::optional<Ec2Position> position)
+double depthY(double dx, double phiy, double phix)
 {
-    if (!position)
-        return;
-    switch (*position) {
-    case Ec2Position::Corner:
-        v.uo = keepDouble(ext(v.c) + v.c2);
-        v.u1 = keepDouble(roundTo(ext(v.c) + v.c2 + kPi * ext(v.d), -2));
-        break;
-    case Ec2Position::Edge:
-        v.uo = keepDouble(2 * ext(v.c) + v.c2);
-        v.u1 = keepDouble(roundTo(2 * ext(v.c) + v.c2 + kTwoPi * ext(v.d), -2));
-        break;
-    case Ec2Position::Internal:
-        v.uo = keepDouble((ext(v.c) + v.c2) * 2);
-        v.u1 = keepDouble(roundTo((ext(v.c) + v.c2) * 2 + kFourPi * ext(v.d), -2));
-        break;
+    return keepDouble(ext(dx) - divide(divide(phiy, 2), 10) - divide(divide(phix, 2), 10));
+}
+
+double meanDepth(double dx, double dy)
+{
+    return keepDouble(divide(ext(dx) + dy, 2));
+}
+
+double columnPerimeter(Ec2Position position, double c, double c2)
+{
+    switch (position) {
+    case Ec2Position::Corner: return keepDouble(ext(c) + c2);
+    case Ec2Position::Edge: return keepDouble(2 * ext(c) + c2);
+    case Ec2Position::Internal: return keepDouble((ext(c) + c2) * 2);
     }
+    return 0;
 }
 
-void ec2Ratios(Ec2Values& v)
+double controlPerimeter(Ec2Position position, double c, double c2, double d)
 {
-    v.rox = keepDouble(roundTo(divide(kPi * ext(v.phix) * v.phix, 4 * ext(v.asx) * v.d), -2));
-    v.roy = keepDouble(roundTo(divide(kPi * ext(v.phiy) * v.phiy, 4 * ext(v.asy) * v.d), -2));
+    switch (position) {
+    case Ec2Position::Corner: return keepDouble(roundTo(ext(c) + c2 + kPi * ext(d), -2));
+    case Ec2Position::Edge: return keepDouble(roundTo(2 * ext(c) + c2 + kTwoPi * ext(d), -2));
+    case Ec2Position::Internal:
+        return keepDouble(roundTo((ext(c) + c2) * 2 + kFourPi * ext(d), -2));
+    }
+    return 0;
 }
 
-void ec2PunchingStress(Ec2Values& v)
+double ratio(double phi, double spacing, double d)
 {
-    v.Vedmax = keepDouble(roundTo(divide(ext(v.beta) * v.Ved, ext(v.uo) * v.d), -3));
+    return keepDouble(roundTo(divide(kPi * ext(phi) * phi, 4 * ext(spacing) * d), -2));
 }
 
-void ec2MaximumResistance(Ec2Values& v)
+double punchingStress(double beta, double Ved, double uo, double d)
 {
-    v.VRdmax = keepDouble(roundTo(divide(0.3 * ext(v.fcd), 10), -3));
+    return keepDouble(roundTo(divide(ext(beta) * Ved, ext(uo) * d), -3));
 }
 
-void ec2SizeFactor(Ec2Values& v, MessageSink& messages)
+double maximumResistance(double fcd)
+{
+    return keepDouble(roundTo(divide(0.3 * ext(fcd), 10), -3));
+}
+
+double sizeFactor(double d, MessageSink& messages)
 {
     // The bound is tested on the unrounded value, and below it the whole
     // expression is evaluated again, its square root included.
-    const Ext uncapped = 1 + squareRoot(sizeFactorArgument(v), messages);
+    const Ext uncapped = 1 + squareRoot(sizeFactorArgument(d), messages);
     if (uncapped > 2)
-        v.k = 2;
-    else
-        v.k = keepDouble(1 + squareRoot(sizeFactorArgument(v), messages));
+        return 2;
+    return keepDouble(1 + squareRoot(sizeFactorArgument(d), messages));
 }
 
-void ec2MeanRatio(Ec2Values& v, MessageSink& messages)
+double meanRatio(double rox, double roy, MessageSink& messages)
 {
-    v.ro = keepDouble(squareRoot(keepDouble(ext(v.rox) * v.roy), messages));
+    return keepDouble(squareRoot(keepDouble(ext(rox) * roy), messages));
 }
 
-void ec2ControlStress(Ec2Values& v)
+double controlStress(double beta, double Ved, double u1, double d)
 {
-    v.ved = keepDouble(roundTo(divide(ext(v.beta) * v.Ved, ext(v.u1) * v.d), -2));
+    return keepDouble(roundTo(divide(ext(beta) * Ved, ext(u1) * d), -2));
 }
 
-void ec2ConcreteResistance(Ec2Values& v)
+double concreteResistance(double ro, double fck, double k)
 {
-    const Ext root = cubeRoot(keepDouble(ext(v.ro) * v.fck));
-    v.vrdct = keepDouble(roundTo(divide(root * (0.12 * ext(v.k)), 10), -3));
+    const Ext root = cubeRoot(keepDouble(ext(ro) * fck));
+    return keepDouble(roundTo(divide(root * (0.12 * ext(k)), 10), -3));
 }
 
-void ec2Spacing(Ec2Values& v, bool bentUpBars)
+double spacing(bool bentUpBars, double d, double Sr1)
 {
-    v.Sr = bentUpBars ? keepDouble(1.5 * ext(v.d)) : v.Sr1;
+    return bentUpBars ? keepDouble(1.5 * ext(d)) : Sr1;
 }
 
-void ec2SpacingLimit(Ec2Values& v)
+double spacingLimit(double d)
 {
-    v.d75 = keepDouble(0.75 * ext(v.d));
+    return keepDouble(0.75 * ext(d));
 }
 
-void ec2SteelStrength(Ec2Values& v)
+double steelStrength(double d)
 {
-    v.fydeff = keepDouble(roundTo(ext(v.d) * 10 * 0.25 + 250, -2));
+    return keepDouble(roundTo(ext(d) * 10 * 0.25 + 250, -2));
 }
 
-void ec2ShearArea(Ec2Values& v)
+double shearArea(double ved, double vrdct, double Sr, double u1, double alpha, double fydeff)
 {
     // The sine of the bars' angle: the angle goes to radians with kPi, and
     // the sine receives the radians rounded to a double.
-    const Ext s = sine(keepDouble(divide(ext(v.alpha) * kPi, 180)));
-    const Ext force = (ext(v.ved) - 0.75 * ext(v.vrdct)) * v.Sr * v.u1;
-    const Ext resistance = (1.5 * s) * divide(v.fydeff, 10);
-    v.Asw = keepDouble(roundTo(divide(force, resistance), -2));
+    const Ext s = sine(keepDouble(divide(ext(alpha) * kPi, 180)));
+    const Ext force = (ext(ved) - 0.75 * ext(vrdct)) * Sr * u1;
+    const Ext resistance = (1.5 * s) * divide(fydeff, 10);
+    return keepDouble(roundTo(divide(force, resistance), -2));
 }
 
-void ec2BarCount(Ec2Values& v)
+double barCount(double Asw, double phisw)
 {
     // The area of one bar in cm2 stays extended inside the formula.
-    const Ext area = divide(ext(v.phisw) * v.phisw * kPi, 400);
-    v.br = keepDouble(ceiling(keepDouble(divide(v.Asw, area))));
+    const Ext area = divide(ext(phisw) * phisw * kPi, 400);
+    return keepDouble(ceiling(keepDouble(divide(Asw, area))));
 }
 
-void ec2OuterPerimeter(Ec2Values& v)
+double outerPerimeter(double beta, double Ved, double vrdct, double d)
 {
-    v.Uout = keepDouble(roundTo(divide(ext(v.beta) * v.Ved, ext(v.vrdct) * v.d), -2));
+    return keepDouble(roundTo(divide(ext(beta) * Ved, ext(vrdct) * d), -2));
 }
 
-void ec2OuterDistance(Ec2Values& v, std::optional<Ec2Position> position)
+double outerDistance(Ec2Position position, double Uout, double c, double c2)
 {
-    if (!position)
-        return;
-    switch (*position) {
-    case Ec2Position::Corner:
-        v.R = keepDouble(roundTo(divide((ext(v.Uout) - v.c - v.c2) * 2, kPi), -2));
-        break;
-    case Ec2Position::Edge:
-        v.R = keepDouble(roundTo(divide(ext(v.Uout) - 2 * ext(v.c) - v.c2, kPi), -2));
-        break;
+    switch (position) {
+    case Ec2Position::Corner: return keepDouble(roundTo(divide((ext(Uout) - c - c2) * 2, kPi), -2));
+    case Ec2Position::Edge: return keepDouble(roundTo(divide(ext(Uout) - 2 * ext(c) - c2, kPi), -2));
     case Ec2Position::Internal:
-        v.R = keepDouble(roundTo(divide(ext(v.Uout) - 2 * ext(v.c) - 2 * ext(v.c2), kTwoPi), -2));
-        break;
+        return keepDouble(roundTo(divide(ext(Uout) - 2 * ext(c) - 2 * ext(c2), kTwoPi), -2));
     }
+    return 0;
 }
 
-void ec2ReinforcedZone(Ec2Values& v)
+double reinforcedZone(double R, double d)
 {
-    v.O = keepDouble(roundTo(ext(v.R) - 1.5 * ext(v.d), -2));
+    return keepDouble(roundTo(ext(R) - 1.5 * ext(d), -2));
 }
+
+bool slabTooThin(double Vedmax, double VRdmax)
+{
+    return Vedmax > VRdmax;
+}
+
+bool reinforcementNeeded(double ved, double vrdct)
+{
+    return ved > vrdct;
+}
+
+bool spacingTooWide(double Sr, double d)
+{
+    return ext(Sr) > 0.75 * ext(d);
+}
+
+} // namespace ec2
 
 bool ec2SlabTooThin(const Ec2Values& v)
 {
-    return v.Vedmax > v.VRdmax;
+    return ec2::slabTooThin(v.Vedmax, v.VRdmax);
 }
 
 bool ec2ReinforcementNeeded(const Ec2Values& v)
 {
-    return v.ved > v.vrdct;
+    return ec2::reinforcementNeeded(v.ved, v.vrdct);
 }
 
 bool ec2SpacingTooWide(const Ec2Values& v)
 {
-    return ext(v.Sr) > 0.75 * ext(v.d);
+    return ec2::spacingTooWide(v.Sr, v.d);
+}
+
+namespace {
+
+// Counts the reports of a formula to its sink: they all say
+// "sqrt: DOMAIN error", and the page repeats them as they came.
+class CountingSink final : public MessageSink {
+public:
+    explicit CountingSink(int& count) : m_count(count) {}
+    void message(std::string_view) override { ++m_count; }
+
+private:
+    int& m_count;
+};
+
+// Takes the inputs up to `last`; false, the check stopping there, when the
+// page could not read them all.
+bool take(const Ec2Input& in, Ec2Result& r, Ec2Read last)
+{
+    const int upTo = static_cast<int>(last) + 1;
+    r.read = std::min(in.given, upTo);
+    return in.given >= upTo;
+}
+
+void done(Ec2Result& r, Ec2Step step)
+{
+    r.steps = static_cast<int>(step) + 1;
+}
+
+// Materials, geometry and stages 1 and 2: what the concrete alone resists.
+bool checkConcrete(const Ec2Input& in, Ec2Result& r)
+{
+    using enum Ec2Step;
+    if (!take(in, r, Ec2Read::Fck))
+        return false;
+    r.fcd = ec2::designStrength(in.fck, in.gamaf);
+    done(r, Fcd);
+    if (!take(in, r, Ec2Read::A))
+        return false;
+    r.dx = ec2::depthX(in.hf, in.a, in.phix);
+    done(r, Dx);
+    r.dy = ec2::depthY(r.dx, in.phiy, in.phix);
+    done(r, Dy);
+    r.d = ec2::meanDepth(r.dx, r.dy);
+    done(r, D);
+    if (in.position)
+        r.uo = ec2::columnPerimeter(*in.position, in.c, in.c2);
+    done(r, Uo);
+    if (in.position)
+        r.u1 = ec2::controlPerimeter(*in.position, in.c, in.c2, r.d);
+    done(r, U1);
+    r.rox = ec2::ratio(in.phix, in.asx, r.d);
+    done(r, Rox);
+    r.roy = ec2::ratio(in.phiy, in.asy, r.d);
+    done(r, Roy);
+    r.Vedmax = ec2::punchingStress(in.beta, in.Ved, r.uo, r.d);
+    done(r, Vedmax);
+    r.VRdmax = ec2::maximumResistance(r.fcd);
+    r.slabTooThin = ec2::slabTooThin(r.Vedmax, r.VRdmax);
+    done(r, VRdmax);
+    CountingSink kMessages(r.sizeFactorMessages);
+    r.k = ec2::sizeFactor(r.d, kMessages);
+    done(r, K);
+    CountingSink roMessages(r.meanRatioMessages);
+    r.ro = ec2::meanRatio(r.rox, r.roy, roMessages);
+    done(r, Ro);
+    r.ved = ec2::controlStress(in.beta, in.Ved, r.u1, r.d);
+    done(r, Ved);
+    r.vrdct = ec2::concreteResistance(r.ro, in.fck, r.k);
+    r.reinforcementNeeded = ec2::reinforcementNeeded(r.ved, r.vrdct);
+    done(r, Vrdct);
+    return true;
+}
+
+// The shear reinforcement, whatever stage 2 found, and stages 3 and 4.
+bool checkReinforcement(const Ec2Input& in, Ec2Result& r)
+{
+    using enum Ec2Step;
+    if (!take(in, r, Ec2Read::Sr1))
+        return false;
+    r.Sr = ec2::spacing(in.bentUpBars, r.d, in.Sr1);
+    r.spacingTooWide = ec2::spacingTooWide(r.Sr, r.d);
+    done(r, Sr);
+    r.d75 = ec2::spacingLimit(r.d);
+    done(r, D75);
+    r.fydeff = ec2::steelStrength(r.d);
+    done(r, Fydeff);
+    r.Asw = ec2::shearArea(r.ved, r.vrdct, r.Sr, r.u1, in.alpha, r.fydeff);
+    done(r, Asw);
+    if (!take(in, r, Ec2Read::Phisw))
+        return false;
+    r.br = ec2::barCount(r.Asw, in.phisw);
+    done(r, Br);
+    r.Uout = ec2::outerPerimeter(in.beta, in.Ved, r.vrdct, r.d);
+    done(r, Uout);
+    r.R = in.position ? ec2::outerDistance(*in.position, r.Uout, in.c, in.c2) : in.earlierR;
+    done(r, R);
+    r.O = ec2::reinforcedZone(r.R, r.d);
+    done(r, O);
+    return true;
+}
+
+} // namespace
+
+Ec2Result checkEc2(const Ec2Input& input)
+{
+    Ec2Result r;
+    try {
+        if (checkConcrete(input, r))
+            checkReinforcement(input, r);
+    } catch (const FloatError& error) {
+        r.fault = FloatStatus::fault(error.what());
+    }
+    return r;
 }
 
 namespace {
@@ -392,24 +527,57 @@ void ec2FamilyChange(PageControls<Ec2Field>& page)
 
 namespace {
 
-// One run of the check on a page: the steps of its sequence in their fixed
-// order. A step that reads a field returns false at a fault, kept in
-// `status`; what was written before stays.
+// Where each input is read from and kept, in Ec2Read order.
+struct InputSlot {
+    Ec2Field field;
+    double Ec2Input::* input;
+    double Ec2Values::* kept;
+};
+constexpr InputSlot kInputs[] = {
+    {Gamaf, &Ec2Input::gamaf, &Ec2Values::gamaf},
+    {Fck, &Ec2Input::fck, &Ec2Values::fck},
+    {Beta, &Ec2Input::beta, &Ec2Values::beta},
+    {ColumnC, &Ec2Input::c, &Ec2Values::c},
+    {ColumnC2, &Ec2Input::c2, &Ec2Values::c2},
+    {Ved, &Ec2Input::Ved, &Ec2Values::Ved},
+    {TopBarX, &Ec2Input::phix, &Ec2Values::phix},
+    {TopBarY, &Ec2Input::phiy, &Ec2Values::phiy},
+    {SpacingX, &Ec2Input::asx, &Ec2Values::asx},
+    {SpacingY, &Ec2Input::asy, &Ec2Values::asy},
+    {SlabThickness, &Ec2Input::hf, &Ec2Values::hf},
+    {Cover, &Ec2Input::a, &Ec2Values::a},
+    {BarAngle, &Ec2Input::alpha, &Ec2Values::alpha},
+    {StirrupSpacing, &Ec2Input::Sr1, &Ec2Values::Sr1},
+    {BarDiameter, &Ec2Input::phisw, &Ec2Values::phisw},
+};
+static_assert(std::size(kInputs) == static_cast<std::size_t>(Ec2Read::Count));
+
+// Where each result is kept, in Ec2Step order.
+constexpr std::pair<double Ec2Result::*, double Ec2Values::*> kResults[] = {
+    {&Ec2Result::fcd, &Ec2Values::fcd},       {&Ec2Result::dx, &Ec2Values::dx},
+    {&Ec2Result::dy, &Ec2Values::dy},         {&Ec2Result::d, &Ec2Values::d},
+    {&Ec2Result::uo, &Ec2Values::uo},         {&Ec2Result::u1, &Ec2Values::u1},
+    {&Ec2Result::rox, &Ec2Values::rox},       {&Ec2Result::roy, &Ec2Values::roy},
+    {&Ec2Result::Vedmax, &Ec2Values::Vedmax}, {&Ec2Result::VRdmax, &Ec2Values::VRdmax},
+    {&Ec2Result::k, &Ec2Values::k},           {&Ec2Result::ro, &Ec2Values::ro},
+    {&Ec2Result::ved, &Ec2Values::ved},       {&Ec2Result::vrdct, &Ec2Values::vrdct},
+    {&Ec2Result::Sr, &Ec2Values::Sr},         {&Ec2Result::d75, &Ec2Values::d75},
+    {&Ec2Result::fydeff, &Ec2Values::fydeff}, {&Ec2Result::Asw, &Ec2Values::Asw},
+    {&Ec2Result::br, &Ec2Values::br},         {&Ec2Result::Uout, &Ec2Values::Uout},
+    {&Ec2Result::R, &Ec2Values::R},           {&Ec2Result::O, &Ec2Values::O},
+};
+static_assert(std::size(kResults) == static_cast<std::size_t>(Ec2Step::Count));
+
+// One run of the check on a page: the inputs read in their fixed order, the
+// check, then what it reached kept and shown in the order the page writes
+// it. A field that is not a number ends the reading, kept in `status`; the
+// check stops there, and what came before stays written.
 template <class P> struct Ec2Run {
     P& page;
     Ec2Values& v;
     std::string_view separator;
     const Ec2Texts& texts = ec2Texts(page.language());
-    TraceSink* const trace = page.trace();
     FloatStatus status = {};
-    std::optional<Ec2Position> position = {};
-
-    // Reads a field into a kept value; false, with `status` set, when it fails.
-    bool read(Ec2Field field, double& value)
-    {
-        status = page.read(field, separator, value);
-        return !status.failed();
-    }
 
     // 1. Reset.
     void reset()
@@ -423,106 +591,119 @@ template <class P> struct Ec2Run {
         page.setColor(ThicknessVerdict, Color::Window);
     }
 
-    // 2, 3. Concrete; 4. the other inputs, in their fixed order.
-    bool inputs()
+    // 2, 3. Concrete; 4. the inputs, in their fixed order, from the kept values
+    // on: a field is read over its kept value.
+    Ec2Input inputs()
     {
         applyClassTable(page, v, separator);
-        if (!read(Gamaf, v.gamaf) || !read(Fck, v.fck))
-            return false;
-        ec2DesignStrength(v);
-        page.show(Fcd, v.fcd, separator);
-        if (trace)
-            traceEc2Concrete(*trace, v, separator);
-        return read(Beta, v.beta) && read(ColumnC, v.c) && read(ColumnC2, v.c2) &&
-               read(Ved, v.Ved) && read(TopBarX, v.phix) && read(TopBarY, v.phiy) &&
-               read(SpacingX, v.asx) && read(SpacingY, v.asy) && read(SlabThickness, v.hf) &&
-               read(Cover, v.a);
+        Ec2Input in;
+        for (const InputSlot& slot : kInputs)
+            in.*slot.input = v.*slot.kept;
+        in.position = ec2Position(page.view(ColumnPosition), page.language());
+        in.earlierR = v.R;
+        in.bentUpBars = page.index(ReinforcementKind) == 0;
+        in.given = 0;
+        for (const InputSlot& slot : kInputs) {
+            if (slot.field != StirrupSpacing || !in.bentUpBars) {
+                status = page.read(slot.field, separator, in.*slot.input);
+                if (status.failed())
+                    break;
+            }
+            ++in.given;
+        }
+        return in;
     }
 
-    // 5, 6. Effective depth and perimeters; 7. ratios of the top reinforcement.
-    void geometry()
+    // The inputs the check took and the results it found, kept one by one.
+    void keep(const Ec2Input& in, const Ec2Result& r)
     {
-        position = ec2Position(page.view(ColumnPosition), page.language());
-        ec2EffectiveDepth(v);
-        ec2Perimeters(v, position);
+        for (int i = 0; i < r.read; ++i)
+            v.*kInputs[i].kept = in.*kInputs[i].input;
+        for (int i = 0; i < r.steps; ++i)
+            v.*kResults[i].second = r.*kResults[i].first;
+    }
+
+    void repeatMessages(int count)
+    {
+        for (int i = 0; i < count; ++i)
+            page.message(kSqrtDomain);
+    }
+
+    // 5 - 7. Design strength, effective depth, perimeters, ratios; 8. stage 1:
+    // is the slab thick enough at the column face?
+    bool showStage1(const Ec2Result& r)
+    {
+        if (!r.done(Ec2Step::Fcd))
+            return false;
+        page.show(Fcd, v.fcd, separator);
+        if (!r.done(Ec2Step::U1))
+            return false;
         page.show(EffectiveDepth, v.d, separator);
         page.show(U0, v.uo, separator);
         page.show(U1, v.u1, separator);
-        if (trace)
-            traceEc2Geometry(*trace, v, position, separator);
-        ec2Ratios(v);
+        if (!r.done(Ec2Step::Roy))
+            return false;
         page.show(RatioX, v.rox, separator);
         page.show(RatioY, v.roy, separator);
-        if (trace)
-            traceEc2Ratios(*trace, v, separator);
-    }
-
-    // 8. Stage 1: is the slab thick enough at the column face?
-    void stage1()
-    {
-        ec2PunchingStress(v);
+        if (!r.done(Ec2Step::Vedmax))
+            return false;
         page.show(Vedmax, v.Vedmax, separator);
-        ec2MaximumResistance(v);
+        if (!r.done(Ec2Step::VRdmax))
+            return false;
         page.show(VRdmax, v.VRdmax, separator);
-        if (ec2SlabTooThin(v)) {
+        if (r.slabTooThin) {
             page.setText(ThicknessVerdict, texts.slabTooThin);
             page.setColor(ThicknessVerdict, Color::Red);
         } else {
             page.setText(ThicknessVerdict, texts.slabThickEnough);
             page.setColor(ThicknessVerdict, Color::Window);
         }
-        if (trace)
-            traceEc2Stage1(*trace, v, separator);
+        return true;
     }
 
     // 9. Stage 2: the basic control perimeter at 2d.
-    void stage2()
+    bool showStage2(const Ec2Result& r)
     {
-        ec2SizeFactor(v, page);
+        repeatMessages(r.sizeFactorMessages);
+        if (!r.done(Ec2Step::K))
+            return false;
         page.show(SizeFactor, v.k, separator);
-        ec2MeanRatio(v, page);
+        repeatMessages(r.meanRatioMessages);
+        if (!r.done(Ec2Step::Ro))
+            return false;
         page.show(Ratio, v.ro, separator);
-        ec2ControlStress(v);
+        if (!r.done(Ec2Step::Ved))
+            return false;
         page.show(ControlStress, v.ved, separator);
-        if (trace)
-            traceEc2ControlStress(*trace, v, separator);
-        ec2ConcreteResistance(v);
+        if (!r.done(Ec2Step::Vrdct))
+            return false;
         page.show(Vrdct, v.vrdct, separator);
-        page.setText(ReinforcementVerdict, ec2ReinforcementNeeded(v) ? texts.reinforcementNeeded
-                                                                     : texts.noReinforcementNeeded);
-        if (trace)
-            traceEc2ConcreteResistance(*trace, v, separator);
+        page.setText(ReinforcementVerdict, r.reinforcementNeeded ? texts.reinforcementNeeded
+                                                                 : texts.noReinforcementNeeded);
+        return true;
     }
 
     // 10. Shear reinforcement, whatever stage 2 found.
-    bool reinforcement()
+    bool showReinforcement(const Ec2Input& in, const Ec2Result& r)
     {
-        if (!read(BarAngle, v.alpha))
+        if (!r.done(Ec2Step::Sr))
             return false;
-        const bool bentUpBars = page.index(ReinforcementKind) == 0;
-        if (!bentUpBars && !read(StirrupSpacing, v.Sr1))
-            return false;
-        ec2Spacing(v, bentUpBars);
-        if (!bentUpBars)
+        if (!in.bentUpBars)
             page.setText(SpacingVerdict,
-                         ec2SpacingTooWide(v) ? texts.spacingTooWide : texts.spacingWithinLimit);
+                         r.spacingTooWide ? texts.spacingTooWide : texts.spacingWithinLimit);
         page.show(Spacing, v.Sr, separator);
-        ec2SpacingLimit(v);
-        page.show(SpacingLimit, v.d75, separator);
-        ec2SteelStrength(v);
-        page.show(Fydeff, v.fydeff, separator);
-        if (trace)
-            traceEc2Spacing(*trace, v, bentUpBars, separator);
-        ec2ShearArea(v);
-        page.show(Asw, v.Asw, separator);
-        if (trace)
-            traceEc2ShearArea(*trace, v, separator);
-        if (!read(BarDiameter, v.phisw))
+        if (!r.done(Ec2Step::D75))
             return false;
-        ec2BarCount(v);
+        page.show(SpacingLimit, v.d75, separator);
+        if (!r.done(Ec2Step::Fydeff))
+            return false;
+        page.show(Fydeff, v.fydeff, separator);
+        if (!r.done(Ec2Step::Asw))
+            return false;
+        page.show(Asw, v.Asw, separator);
+        if (!r.done(Ec2Step::Br))
+            return false;
         page.show(BarCount, v.br, separator);
-        if (trace)
-            traceEc2BarCount(*trace, v, separator);
         return true;
     }
 
@@ -555,38 +736,43 @@ template <class P> struct Ec2Run {
 
     // 11. Stage 3: the outer perimeter that needs no reinforcement; 12. stage
     // 4: the zone that needs shear reinforcement.
-    void outerStages()
+    void showOuterStages(const Ec2Result& r)
     {
-        ec2OuterPerimeter(v);
+        if (!r.done(Ec2Step::Uout))
+            return;
         page.show(Uout, v.Uout, separator);
-        if (trace)
-            traceEc2OuterPerimeter(*trace, v, separator);
-        ec2OuterDistance(v, position);
+        if (!r.done(Ec2Step::R))
+            return;
         page.show(OuterDistance, v.R, separator);
-        if (trace)
-            traceEc2OuterDistance(*trace, v, position, separator);
-        ec2ReinforcedZone(v);
+        if (!r.done(Ec2Step::O))
+            return;
         page.show(ReinforcedZone, v.O, separator);
-        if (trace)
-            traceEc2Stage4(*trace, v, separator);
+    }
+
+    void show(const Ec2Input& in, const Ec2Result& r)
+    {
+        if (showStage1(r) && showStage2(r) && showReinforcement(in, r)) {
+            chosenBars();
+            showOuterStages(r);
+        }
     }
 };
 
-// The check's sequence, returning a field's fault; ec2Calculate throws it.
+// The check's sequence, returning the fault that stopped it; ec2Calculate
+// throws it.
 template <class P> FloatStatus calculate(P& page, Ec2Values& v, std::string_view separator)
 {
     Ec2Run<P> run{page, v, separator};
     run.reset();
-    if (!run.inputs())
-        return std::move(run.status);
-    run.geometry();
-    run.stage1();
-    run.stage2();
-    if (!run.reinforcement())
-        return std::move(run.status);
-    run.chosenBars();
-    run.outerStages();
-    return {};
+    const Ec2Input in = run.inputs();
+    Ec2Result r = checkEc2(in);
+    run.keep(in, r);
+    run.show(in, r);
+    if (TraceSink* const trace = page.trace())
+        traceEc2(*trace, in, r, separator);
+    if (r.fault.failed())
+        return std::move(r.fault);
+    return std::move(run.status);
 }
 
 } // namespace

@@ -130,68 +130,146 @@ using Ec2Position = ColumnPlacement;
 std::optional<Ec2Position> ec2Position(std::string_view text,
                                        Language language = Language::Bulgarian);
 
-// The formulas, one kept value each (or a pair the page writes together),
-// in the order of the check. Each is evaluated in extended precision from the
-// fields set before it, left to right as written, and kept as a double; a
+// The formulas of the check, each on its own, in the order of the check and
+// the units of the page. Each is evaluated in extended precision from the
+// doubles it is given, left to right as written, and kept as a double; a
 // division by zero throws FloatError at its formula.
+namespace ec2 {
 
 // fcd = RoundTo(fck / gamaf, -2).   fck 12, gamaf 1.5 -> 8
-void ec2DesignStrength(Ec2Values& v);
+double designStrength(double fck, double gamaf);
 // dx = (hf - a) - phix/2/10; dy = (dx - phiy/2/10) - phix/2/10, the y bars
 // lying on the x bars; d = (dx + dy)/2, all unrounded.
 //   hf 20, a 2, phix = phiy = 16 -> dx 17.2, dy 15.6, d 16.4
-void ec2EffectiveDepth(Ec2Values& v);
-// uo (unrounded) and u1 (2 decimals) of a position; without one both stay.
+double depthX(double hf, double a, double phix);
+double depthY(double dx, double phiy, double phix);
+double meanDepth(double dx, double dy);
+// uo (unrounded) and u1 (2 decimals) of a position:
 //   Corner c + c2, c + c2 + kPi d; Edge 2c + c2, 2c + c2 + kTwoPi d;
 //   Internal (c + c2)2, (c + c2)2 + kFourPi d.
 //   Edge, c = c2 = 30, d 16.4 -> uo 90, u1 193.04
-void ec2Perimeters(Ec2Values& v, std::optional<Ec2Position> position);
+double columnPerimeter(Ec2Position position, double c, double c2);
+double controlPerimeter(Ec2Position position, double c, double c2, double d);
 // rox = RoundTo(kPi phix phix / (4 asx d), -2), roy alike.
 //   phi 16, as 13, d 16.4 -> 0.94
-void ec2Ratios(Ec2Values& v);
+double ratio(double phi, double spacing, double d);
 // Vedmax = RoundTo(beta Ved / (uo d), -3).
-void ec2PunchingStress(Ec2Values& v);
+double punchingStress(double beta, double Ved, double uo, double d);
 // VRdmax = RoundTo(0.3 fcd / 10, -3).   fcd 8 -> 0.24
-void ec2MaximumResistance(Ec2Values& v);
+double maximumResistance(double fcd);
 // k = 1 + sqrt(200 / (d 10)), capped at 2. The uncapped value is compared
 // with 2 and taken again below the cap, so a negative d reports
-// "sqrt: DOMAIN error" twice to `messages` and leaves k not a number.
+// "sqrt: DOMAIN error" twice to `messages` and gives k not a number.
 //   d 16.4 -> 2    d 21.4 -> 1.96673...
-void ec2SizeFactor(Ec2Values& v, MessageSink& messages);
+double sizeFactor(double d, MessageSink& messages);
 // ro = sqrt(rox roy), unrounded.
-void ec2MeanRatio(Ec2Values& v, MessageSink& messages);
+double meanRatio(double rox, double roy, MessageSink& messages);
 // ved = RoundTo(beta Ved / (u1 d), -2).
-void ec2ControlStress(Ec2Values& v);
+double controlStress(double beta, double Ved, double u1, double d);
 // vrdct = RoundTo(Power(ro fck, 0.33333) (0.12 k) / 10, -3); a negative
 // ro fck is "Invalid floating point operation".
-void ec2ConcreteResistance(Ec2Values& v);
+double concreteResistance(double ro, double fck, double k);
 // Sr: 1.5 d for bent-up bars, Sr1 for stirrups.
-void ec2Spacing(Ec2Values& v, bool bentUpBars);
+double spacing(bool bentUpBars, double d, double Sr1);
 // d75 = 0.75 d, unrounded.
-void ec2SpacingLimit(Ec2Values& v);
+double spacingLimit(double d);
 // fydeff = RoundTo(d 10 0.25 + 250, -2), no upper bound.   d 16.4 -> 291
-void ec2SteelStrength(Ec2Values& v);
+double steelStrength(double d);
 // Asw = RoundTo((ved - 0.75 vrdct) Sr u1 / ((1.5 sin alpha) (fydeff / 10)), -2).
-void ec2ShearArea(Ec2Values& v);
+double shearArea(double ved, double vrdct, double Sr, double u1, double alpha, double fydeff);
 // br = ceiling(Asw / bar area of phisw), a whole number.   Asw 23, phisw 14 -> 15
-void ec2BarCount(Ec2Values& v);
+double barCount(double Asw, double phisw);
 // Uout = RoundTo(beta Ved / (vrdct d), -2).
-void ec2OuterPerimeter(Ec2Values& v);
+double outerPerimeter(double beta, double Ved, double vrdct, double d);
 // R, the distance of Uout from the column (2 decimals): a quarter circle at a
-// corner, a half circle at an edge, a full circle inside; without a position
-// R stays.
-void ec2OuterDistance(Ec2Values& v, std::optional<Ec2Position> position);
+// corner, a half circle at an edge, a full circle inside.
+double outerDistance(Ec2Position position, double Uout, double c, double c2);
 // O = RoundTo(R - 1.5 d, -2), the extent of the zone that needs shear
 // reinforcement.
-void ec2ReinforcedZone(Ec2Values& v);
+double reinforcedZone(double R, double d);
 
 // The verdicts; a strict comparison, so equality holds, and a comparison with
 // a value that is not a number is false.
 // Stage 1: Vedmax above VRdmax, the slab is too thin.
-bool ec2SlabTooThin(const Ec2Values& v);
+bool slabTooThin(double Vedmax, double VRdmax);
 // Stage 2: ved above vrdct, shear reinforcement is needed.
-bool ec2ReinforcementNeeded(const Ec2Values& v);
+bool reinforcementNeeded(double ved, double vrdct);
 // Stirrups: Sr above the extended product 0.75 d (not the kept d75).
+bool spacingTooWide(double Sr, double d);
+
+} // namespace ec2
+
+// The inputs of the check, in the order the page reads them; Ec2Read names
+// each by its place in that order.
+enum class Ec2Read { Gamaf, Fck, Beta, C, C2, Ved, Phix, Phiy, Asx, Asy, Hf, A, Alpha, Sr1, Phisw, Count };
+
+struct Ec2Input {
+    double gamaf = 0, fck = 0; // fck MPa; fcd = fck / gamaf
+    double beta = 0;           // the factor of the load's eccentricity
+    double c = 0, c2 = 0;      // cm, the column's sides
+    double Ved = 0;            // kN
+    double phix = 0, phiy = 0; // mm, the top bars in x and, lying on them, in y
+    double asx = 0, asy = 0;   // cm, their spacings
+    double hf = 0, a = 0;      // cm, the slab and the axis of the top bars below its face
+    double alpha = 0;          // degrees, the shear reinforcement to the slab's plane
+    double Sr1 = 0;            // cm, the radial spacing of stirrups
+    double phisw = 0;          // mm, the shear reinforcement
+    // None for a text that is no position: u0 and u1 are then 0, and R is
+    // not found again but stays `earlierR`, the R of the check before.
+    std::optional<Ec2Position> position;
+    double earlierR = 0;
+    bool bentUpBars = true; // or stirrups, which take Sr1
+    // How many inputs, in Ec2Read order, the page could read: the check stops
+    // where they run out, as the page stops at a field that is not a number.
+    // For bent-up bars Sr1 is not read and counts as given.
+    int given = static_cast<int>(Ec2Read::Count);
+};
+
+// The formulas of the check in their order: a check that stops has done
+// those before its fault.
+enum class Ec2Step {
+    Fcd, Dx, Dy, D, Uo, U1, Rox, Roy, Vedmax, VRdmax, K, Ro, Ved, Vrdct,
+    Sr, D75, Fydeff, Asw, Br, Uout, R, O, Count
+};
+
+// The results, with the clause of EN 1992-1-1:2004 each stands in.
+struct Ec2Result {
+    double fcd = 0;              // MPa, 3.1.6 (1)
+    double dx = 0, dy = 0, d = 0; // cm, 6.4.2 (1), (6.32)
+    double uo = 0;               // cm, the column's perimeter, 6.4.5 (3)
+    double u1 = 0;               // cm, the basic control perimeter at 2d, 6.4.2 (1)
+    double rox = 0, roy = 0;     // %, 6.4.4 (1)
+    double Vedmax = 0;           // kN/cm2, at the column's face, 6.4.3 (2), 6.4.5 (3)
+    double VRdmax = 0;           // kN/cm2, 6.4.5 (3)
+    double k = 0;                // 6.4.4 (1)
+    double ro = 0;               // %, 6.4.4 (1)
+    double ved = 0;              // kN/cm2, at u1, 6.4.3 (3), (6.38)
+    double vrdct = 0;            // kN/cm2, without shear reinforcement, 6.4.4 (1), (6.47)
+    double Sr = 0, d75 = 0;      // cm, the radial spacing and its limit, 6.4.5 (1)
+    double fydeff = 0;           // MPa, 6.4.5 (1)
+    double Asw = 0;              // cm2 on one perimeter, 6.4.5 (1), (6.52)
+    double br = 0;               // bars on one perimeter
+    double Uout = 0;             // cm, beyond which none is needed, 6.4.5 (4), (6.54)
+    double R = 0, O = 0;         // cm, the distances of uout and of the reinforced zone
+    bool slabTooThin = false;         // Vedmax > VRdmax, found with VRdmax
+    bool reinforcementNeeded = false; // ved > vrdct, found with vrdct
+    bool spacingTooWide = false;      // stirrups: Sr > 0.75 d, found with Sr
+    // The "sqrt: DOMAIN error" reports of k and of ro, for the page's box.
+    int sizeFactorMessages = 0, meanRatioMessages = 0;
+    int steps = 0; // the formulas done, in Ec2Step order
+    int read = 0;  // the inputs taken, in Ec2Read order
+    FloatStatus fault; // the arithmetic fault that stopped the check
+
+    bool done(Ec2Step step) const { return static_cast<int>(step) < steps; }
+};
+
+// The whole check, formula by formula, up to the first arithmetic fault or
+// the first input not given.
+Ec2Result checkEc2(const Ec2Input& input);
+
+// The verdicts of the kept values (ec2::slabTooThin and the others).
+bool ec2SlabTooThin(const Ec2Values& v);
+bool ec2ReinforcementNeeded(const Ec2Values& v);
 bool ec2SpacingTooWide(const Ec2Values& v);
 
 // The handlers' sequences. `separator` is the decimal separator in force. A
@@ -213,23 +291,10 @@ void ec2FamilyChange(PageControls<Ec2Field>& page);
 // BitBtn7Click: the whole check, "Изчисли".
 void ec2Calculate(PageControls<Ec2Field>& page, Ec2Values& v, std::string_view separator);
 
-// What the check records while it runs (check_trace.h): each step of its
-// formulas into a listening sink, right after the formula, in the order of
-// the check.
-void traceEc2Concrete(TraceSink& sink, const Ec2Values& v, std::string_view sep);
-void traceEc2Geometry(TraceSink& sink, const Ec2Values& v, std::optional<Ec2Position> position,
-                      std::string_view sep);
-void traceEc2Ratios(TraceSink& sink, const Ec2Values& v, std::string_view sep);
-void traceEc2Stage1(TraceSink& sink, const Ec2Values& v, std::string_view sep);
-void traceEc2ControlStress(TraceSink& sink, const Ec2Values& v, std::string_view sep);
-void traceEc2ConcreteResistance(TraceSink& sink, const Ec2Values& v, std::string_view sep);
-void traceEc2Spacing(TraceSink& sink, const Ec2Values& v, bool bentUpBars, std::string_view sep);
-void traceEc2ShearArea(TraceSink& sink, const Ec2Values& v, std::string_view sep);
-void traceEc2BarCount(TraceSink& sink, const Ec2Values& v, std::string_view sep);
-void traceEc2OuterPerimeter(TraceSink& sink, const Ec2Values& v, std::string_view sep);
-void traceEc2OuterDistance(TraceSink& sink, const Ec2Values& v, std::optional<Ec2Position> position,
-                           std::string_view sep);
-void traceEc2Stage4(TraceSink& sink, const Ec2Values& v, std::string_view sep);
+// What the check records (check_trace.h): each step of its formulas that the
+// check reached, under the page's headings, with its verdicts.
+void traceEc2(TraceSink& sink, const Ec2Input& input, const Ec2Result& result,
+              std::string_view sep);
 
 // The notes of EN 1992-1-1 on the page's results after a check, as
 // ec2_notes.h finds them (ec2Notes of ec2NoteTexts): the page description's

@@ -878,10 +878,7 @@ TEST(Ec2Verdicts, SpacingAgainstTheExtendedLimit)
         EXPECT_EQ(ec2SpacingTooWide(v), row.tooWide) << row.name;
     }
 
-    Ec2Values v;
-    v.d = above16;
-    ec2SpacingLimit(v);
-    EXPECT_EQ(v.d75, std::nextafter(above12, 16.0));
+    EXPECT_EQ(ec2::spacingLimit(above16), std::nextafter(above12, 16.0));
 }
 
 // The list shows corner, edge, internal; each item names its position and
