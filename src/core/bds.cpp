@@ -3,6 +3,7 @@
 
 #include "bds.h"
 
+#include "bds_formulas.h"
 #include "bds_report.h"
 #include "check_texts.h"
 #include "page_texts_store.h"
@@ -105,8 +106,8 @@ Ext barAreaOf(double d)
 // Where each input is read from and kept, in BdsRead order.
 struct InputSlot {
     BdsField field;
-    double BdsInput::* input;
-    double BdsValues::* kept;
+    double BdsInput::*input;
+    double BdsValues::*kept;
 };
 constexpr InputSlot kInputs[] = {
     {Rbt, &BdsInput::Rbt, &BdsValues::Rbt},
@@ -125,11 +126,11 @@ static_assert(std::size(kInputs) == static_cast<std::size_t>(BdsRead::Count));
 
 // Where each result is kept, in BdsStep order.
 constexpr std::pair<double BdsResult::*, double BdsValues::*> kResults[] = {
-    {&BdsResult::Rsw, &BdsValues::Rsw},     {&BdsResult::ho, &BdsValues::ho},
-    {&BdsResult::Um, &BdsValues::Um},       {&BdsResult::Fb, &BdsValues::Fb},
-    {&BdsResult::aFb, &BdsValues::aFb},     {&BdsResult::Fbmax, &BdsValues::Fbmax},
-    {&BdsResult::Asw, &BdsValues::Asw},     {&BdsResult::Asmin, &BdsValues::Asmin},
-    {&BdsResult::br, &BdsValues::br},       {&BdsResult::Asusv, &BdsValues::Asusv},
+    {&BdsResult::Rsw, &BdsValues::Rsw}, {&BdsResult::ho, &BdsValues::ho},
+    {&BdsResult::Um, &BdsValues::Um},   {&BdsResult::Fb, &BdsValues::Fb},
+    {&BdsResult::aFb, &BdsValues::aFb}, {&BdsResult::Fbmax, &BdsValues::Fbmax},
+    {&BdsResult::Asw, &BdsValues::Asw}, {&BdsResult::Asmin, &BdsValues::Asmin},
+    {&BdsResult::br, &BdsValues::br},   {&BdsResult::Asusv, &BdsValues::Asusv},
 };
 static_assert(std::size(kResults) == static_cast<std::size_t>(BdsStep::Count));
 
@@ -335,10 +336,10 @@ double requiredArea(double F, double Fb, double angle, double Rsw)
     if (!(F > Fb))
         return 0;
     const Ext s = angleSine(angle);
-    const Ext t1 =
-        divide(kConcreteShare * static_cast<Ext>(Fb), s * (kBarsForConcrete * static_cast<Ext>(Rsw)));
-    const Ext t2 = divide(F - kConcreteShare * static_cast<Ext>(Fb),
-                          s * (kBarShare * static_cast<Ext>(Rsw)));
+    const Ext t1 = divide(kConcreteShare * static_cast<Ext>(Fb),
+                          s * (kBarsForConcrete * static_cast<Ext>(Rsw)));
+    const Ext t2 =
+        divide(F - kConcreteShare * static_cast<Ext>(Fb), s * (kBarShare * static_cast<Ext>(Rsw)));
     return keepDouble(roundTo(std::max(t1, t2), -2));
 }
 
@@ -515,6 +516,56 @@ constexpr CheckVariant<BdsField, BdsValues> kChecks[] = {
 };
 // clang-format on
 
+// The sentences of the field meanings that quote a formula, the formula
+// taken from its record.
+namespace fm = bds_formula;
+constexpr JoinedText kRsMeaningBg =
+    joinedText({"Изчислително съпротивление на стоманата; само се показва, кобилиците работят с ",
+                fm::kRsw.symbol, " = 30 kN/cm2"});
+constexpr JoinedText kRsMeaning =
+    joinedText({"Design strength of the steel class; shown only, the bent-up bars work at ",
+                fm::kRsw.symbol, " = 30 kN/cm2"});
+constexpr JoinedText kAlphaMeaningBg =
+    joinedText({"Коефициент α в ", fm::kFb.symbol, " = ", inRecordNames(fm::kFb)});
+constexpr JoinedText kAlphaMeaning =
+    joinedText({"Factor α in ", fm::kFb.symbol, " = ", inRecordNames(fm::kFb)});
+constexpr JoinedText kHfMeaningBg = joinedText(
+    {"Дебелина на плочата; работната височина е ", fm::kHo.symbol, " = ", inRecordNames(fm::kHo)});
+constexpr JoinedText kHfMeaning = joinedText(
+    {"Slab thickness; the effective depth is ", fm::kHo.symbol, " = ", inRecordNames(fm::kHo)});
+constexpr JoinedText kAswInMeaningBg =
+    joinedText({"Площ на вече поставените кобилици, отчетена в ", fm::kAFb.symbol, "; 0: няма"});
+constexpr JoinedText kAswInMeaning = joinedText(
+    {"Area of bent-up bars already provided, counted in ", fm::kAFb.symbol, "; 0: none"});
+constexpr JoinedText kFbMeaningBg =
+    joinedText({"Носимоспособност на бетона ", inRecordNames(fm::kFb)});
+constexpr JoinedText kFbMeaning =
+    joinedText({"Resistance of the concrete ", inRecordNames(fm::kFb)});
+constexpr JoinedText kAFbMeaningBg =
+    joinedText({"Носимоспособност с поставените кобилици ", inRecordNames(fm::kAFb)});
+constexpr JoinedText kAFbMeaning =
+    joinedText({"Resistance with the bars provided ", inRecordNames(fm::kAFb)});
+constexpr JoinedText kFbmaxMeaningBg =
+    joinedText({"Горна граница на носимоспособността ", inRecordNames(fm::kFbmax)});
+constexpr JoinedText kFbmaxMeaning =
+    joinedText({"Upper limit of the resistance ", inRecordNames(fm::kFbmax)});
+constexpr JoinedText kAsminMeaningBg =
+    joinedText({"Минимална площ на кобилиците ", inRecordNames(fm::kAsmin)});
+constexpr JoinedText kAsminMeaning =
+    joinedText({"Minimum area of bent-up bars ", inRecordNames(fm::kAsmin)});
+constexpr JoinedText kVerdict1MeaningBg =
+    joinedText({"Проверка 1: нужни ли са кобилици (F спрямо ", fm::kAFb.symbol, ")"});
+constexpr JoinedText kVerdict1Meaning =
+    joinedText({"Check 1: whether bent-up bars are needed (F against ", fm::kAFb.symbol, ")"});
+constexpr JoinedText kVerdict2MeaningBg =
+    joinedText({"Проверка 2: ", fm::kAFb.symbol, " под ", fm::kFbmax.symbol});
+constexpr JoinedText kVerdict2Meaning =
+    joinedText({"Check 2: ", fm::kAFb.symbol, " below ", fm::kFbmax.symbol});
+constexpr JoinedText kAsusvMeaningBg =
+    joinedText({"Площ на избраните кобилици ", inRecordNames(fm::kAsusv)});
+constexpr JoinedText kAsusvMeaning =
+    joinedText({"Area of the bars chosen ", inRecordNames(fm::kAsusv)});
+
 // What each record field means, in record order: the batch tool's --fields
 // and the manual pages list these.
 constexpr FieldMeaning kMeanings[] = {
@@ -524,19 +575,14 @@ constexpr FieldMeaning kMeanings[] = {
      "Steel class; picking it writes Rs"},
     {"Rbt", FieldRole::Input, "kN/cm2", "Изчислително съпротивление на бетона на опън",
      "Design tensile strength of the concrete"},
-    {"Rs", FieldRole::Input, "kN/cm2",
-     "Изчислително съпротивление на стоманата; само се показва, кобилиците работят с Rsw = 30 "
-     "kN/cm2",
-     "Design strength of the steel class; shown only, the bent-up bars work at Rsw = 30 kN/cm2"},
-    {"alpha", FieldRole::Input, "", "Коефициент α в Fb = α*ho*Um*Rbt",
-     "Factor α in Fb = α*ho*Um*Rbt"},
+    {"Rs", FieldRole::Input, "kN/cm2", kRsMeaningBg.view(), kRsMeaning.view()},
+    {"alpha", FieldRole::Input, "", kAlphaMeaningBg.view(), kAlphaMeaning.view()},
     {"b", FieldRole::Input, "cm", "Страна b на колоната; диаметърът на кръгла колона",
      "Column side b; the diameter of a round column"},
     {"h", FieldRole::Input, "cm", "Страна h на колоната; не се ползва за кръгла колона",
      "Column side h; not used for a round column"},
     {"F", FieldRole::Input, "kN", "Продънваща сила", "Punching force"},
-    {"hf", FieldRole::Input, "cm", "Дебелина на плочата; работната височина е ho = hf-3",
-     "Slab thickness; the effective depth is ho = hf-3"},
+    {"hf", FieldRole::Input, "cm", kHfMeaningBg.view(), kHfMeaning.view()},
     {"scheme", FieldRole::Input, "",
      "Схема на колоната: вътрешна, крайна (дългата или късата страна на ръба), ъглова, "
      "кръгла; дава Um",
@@ -544,34 +590,24 @@ constexpr FieldMeaning kMeanings[] = {
      "Um"},
     {"angle", FieldRole::Input, "°", "Ъгъл на кобилиците спрямо равнината на плочата",
      "Angle of the bent-up bars to the plane of the slab"},
-    {"Asw_in", FieldRole::Input, "cm2",
-     "Площ на вече поставените кобилици, отчетена в α*Fb+Fsw; 0: няма",
-     "Area of bent-up bars already provided, counted in α*Fb+Fsw; 0: none"},
+    {"Asw_in", FieldRole::Input, "cm2", kAswInMeaningBg.view(), kAswInMeaning.view()},
     {"Um", FieldRole::Input, "cm",
      "Критичен периметър на ho/2 от колоната; празен: от схемата, даден: проверката го взема "
      "вместо нея (typed-perimeter)",
      "Critical perimeter at ho/2 from the column; empty: from the scheme, given: the check "
      "uses it instead (typed-perimeter)"},
-    {"Fb", FieldRole::Result, "kN", "Носимоспособност на бетона α*ho*Um*Rbt",
-     "Resistance of the concrete α*ho*Um*Rbt"},
-    {"aFb", FieldRole::Result, "kN",
-     "Носимоспособност с поставените кобилици 0.85*Fb+0.8*Rsw*Asw_in*sin(angle)",
-     "Resistance with the bars provided 0.85*Fb+0.8*Rsw*Asw_in*sin(angle)"},
-    {"Fbmax", FieldRole::Result, "kN", "Горна граница на носимоспособността 2*0.85*Fb",
-     "Upper limit of the resistance 2*0.85*Fb"},
+    {"Fb", FieldRole::Result, "kN", kFbMeaningBg.view(), kFbMeaning.view()},
+    {"aFb", FieldRole::Result, "kN", kAFbMeaningBg.view(), kAFbMeaning.view()},
+    {"Fbmax", FieldRole::Result, "kN", kFbmaxMeaningBg.view(), kFbmaxMeaning.view()},
     {"Asw", FieldRole::Result, "cm2", "Необходима площ на кобилиците; 0 при F ≤ Fb",
      "Required area of bent-up bars; 0 when F ≤ Fb"},
-    {"Asmin", FieldRole::Result, "cm2", "Минимална площ на кобилиците 0.5*0.85*Fb/(Rsw*sin(angle))",
-     "Minimum area of bent-up bars 0.5*0.85*Fb/(Rsw*sin(angle))"},
-    {"verdict1", FieldRole::Result, "", "Проверка 1: нужни ли са кобилици (F спрямо α*Fb+Fsw)",
-     "Check 1: whether bent-up bars are needed (F against α*Fb+Fsw)"},
-    {"verdict2", FieldRole::Result, "", "Проверка 2: α*Fb+Fsw под Fbmax",
-     "Check 2: α*Fb+Fsw below Fbmax"},
+    {"Asmin", FieldRole::Result, "cm2", kAsminMeaningBg.view(), kAsminMeaning.view()},
+    {"verdict1", FieldRole::Result, "", kVerdict1MeaningBg.view(), kVerdict1Meaning.view()},
+    {"verdict2", FieldRole::Result, "", kVerdict2MeaningBg.view(), kVerdict2Meaning.view()},
     {"d", FieldRole::Input, "mm", "Диаметър на кобилиците", "Bar diameter of the bent-up bars"},
     {"br", FieldRole::Result, "", "Брой кобилици: по-голямото от Asmin и Asw през площта на прът",
      "Number of bent-up bars: the larger of Asmin and Asw over one bar's area"},
-    {"Asusv", FieldRole::Result, "cm2", "Площ на избраните кобилици br*d*d*3.14159/400",
-     "Area of the bars chosen br*d*d*3.14159/400"},
+    {"Asusv", FieldRole::Result, "cm2", kAsusvMeaningBg.view(), kAsusvMeaning.view()},
 };
 
 constexpr PageDescription<BdsField, BdsValues> kPage{"bds",        kFields,   kPicks,    kChecks,

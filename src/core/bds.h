@@ -150,16 +150,16 @@ struct BdsInput {
 enum class BdsStep { Rsw, Ho, Um, Fb, AFb, Fbmax, Asw, Asmin, Br, Asusv, Count };
 
 struct BdsResult {
-    double Rsw = 0;     // kN/cm2, the bent-up bars' design strength, 30 for every class
-    double ho = 0;      // cm
-    double Um = 0;      // cm, the critical perimeter at ho/2 from the column
-    double Fb = 0;      // kN, the concrete's resistance alpha ho Um Rbt
-    double aFb = 0;     // kN, with the bars provided 0.85 Fb + Fsw
-    double Fbmax = 0;   // kN, the upper limit 2 0.85 Fb
-    double Asw = 0;     // cm2, the bent-up bars needed
-    double Asmin = 0;   // cm2, their least area
-    double br = 0;      // bars of the diameter chosen, when bars are needed
-    double Asusv = 0;   // cm2, their area
+    double Rsw = 0;         // kN/cm2, the bent-up bars' design strength, 30 for every class
+    double ho = 0;          // cm
+    double Um = 0;          // cm, the critical perimeter at ho/2 from the column
+    double Fb = 0;          // kN, the concrete's resistance alpha ho Um Rbt
+    double aFb = 0;         // kN, with the bars provided 0.85 Fb + Fsw
+    double Fbmax = 0;       // kN, the upper limit 2 0.85 Fb
+    double Asw = 0;         // cm2, the bent-up bars needed
+    double Asmin = 0;       // cm2, their least area
+    double br = 0;          // bars of the diameter chosen, when bars are needed
+    double Asusv = 0;       // cm2, their area
     BdsVerdicts verdicts{}; // found with Asmin
     bool finished = false;  // the check ran to its end
     int steps = 0;          // the formulas done, in BdsStep order

@@ -3,8 +3,9 @@
 
 #pragma once
 
-// The formulas of page "BG", each once: the trace, the report and the page's
-// formula captions read them. Pi is written as the arithmetic uses it.
+// The formulas of page "BG", each once: the trace, the report, the page's
+// formula captions and the record's field meanings read them. Pi is written as the arithmetic uses
+// it.
 
 #include "formula.h"
 
@@ -22,8 +23,12 @@ inline constexpr Formula kUm[] = {
 };
 inline constexpr Formula kUmTyped{"Um", "", "", "cm", "БДС: Um"};
 inline constexpr Formula kFb{"Fb", "α*ho*Um*Rbt", "%*%*%*%", "kN", "БДС: Fb"};
-inline constexpr Formula kAFb{"α*Fb+Fsw", "0.85*Fb+0.8*Rsw*Asw*sin(angle*3.14159/180)",
-                              "0.85*%+0.8*%*%*sin(%*3.14159/180)", "kN", "БДС: Fb, Fsw"};
+inline constexpr Formula kAFb{"α*Fb+Fsw",
+                              "0.85*Fb+0.8*Rsw*Asw*sin(angle*3.14159/180)",
+                              "0.85*%+0.8*%*%*sin(%*3.14159/180)",
+                              "kN",
+                              "БДС: Fb, Fsw",
+                              "0.85*Fb+0.8*Rsw*Asw_in*sin(angle)"};
 inline constexpr Formula kFbmax{"Fbmax", "2*0.85*Fb", "2*0.85*%", "kN", "БДС: Fbmax"};
 inline constexpr Formula kAsw{
     "Asw",
@@ -31,12 +36,16 @@ inline constexpr Formula kAsw{
     "max( (%-0.85*%)/(0.8*%*sin(%*3.14159/180)) , (0.85*%)/(2*%*sin(%*3.14159/180)))", "cm2",
     "БДС: Asw"};
 inline constexpr Formula kAswNone{"Asw", "0, F ≤ Fb", "% ≤ %", "cm2", "БДС: Asw"};
-inline constexpr Formula kAsmin{"Asmin", "(0.5*0.85*Fb)/(Rsw*sin(angle*3.14159/180))",
-                                "(0.5*0.85*%)/(%*sin(%*3.14159/180))", "cm2", "БДС: Asmin"};
+inline constexpr Formula kAsmin{"Asmin",
+                                "(0.5*0.85*Fb)/(Rsw*sin(angle*3.14159/180))",
+                                "(0.5*0.85*%)/(%*sin(%*3.14159/180))",
+                                "cm2",
+                                "БДС: Asmin",
+                                "0.5*0.85*Fb/(Rsw*sin(angle))"};
 inline constexpr Formula kBars{
     "брой", "max(ceil(Asmin/(d*d*3.14159/400)), ceil(Asw/(d*d*3.14159/400)))",
     "max(ceil(%/(%*%*3.14159/400)), ceil(%/(%*%*3.14159/400)))", "", "БДС: брой"};
-inline constexpr Formula kAsusv{"As usv", "брой*d*d*3.14159/400", "%*%*%*3.14159/400", "cm2",
-                                "БДС: As usv"};
+inline constexpr Formula kAsusv{"As usv", "брой*d*d*3.14159/400", "%*%*%*3.14159/400",
+                                "cm2",    "БДС: As usv",          "br*d*d*3.14159/400"};
 
 } // namespace slabpunch::bds_formula

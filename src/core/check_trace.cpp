@@ -74,8 +74,7 @@ bool traceBdsResistances(TraceSink& sink, const BdsInput& in, const BdsResult& r
 
 } // namespace
 
-void traceBds(TraceSink& sink, const BdsInput& input, const BdsResult& result,
-              std::string_view sep)
+void traceBds(TraceSink& sink, const BdsInput& input, const BdsResult& result, std::string_view sep)
 {
     if (!traceBdsPerimeter(sink, input, result, sep) ||
         !traceBdsResistances(sink, input, result, sep) || !result.done(BdsStep::Asusv))
@@ -186,8 +185,7 @@ void traceEc2OuterStages(TraceSink& sink, const Ec2Input& in, const Ec2Result& r
 
 } // namespace
 
-void traceEc2(TraceSink& sink, const Ec2Input& input, const Ec2Result& result,
-              std::string_view sep)
+void traceEc2(TraceSink& sink, const Ec2Input& input, const Ec2Result& result, std::string_view sep)
 {
     if (traceEc2Stage1(sink, input, result, sep) && traceEc2Stage2(sink, input, result, sep) &&
         traceEc2Reinforcement(sink, input, result, sep))

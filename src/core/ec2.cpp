@@ -4,6 +4,7 @@
 #include "ec2.h"
 
 #include "check_texts.h"
+#include "ec2_formulas.h"
 #include "ec2_report.h"
 #include "page_texts_store.h"
 
@@ -323,7 +324,8 @@ double outerDistance(Ec2Position position, double Uout, double c, double c2)
 {
     switch (position) {
     case Ec2Position::Corner: return keepDouble(roundTo(divide((ext(Uout) - c - c2) * 2, kPi), -2));
-    case Ec2Position::Edge: return keepDouble(roundTo(divide(ext(Uout) - 2 * ext(c) - c2, kPi), -2));
+    case Ec2Position::Edge:
+        return keepDouble(roundTo(divide(ext(Uout) - 2 * ext(c) - c2, kPi), -2));
     case Ec2Position::Internal:
         return keepDouble(roundTo(divide(ext(Uout) - 2 * ext(c) - 2 * ext(c2), kTwoPi), -2));
     }
@@ -530,8 +532,8 @@ namespace {
 // Where each input is read from and kept, in Ec2Read order.
 struct InputSlot {
     Ec2Field field;
-    double Ec2Input::* input;
-    double Ec2Values::* kept;
+    double Ec2Input::*input;
+    double Ec2Values::*kept;
 };
 constexpr InputSlot kInputs[] = {
     {Gamaf, &Ec2Input::gamaf, &Ec2Values::gamaf},
@@ -797,6 +799,66 @@ constexpr CheckVariant<Ec2Field, Ec2Values> kChecks[] = {
 };
 // clang-format on
 
+// The sentences of the field meanings that quote a formula, the formula
+// taken from its record.
+namespace fm = ec2_formula;
+constexpr JoinedText kGamafMeaningBg =
+    joinedText({"Частен коефициент за бетона γf; ", fm::kFcd.symbol, " = ", fm::kFcd.expression});
+constexpr JoinedText kGamafMeaning =
+    joinedText({"Partial factor of the concrete γf; ", fm::kFcd.symbol, " = ", fm::kFcd.expression});
+constexpr JoinedText kFcdMeaningBg =
+    joinedText({"Изчислителна якост на бетона на натиск ", inRecordNames(fm::kFcd)});
+constexpr JoinedText kFcdMeaning =
+    joinedText({"Design compressive strength of the concrete ", inRecordNames(fm::kFcd)});
+constexpr JoinedText kDMeaningBg = joinedText({"Ефективна височина ", inRecordNames(fm::kD)});
+constexpr JoinedText kDMeaning = joinedText({"Effective depth ", inRecordNames(fm::kD)});
+constexpr JoinedText kVedmaxMeaningBg =
+    joinedText({"Напрежение при колоната ", inRecordNames(fm::kVedmax)});
+constexpr JoinedText kVedmaxMeaning =
+    joinedText({"Stress at the column face ", inRecordNames(fm::kVedmax)});
+constexpr JoinedText kVRdmaxMeaningBg =
+    joinedText({"Най-голямото допустимо напрежение ", inRecordNames(fm::kVRdmax)});
+constexpr JoinedText kVRdmaxMeaning =
+    joinedText({"Largest stress allowed ", inRecordNames(fm::kVRdmax)});
+constexpr JoinedText kKMeaningBg =
+    joinedText({"Коефициент на мащаба ", inRecordNames(fm::kK), ", d в mm"});
+constexpr JoinedText kKMeaning = joinedText({"Size factor ", inRecordNames(fm::kK), ", d in mm"});
+constexpr JoinedText kRoMeaningBg = joinedText({"Коефициент на армиране ", inRecordNames(fm::kRo)});
+constexpr JoinedText kRoMeaning = joinedText({"Reinforcement ratio ", inRecordNames(fm::kRo)});
+constexpr JoinedText kVedMeaningBg = joinedText({"Напрежение при u1: ", inRecordNames(fm::kVed)});
+constexpr JoinedText kVedMeaning = joinedText({"Stress at u1: ", inRecordNames(fm::kVed)});
+constexpr JoinedText kVrdctMeaningBg =
+    joinedText({"Носимоспособност без напречна армировка ", inRecordNames(fm::kVrdct)});
+constexpr JoinedText kVrdctMeaning =
+    joinedText({"Resistance without shear reinforcement ", inRecordNames(fm::kVrdct)});
+constexpr JoinedText kSrMeaningBg =
+    joinedText({"Радиалното разстояние в изчислението: ", inRecordNames(fm::kSrBent),
+                " за кобилици, Sr1 за стремена"});
+constexpr JoinedText kSrMeaning =
+    joinedText({"Radial spacing the check uses: ", inRecordNames(fm::kSrBent),
+                " for bent-up bars, Sr1 for stirrups"});
+constexpr JoinedText kSpacingMeaningBg =
+    joinedText({"Sr спрямо ", inRecordNames(fm::kD75), ": \"<\" в границата, \">\" грешка"});
+constexpr JoinedText kSpacingMeaning =
+    joinedText({"Sr against ", inRecordNames(fm::kD75), ": \"<\" within, \">\" too wide"});
+constexpr JoinedText kD75MeaningBg =
+    joinedText({"Най-голямото радиално разстояние ", inRecordNames(fm::kD75)});
+constexpr JoinedText kD75Meaning = joinedText({"Largest radial spacing ", inRecordNames(fm::kD75)});
+constexpr JoinedText kFydeffMeaningBg =
+    joinedText({"Ефективна изчислителна якост на напречната армировка ", inRecordNames(fm::kFydeff),
+                ", d в mm"});
+constexpr JoinedText kFydeffMeaning =
+    joinedText({"Effective design strength of the shear reinforcement ", inRecordNames(fm::kFydeff),
+                ", d in mm"});
+constexpr JoinedText kUoutMeaningBg =
+    joinedText({"Периметър, извън който не е нужна напречна армировка ", inRecordNames(fm::kUout)});
+constexpr JoinedText kUoutMeaning = joinedText(
+    {"Perimeter beyond which no shear reinforcement is needed ", inRecordNames(fm::kUout)});
+constexpr JoinedText kOMeaningBg = joinedText(
+    {"Разстояние от колоната, до което е нужна напречна армировка ", inRecordNames(fm::kO)});
+constexpr JoinedText kOMeaning = joinedText(
+    {"Distance from the column within which shear reinforcement is needed ", inRecordNames(fm::kO)});
+
 // What each record field means, in record order: the batch tool's --fields
 // and the manual pages list these.
 constexpr FieldMeaning kMeanings[] = {
@@ -807,10 +869,8 @@ constexpr FieldMeaning kMeanings[] = {
      "Concrete class; picking it writes fck"},
     {"fck", FieldRole::Input, "MPa", "Характеристична якост на бетона на натиск",
      "Characteristic compressive strength of the concrete"},
-    {"gamaf", FieldRole::Input, "", "Частен коефициент за бетона γf; fcd = fck/γf",
-     "Partial factor of the concrete γf; fcd = fck/γf"},
-    {"fcd", FieldRole::Result, "MPa", "Изчислителна якост на бетона на натиск fck/γf",
-     "Design compressive strength of the concrete fck/γf"},
+    {"gamaf", FieldRole::Input, "", kGamafMeaningBg.view(), kGamafMeaning.view()},
+    {"fcd", FieldRole::Result, "MPa", kFcdMeaningBg.view(), kFcdMeaning.view()},
     {"c", FieldRole::Input, "cm", "Страна c на колоната", "Column side c"},
     {"c2", FieldRole::Input, "cm", "Страна c2 на колоната", "Column side c2"},
     {"position", FieldRole::Input, "",
@@ -828,7 +888,7 @@ constexpr FieldMeaning kMeanings[] = {
     {"hf", FieldRole::Input, "cm", "Дебелина на плочата", "Slab thickness"},
     {"a", FieldRole::Input, "cm", "Разстояние от лицето на плочата до оста на горната армировка",
      "Distance from the slab's face to the axis of the top bars"},
-    {"d", FieldRole::Result, "cm", "Ефективна височина (dx+dy)/2", "Effective depth (dx+dy)/2"},
+    {"d", FieldRole::Result, "cm", kDMeaningBg.view(), kDMeaning.view()},
     {"phix", FieldRole::Input, "mm", "Диаметър на горната армировка по x",
      "Bar diameter of the top reinforcement in x"},
     {"phiy", FieldRole::Input, "mm", "Диаметър на горната армировка по y",
@@ -839,22 +899,15 @@ constexpr FieldMeaning kMeanings[] = {
      "Spacing of the top bars in y"},
     {"rox", FieldRole::Result, "%", "Коефициент на армиране по x", "Reinforcement ratio in x"},
     {"roy", FieldRole::Result, "%", "Коефициент на армиране по y", "Reinforcement ratio in y"},
-    {"Vedmax", FieldRole::Result, "kN/cm2", "Напрежение при колоната β*Ved/(u0*d)",
-     "Stress at the column face β*Ved/(u0*d)"},
-    {"VRdmax", FieldRole::Result, "kN/cm2", "Най-голямото допустимо напрежение 0.3*fcd/10",
-     "Largest stress allowed 0.3*fcd/10"},
+    {"Vedmax", FieldRole::Result, "kN/cm2", kVedmaxMeaningBg.view(), kVedmaxMeaning.view()},
+    {"VRdmax", FieldRole::Result, "kN/cm2", kVRdmaxMeaningBg.view(), kVRdmaxMeaning.view()},
     {"verdict1", FieldRole::Result, "",
      "Проверка 1: достатъчна ли е дебелината на плочата (Vedmax спрямо VRdmax)",
      "Check 1: whether the slab is thick enough (Vedmax against VRdmax)"},
-    {"k", FieldRole::Result, "", "Коефициент на мащаба 1+sqrt(200/d) ≤ 2, d в mm",
-     "Size factor 1+sqrt(200/d) ≤ 2, d in mm"},
-    {"ro", FieldRole::Result, "%", "Коефициент на армиране sqrt(ρx*ρy)",
-     "Reinforcement ratio sqrt(ρx*ρy)"},
-    {"ved", FieldRole::Result, "kN/cm2", "Напрежение при u1: β*Ved/(u1*d)",
-     "Stress at u1: β*Ved/(u1*d)"},
-    {"vrdct", FieldRole::Result, "kN/cm2",
-     "Носимоспособност без напречна армировка 0.12*k*(ρ*fck)^(1/3)/10",
-     "Resistance without shear reinforcement 0.12*k*(ρ*fck)^(1/3)/10"},
+    {"k", FieldRole::Result, "", kKMeaningBg.view(), kKMeaning.view()},
+    {"ro", FieldRole::Result, "%", kRoMeaningBg.view(), kRoMeaning.view()},
+    {"ved", FieldRole::Result, "kN/cm2", kVedMeaningBg.view(), kVedMeaning.view()},
+    {"vrdct", FieldRole::Result, "kN/cm2", kVrdctMeaningBg.view(), kVrdctMeaning.view()},
     {"verdict2", FieldRole::Result, "",
      "Проверка 2: нужна ли е напречна армировка (ved спрямо vrdct)",
      "Check 2: whether shear reinforcement is needed (ved against vrdct)"},
@@ -865,16 +918,10 @@ constexpr FieldMeaning kMeanings[] = {
     {"Sr1", FieldRole::Input, "cm",
      "Радиално разстояние между периметрите на стремената; само за стремена",
      "Radial spacing of the perimeters of stirrups; stirrups only"},
-    {"Sr", FieldRole::Result, "cm",
-     "Радиалното разстояние в изчислението: 1.5*d за кобилици, Sr1 за стремена",
-     "Radial spacing the check uses: 1.5*d for bent-up bars, Sr1 for stirrups"},
-    {"spacing", FieldRole::Result, "", "Sr спрямо 0.75*d: \"<\" в границата, \">\" грешка",
-     "Sr against 0.75*d: \"<\" within, \">\" too wide"},
-    {"d75", FieldRole::Result, "cm", "Най-голямото радиално разстояние 0.75*d",
-     "Largest radial spacing 0.75*d"},
-    {"fydeff", FieldRole::Result, "MPa",
-     "Ефективна изчислителна якост на напречната армировка 250+0.25*d, d в mm",
-     "Effective design strength of the shear reinforcement 250+0.25*d, d in mm"},
+    {"Sr", FieldRole::Result, "cm", kSrMeaningBg.view(), kSrMeaning.view()},
+    {"spacing", FieldRole::Result, "", kSpacingMeaningBg.view(), kSpacingMeaning.view()},
+    {"d75", FieldRole::Result, "cm", kD75MeaningBg.view(), kD75Meaning.view()},
+    {"fydeff", FieldRole::Result, "MPa", kFydeffMeaningBg.view(), kFydeffMeaning.view()},
     {"Asw", FieldRole::Result, "cm2", "Необходима напречна армировка на един периметър",
      "Required shear reinforcement on one perimeter"},
     {"br", FieldRole::Result, "", "Брой пръти на един периметър: Asw през площта на прът",
@@ -886,14 +933,10 @@ constexpr FieldMeaning kMeanings[] = {
      "Sr cm\"",
      "The reinforcement chosen: bars on a perimeter, their diameter and the radial spacing, "
      "\"br N phisw / Sr cm\""},
-    {"Uout", FieldRole::Result, "cm",
-     "Периметър, извън който не е нужна напречна армировка β*Ved/(vrdct*d)",
-     "Perimeter beyond which no shear reinforcement is needed β*Ved/(vrdct*d)"},
+    {"Uout", FieldRole::Result, "cm", kUoutMeaningBg.view(), kUoutMeaning.view()},
     {"R", FieldRole::Result, "cm", "Разстояние от колоната до Uout",
      "Distance from the column to Uout"},
-    {"O", FieldRole::Result, "cm",
-     "Разстояние от колоната, до което е нужна напречна армировка R-1.5*d",
-     "Distance from the column within which shear reinforcement is needed R-1.5*d"},
+    {"O", FieldRole::Result, "cm", kOMeaningBg.view(), kOMeaning.view()},
 };
 
 constexpr PageDescription<Ec2Field, Ec2Values> kPage{"ec2",        kFields,   kPicks,    kChecks,

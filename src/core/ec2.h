@@ -201,7 +201,24 @@ bool spacingTooWide(double Sr, double d);
 
 // The inputs of the check, in the order the page reads them; Ec2Read names
 // each by its place in that order.
-enum class Ec2Read { Gamaf, Fck, Beta, C, C2, Ved, Phix, Phiy, Asx, Asy, Hf, A, Alpha, Sr1, Phisw, Count };
+enum class Ec2Read {
+    Gamaf,
+    Fck,
+    Beta,
+    C,
+    C2,
+    Ved,
+    Phix,
+    Phiy,
+    Asx,
+    Asy,
+    Hf,
+    A,
+    Alpha,
+    Sr1,
+    Phisw,
+    Count
+};
 
 struct Ec2Input {
     double gamaf = 0, fck = 0; // fck MPa; fcd = fck / gamaf
@@ -228,36 +245,57 @@ struct Ec2Input {
 // The formulas of the check in their order: a check that stops has done
 // those before its fault.
 enum class Ec2Step {
-    Fcd, Dx, Dy, D, Uo, U1, Rox, Roy, Vedmax, VRdmax, K, Ro, Ved, Vrdct,
-    Sr, D75, Fydeff, Asw, Br, Uout, R, O, Count
+    Fcd,
+    Dx,
+    Dy,
+    D,
+    Uo,
+    U1,
+    Rox,
+    Roy,
+    Vedmax,
+    VRdmax,
+    K,
+    Ro,
+    Ved,
+    Vrdct,
+    Sr,
+    D75,
+    Fydeff,
+    Asw,
+    Br,
+    Uout,
+    R,
+    O,
+    Count
 };
 
 // The results, with the clause of EN 1992-1-1:2004 each stands in.
 struct Ec2Result {
-    double fcd = 0;              // MPa, 3.1.6 (1)
-    double dx = 0, dy = 0, d = 0; // cm, 6.4.2 (1), (6.32)
-    double uo = 0;               // cm, the column's perimeter, 6.4.5 (3)
-    double u1 = 0;               // cm, the basic control perimeter at 2d, 6.4.2 (1)
-    double rox = 0, roy = 0;     // %, 6.4.4 (1)
-    double Vedmax = 0;           // kN/cm2, at the column's face, 6.4.3 (2), 6.4.5 (3)
-    double VRdmax = 0;           // kN/cm2, 6.4.5 (3)
-    double k = 0;                // 6.4.4 (1)
-    double ro = 0;               // %, 6.4.4 (1)
-    double ved = 0;              // kN/cm2, at u1, 6.4.3 (3), (6.38)
-    double vrdct = 0;            // kN/cm2, without shear reinforcement, 6.4.4 (1), (6.47)
-    double Sr = 0, d75 = 0;      // cm, the radial spacing and its limit, 6.4.5 (1)
-    double fydeff = 0;           // MPa, 6.4.5 (1)
-    double Asw = 0;              // cm2 on one perimeter, 6.4.5 (1), (6.52)
-    double br = 0;               // bars on one perimeter
-    double Uout = 0;             // cm, beyond which none is needed, 6.4.5 (4), (6.54)
-    double R = 0, O = 0;         // cm, the distances of uout and of the reinforced zone
+    double fcd = 0;                   // MPa, 3.1.6 (1)
+    double dx = 0, dy = 0, d = 0;     // cm, 6.4.2 (1), (6.32)
+    double uo = 0;                    // cm, the column's perimeter, 6.4.5 (3)
+    double u1 = 0;                    // cm, the basic control perimeter at 2d, 6.4.2 (1)
+    double rox = 0, roy = 0;          // %, 6.4.4 (1)
+    double Vedmax = 0;                // kN/cm2, at the column's face, 6.4.3 (2), 6.4.5 (3)
+    double VRdmax = 0;                // kN/cm2, 6.4.5 (3)
+    double k = 0;                     // 6.4.4 (1)
+    double ro = 0;                    // %, 6.4.4 (1)
+    double ved = 0;                   // kN/cm2, at u1, 6.4.3 (3), (6.38)
+    double vrdct = 0;                 // kN/cm2, without shear reinforcement, 6.4.4 (1), (6.47)
+    double Sr = 0, d75 = 0;           // cm, the radial spacing and its limit, 6.4.5 (1)
+    double fydeff = 0;                // MPa, 6.4.5 (1)
+    double Asw = 0;                   // cm2 on one perimeter, 6.4.5 (1), (6.52)
+    double br = 0;                    // bars on one perimeter
+    double Uout = 0;                  // cm, beyond which none is needed, 6.4.5 (4), (6.54)
+    double R = 0, O = 0;              // cm, the distances of uout and of the reinforced zone
     bool slabTooThin = false;         // Vedmax > VRdmax, found with VRdmax
     bool reinforcementNeeded = false; // ved > vrdct, found with vrdct
     bool spacingTooWide = false;      // stirrups: Sr > 0.75 d, found with Sr
     // The "sqrt: DOMAIN error" reports of k and of ro, for the page's box.
     int sizeFactorMessages = 0, meanRatioMessages = 0;
-    int steps = 0; // the formulas done, in Ec2Step order
-    int read = 0;  // the inputs taken, in Ec2Read order
+    int steps = 0;     // the formulas done, in Ec2Step order
+    int read = 0;      // the inputs taken, in Ec2Read order
     FloatStatus fault; // the arithmetic fault that stopped the check
 
     bool done(Ec2Step step) const { return static_cast<int>(step) < steps; }

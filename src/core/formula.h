@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstddef>
+#include <initializer_list>
 #include <string_view>
 
 namespace slabpunch {
@@ -21,7 +22,37 @@ struct Formula {
     std::string_view pattern; // the expression with "%" for each value, in order
     std::string_view unit;
     std::string_view clause;
+    // The expression in the batch record's field names where they differ
+    // from the page's labels (u0 for Uo, d in mm, ...): what the record's
+    // field meanings quote. Empty: the expression itself.
+    std::string_view recordExpression = {};
 };
+
+// The expression a record's field meaning quotes.
+constexpr std::string_view inRecordNames(const Formula& formula)
+{
+    return formula.recordExpression.empty() ? formula.expression : formula.recordExpression;
+}
+
+// A constant text joined from parts at compile time, for the sentences that
+// quote a formula:
+//   joinedText({"Largest stress allowed ", kVRdmax.expression}).view()
+//     -> "Largest stress allowed 0.3*fcd/10"
+// A text longer than its array does not compile.
+struct JoinedText {
+    std::array<char, 256> chars{};
+    std::size_t size = 0;
+    constexpr std::string_view view() const { return {chars.data(), size}; }
+};
+
+consteval JoinedText joinedText(std::initializer_list<std::string_view> parts)
+{
+    JoinedText text;
+    for (const std::string_view part : parts)
+        for (const char c : part)
+            text.chars.at(text.size++) = c;
+    return text;
+}
 
 namespace formula_detail {
 
