@@ -448,7 +448,7 @@ bool checkReinforcement(const Ec2Input& in, Ec2Result& r)
     if (!take(in, r, Ec2Read::Sr1))
         return false;
     r.Sr = ec2::spacing(in.bentUpBars, r.d, in.Sr1);
-    r.spacingTooWide = ec2::spacingTooWide(r.Sr, r.d);
+    r.spacingTooWide = !in.bentUpBars && ec2::spacingTooWide(r.Sr, r.d);
     done(r, Sr);
     r.d75 = ec2::spacingLimit(r.d);
     done(r, D75);
@@ -804,8 +804,8 @@ constexpr CheckVariant<Ec2Field, Ec2Values> kChecks[] = {
 namespace fm = ec2_formula;
 constexpr JoinedText kGamafMeaningBg =
     joinedText({"Частен коефициент за бетона γf; ", fm::kFcd.symbol, " = ", fm::kFcd.expression});
-constexpr JoinedText kGamafMeaning =
-    joinedText({"Partial factor of the concrete γf; ", fm::kFcd.symbol, " = ", fm::kFcd.expression});
+constexpr JoinedText kGamafMeaning = joinedText(
+    {"Partial factor of the concrete γf; ", fm::kFcd.symbol, " = ", fm::kFcd.expression});
 constexpr JoinedText kFcdMeaningBg =
     joinedText({"Изчислителна якост на бетона на натиск ", inRecordNames(fm::kFcd)});
 constexpr JoinedText kFcdMeaning =
@@ -856,8 +856,9 @@ constexpr JoinedText kUoutMeaning = joinedText(
     {"Perimeter beyond which no shear reinforcement is needed ", inRecordNames(fm::kUout)});
 constexpr JoinedText kOMeaningBg = joinedText(
     {"Разстояние от колоната, до което е нужна напречна армировка ", inRecordNames(fm::kO)});
-constexpr JoinedText kOMeaning = joinedText(
-    {"Distance from the column within which shear reinforcement is needed ", inRecordNames(fm::kO)});
+constexpr JoinedText kOMeaning =
+    joinedText({"Distance from the column within which shear reinforcement is needed ",
+                inRecordNames(fm::kO)});
 
 // What each record field means, in record order: the batch tool's --fields
 // and the manual pages list these.

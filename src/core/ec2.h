@@ -291,7 +291,7 @@ struct Ec2Result {
     double R = 0, O = 0;              // cm, the distances of uout and of the reinforced zone
     bool slabTooThin = false;         // Vedmax > VRdmax, found with VRdmax
     bool reinforcementNeeded = false; // ved > vrdct, found with vrdct
-    bool spacingTooWide = false;      // stirrups: Sr > 0.75 d, found with Sr
+    bool spacingTooWide = false;      // stirrups only: Sr > 0.75 d, found with Sr
     // The "sqrt: DOMAIN error" reports of k and of ro, for the page's box.
     int sizeFactorMessages = 0, meanRatioMessages = 0;
     int steps = 0;     // the formulas done, in Ec2Step order

@@ -7,9 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <string>
+#include <vector>
 
 using namespace slabpunch;
 
@@ -480,6 +482,162 @@ TEST(BdsFields, BatchNamesComeFirstAndAreUnique)
         if (fields[i].kind == FieldKind::List || fields[i].kind == FieldKind::RadioGroup) {
             EXPECT_LT(fields[i].startIndex, static_cast<int>(fields[i].items.size()));
         }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// The check on its own, from inputs to results.
+
+// The page's starting inputs: B20, an internal column of 25 by 25, hf 18,
+// bent-up bars at 45 degrees, 14 mm.
+BdsInput startingInput()
+{
+    BdsInput in;
+    in.Rbt = 0.09;
+    in.Rs = 37.5;
+    in.b = 25;
+    in.h = 25;
+    in.alpha = 1.2;
+    in.hf = 18;
+    in.F = 100;
+    in.AswIn = 0;
+    in.angle = 45;
+    in.d = 14;
+    in.scheme = static_cast<int>(BdsScheme::Internal);
+    return in;
+}
+
+TEST(BdsPureCheck, FindsTheResultsOfEachForce)
+{
+    struct Case {
+        const char* name;
+        double F;
+        bool typed;
+        double Um;
+        // Fb, aFb, Fbmax, Asw, Asmin, br, Asusv as the page shows them
+        std::vector<std::string> expected;
+        bool barsNeeded;
+    };
+    const Case cases[] = {
+        {"noBars", 100, false, 0, {"259,2", "220,32", "440,64", "0", "5,19", "0", "0"}, false},
+        {"bars", 400, false, 0, {"259,2", "220,32", "440,64", "10,59", "5,19", "7", "10,78"}, true},
+        {"typedPerimeter",
+         100,
+         true,
+         80,
+         {"129,6", "110,16", "220,32", "0", "2,6", "0", "0"},
+         false},
+    };
+    for (const Case& c : cases) {
+        BdsInput in = startingInput();
+        in.F = c.F;
+        in.typedPerimeter = c.typed;
+        in.Um = c.Um;
+        const BdsResult r = checkBds(in);
+        ASSERT_FALSE(r.fault.failed()) << c.name;
+        EXPECT_TRUE(r.finished) << c.name;
+        EXPECT_EQ(r.ho, 15) << c.name;
+        EXPECT_EQ(r.Rsw, 30) << c.name;
+        EXPECT_EQ(r.Um, c.typed ? c.Um : 160) << c.name;
+        const std::vector<std::string> shown = {showNumber(r.Fb, ","),    showNumber(r.aFb, ","),
+                                                showNumber(r.Fbmax, ","), showNumber(r.Asw, ","),
+                                                showNumber(r.Asmin, ","), showNumber(r.br, ","),
+                                                showNumber(r.Asusv, ",")};
+        EXPECT_EQ(shown, c.expected) << c.name;
+        EXPECT_EQ(r.verdicts.barsNeeded, c.barsNeeded) << c.name;
+        EXPECT_TRUE(r.verdicts.withinLimit) << c.name;
+        EXPECT_EQ(r.steps, static_cast<int>(c.barsNeeded ? BdsStep::Count : BdsStep::Br)) << c.name;
+    }
+}
+
+// The check stops where the inputs run out. The bar diameter is needed only
+// when bars are: without them a check that could not read it still ends.
+TEST(BdsPureCheck, StopsWhereTheInputsRunOut)
+{
+    struct Case {
+        const char* name;
+        BdsRead given;
+        double F;
+        bool typed;
+        int read;
+        BdsStep steps;
+        bool finished;
+    };
+    const Case cases[] = {
+        {"noInput", BdsRead::Rbt, 100, false, 0, BdsStep::Rsw, false},
+        {"noAngle", BdsRead::Angle, 100, false, 8, BdsStep::Rsw, false},
+        {"noTypedPerimeter", BdsRead::Um, 100, true, 9, BdsStep::Um, false},
+        {"noDiameterNeeded", BdsRead::D, 100, false, 9, BdsStep::Br, true},
+        {"noDiameterForBars", BdsRead::D, 400, false, 10, BdsStep::Br, false},
+        {"everything", BdsRead::Count, 400, true, 11, BdsStep::Count, true},
+    };
+    for (const Case& c : cases) {
+        BdsInput in = startingInput();
+        in.given = static_cast<int>(c.given);
+        in.F = c.F;
+        in.typedPerimeter = c.typed;
+        in.Um = 160;
+        const BdsResult r = checkBds(in);
+        EXPECT_FALSE(r.fault.failed()) << c.name;
+        EXPECT_EQ(r.read, c.read) << c.name;
+        EXPECT_EQ(r.steps, static_cast<int>(c.steps)) << c.name;
+        EXPECT_EQ(r.finished, c.finished) << c.name;
+    }
+}
+
+// An arithmetic fault stops the check at its formula.
+TEST(BdsPureCheck, AFaultStopsAtItsFormula)
+{
+    struct Case {
+        const char* name;
+        double F, angle, d;
+        double hugeB;
+        BdsStep failing;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"flatBarsNeeded", 400, 0, 14, 25, BdsStep::Asw, "Floating point division by zero"},
+        {"flatBarsNotNeeded", 100, 0, 14, 25, BdsStep::Asmin, "Floating point division by zero"},
+        {"zeroDiameter", 400, 45, 0, 25, BdsStep::Br, "Floating point division by zero"},
+        {"hugeColumn", 100, 45, 14, 1e308, BdsStep::Um, "Floating point overflow"},
+    };
+    for (const Case& c : cases) {
+        BdsInput in = startingInput();
+        in.F = c.F;
+        in.angle = c.angle;
+        in.d = c.d;
+        in.b = c.hugeB;
+        const BdsResult r = checkBds(in);
+        ASSERT_TRUE(r.fault.failed()) << c.name;
+        EXPECT_EQ(r.fault.message(), c.message) << c.name;
+        EXPECT_EQ(r.steps, static_cast<int>(c.failing)) << c.name;
+        EXPECT_FALSE(r.finished) << c.name;
+    }
+}
+
+// The field meanings of the record quote the formulas of their records.
+TEST(BdsFieldMeanings, QuoteTheFormulaRecords)
+{
+    struct Case {
+        std::string_view field;
+        std::string_view quoted;
+    };
+    const Case cases[] = {
+        {"alpha", "Fb = α*ho*Um*Rbt"},
+        {"hf", "ho = hf-3"},
+        {"aFb", "0.85*Fb+0.8*Rsw*Asw_in*sin(angle)"},
+        {"Fbmax", "2*0.85*Fb"},
+        {"Asmin", "0.5*0.85*Fb/(Rsw*sin(angle))"},
+        {"Asusv", "br*d*d*3.14159/400"},
+        {"verdict2", "α*Fb+Fsw"},
+    };
+    const auto meanings = bdsPage().meanings;
+    for (const Case& c : cases) {
+        const auto found = std::find_if(meanings.begin(), meanings.end(),
+                                        [&](const FieldMeaning& m) { return m.name == c.field; });
+        ASSERT_NE(found, meanings.end()) << c.field;
+        EXPECT_NE(found->english.find(c.quoted), std::string_view::npos) << c.field;
+        EXPECT_NE(found->bulgarian.find(c.quoted), std::string_view::npos) << c.field;
     }
 }
 

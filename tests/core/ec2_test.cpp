@@ -2,11 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "ec2.h"
+#include "ec2_formulas.h"
 #include "page_texts.h"
 #include "separator_form.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <limits>
@@ -904,6 +906,259 @@ TEST(Ec2Positions, ListItemsMapToTheirPositions)
     for (const Case& c : cases) {
         EXPECT_EQ(ec2Position(c.item, c.language), c.position) << c.item;
         EXPECT_EQ(ec2PositionBeta(c.item, c.language), c.beta) << c.item;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// The check on its own, from inputs to results.
+
+// The page's starting inputs: C12/15, an edge column, bent-up bars of 14 mm.
+Ec2Input startingInput()
+{
+    Ec2Input in;
+    in.gamaf = 1.5;
+    in.fck = 12;
+    in.beta = 1.4;
+    in.c = 30;
+    in.c2 = 30;
+    in.Ved = 431;
+    in.phix = 16;
+    in.phiy = 16;
+    in.asx = 13;
+    in.asy = 13;
+    in.hf = 20;
+    in.a = 2;
+    in.alpha = 45;
+    in.Sr1 = 12;
+    in.phisw = 14;
+    in.position = Ec2Position::Edge;
+    in.bentUpBars = true;
+    return in;
+}
+
+// Every result of a finished check as the page shows it (comma form).
+Results resultTexts(const Ec2Result& r)
+{
+    const auto text = [](double x) { return showNumber(x, ","); };
+    return {{"fcd", text(r.fcd)},       {"d", text(r.d)},
+            {"uo", text(r.uo)},         {"u1", text(r.u1)},
+            {"rox", text(r.rox)},       {"roy", text(r.roy)},
+            {"Vedmax", text(r.Vedmax)}, {"VRdmax", text(r.VRdmax)},
+            {"k", text(r.k)},           {"ro", text(r.ro)},
+            {"ved", text(r.ved)},       {"vrdct", text(r.vrdct)},
+            {"Sr", text(r.Sr)},         {"d75", text(r.d75)},
+            {"fydeff", text(r.fydeff)}, {"Asw", text(r.Asw)},
+            {"br", text(r.br)},         {"Uout", text(r.Uout)},
+            {"R", text(r.R)},           {"O", text(r.O)}};
+}
+
+TEST(Ec2PureCheck, FindsEveryResultOfTheExamples)
+{
+    struct Case {
+        const char* name;
+        Ec2Input input;
+        Results expected; // the page's texts of the same check
+        bool thin, needed, wide;
+    };
+    Ec2Input corner = startingInput();
+    corner.fck = 25;
+    corner.c = 40;
+    corner.c2 = 25;
+    corner.position = Ec2Position::Corner;
+    corner.beta = 1.5;
+    corner.hf = 25;
+    corner.bentUpBars = false;
+    corner.alpha = 90;
+    corner.phisw = 10;
+    const std::initializer_list<const char*> shown = {
+        "fcd", "d",     "uo", "u1",  "rox",    "roy", "Vedmax", "VRdmax", "k", "ro",
+        "ved", "vrdct", "Sr", "d75", "fydeff", "Asw", "br",     "Uout",   "R", "O"};
+    const Case cases[] = {
+        {"starting", startingInput(), only(kStartResults, shown), true, true, false},
+        {"unequalCorner",
+         corner,
+         {{"fcd", "16,67"},    {"d", "21,4"},     {"uo", "65"},
+          {"u1", "132,23"},    {"rox", "0,72"},   {"roy", "0,72"},
+          {"Vedmax", "0,465"}, {"VRdmax", "0,5"}, {"k", "1,96673648904566"},
+          {"ro", "0,72"},      {"ved", "0,23"},   {"vrdct", "0,062"},
+          {"Sr", "12"},        {"d75", "16,05"},  {"fydeff", "303,5"},
+          {"Asw", "6,4"},      {"br", "9"},       {"Uout", "487,26"},
+          {"R", "268,82"},     {"O", "236,72"}},
+         false,
+         true,
+         false},
+    };
+    for (const Case& c : cases) {
+        const Ec2Result r = checkEc2(c.input);
+        EXPECT_FALSE(r.fault.failed()) << c.name;
+        EXPECT_EQ(r.steps, static_cast<int>(Ec2Step::Count)) << c.name;
+        EXPECT_EQ(r.read, static_cast<int>(Ec2Read::Count)) << c.name;
+        EXPECT_EQ(resultTexts(r), c.expected) << c.name;
+        EXPECT_EQ(r.slabTooThin, c.thin) << c.name;
+        EXPECT_EQ(r.reinforcementNeeded, c.needed) << c.name;
+        EXPECT_EQ(r.spacingTooWide, c.wide) << c.name;
+        EXPECT_EQ(r.sizeFactorMessages + r.meanRatioMessages, 0) << c.name;
+    }
+}
+
+// The spacing verdict belongs to stirrups: bent-up bars at 1.5 d are never
+// judged against 0.75 d.
+TEST(Ec2PureCheck, SpacingVerdictOfStirrupsOnly)
+{
+    struct Case {
+        bool bentUpBars;
+        double Sr1;
+        const char* Sr; // the spacing taken, comma form
+        bool wide;
+    };
+    const Case cases[] = {
+        {true, 20, "24,6", false},
+        {false, 12, "12", false},
+        {false, 12.29, "12,29", false},
+        // The double nearest 12.3 lies just above 0.75 times the kept d,
+        // which lies just below 16.4.
+        {false, 12.3, "12,3", true},
+    };
+    for (const Case& c : cases) {
+        Ec2Input in = startingInput();
+        in.bentUpBars = c.bentUpBars;
+        in.Sr1 = c.Sr1;
+        const Ec2Result r = checkEc2(in);
+        EXPECT_EQ(showNumber(r.Sr, ","), c.Sr) << c.Sr1;
+        EXPECT_EQ(r.spacingTooWide, c.wide) << c.Sr1;
+    }
+}
+
+// The check stops where the inputs run out, having taken those before and
+// done the formulas that needed no more.
+TEST(Ec2PureCheck, StopsWhereTheInputsRunOut)
+{
+    struct Case {
+        Ec2Read given;
+        int read;      // inputs taken
+        Ec2Step steps; // formulas done
+    };
+    const Case cases[] = {
+        {Ec2Read::Gamaf, 0, Ec2Step::Fcd}, {Ec2Read::Fck, 1, Ec2Step::Fcd},
+        {Ec2Read::Beta, 2, Ec2Step::Dx},   {Ec2Read::A, 11, Ec2Step::Dx},
+        {Ec2Read::Alpha, 12, Ec2Step::Sr}, {Ec2Read::Sr1, 13, Ec2Step::Sr},
+        {Ec2Read::Phisw, 14, Ec2Step::Br}, {Ec2Read::Count, 15, Ec2Step::Count},
+    };
+    for (const Case& c : cases) {
+        Ec2Input in = startingInput();
+        in.given = static_cast<int>(c.given);
+        const Ec2Result r = checkEc2(in);
+        const int given = static_cast<int>(c.given);
+        EXPECT_FALSE(r.fault.failed()) << given;
+        EXPECT_EQ(r.read, c.read) << given;
+        EXPECT_EQ(r.steps, static_cast<int>(c.steps)) << given;
+    }
+}
+
+// An arithmetic fault stops the check at its formula; what came before is
+// found, the rest stays 0.
+TEST(Ec2PureCheck, AFaultStopsAtItsFormula)
+{
+    struct Case {
+        const char* name;
+        double Ec2Input::*input;
+        double value;
+        Ec2Step failing;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"zeroGamma", &Ec2Input::gamaf, 0, Ec2Step::Fcd, "Floating point division by zero"},
+        {"zeroSpacingX", &Ec2Input::asx, 0, Ec2Step::Rox, "Floating point division by zero"},
+        {"zeroSpacingY", &Ec2Input::asy, 0, Ec2Step::Roy, "Floating point division by zero"},
+        {"zeroStrength", &Ec2Input::fck, 0, Ec2Step::Uout, "Floating point division by zero"},
+        {"negativeStrength", &Ec2Input::fck, -12, Ec2Step::Vrdct,
+         "Invalid floating point operation"},
+        {"zeroBar", &Ec2Input::phisw, 0, Ec2Step::Br, "Floating point division by zero"},
+    };
+    for (const Case& c : cases) {
+        Ec2Input in = startingInput();
+        in.*c.input = c.value;
+        const Ec2Result r = checkEc2(in);
+        ASSERT_TRUE(r.fault.failed()) << c.name;
+        EXPECT_EQ(r.fault.message(), c.message) << c.name;
+        EXPECT_EQ(r.steps, static_cast<int>(c.failing)) << c.name;
+    }
+    Ec2Input in = startingInput();
+    in.asx = 0;
+    const Ec2Result r = checkEc2(in);
+    EXPECT_EQ(showNumber(r.d, ","), "16,4");
+    EXPECT_EQ(showNumber(r.u1, ","), "193,04");
+    EXPECT_EQ(r.rox, 0);
+    EXPECT_EQ(r.Vedmax, 0);
+}
+
+// The square roots of a negative number report to the page's box and go on
+// with not a number: k twice (tested, then taken), ro once.
+TEST(Ec2PureCheck, SquareRootsOfNegativesAreCounted)
+{
+    struct Case {
+        const char* name;
+        double hf, asx;
+        int kMessages, roMessages;
+    };
+    const Case cases[] = {
+        {"positive", 20, 13, 0, 0},
+        {"negativeDepth", 1, 13, 2, 0},
+        {"negativeRatio", 20, -13, 0, 1},
+    };
+    for (const Case& c : cases) {
+        Ec2Input in = startingInput();
+        in.hf = c.hf;
+        in.asx = c.asx;
+        const Ec2Result r = checkEc2(in);
+        EXPECT_EQ(r.sizeFactorMessages, c.kMessages) << c.name;
+        EXPECT_EQ(r.meanRatioMessages, c.roMessages) << c.name;
+        EXPECT_EQ(std::isnan(r.k), c.kMessages > 0) << c.name;
+        EXPECT_EQ(std::isnan(r.ro), c.roMessages > 0) << c.name;
+    }
+}
+
+// Without a position the perimeters are 0: the stress at the column's face
+// divides by zero.
+TEST(Ec2PureCheck, NoPositionStopsAtTheStressAtTheFace)
+{
+    Ec2Input in = startingInput();
+    in.position = std::nullopt;
+    in.earlierR = 100;
+    const Ec2Result r = checkEc2(in);
+    EXPECT_EQ(r.uo, 0);
+    EXPECT_EQ(r.u1, 0);
+    ASSERT_TRUE(r.fault.failed());
+    EXPECT_EQ(r.fault.message(), "Floating point division by zero");
+    EXPECT_EQ(r.steps, static_cast<int>(Ec2Step::Vedmax));
+}
+
+// The field meanings of the record quote the formulas of their records.
+TEST(Ec2FieldMeanings, QuoteTheFormulaRecords)
+{
+    struct Case {
+        std::string_view field;
+        std::string_view quoted;
+    };
+    const Case cases[] = {
+        {"fcd", inRecordNames(ec2_formula::kFcd)},
+        {"d", inRecordNames(ec2_formula::kD)},
+        {"Vedmax", "β*Ved/(u0*d)"},
+        {"VRdmax", ec2_formula::kVRdmax.expression},
+        {"k", "1+sqrt(200/d) ≤ 2"},
+        {"ved", "β*Ved/(u1*d)"},
+        {"vrdct", "0.12*k*(ρ*fck)^(1/3)/10"},
+        {"fydeff", "250+0.25*d"},
+        {"Uout", "β*Ved/(vrdct*d)"},
+        {"O", ec2_formula::kO.expression},
+    };
+    const auto meanings = ec2Page().meanings;
+    for (const Case& c : cases) {
+        const auto found = std::find_if(meanings.begin(), meanings.end(),
+                                        [&](const FieldMeaning& m) { return m.name == c.field; });
+        ASSERT_NE(found, meanings.end()) << c.field;
+        EXPECT_NE(found->english.find(c.quoted), std::string_view::npos) << c.field;
+        EXPECT_NE(found->bulgarian.find(c.quoted), std::string_view::npos) << c.field;
     }
 }
 

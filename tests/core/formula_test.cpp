@@ -34,6 +34,35 @@ TEST(Formula, LinesJoinSymbolAndExpression)
               "Asmin=(0.5*0.85*Fb)/(Rsw*sin(angle*3.14159/180))");
 }
 
+TEST(Formula, JoinedTextKeepsThePartsInOrder)
+{
+    struct Case {
+        std::string_view joined;
+        std::string_view expected;
+    };
+    static constexpr JoinedText kEmpty = joinedText({});
+    static constexpr JoinedText kWords = joinedText({"Size ", "factor", "", " k"});
+    static constexpr JoinedText kCyrillic = joinedText({"Проверка 2: ", kTwo.symbol, "≤"});
+    const Case cases[] = {
+        {kEmpty.view(), ""},
+        {kWords.view(), "Size factor k"},
+        {kCyrillic.view(), "Проверка 2: yy≤"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.joined, c.expected);
+}
+
+// A record's field meaning quotes the record form of an expression when the
+// formula has one, and the expression itself otherwise.
+TEST(Formula, RecordNamesFallBackToTheExpression)
+{
+    static constexpr Formula kWithRecord{"U", "a*Uo", "%*%", "cm", "here", "a*u0"};
+    EXPECT_EQ(inRecordNames(kOne), "a+b");
+    EXPECT_EQ(inRecordNames(kWithRecord), "a*u0");
+    EXPECT_EQ(inRecordNames(ec2_formula::kD), ec2_formula::kD.expression);
+    EXPECT_EQ(inRecordNames(ec2_formula::kVedmax), "β*Ved/(u0*d)");
+}
+
 // The pattern's own text, the pieces between its "%", found in the
 // expression in their order: a pattern written for another formula fails.
 bool patternFollowsExpression(const Formula& f)
