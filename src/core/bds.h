@@ -5,7 +5,10 @@
 
 // Punching check of a flat slab at a column by BDS (page "BG"): the material
 // tables, the critical perimeter of five column schemes, the resistances and
-// areas of bent-up bars, and the bar count for a chosen diameter.
+// areas of bent-up bars, and the bar count for a chosen diameter: each
+// formula on its own (namespace bds) and the whole check from its inputs to
+// its results (checkBds), which the page's sequences read their fields into
+// and show.
 //
 // Units: lengths cm, bar diameters mm, forces kN, strengths kN/cm2, areas cm2,
 // angles degrees.

@@ -6,7 +6,9 @@
 // Punching check of a flat slab at a column by Eurocode 2 (page "EN"): the
 // concrete class table, the column position and shear reinforcement kind
 // tables, the concrete family switch, and the four-stage check with the shear
-// reinforcement as bent-up bars or stirrups.
+// reinforcement as bent-up bars or stirrups: each formula on its own
+// (namespace ec2) and the whole check from its inputs to its results
+// (checkEc2), which the page's sequence reads its fields into and shows.
 //
 // Units: lengths cm, bar diameters mm, forces kN, strengths fck, fcd and
 // fydeff in MPa, stresses Vedmax, VRdmax, ved and vrdct in kN/cm2, areas cm2,
