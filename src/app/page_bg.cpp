@@ -135,18 +135,6 @@ BgPage buildBgPage(QWidget* parent, bool usesDecimalPoint, Language language)
 
 namespace {
 
-report::Section bdsSection(const WidgetControls<BdsField>& fields, std::string_view variant,
-                           const report::ReportHeading& heading)
-{
-    return report::bdsReportSection(fields, variant == "typed-perimeter", heading);
-}
-
-void finishBds(report::Section& section, const WidgetControls<BdsField>& fields,
-               const BdsValues& values, std::string_view separator)
-{
-    report::finishBdsSection(section, fields, values, separator);
-}
-
 // After a check that needed bars, another bar diameter only recounts the bars
 // for the same areas, as a check would: the results still belong.
 bool recountsBars(BdsField field, const BdsValues& values)
@@ -163,7 +151,7 @@ void followSeparator(const BgPage& bg, PageHost& host)
 }
 
 const PageTraits<BdsField, BdsValues, BgPage> kTraits{
-    bdsPage, bgPageLayout, buildBgPage, bdsSection, finishBds, recountsBars, followSeparator,
+    bdsPage, bgPageLayout, buildBgPage, recountsBars, followSeparator,
 };
 
 } // namespace

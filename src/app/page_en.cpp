@@ -184,21 +184,7 @@ EnPage buildEnPage(QWidget* parent, bool usesDecimalPoint, Language language)
 
 namespace {
 
-report::Section ec2Section(const WidgetControls<Ec2Field>& fields, std::string_view,
-                           const report::ReportHeading& heading)
-{
-    return report::ec2ReportSection(fields, heading);
-}
-
-void finishEc2(report::Section& section, const WidgetControls<Ec2Field>& fields, const Ec2Values&,
-               std::string_view separator)
-{
-    report::finishEc2Section(section, fields, separator);
-}
-
-const PageTraits<Ec2Field, Ec2Values, EnPage> kTraits{
-    ec2Page, enPageLayout, buildEnPage, ec2Section, finishEc2,
-};
+const PageTraits<Ec2Field, Ec2Values, EnPage> kTraits{ec2Page, enPageLayout, buildEnPage};
 
 } // namespace
 

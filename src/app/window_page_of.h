@@ -44,13 +44,6 @@ template <class Id, class Values, class Built> struct PageTraits {
     const PageDescription<Id, Values>& (*description)();
     const PageLayout& (*layout)();
     Built (*build)(QWidget* parent, bool usesDecimalPoint, Language language);
-    // The report's section with its heading, inputs and picture, after a
-    // check of `variant`.
-    report::Section (*reportSection)(const WidgetControls<Id>& fields, std::string_view variant,
-                                     const report::ReportHeading& heading);
-    // After the steps: the chosen reinforcement and the notes.
-    void (*finishSection)(report::Section& section, const WidgetControls<Id>& fields,
-                          const Values& values, std::string_view separator);
     // A pick in `field` that keeps the results belonging to the inputs; null:
     // every pick makes them stale.
     bool (*pickKeepsResults)(Id field, const Values& values) = nullptr;
@@ -67,6 +60,10 @@ public:
         : WindowPage(entry, button), m_traits(traits),
           m_built(traits.build(parent, usesDecimalPoint, language))
     {
+        // A page whose layout keeps no older name goes by the registry's id.
+        if (m_built.page->objectName().isEmpty())
+            m_built.page->setObjectName(
+                QString::fromUtf8(entry.id.data(), static_cast<qsizetype>(entry.id.size())));
     }
 
     const BuiltPage& built() const override { return m_built; }
@@ -381,10 +378,10 @@ PageReport PageOf<Id, Values, Built>::report(const report::ReportHeading& headin
     // The notes follow the check, as after "Изчисли".
     showNotesAfterCheck(!result.failure);
 
-    result.section = m_traits.reportSection(*m_fields, variant.name, heading);
+    // The page's report facts after the check, with the steps it recorded.
+    result.section = report::pageSection(description(), *m_fields, m_values, variant.name, heading,
+                                         error, m_host->decimalSeparator());
     result.section.stages = std::move(steps.stages);
-    result.section.error = error;
-    m_traits.finishSection(result.section, *m_fields, m_values, m_host->decimalSeparator());
     return result;
 }
 

@@ -30,13 +30,8 @@
 
 namespace slabpunch {
 
-// The languages a catalogue has a column for, in the order of Language.
-inline constexpr std::size_t kLanguageCount = 2;
-
-constexpr std::size_t languageColumn(Language language)
-{
-    return static_cast<std::size_t>(language);
-}
+// A catalogue has a column per language: kLanguageCount and languageColumn
+// (language.h).
 
 // One text in every language: Bulgarian, English.
 struct Wording {

@@ -72,6 +72,3 @@ public:
 std::unique_ptr<RowReport> makeRowReport(const RowPage& page);
 
 } // namespace slabpunch::report
-
-// The pages' own entries, kept while the window still calls them.
-#include "page_sections.h"

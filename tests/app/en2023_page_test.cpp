@@ -221,7 +221,7 @@ void En2023PageTest::otherLanguage()
     QCOMPARE(text(*w, En2023Field::ConcreteVerdict),
              QString::fromUtf8(en2023Texts(Language::English).reinforcementNeeded));
     QCOMPARE(text(*w, En2023Field::Position), QStringLiteral("internal"));
-    QCOMPARE(control<QPushButton>(*w, "en23_check_Button")->text(), QStringLiteral("Calculate"));
+    QCOMPARE(control<QPushButton>(*w, "en2023_check_Button")->text(), QStringLiteral("Calculate"));
     QVERIFY(en23Page(*w).notes->toolTip().contains(
         QString::fromUtf8(en2023Texts(Language::English).largeSupport)));
     // A check in English writes English verdicts.

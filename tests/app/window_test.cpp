@@ -584,9 +584,10 @@ void WindowTest::pagesFollowRegistry_data()
                         << "ec2"
                         << "EN"
                         << "EC2-";
+    // A page without an older object name goes by its registry id.
     QTest::addRow("EN 2023") << "BitBtn11"
                              << "en2023"
-                             << "EN2023"
+                             << "en2023"
                              << "EN2023-";
 }
 

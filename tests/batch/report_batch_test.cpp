@@ -202,8 +202,8 @@ TEST_F(BatchReport, Ec2SummaryGivesTheCodesUtilisationBesideTheClassic)
         row[static_cast<std::size_t>(page.fieldNamed(name))] = &texts.back();
     }
     ASSERT_EQ(page.run(row), "");
-    const slabpunch::report::SummaryLine line =
-        slabpunch::report::ec2SummaryLine(QStringLiteral("K"), page.page(), page.values(), {}, ",");
+    const slabpunch::report::SummaryLine line = slabpunch::report::summaryLine(
+        QStringLiteral("K"), page.summaryFacts({page.variantFor(row), {}, ","}), {});
     ASSERT_EQ(line.cells.size(), 11);
     EXPECT_EQ(line.cells[7], QStringLiteral("0,93"));
     EXPECT_FALSE(line.red[7]);

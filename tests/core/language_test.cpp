@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,6 +26,21 @@ TEST(Language, Codes)
         EXPECT_EQ(languageFromCode(other), std::nullopt) << other;
     EXPECT_EQ(languageCode(Language::Bulgarian), "bg");
     EXPECT_EQ(languageCode(Language::English), "en");
+}
+
+// Every language column has a short name of its own that reads back as the
+// same language, and no two languages share one.
+TEST(Language, EveryColumnsCodeReadsBack)
+{
+    for (std::size_t column = 0; column < kLanguageCount; ++column) {
+        const auto language = static_cast<Language>(column);
+        EXPECT_EQ(languageColumn(language), column);
+        const std::string_view code = languageCode(language);
+        EXPECT_EQ(code.size(), 2u) << column;
+        EXPECT_EQ(languageFromCode(code), language) << code;
+        for (std::size_t other = 0; other < column; ++other)
+            EXPECT_NE(languageCode(static_cast<Language>(other)), code) << column;
+    }
 }
 
 bool hasCyrillic(std::string_view text)
