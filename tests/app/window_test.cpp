@@ -139,7 +139,10 @@ void WindowTest::freshStart()
     // The user's pictures folder (or home), writable, with its separator.
     QCOMPARE(control<QLineEdit>(*w, "Edit1")->text(), startingSheetFolder());
     QCOMPARE(control<QLineEdit>(*w, "Edit2")->text(), QStringLiteral("BDS-А-K1.jpg"));
-    QCOMPARE(control<QLineEdit>(*w, "Edit3")->text(), QStringLiteral("Обект:"));
+    // The object line starts empty, its caption beside it.
+    QCOMPARE(control<QLineEdit>(*w, "Edit3")->text(), QString());
+    QCOMPARE(control<QLabel>(*w, "Label40")->text(), QStringLiteral("Обект:"));
+    QCOMPARE(control<QLabel>(*w, "Label40")->buddy(), control<QWidget>(*w, "Edit3"));
 
     QCOMPARE(text(*w, BdsField::Rbt), point ? "0.09" : "0,09");
     QCOMPARE(text(*w, BdsField::Rs), point ? "37.5" : "37,5");
