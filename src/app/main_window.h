@@ -157,6 +157,10 @@ public:
     // or a sheet was saved).
     const QString& openedSheet() const { return m_openedSheet; }
 
+    // The report's title block beyond the object line, kept for the session
+    // (typed in its dialog, or taken from a sheet that carries one).
+    const TitleBlock& titleBlock() const { return m_titleBlock; }
+
     // Opens a sheet: reads its record and opens it (openRecord). A file that
     // is no sheet with a record, or whose record is damaged or newer, shows
     // the error box with the file's name and the reason and changes nothing;
@@ -259,9 +263,6 @@ private:
     QString panelText(const char* name) const;
     // The slab list's letter without the tab the list puts after it.
     QString slabMark() const;
-    // The report's title block beyond the object line, kept for the session
-    // (typed in its dialog, or taken from a sheet that carries one).
-    const TitleBlock& titleBlock() const { return m_titleBlock; }
     // Where "Доклад" writes the report; empty when the dialog was cancelled.
     QString reportPath();
     void buildPages();

@@ -49,17 +49,17 @@ std::string toUtf8(const QString& text)
     return text.toStdString();
 }
 
-// The object without the caption that older sheets carry in it: the object
-// line began with its caption ("Обект:", in English "Project:"), so that the
-// caption was stored as the object. The caption now stands beside the line.
-//   "Обект: блок 3" -> "блок 3"   "Project:" -> ""   "блок 3" -> "блок 3"
-QString objectWithoutCaption(QString object)
+// The object of a record: older sheets stored the object line's starting
+// caption ("Обект:", in English "Project:") as the object when nothing was
+// typed after it. The caption now stands beside the line, which starts empty;
+// what was typed after the caption stays as typed.
+//   "Обект:" -> ""   "Project: " -> ""   "Обект: блок 3" -> "Обект: блок 3"
+QString objectWithoutCaption(const QString& object)
 {
-    for (const char* caption : {"Обект:", "Project:"}) {
-        const QString word = QString::fromUtf8(caption);
-        if (object.startsWith(word))
-            return object.mid(word.size()).trimmed();
-    }
+    const QString bare = object.trimmed();
+    for (const char* caption : {"Обект:", "Project:"})
+        if (bare == QString::fromUtf8(caption))
+            return {};
     return object;
 }
 

@@ -579,8 +579,9 @@ private slots:
     }
 
     // The object line holds the object only: its caption is no part of what
-    // the sheet stores, and a caption older sheets stored in it (in either
-    // language) does not come back; the title block rides with the sheet.
+    // the sheet stores, and the bare caption older sheets stored (in either
+    // language) does not come back as an object; what was typed after it
+    // stays. The title block rides with the sheet.
     void objectWithoutItsCaption_data()
     {
         QTest::addColumn<Language>("language");
@@ -592,8 +593,10 @@ private slots:
                                                      << "";
             QTest::addRow("%s, English caption", name) << language << "Project:"
                                                        << "";
+            QTest::addRow("%s, caption and blank", name) << language << "Обект: "
+                                                         << "";
             QTest::addRow("%s, after the caption", name) << language << "Обект: блок 3"
-                                                         << "блок 3";
+                                                         << "Обект: блок 3";
             QTest::addRow("%s, object alone", name) << language << "блок 3"
                                                     << "блок 3";
             QTest::addRow("%s, nothing", name) << language << ""
