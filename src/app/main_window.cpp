@@ -79,9 +79,9 @@ constexpr Control kLayout[] = {
     {Label,     "Label39",    8, 558, 249,  13, "© 2026 slabpunch"},
     // The object line: its caption beside it, never in it, and the rest of
     // the report's title block behind the button at its end.
-    {Label,     "Label40",  356, 558,   0,   0, QT_TRANSLATE_NOOP("MainWindow", "Обект:"),             "Edit3"},
+    {Label,     "Label40",  356, 558,   0,   0, QT_TRANSLATE_NOOP("MainWindow", "Обект:")},
     {Edit,      "Edit3",    408, 554, 297,  21},
-    {Button,    "BitBtn12", 709, 553, 116,  23, QT_TRANSLATE_NOOP("MainWindow", "Заглавен блок"),     {},          Plain},
+    {Button,    "BitBtn12", 709, 554, 116,  21, QT_TRANSLATE_NOOP("MainWindow", "Заглавен блок"),     {},          Plain},
 };
 
 // The command panel's Tab order after the notebook's pages.

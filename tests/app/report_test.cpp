@@ -221,14 +221,12 @@ void ReportTest::titleBlockGoesIntoTheReport_data()
                                << QStringList{QStringLiteral("Обект: Блок 7"),
                                               QStringLiteral("Проектант: инж. П. Петров"),
                                               QStringLiteral("Проверил: инж. Т. Иванова"),
-                                              QStringLiteral("Ревизия: 2"),
-                                              QStringLiteral("стр. 1 от ")};
+                                              QStringLiteral("Ревизия: 2")};
     QTest::addRow("English") << Language::English
                              << QStringList{QStringLiteral("Project: Блок 7"),
                                             QStringLiteral("Engineer: инж. П. Петров"),
                                             QStringLiteral("Checked by: инж. Т. Иванова"),
-                                            QStringLiteral("Revision: 2"),
-                                            QStringLiteral("page 1 of ")};
+                                            QStringLiteral("Revision: 2")};
 }
 
 // The object line holds the object only, its caption beside it; the title
@@ -253,6 +251,9 @@ void ReportTest::titleBlockGoesIntoTheReport()
     const QString report = pdfFlatText(folder() + QStringLiteral("BDS-А-K1.pdf"));
     QCOMPARE(firstOutOfOrder(report, expected), QString());
     QCOMPARE(report.count(QStringLiteral("Блок 7")), 1);
+    // One page: "1 of 1" in the report's language.
+    QVERIFY(report.contains(language == Language::English ? QStringLiteral("page 1 of 1")
+                                                          : QStringLiteral("стр. 1 от 1")));
     // The sheet carries it, and a fresh window takes it from the sheet.
     const SheetRecord record = m_window->pageRecord();
     QCOMPARE(record.object, std::string("Блок 7"));
