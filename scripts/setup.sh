@@ -7,7 +7,7 @@
 slabpunch_packages=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins libgl-dev libxcb1-dev
-  qt6-l10n-tools qt6-tools-dev
+  qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
   libgtest-dev libbenchmark-dev libjpeg62-turbo-dev
   xvfb xauth fonts-wine fonts-dejavu-core poppler-utils qpdf
   desktop-file-utils appstream man-db groff-base dpkg-dev file

@@ -334,6 +334,10 @@
         <translation>Project:</translation>
     </message>
     <message>
+        <source>Заглавен блок</source>
+        <translation>Title block</translation>
+    </message>
+    <message>
         <source>Отвори</source>
         <translation>Open</translation>
     </message>
@@ -356,6 +360,25 @@
     <message>
         <source>Листът &quot;%1&quot; е записан с резултати, които не отговарят на въведените данни. Проверка не е изпълнена.</source>
         <translation>The sheet &quot;%1&quot; was saved with results that did not belong to its inputs. No check was run.</translation>
+    </message>
+</context>
+<context>
+    <name>TitleBlockDialog</name>
+    <message>
+        <source>Заглавен блок</source>
+        <translation>Title block</translation>
+    </message>
+    <message>
+        <source>Проектант:</source>
+        <translation>Engineer:</translation>
+    </message>
+    <message>
+        <source>Проверил:</source>
+        <translation>Checked by:</translation>
+    </message>
+    <message>
+        <source>Ревизия:</source>
+        <translation>Revision:</translation>
     </message>
 </context>
 </TS>

@@ -18,6 +18,7 @@
 #include "widgets.h"
 #include "window_pages.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -31,6 +32,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -74,13 +77,17 @@ constexpr Control kLayout[] = {
     {Button,    "BitBtn2",  831, 530, 144,  41, QT_TRANSLATE_NOOP("MainWindow", "Изход"),              {},          Plain, "btn_exit.svg"},
     // Bottom line
     {Label,     "Label39",    8, 558, 249,  13, "© 2026 slabpunch"},
-    {Edit,      "Edit3",    356, 554, 469,  21},
+    // The object line: its caption beside it, never in it, and the rest of
+    // the report's title block behind the button at its end.
+    {Label,     "Label40",  356, 558,   0,   0, QT_TRANSLATE_NOOP("MainWindow", "Обект:")},
+    {Edit,      "Edit3",    408, 554, 297,  21},
+    {Button,    "BitBtn12", 709, 554, 116,  21, QT_TRANSLATE_NOOP("MainWindow", "Заглавен блок"),     {},          Plain},
 };
 
 // The command panel's Tab order after the notebook's pages.
 constexpr std::string_view kPanelTabOrder[] = {
     "BitBtn2", "BitBtn3", "CheckBox1", "BitBtn1", "BitBtn9", "BitBtn10", "Edit1", "Edit2",
-    "ComboBox1", "ComboBox2", "BitBtn5", "BitBtn6", "BitBtn11", "Edit3", "LanguageList",
+    "ComboBox1", "ComboBox2", "BitBtn5", "BitBtn6", "BitBtn11", "Edit3", "BitBtn12", "LanguageList",
 };
 // The bottom line's message about a file just written stands over the owner
 // line, up to the object field.
@@ -90,8 +97,6 @@ constexpr QRect kStatusPlace(8, 554, 342, 21);
 constexpr const char* kTitle =
     QT_TRANSLATE_NOOP("MainWindow", "Оразмеряване на продънване на стоманобетонна плоча");
 constexpr const char* kExitQuestion = QT_TRANSLATE_NOOP("MainWindow", "Изход?");
-// The starting text of the object field, which the user types after.
-constexpr const char* kObjectStart = QT_TRANSLATE_NOOP("MainWindow", "Обект:");
 // Before writing results that do not belong to the inputs shown.
 constexpr const char* kStaleSheetQuestion = QT_TRANSLATE_NOOP(
     "MainWindow", "Резултатите не отговарят на въведените данни. Да се запише ли листът?");
@@ -149,7 +154,10 @@ MainWindow::MainWindow(Options options)
       m_saveDialog(options.saveDialog ? std::move(options.saveDialog)
                                       : std::function<QString(QWidget&)>(chooseSheetFile)),
       m_reportDialog(options.reportDialog ? std::move(options.reportDialog)
-                                          : std::function<QString(QWidget&)>(chooseReportFile))
+                                          : std::function<QString(QWidget&)>(chooseReportFile)),
+      m_printDialog(std::move(options.printDialog)),
+      m_titleBlockDialog(options.titleBlockDialog ? std::move(options.titleBlockDialog)
+                                                  : editTitleBlock)
 {
     // The language first: every caption is written in it.
     applyLanguage(m_language);
@@ -255,7 +263,6 @@ void MainWindow::buildCommandPanel()
     static_cast<QLineEdit*>(panel("Edit1"))->setText(startingSheetFolder());
     static_cast<QLineEdit*>(panel("Edit2"))
         ->setText(qs(m_pages.front()->entry().sheetPrefix) + QStringLiteral("А-K1.jpg"));
-    static_cast<QLineEdit*>(panel("Edit3"))->setText(translated("MainWindow", kObjectStart));
 
     auto* languages = static_cast<QComboBox*>(panel("LanguageList"));
     for (const char16_t* name : kLanguageNames)
@@ -281,9 +288,13 @@ void MainWindow::buildCommandPanel()
     connect(button("BitBtn1"), &QAbstractButton::clicked, this, &MainWindow::onSave);
     connect(button("BitBtn9"), &QAbstractButton::clicked, this, &MainWindow::onReport);
     connect(button("BitBtn10"), &QAbstractButton::clicked, this, &MainWindow::onOpen);
-    auto* print = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_P), this);
-    print->setObjectName(QStringLiteral("ReportShortcut"));
-    connect(print, &QShortcut::activated, this, &MainWindow::onReport);
+    connect(button("BitBtn12"), &QAbstractButton::clicked, this, &MainWindow::onTitleBlock);
+    auto* print = new QAction(this);
+    print->setObjectName(QStringLiteral("PrintAction"));
+    print->setShortcut(QKeySequence::Print);
+    print->setShortcutContext(Qt::WindowShortcut);
+    addAction(print);
+    connect(print, &QAction::triggered, this, &MainWindow::onPrint);
     connect(columns, &QComboBox::activated, this, &MainWindow::onSheetNameChange);
     connect(slabs, &QComboBox::activated, this, &MainWindow::onSheetNameChange);
     connect(languages, &QComboBox::activated, this, &MainWindow::onLanguagePick);
@@ -473,34 +484,81 @@ void MainWindow::onSave()
     });
 }
 
+std::optional<report::Section> MainWindow::reportToWrite()
+{
+    // The check of the page shown, as its button runs it, and its report.
+    const report::ReportHeading heading{panelText("Edit3"), slabMark(), panelText("ComboBox1"),
+                                        QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")),
+                                        report::programNameAndVersion()};
+    PageReport made = currentPage().report(heading);
+    made.section.engineer = m_titleBlock.engineer;
+    made.section.checker = m_titleBlock.checker;
+    made.section.revision = m_titleBlock.revision;
+
+    // The check's own error box, as "Изчисли" shows it, then the question
+    // whether its results, which do not belong, go into a report.
+    if (made.failure) {
+        try {
+            std::rethrow_exception(made.failure);
+        } catch (...) {
+            showCurrentException(*m_presenter, this);
+        }
+    }
+    if (resultsStale() && !writeStaleAnyway(kStaleReportQuestion))
+        return std::nullopt;
+    return std::move(made.section);
+}
+
 void MainWindow::onReport()
 {
     guarded([&] {
-        // The check of the page shown, as its button runs it, and its
-        // report.
-        const report::ReportHeading heading{
-            panelText("Edit3"), slabMark(), panelText("ComboBox1"),
-            QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")),
-            report::programNameAndVersion()};
-        PageReport made = currentPage().report(heading);
-
-        // The check's own error box, as "Изчисли" shows it, then the question
-        // whether its results, which do not belong, go into a report.
-        if (made.failure) {
-            try {
-                std::rethrow_exception(made.failure);
-            } catch (...) {
-                showCurrentException(*m_presenter, this);
-            }
-        }
-        if (resultsStale() && !writeStaleAnyway(kStaleReportQuestion))
+        const std::optional<report::Section> section = reportToWrite();
+        if (!section)
             return;
         const QString path = reportPath();
         if (path.isEmpty())
             return;
         const bool replaced = QFileInfo::exists(path);
-        report::writeReport(path, made.section);
+        report::writeReport(path, *section);
         showWritten(path, replaced);
+    });
+}
+
+void MainWindow::onPrint()
+{
+    guarded([&] {
+        const std::optional<report::Section> section = reportToWrite();
+        if (!section)
+            return;
+        QPrinter printer(QPrinter::HighResolution);
+        // The report's page unless the dialog picks another; its name in the
+        // print queue the report file's.
+        printer.setPageLayout(report::reportPage());
+        printer.setDocName(QFileInfo(reportFileName(panelText("Edit2"))).completeBaseName());
+        if (m_printDialog) {
+            if (!m_printDialog(printer, *this))
+                return;
+        } else {
+            QPrintDialog dialog(&printer, this);
+            if (dialog.exec() != QDialog::Accepted)
+                return;
+        }
+        const QString file =
+            printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName() : QString();
+        const bool replaced = !file.isEmpty() && QFileInfo::exists(file);
+        // Every length of the report is laid out at its own resolution.
+        printer.setResolution(report::kReportResolution);
+        report::printReport(printer, *section);
+        if (!file.isEmpty())
+            showWritten(file, replaced);
+    });
+}
+
+void MainWindow::onTitleBlock()
+{
+    guarded([&] {
+        if (const std::optional<TitleBlock> typed = m_titleBlockDialog(*this, m_titleBlock))
+            m_titleBlock = *typed;
     });
 }
 
@@ -540,16 +598,10 @@ void MainWindow::setLanguage(Language language)
 {
     if (language == m_language)
         return;
-    // The object field keeps what the user typed; its bare starting word
-    // changes language.
-    auto* object = static_cast<QLineEdit*>(m_panel.value(QStringLiteral("Edit3")));
-    const bool objectUntouched = object->text() == translated("MainWindow", kObjectStart);
     m_language = language;
     applyLanguage(language);
     setWindowTitle(translated("MainWindow", kTitle));
     applyCaptions(m_panel, kLayout, "MainWindow");
-    if (objectUntouched)
-        object->setText(translated("MainWindow", kObjectStart));
     static_cast<QComboBox*>(m_panel.value(QStringLiteral("LanguageList")))
         ->setCurrentIndex(static_cast<int>(language));
     for (const auto& page : m_pages)

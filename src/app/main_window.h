@@ -23,12 +23,13 @@
 // arrow or picks in a list or radio group of the page (the bar diameter of
 // page "BG" after a check that needed bars only recounts the bars, and keeps
 // them). A check that stops leaves results that do not belong. "Запис",
-// "Доклад" and Ctrl+P then ask before writing, and a sheet saved anyway
+// "Доклад" and Ctrl+P (print) then ask before writing, and a sheet saved anyway
 // records the check as `stale`.
 
 #include "layout.h"
 #include "record.h"
 #include "sheet.h"
+#include "title_block.h"
 #include "window_page.h"
 
 #include <QString>
@@ -42,6 +43,7 @@
 #include <vector>
 
 class QLabel;
+class QPrinter;
 class QStackedWidget;
 class QTimer;
 
@@ -77,6 +79,13 @@ struct MainWindowOptions {
     std::function<QString(QWidget& window, const QString& folder)> openDialog;
     // The report's save dialog of "Доклад", alike. Null: SaveDialog2.
     std::function<QString(QWidget& window)> reportDialog;
+    // The print dialog of Ctrl+P over `printer`, which it may set up; true
+    // to print. Null: QPrintDialog, modal to the window.
+    std::function<bool(QPrinter& printer, QWidget& window)> printDialog;
+    // The title block's dialog beside the object line: the block as typed, or
+    // none when cancelled. Null: TitleBlockDialog, modal to the window.
+    std::function<std::optional<TitleBlock>(QWidget& window, const TitleBlock& block)>
+        titleBlockDialog;
 };
 
 class MainWindow : public QWidget, private PageHost {
@@ -148,6 +157,10 @@ public:
     // or a sheet was saved).
     const QString& openedSheet() const { return m_openedSheet; }
 
+    // The report's title block beyond the object line, kept for the session
+    // (typed in its dialog, or taken from a sheet that carries one).
+    const TitleBlock& titleBlock() const { return m_titleBlock; }
+
     // Opens a sheet: reads its record and opens it (openRecord). A file that
     // is no sheet with a record, or whose record is damaged or newer, shows
     // the error box with the file's name and the reason and changes nothing;
@@ -197,7 +210,7 @@ public slots:
     // answers Yes. The bottom line then names the file written.
     void onSave();
     void onSheetNameChange();
-    // "Доклад" and Ctrl+P: the check of the page shown runs as its "Изчисли"
+    // "Доклад": the check of the page shown runs as its "Изчисли"
     // runs it (on page "BG" the check with a typed perimeter when that was
     // the last one), and its calculation report is written as a PDF file
     // beside the sheet, under the sheet's name with ".pdf" (beside the sheet
@@ -206,6 +219,12 @@ public slots:
     // stops shows its error box, then the user is asked whether to write the
     // report all the same. The bottom line then names the file written.
     void onReport();
+    // Ctrl+P ("PrintAction"): the same check, question and document as
+    // "Доклад", sent to the printer picked in the print dialog; printed to a
+    // PDF file, the bottom line names the file.
+    void onPrint();
+    // The button beside the object line: the title block's dialog.
+    void onTitleBlock();
     // The language switch of the command panel: the picked language, shown
     // at once and saved for the next start.
     void onLanguagePick(int position);
@@ -231,6 +250,9 @@ private:
     bool runGuarded(const std::function<void()>& handler) override;
     NumberForms numberForms() const override;
     void showFieldMessage(const QString& text) override;
+    // The report of the page shown for "Доклад" and Ctrl+P, its check run,
+    // its error box shown, the question asked; none when the user answers No.
+    std::optional<report::Section> reportToWrite();
     // The question before writing stale results; true when the user answers
     // Yes.
     bool writeStaleAnyway(const char* question);
@@ -258,6 +280,9 @@ private:
     std::function<QString(QWidget&, const QString&)> m_openDialog;
     std::function<QString(QWidget&)> m_saveDialog;
     std::function<QString(QWidget&)> m_reportDialog;
+    std::function<bool(QPrinter&, QWidget&)> m_printDialog;
+    std::function<std::optional<TitleBlock>(QWidget&, const TitleBlock&)> m_titleBlockDialog;
+    TitleBlock m_titleBlock;
     std::string m_localeDecimalSeparator;
     std::string m_decimalSeparator;
     QString m_filePrefix;

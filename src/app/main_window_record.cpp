@@ -44,6 +44,25 @@ constexpr const char* kStaleSheetOpened =
     QT_TRANSLATE_NOOP("MainWindow", "Листът \"%1\" е записан с резултати, които не отговарят на "
                                     "въведените данни. Проверка не е изпълнена.");
 
+std::string toUtf8(const QString& text)
+{
+    return text.toStdString();
+}
+
+// The object of a record: older sheets stored the object line's starting
+// caption ("Обект:", in English "Project:") as the object when nothing was
+// typed after it. The caption now stands beside the line, which starts empty;
+// what was typed after the caption stays as typed.
+//   "Обект:" -> ""   "Project: " -> ""   "Обект: блок 3" -> "Обект: блок 3"
+QString objectWithoutCaption(const QString& object)
+{
+    const QString bare = object.trimmed();
+    for (const char* caption : {"Обект:", "Project:"})
+        if (bare == QString::fromUtf8(caption))
+            return {};
+    return object;
+}
+
 std::string capitalised(std::string text)
 {
     if (!text.empty() && text[0] >= 'a' && text[0] <= 'z')
@@ -67,6 +86,9 @@ SheetRecord MainWindow::pageRecord() const
     record.slab = slabMark().toStdString();
     record.column = panelText("ComboBox1").toStdString();
     record.object = panelText("Edit3").toStdString();
+    record.engineer = toUtf8(m_titleBlock.engineer);
+    record.checker = toUtf8(m_titleBlock.checker);
+    record.revision = toUtf8(m_titleBlock.revision);
     currentPage().fillRecord(record);
     return record;
 }
@@ -114,7 +136,12 @@ void MainWindow::applyMarks(const SheetRecord& record)
             list("ComboBox2")->setCurrentIndex(i);
     onSheetNameChange();
     static_cast<QLineEdit*>(m_panel.value(QStringLiteral("Edit3")))
-        ->setText(fromUtf8(record.object));
+        ->setText(objectWithoutCaption(fromUtf8(record.object)));
+    // A sheet with a title block brings it; one without keeps the session's.
+    const TitleBlock block{fromUtf8(record.engineer), fromUtf8(record.checker),
+                           fromUtf8(record.revision)};
+    if (!block.isEmpty())
+        m_titleBlock = block;
 }
 
 bool MainWindow::openSheet(const QString& path)

@@ -3,6 +3,7 @@
 
 #include "page_start.h"
 
+#include "check_texts.h"
 #include "widget_controls.h"
 #include "widgets.h"
 
@@ -57,6 +58,35 @@ void PageStart::restore() const
             w->setPalette(field.palette);
         if (w->isHidden() != field.hidden)
             w->setHidden(field.hidden);
+    }
+}
+
+void PageStart::translate(std::span<const FieldInfo> infos, Language to)
+{
+    for (std::size_t i = 0; i < infos.size() && i < m_fields.size(); ++i) {
+        const FieldInfo& info = infos[i];
+        Field& field = m_fields[i];
+        switch (info.kind) {
+        case FieldKind::List:
+        case FieldKind::RadioGroup: {
+            if (info.englishItems.empty())
+                break;
+            const std::span<const std::string_view> items = itemsIn(info, to);
+            for (std::size_t position = 0;
+                 position < items.size() && position < std::size_t(field.items.size()); ++position)
+                field.items[qsizetype(position)] =
+                    QString::fromUtf8(items[position].data(), qsizetype(items[position].size()));
+            break;
+        }
+        case FieldKind::Edit:
+        case FieldKind::Label: {
+            const QByteArray text = field.text.toUtf8();
+            if (const auto twin =
+                    checkTextIn(std::string_view(text.constData(), std::size_t(text.size())), to))
+                field.text = QString::fromUtf8(twin->data(), qsizetype(twin->size()));
+            break;
+        }
+        }
     }
 }
 

@@ -7,6 +7,9 @@
 // put back to it: a sheet opened in the window, or each row of a floor whose
 // sheets are written anew, starts from the page as the program starts.
 
+#include "fields.h"
+#include "language.h"
+
 #include <QPalette>
 #include <QString>
 #include <QStringList>
@@ -27,6 +30,14 @@ public:
 
     // Puts every field back as it was taken.
     void restore() const;
+
+    // The state taken as a page in `to` shows it (`infos` describes the
+    // fields in order): the word items of the lists in `to`, and a check's
+    // text as its twin in `to`, as translatePage turns the live page. Without
+    // it a page switched to the other language would open a sheet from a
+    // start in the language it was built in, and its picks would find no
+    // item of the record's language.
+    void translate(std::span<const FieldInfo> infos, Language to);
 
 private:
     struct Field {

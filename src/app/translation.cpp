@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QLibraryInfo>
 #include <QSettings>
 #include <QTranslator>
 
@@ -24,6 +25,27 @@ Language& applied()
 {
     static Language language = Language::Bulgarian;
     return language;
+}
+
+// Qt's own words (the file dialogs' "Save As" and "Open", the standard
+// buttons) in Bulgarian, from the catalogues Qt ships with the system
+// (Debian's qt6-translations-l10n). The toolkit's sources are English, so the
+// English window needs none. Without the catalogue the toolkit's words stay
+// English and the window works as before.
+void applyToolkitLanguage(Language language)
+{
+    static QTranslator bulgarian;
+    static bool installed = false;
+    if (language == Language::Bulgarian) {
+        if (bulgarian.isEmpty())
+            (void)bulgarian.load(QStringLiteral("qtbase_bg"),
+                                 QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+        if (!installed && !bulgarian.isEmpty())
+            installed = QCoreApplication::installTranslator(&bulgarian);
+    } else if (installed) {
+        QCoreApplication::removeTranslator(&bulgarian);
+        installed = false;
+    }
 }
 
 } // namespace
@@ -55,6 +77,7 @@ void applyLanguage(Language language)
     } else if (applied() == Language::English) {
         QCoreApplication::removeTranslator(&english);
     }
+    applyToolkitLanguage(language);
     applied() = language;
 }
 

@@ -21,8 +21,10 @@ Language savedLanguage();
 void saveLanguage(Language language);
 
 // Makes `language` the language of the window's texts: installs the English
-// translation into the application, or removes it for Bulgarian. Every widget
-// then receives a QEvent::LanguageChange. The language last applied is
+// translation into the application, or removes it for Bulgarian; Qt's own
+// words (file dialogs, standard buttons) follow from the system's Qt
+// catalogue (qtbase_bg) in Bulgarian. Every widget then receives a
+// QEvent::LanguageChange. The language last applied is
 // currentLanguage(); Bulgarian before any.
 void applyLanguage(Language language);
 Language currentLanguage();

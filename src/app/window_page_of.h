@@ -243,6 +243,7 @@ template <class Id, class Values, class Built>
 void PageOf<Id, Values, Built>::translate(Language language)
 {
     translatePage(m_built, m_traits.layout(), language);
+    m_start->translate(m_traits.layout().fields, language);
     m_fields->setLanguage(language);
 }
 

@@ -15,6 +15,7 @@
 #include <array>
 #include <charconv>
 #include <sstream>
+#include <utility>
 
 namespace slabpunch {
 namespace {
@@ -27,6 +28,11 @@ constexpr std::string_view kSeparatorColumn = "decimal-separator";
 constexpr std::string_view kSlabColumn = "slab";
 constexpr std::string_view kColumnColumn = "column";
 constexpr std::string_view kObjectColumn = "object";
+// The report's title block, after the columns every record has: written only
+// when one of them is typed, so a record without them reads as before.
+constexpr std::string_view kEngineerColumn = "engineer";
+constexpr std::string_view kCheckerColumn = "checker";
+constexpr std::string_view kRevisionColumn = "revision";
 
 constexpr std::string_view kStartSlab = "А";
 constexpr std::string_view kStartColumn = "K1";
@@ -219,6 +225,10 @@ std::string recordText(const SheetRecord& record)
                                  kColumnColumn, kObjectColumn});
     row.insert(row.end(), {record.page, recordCheckName(record.check), record.separator,
                            record.slab, record.column, record.object});
+    if (!record.engineer.empty() || !record.checker.empty() || !record.revision.empty()) {
+        header.insert(header.end(), {kEngineerColumn, kCheckerColumn, kRevisionColumn});
+        row.insert(row.end(), {record.engineer, record.checker, record.revision});
+    }
 
     std::string out(kRecordTitle);
     out += ' ';
@@ -248,6 +258,13 @@ std::string recordSizeFault(const SheetRecord& record)
     // The longest text is the one to shorten.
     std::string_view longest = kObjectColumn;
     std::size_t length = record.object.size();
+    for (auto [name, text] :
+         {std::pair{kEngineerColumn, &record.engineer}, std::pair{kCheckerColumn, &record.checker},
+          std::pair{kRevisionColumn, &record.revision}})
+        if (text->size() > length) {
+            longest = name;
+            length = text->size();
+        }
     const auto fields = pageFieldsNamed(record.page);
     for (std::size_t i = 0; i < record.texts.size() && i < fields.size(); ++i)
         if (record.texts[i] && !fields[i].name.empty() && record.texts[i]->size() > length) {
@@ -317,8 +334,9 @@ void readFieldTexts(const std::vector<std::string>& header, std::vector<std::str
                     std::span<const FieldInfo> fields, SheetRecord& record)
 {
     record.texts.assign(fields.size(), std::nullopt);
-    constexpr std::array<std::string_view, 6> kOwnColumns = {
-        kPageColumn, kCheckColumn, kSeparatorColumn, kSlabColumn, kColumnColumn, kObjectColumn};
+    constexpr std::array<std::string_view, 9> kOwnColumns = {
+        kPageColumn,   kCheckColumn,    kSeparatorColumn, kSlabColumn,    kColumnColumn,
+        kObjectColumn, kEngineerColumn, kCheckerColumn,   kRevisionColumn};
     for (std::size_t c = 0; c < header.size(); ++c) {
         const std::string& name = header[c];
         for (std::size_t other = 0; other < c; ++other)
@@ -368,6 +386,11 @@ void readOwnCells(const std::vector<std::string>& header, const std::vector<std:
         fault(RecordFault::BadText, quotedText(record.column) + " is not an item of column");
     const std::string* object = cellOf(kObjectColumn);
     record.object = object ? *object : std::string(kStartObject);
+    for (auto [name, text] :
+         {std::pair{kEngineerColumn, &record.engineer}, std::pair{kCheckerColumn, &record.checker},
+          std::pair{kRevisionColumn, &record.revision}})
+        if (const std::string* cell = cellOf(name))
+            *text = *cell;
 }
 
 } // namespace

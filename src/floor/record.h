@@ -12,7 +12,8 @@
 // src/text (csv.h: a cell holding ';', '"', CR or LF is quoted, its quotes
 // doubled). The header names
 // the page's fields in page order, then `page`, `check`, `decimal-separator`,
-// `slab`, `column` and `object`.
+// `slab`, `column` and `object`, and, when the report's title block is
+// filled, `engineer`, `checker` and `revision`.
 //
 //   slabpunch record 1
 //   concrete;steel;Rbt;...;Asusv;page;check;decimal-separator;slab;column;object
@@ -90,6 +91,12 @@ struct SheetRecord {
     std::string slab;      // a slab mark, without its tab
     std::string column;    // a column mark
     std::string object;    // the text of Edit3
+    // The report's title block: who designed, who checked, the revision.
+    // Written as the columns `engineer`, `checker` and `revision` after
+    // `object` when any is typed; a record without them reads them empty.
+    std::string engineer;
+    std::string checker;
+    std::string revision;
     // The texts of the page's fields by FieldId; none where the record has no
     // column for the field (fields without a batch name never have one).
     std::vector<std::optional<std::string>> texts;

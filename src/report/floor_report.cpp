@@ -85,7 +85,12 @@ void FloorReport::write(const QString& path, const QString& documentTitle)
         Impl::fail("cannot write a temporary file", d->lines, errno);
     if (!d->sections.flush())
         Impl::fail("cannot write a temporary file", d->sections, errno);
-    ReportWriter writer(path, documentTitle);
+    // Read from the spools once to count the pages, once to write them.
+    writeDocument(path, documentTitle, [this](ReportWriter& writer) { writeContent(writer); });
+}
+
+void FloorReport::writeContent(ReportWriter& writer)
+{
     writer.beginSummary(d->layout);
 
     QDataStream in(&d->lines);
@@ -108,7 +113,6 @@ void FloorReport::write(const QString& path, const QString& documentTitle)
     if (in.status() != QDataStream::Ok || sectionsIn.status() != QDataStream::Ok)
         Impl::fail("cannot read a temporary file back",
                    in.status() != QDataStream::Ok ? d->lines : d->sections, 0);
-    writer.finish();
 }
 
 } // namespace slabpunch::report

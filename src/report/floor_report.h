@@ -16,6 +16,8 @@
 
 namespace slabpunch::report {
 
+class ReportWriter;
+
 class FloorReport {
 public:
     explicit FloorReport(SummaryLayout layout);
@@ -36,6 +38,8 @@ public:
     void write(const QString& path, const QString& documentTitle = {});
 
 private:
+    void writeContent(ReportWriter& writer);
+
     struct Impl;
     std::unique_ptr<Impl> d;
 };

@@ -25,7 +25,8 @@ Language languageAt(qint32 column)
 
 QDataStream& operator<<(QDataStream& out, const Section& s)
 {
-    out << s.standard << s.title << s.object << s.slab << s.column << s.row << s.date << s.program;
+    out << s.standard << s.title << s.object << s.slab << s.column << s.row << s.date << s.program
+        << s.engineer << s.checker << s.revision;
     out << qint32(s.inputs.size());
     for (const InputRow& row : s.inputs)
         out << row.label << row.value << row.unit;
@@ -47,7 +48,8 @@ QDataStream& operator<<(QDataStream& out, const Section& s)
 
 QDataStream& operator>>(QDataStream& in, Section& s)
 {
-    in >> s.standard >> s.title >> s.object >> s.slab >> s.column >> s.row >> s.date >> s.program;
+    in >> s.standard >> s.title >> s.object >> s.slab >> s.column >> s.row >> s.date >> s.program >>
+        s.engineer >> s.checker >> s.revision;
     qint32 count = 0;
     in >> count;
     s.inputs.resize(count);

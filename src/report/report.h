@@ -69,6 +69,11 @@ struct Section {
     QString row; // a floor row's number, when it has no slab or column
     QString date;
     QString program; // the program's name and version
+    // The title block's people and the document's revision, as typed; empty
+    // leaves the block's cell blank for a hand to fill.
+    QString engineer;
+    QString checker;
+    QString revision;
     QList<InputRow> inputs;
     Picture picture;
     QList<Stage> stages;

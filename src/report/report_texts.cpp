@@ -10,7 +10,7 @@ constexpr Catalogue<ReportText> kReportTexts = {{
     {ReportText::Title,
      {{"Оразмеряване на продънване на стоманобетонна плоча",
        "Punching shear design of a reinforced concrete slab"}}},
-    {ReportText::PageNumber, {{"стр. {page}", "page {page}"}}},
+    {ReportText::PageNumber, {{"стр. {page} от {pages}", "page {page} of {pages}"}}},
     {ReportText::Check, {{"Проверка: ", "Check: "}}},
     {ReportText::Row, {{"Ред: ", "Row: "}}},
     {ReportText::Date, {{"Дата: ", "Date: "}}},
@@ -21,6 +21,10 @@ constexpr Catalogue<ReportText> kReportTexts = {{
     {ReportText::Reinforcement, {{"Избрана армировка: ", "Chosen reinforcement: "}}},
     {ReportText::Stopped,
      {{"Изчислението спря с грешка: ", "The calculation stopped with an error: "}}},
+    {ReportText::Object, {{"Обект: ", "Project: "}}},
+    {ReportText::Engineer, {{"Проектант: ", "Engineer: "}}},
+    {ReportText::Checker, {{"Проверил: ", "Checked by: "}}},
+    {ReportText::Revision, {{"Ревизия: ", "Revision: "}}},
 }};
 
 } // namespace

@@ -27,11 +27,15 @@ enum class ReportText {
     Calculation,
     Reinforcement,
     Stopped,
+    Object,
+    Engineer,
+    Checker,
+    Revision,
     Count
 };
 
 // A text of the report in `language`.
-//   (Inputs, English) -> "Inputs"     (PageNumber, Bulgarian) -> "стр. {page}"
+//   (Inputs, English) -> "Inputs"     (PageNumber, Bulgarian) -> "стр. {page} от {pages}"
 QString reportText(ReportText text, Language language);
 
 } // namespace slabpunch::report

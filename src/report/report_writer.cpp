@@ -13,6 +13,7 @@
 #include <QFontDatabase>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
@@ -38,7 +39,7 @@ namespace {
 
 // Device units: the writer works at 720 dots per inch, ten units a point, so
 // that placing text and lines needs no fractions of a unit.
-constexpr int kResolution = 720;
+constexpr int kResolution = kReportResolution;
 constexpr qreal kPoint = kResolution / 72.0;
 
 constexpr qreal kBodySize = 8.5;    // points
@@ -135,6 +136,24 @@ private:
     QString m_reason;
 };
 
+// Where the pages go while a document is only counted.
+class DiscardedOutput final : public QIODevice {
+public:
+    DiscardedOutput() { open(QIODevice::WriteOnly); }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char*, qint64 size) override { return size; }
+};
+
+// The A4 page of every file the writer makes: portrait, the margins of a
+// bound sheet.
+QPageLayout reportPageLayout()
+{
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(18, 15, 15, 12),
+                       QPageLayout::Millimeter);
+}
+
 struct Cell {
     QString text;
     bool bold = false;
@@ -170,11 +189,17 @@ struct ReportWriter::Impl {
     QString path;
     QSaveFile file;
     std::unique_ptr<CheckedOutput> output;
-    std::unique_ptr<QPdfWriter> pdf;
+    std::unique_ptr<DiscardedOutput> discarded;
+    std::unique_ptr<QPdfWriter> pdfWriter;
+    // The pages' device: the PDF writer, or a printer of the caller's.
+    QPagedPaintDevice* device = nullptr;
     QPainter painter;
     QRectF area; // the page's text area in device units, origin at its top left
     qreal y = 0;
     int pages = 1;
+    // The document's number of pages for the footer's "page x of y"; 0 while
+    // it is being counted.
+    int pageTotal = 0;
     bool finished = false;
     QString family;
     // The language of the report's own words: that of the section or the
@@ -209,9 +234,10 @@ struct ReportWriter::Impl {
         painter.setPen(kGrey);
         const QRectF band(0, area.height() - kFooterHeight * 0.7, area.width(),
                           kFooterHeight * 0.7);
-        painter.drawText(
-            band, Qt::AlignRight | Qt::AlignVCenter,
-            say(ReportText::PageNumber).replace(QStringLiteral("{page}"), QString::number(pages)));
+        painter.drawText(band, Qt::AlignRight | Qt::AlignVCenter,
+                         say(ReportText::PageNumber)
+                             .replace(QStringLiteral("{page}"), QString::number(pages))
+                             .replace(QStringLiteral("{pages}"), QString::number(pageTotal)));
     }
 
     void footerOnce()
@@ -224,7 +250,7 @@ struct ReportWriter::Impl {
 
     void newPage()
     {
-        pdf->newPage();
+        device->newPage();
         ++pages;
         y = 0;
         footer();
@@ -244,7 +270,7 @@ struct ReportWriter::Impl {
                  Qt::Alignment align, int boldPrefix = 0)
     {
         layout.setText(text);
-        layout.setFont(QFont(f, pdf.get())); // measured at the writer's resolution
+        layout.setFont(QFont(f, device)); // measured at the writer's resolution
         QTextOption option(align);
         option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
         layout.setTextOption(option);
@@ -273,7 +299,7 @@ struct ReportWriter::Impl {
     void paragraph(const QString& text, const QFont& f, const QColor& color, qreal indent = 0,
                    qreal spaceAfter = 2 * kPoint)
     {
-        QTextLayout layout(QString(), f, pdf.get());
+        QTextLayout layout(QString(), f, device);
         const qreal height = layOut(layout, text, f, area.width() - indent, Qt::AlignLeft);
         ensure(height);
         painter.setPen(color);
@@ -295,7 +321,7 @@ struct ReportWriter::Impl {
             for (int i = 0; i < cell.span && column < widths.size(); ++i)
                 w += widths[column++];
             const QFont f = font(size, cell.bold);
-            auto layout = std::make_unique<QTextLayout>(QString(), f, pdf.get());
+            auto layout = std::make_unique<QTextLayout>(QString(), f, device);
             height =
                 std::max(height, layOut(*layout, cell.text, f, w - 2 * kCellPadding, cell.align));
             layouts.push_back(std::move(layout));
@@ -375,11 +401,11 @@ struct ReportWriter::Impl {
         const QString equation = parts.join(QStringLiteral(" = "));
         const QFont body = font(kBodySize);
         const qreal equationWidth = area.width() - kClauseWidth;
-        QTextLayout left(QString(), body, pdf.get());
+        QTextLayout left(QString(), body, device);
         const qreal leftHeight = layOut(left, equation, body, equationWidth - 4 * kPoint,
                                         Qt::AlignLeft, int(s.symbol.size()));
         const QFont small = font(kSmallSize);
-        QTextLayout right(QString(), small, pdf.get());
+        QTextLayout right(QString(), small, device);
         const qreal rightHeight =
             layOut(right, s.clause, small, kClauseWidth, Qt::AlignRight | Qt::AlignAbsolute);
         const qreal height = std::max(leftHeight, rightHeight) + 1.5 * kPoint;
@@ -399,6 +425,45 @@ struct ReportWriter::Impl {
         paragraph(text, font(kBodySize, true), v.failed ? kRed : kText, 6 * kPoint, 3 * kPoint);
     }
 
+    // The block an office's documents open with: the object, where in the
+    // floor, the date, who designed and who checked it, and the revision; a
+    // cell left empty is there to be filled by hand.
+    void titleBlock(const Section& s)
+    {
+        const qreal third = area.width() / 3;
+        const std::vector<qreal> widths{third, third, third};
+        row({{objectLine(s.object), false, kText, Qt::AlignLeft, 3}}, widths, kBodySize, true);
+        if (s.slab.isEmpty() && s.column.isEmpty() && !s.row.isEmpty())
+            row({{say(ReportText::Row) + s.row, false, kText, Qt::AlignLeft, 2},
+                 {say(ReportText::Date) + s.date}},
+                widths, kBodySize, true);
+        else
+            row({{say(ReportText::Slab) + s.slab},
+                 {say(ReportText::Column) + s.column},
+                 {say(ReportText::Date) + s.date}},
+                widths, kBodySize, true);
+        row({{say(ReportText::Engineer) + s.engineer},
+             {say(ReportText::Checker) + s.checker},
+             {say(ReportText::Revision) + s.revision}},
+            widths, kBodySize, true);
+        y += 2 * kPoint;
+        if (!s.program.isEmpty())
+            paragraph(s.program, font(kSmallSize), kGrey, 0, 4 * kPoint);
+        painter.setPen(QPen(kRule, 0.8 * kPoint));
+        painter.drawLine(QPointF(0, y), QPointF(area.width(), y));
+        y += 6 * kPoint;
+    }
+
+    // The object after its label; an object typed after the window's old
+    // caption ("Обект: блок 3", "Project: ...") already carries a label.
+    QString objectLine(const QString& object) const
+    {
+        for (Language l : {Language::Bulgarian, Language::English})
+            if (object.startsWith(reportText(ReportText::Object, l).trimmed()))
+                return object;
+        return say(ReportText::Object) + object;
+    }
+
     void section(const Section& s)
     {
         inSummary = false;
@@ -410,24 +475,7 @@ struct ReportWriter::Impl {
         if (!s.title.isEmpty())
             title += QStringLiteral(" — ") + s.title;
         paragraph(title, font(kTitleSize, true), kText, 0, 4 * kPoint);
-
-        const qreal third = area.width() / 3;
-        if (!s.object.isEmpty())
-            paragraph(s.object, font(kBodySize), kText);
-        if (s.slab.isEmpty() && s.column.isEmpty() && !s.row.isEmpty())
-            row({{say(ReportText::Row) + s.row, false, kText, Qt::AlignLeft, 2},
-                 {say(ReportText::Date) + s.date, false, kText, Qt::AlignRight}},
-                {third, third, third}, kBodySize, false);
-        else
-            row({{say(ReportText::Slab) + s.slab},
-                 {say(ReportText::Column) + s.column},
-                 {say(ReportText::Date) + s.date, false, kText, Qt::AlignRight}},
-                {third, third, third}, kBodySize, false);
-        if (!s.program.isEmpty())
-            paragraph(s.program, font(kSmallSize), kGrey, 0, 4 * kPoint);
-        painter.setPen(QPen(kRule, 0.8 * kPoint));
-        painter.drawLine(QPointF(0, y), QPointF(area.width(), y));
-        y += 6 * kPoint;
+        titleBlock(s);
 
         if (!s.inputs.isEmpty()) {
             paragraph(say(ReportText::Inputs), font(kHeadingSize, true), kText);
@@ -484,12 +532,10 @@ struct ReportWriter::Impl {
     }
 };
 
-ReportWriter::ReportWriter(const QString& path, const QString& documentTitle)
+ReportWriter::ReportWriter(const QString& path, const QString& documentTitle, int pageTotal)
     : d(std::make_unique<Impl>())
 {
-    initReportPictures();
     d->path = path;
-    d->family = reportFontFamily();
     // The report takes the place of an ordinary file or of nothing: renamed
     // over a device or a FIFO it would destroy it.
     if (const QString reason = notOrdinaryFile(path); !reason.isEmpty())
@@ -502,19 +548,48 @@ ReportWriter::ReportWriter(const QString& path, const QString& documentTitle)
         cannotCreate(path, d->file.errorString());
 
     d->output = std::make_unique<CheckedOutput>(d->file);
-    d->pdf = std::make_unique<QPdfWriter>(d->output.get());
-    d->pdf->setResolution(kResolution);
-    d->pdf->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                      QMarginsF(18, 15, 15, 12), QPageLayout::Millimeter));
-    d->pdf->setTitle(documentTitle);
-    d->pdf->setCreator(QStringLiteral("slabpunch"));
-    if (!d->painter.begin(d->pdf.get())) {
+    d->pdfWriter = std::make_unique<QPdfWriter>(d->output.get());
+    d->pdfWriter->setResolution(kResolution);
+    d->pdfWriter->setPageLayout(reportPageLayout());
+    d->pdfWriter->setTitle(documentTitle);
+    d->pdfWriter->setCreator(QStringLiteral("slabpunch"));
+    if (!begin(*d->pdfWriter, pageTotal)) {
         d->file.cancelWriting();
         cannotCreate(path, QStringLiteral("The PDF writer could not start."));
     }
-    d->area = QRectF(QPointF(0, 0), d->pdf->pageLayout().paintRectPixels(kResolution).size());
+}
+
+ReportWriter::ReportWriter(QPagedPaintDevice& device, int pageTotal) : d(std::make_unique<Impl>())
+{
+    // Every length of the layout is in units of this resolution.
+    if (device.logicalDpiX() != kResolution || device.logicalDpiY() != kResolution)
+        throw std::invalid_argument("a report's device must be set to kReportResolution");
+    if (!begin(device, pageTotal))
+        throw std::runtime_error("The printer could not start.");
+}
+
+ReportWriter::ReportWriter(const QPageLayout& layout) : d(std::make_unique<Impl>())
+{
+    d->discarded = std::make_unique<DiscardedOutput>();
+    d->pdfWriter = std::make_unique<QPdfWriter>(d->discarded.get());
+    d->pdfWriter->setResolution(kResolution);
+    d->pdfWriter->setPageLayout(layout);
+    if (!begin(*d->pdfWriter, 0))
+        throw std::runtime_error("The PDF writer could not start.");
+}
+
+bool ReportWriter::begin(QPagedPaintDevice& device, int pageTotal)
+{
+    initReportPictures();
+    d->family = reportFontFamily();
+    d->device = &device;
+    d->pageTotal = pageTotal;
+    if (!d->painter.begin(&device))
+        return false;
+    d->area = QRectF(QPointF(0, 0), device.pageLayout().paintRectPixels(kResolution).size());
     // The first page's footer waits for the language of what comes on it.
     d->footerDue = true;
+    return true;
 }
 
 ReportWriter::~ReportWriter()
@@ -522,7 +597,8 @@ ReportWriter::~ReportWriter()
     if (!d->finished) {
         if (d->painter.isActive())
             d->painter.end();
-        d->file.cancelWriting();
+        if (d->output)
+            d->file.cancelWriting();
     }
 }
 
@@ -583,6 +659,12 @@ void ReportWriter::finish()
     d->footerOnce();
     d->finished = true;
     const bool drawn = d->painter.end();
+    if (!d->output) {
+        // A printer's pages, or pages only counted.
+        if (!drawn)
+            throw std::runtime_error("The printer could not finish.");
+        return;
+    }
     if (drawn && d->output->drain() && d->file.commit())
         return;
     const QString reason = d->output->failed() ? d->output->reason()
@@ -592,11 +674,47 @@ void ReportWriter::finish()
     cannotCreate(d->path, reason);
 }
 
+int ReportWriter::countPages(const QPageLayout& layout, const Content& content)
+{
+    ReportWriter counter(layout);
+    content(counter);
+    counter.finish();
+    return counter.pageCount();
+}
+
+void writeDocument(const QString& path, const QString& documentTitle,
+                   const ReportWriter::Content& content)
+{
+    // Laid out twice: the first time only to know the number of pages each
+    // footer names.
+    const int pages = ReportWriter::countPages(reportPageLayout(), content);
+    ReportWriter writer(path, documentTitle, pages);
+    content(writer);
+    writer.finish();
+}
+
+void printDocument(QPagedPaintDevice& device, const ReportWriter::Content& content)
+{
+    const int pages = ReportWriter::countPages(device.pageLayout(), content);
+    ReportWriter writer(device, pages);
+    content(writer);
+    writer.finish();
+}
+
+QPageLayout reportPage()
+{
+    return reportPageLayout();
+}
+
 void writeReport(const QString& path, const Section& section)
 {
-    ReportWriter writer(path, section.standard + QStringLiteral(" — ") + section.title);
-    writer.section(section);
-    writer.finish();
+    writeDocument(path, section.standard + QStringLiteral(" — ") + section.title,
+                  [&section](ReportWriter& writer) { writer.section(section); });
+}
+
+void printReport(QPagedPaintDevice& device, const Section& section)
+{
+    printDocument(device, [&section](ReportWriter& writer) { writer.section(section); });
 }
 
 } // namespace slabpunch::report

@@ -11,9 +11,13 @@
 
 #include "report.h"
 
+#include <QPageLayout>
 #include <QString>
 
+#include <functional>
 #include <memory>
+
+class QPagedPaintDevice;
 
 namespace slabpunch::report {
 
@@ -22,13 +26,29 @@ namespace slabpunch::report {
 // the font database does not list it.
 QString reportFontFamily();
 
+// The resolution every length of a report is laid out in: ten device units
+// a point. A printer a report goes to is set to it.
+inline constexpr int kReportResolution = 720;
+
+// Each page's footer says "page x of y": y is `pageTotal`, the pages the same
+// content gave when counted (countPages); writeDocument and printDocument do
+// both.
 class ReportWriter {
 public:
+    // What a document holds: the calls that fill a writer, made once to count
+    // the pages and once to write them.
+    using Content = std::function<void(ReportWriter&)>;
+
     // Opens `path` for a report; its content replaces the file only at
     // finish(). Throws std::runtime_error
     // "Cannot create file "<absolute path>". <reason>" when it cannot be
     // created. Needs a QGuiApplication (any platform, offscreen included).
-    explicit ReportWriter(const QString& path, const QString& documentTitle = {});
+    explicit ReportWriter(const QString& path, const QString& documentTitle = {},
+                          int pageTotal = 0);
+    // The pages onto `device` (a printer), whose resolution must be
+    // kReportResolution (std::invalid_argument otherwise), laid out on its
+    // page. Throws std::runtime_error when the device refuses to start.
+    ReportWriter(QPagedPaintDevice& device, int pageTotal);
     ~ReportWriter();
     ReportWriter(const ReportWriter&) = delete;
     ReportWriter& operator=(const ReportWriter&) = delete;
@@ -48,12 +68,32 @@ public:
 
     int pageCount() const;
 
+    // The number of pages `content` fills on pages of `layout`, laid out
+    // without keeping them.
+    static int countPages(const QPageLayout& layout, const Content& content);
+
 private:
+    // The writer that only counts.
+    explicit ReportWriter(const QPageLayout& layout);
+    bool begin(QPagedPaintDevice& device, int pageTotal);
+
     struct Impl;
     std::unique_ptr<Impl> d;
 };
 
-// Writes one check's report to `path` (ReportWriter, one section, finish).
+// The document `content` fills, written to `path` (the file is replaced as
+// ReportWriter replaces it) or sent to `device`, each page numbered "x of y".
+void writeDocument(const QString& path, const QString& documentTitle,
+                   const ReportWriter::Content& content);
+void printDocument(QPagedPaintDevice& device, const ReportWriter::Content& content);
+
+// The page of the report files: A4 portrait with the report's margins; a
+// printer is offered it first.
+QPageLayout reportPage();
+
+// Writes one check's report to `path`, or sends it to `device`, the same
+// document.
 void writeReport(const QString& path, const Section& section);
+void printReport(QPagedPaintDevice& device, const Section& section);
 
 } // namespace slabpunch::report

@@ -20,6 +20,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -139,6 +140,8 @@ private slots:
     void fbmaxCaptionInEachLanguage();
     void yesAndNoInTheWindowsLanguage_data();
     void yesAndNoInTheWindowsLanguage();
+    void toolkitWordsInTheWindowsLanguage_data();
+    void toolkitWordsInTheWindowsLanguage();
     void bulgarianWithoutAChoice();
     void choiceRememberedAcrossRestart();
     void switchKeepsInputsAndTranslatesResults();
@@ -459,6 +462,43 @@ void LanguageTest::yesAndNoInTheWindowsLanguage()
     applyLanguage(Language::Bulgarian);
     QVERIFY(!answer);
     QCOMPARE(texts, (QStringList{yes, no}));
+}
+
+void LanguageTest::toolkitWordsInTheWindowsLanguage_data()
+{
+    QTest::addColumn<Language>("start");
+    QTest::addColumn<Language>("shown");
+    QTest::addColumn<QStringList>("words");
+    const QStringList bulgarian{QStringLiteral("Отваряне"), QStringLiteral("Отказ"),
+                                QStringLiteral("&Да"), QStringLiteral("&Не")};
+    const QStringList english{QStringLiteral("Open"), QStringLiteral("Cancel"),
+                              QStringLiteral("&Yes"), QStringLiteral("&No")};
+    QTest::addRow("Bulgarian") << Language::Bulgarian << Language::Bulgarian << bulgarian;
+    QTest::addRow("English") << Language::English << Language::English << english;
+    QTest::addRow("Bulgarian switched to English")
+        << Language::Bulgarian << Language::English << english;
+    QTest::addRow("English switched to Bulgarian")
+        << Language::English << Language::Bulgarian << bulgarian;
+}
+
+// Qt's own standard buttons (those of the file dialogs and boxes the program
+// does not word itself) read in the window's language, also after a switch.
+void LanguageTest::toolkitWordsInTheWindowsLanguage()
+{
+    QFETCH(Language, start);
+    QFETCH(Language, shown);
+    QFETCH(QStringList, words);
+    auto w = makeWindowIn(&m_boxes, start);
+    w->setLanguage(shown);
+    QDialogButtonBox buttons(QDialogButtonBox::Open | QDialogButtonBox::Cancel |
+                             QDialogButtonBox::Yes | QDialogButtonBox::No);
+    const QStringList texts{buttons.button(QDialogButtonBox::Open)->text(),
+                            buttons.button(QDialogButtonBox::Cancel)->text(),
+                            buttons.button(QDialogButtonBox::Yes)->text(),
+                            buttons.button(QDialogButtonBox::No)->text()};
+    w.reset();
+    applyLanguage(Language::Bulgarian);
+    QCOMPARE(texts, words);
 }
 
 void LanguageTest::bulgarianWithoutAChoice()

@@ -154,6 +154,49 @@ void expectOpeningRefused(MainWindow& w, RecordingPresenter& presenter, const QS
     QCOMPARE(windowState(w), before);
 }
 
+// The second item of a list or radio group picked, as the user picks it.
+void pickSecond(QWidget* w)
+{
+    if (auto* box = qobject_cast<QComboBox*>(w))
+        pick(box, box->itemText(1));
+    else if (auto* group = qobject_cast<slabpunch::app::RadioGroup*>(w))
+        click(group->button(1));
+    else
+        qFatal("not a list");
+}
+
+// A page filled away from its start: the second column position ("Крайна
+// дълга" on page "BG") and reinforcement kind, then checked.
+void fillOtherThanStart(MainWindow& w, const QString& page)
+{
+    if (page == "bds") {
+        pickSecond(bgFields(w).widget(BdsField::Scheme));
+        typeInto(edit(w, BdsField::Load), QStringLiteral("420"));
+        click(bgPage(w).calculate);
+    } else if (page == "ec2") {
+        click(control<QWidget>(w, "BitBtn6"));
+        pickSecond(enFields(w).widget(Ec2Field::ColumnPosition));
+        pickSecond(enFields(w).widget(Ec2Field::ReinforcementKind));
+        typeInto(edit(w, Ec2Field::Ved), QStringLiteral("612"));
+        click(enPage(w).calculate);
+    } else {
+        click(control<QWidget>(w, "BitBtn11"));
+        pickSecond(en23Fields(w).widget(En2023Field::Position));
+        pickSecond(en23Fields(w).widget(En2023Field::Kind));
+        click(en23Page(w).calculate);
+    }
+}
+
+// The position shown by the list that fillOtherThanStart picks first.
+int pickedPosition(const MainWindow& w, const QString& page)
+{
+    if (page == "bds")
+        return bgFields(w).index(BdsField::Scheme);
+    if (page == "ec2")
+        return enFields(w).index(Ec2Field::ColumnPosition);
+    return en23Fields(w).index(En2023Field::Position);
+}
+
 } // namespace
 
 class RecordTest : public QObject {
@@ -481,6 +524,112 @@ private slots:
         else
             QCOMPARE(after.mid(bg, qsizetype(enPage(*fresh).fields.size())),
                      want.mid(bg, qsizetype(enPage(*fresh).fields.size())));
+    }
+
+    // A sheet opens to the same inputs and results after the language of the
+    // window was switched as in a window started in that language: the page's
+    // starting state (from which every opening begins) follows the switch.
+    void openAfterLanguageSwitch_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<Language>("start");
+        QTest::addColumn<Language>("sheetLanguage");
+        const std::pair<const char*, Language> languages[] = {{"bg", Language::Bulgarian},
+                                                              {"en", Language::English}};
+        for (const char* page : {"bds", "ec2", "en2023"})
+            for (auto [startName, start] : languages)
+                for (auto [sheetName, sheet] : languages)
+                    QTest::addRow("%s started %s, sheet %s", page, startName, sheetName)
+                        << page << start << sheet;
+    }
+    void openAfterLanguageSwitch()
+    {
+        QFETCH(QString, page);
+        QFETCH(Language, start);
+        QFETCH(Language, sheetLanguage);
+        const Language other =
+            start == Language::Bulgarian ? Language::English : Language::Bulgarian;
+        RecordingPresenter presenter;
+        auto saved = makeRecordWindow(&presenter, QStringLiteral(","), {}, sheetLanguage);
+        fillOtherThanStart(*saved, page);
+        QCOMPARE(presenter.boxes.size(), qsizetype(0));
+        const QString path = save(*saved, m_folder.path());
+
+        auto fresh = makeRecordWindow(&presenter, QStringLiteral(","), {}, other);
+        QVERIFY(fresh->openSheet(path));
+        auto switched = makeRecordWindow(&presenter, QStringLiteral(","), {}, start);
+        pick(control<QComboBox>(*switched, "LanguageList"),
+             control<QComboBox>(*switched, "LanguageList")->itemText(static_cast<int>(other)));
+        QCOMPARE(switched->language(), other);
+        QVERIFY(switched->openSheet(path));
+        QCOMPARE(presenter.boxes.size(), qsizetype(0));
+
+        const SheetRecord want = fresh->pageRecord();
+        const SheetRecord got = switched->pageRecord();
+        QCOMPARE(got.page, page.toStdString());
+        QCOMPARE(got.check, want.check);
+        const auto fields = pageFieldsNamed(got.page);
+        QCOMPARE(got.texts.size(), fields.size());
+        for (std::size_t i = 0; i < fields.size(); ++i)
+            QCOMPARE(got.texts[i], want.texts[i]);
+        // The second item picked before saving is still the one shown, and
+        // the check wrote its results.
+        QCOMPARE(pickedPosition(*switched, page), 1);
+        QVERIFY(got.check != RecordCheck::None);
+    }
+
+    // The object line holds the object only: its caption is no part of what
+    // the sheet stores, and the bare caption older sheets stored (in either
+    // language) does not come back as an object; what was typed after it
+    // stays. The title block rides with the sheet.
+    void objectWithoutItsCaption_data()
+    {
+        QTest::addColumn<Language>("language");
+        QTest::addColumn<QString>("recorded");
+        QTest::addColumn<QString>("shown");
+        for (auto [name, language] :
+             {std::pair{"bg", Language::Bulgarian}, std::pair{"en", Language::English}}) {
+            QTest::addRow("%s, caption alone", name) << language << "Обект:"
+                                                     << "";
+            QTest::addRow("%s, English caption", name) << language << "Project:"
+                                                       << "";
+            QTest::addRow("%s, caption and blank", name) << language << "Обект: "
+                                                         << "";
+            QTest::addRow("%s, after the caption", name) << language << "Обект: блок 3"
+                                                         << "Обект: блок 3";
+            QTest::addRow("%s, object alone", name) << language << "блок 3"
+                                                    << "блок 3";
+            QTest::addRow("%s, nothing", name) << language << ""
+                                               << "";
+        }
+    }
+    void objectWithoutItsCaption()
+    {
+        QFETCH(Language, language);
+        QFETCH(QString, recorded);
+        QFETCH(QString, shown);
+        RecordingPresenter presenter;
+        auto start = makeRecordWindow(&presenter, QStringLiteral(","), {}, Language::Bulgarian);
+        SheetRecord record = start->pageRecord();
+        QCOMPARE(record.object, std::string()); // nothing typed: nothing stored
+        record.object = recorded.toStdString();
+        record.engineer = "инж. П. Петров";
+        const QString path = m_folder.filePath(QStringLiteral("object.jpg"));
+        SheetJpeg sheet;
+        sheet.compress(start->grab().toImage().convertToFormat(QImage::Format_RGB32),
+                       encodeRecord(record));
+        sheet.saveToFile(path);
+
+        auto w = makeRecordWindow(&presenter, QStringLiteral(","), {}, language);
+        QVERIFY(w->openSheet(path));
+        QCOMPARE(control<QLineEdit>(*w, "Edit3")->text(), shown);
+        QCOMPARE(w->titleBlock().engineer, QStringLiteral("инж. П. Петров"));
+        // Switching the language leaves the object as it is.
+        w->setLanguage(language == Language::English ? Language::Bulgarian : Language::English);
+        QCOMPARE(control<QLineEdit>(*w, "Edit3")->text(), shown);
+        QCOMPARE(w->pageRecord().object, shown.toStdString());
+        QCOMPARE(w->pageRecord().engineer, record.engineer);
+        QCOMPARE(presenter.boxes.size(), qsizetype(0));
     }
 
     // A sheet edited by hand: after the check a box names the fields whose

@@ -3,7 +3,8 @@
 
 // "Доклад" and Ctrl+P: the check runs as its "Изчисли" runs it and its report
 // is written beside the sheet under the sheet's name with ".pdf", or through
-// the report's dialog; the report holds the page's texts; a check that stops
+// the report's dialog, or printed (Ctrl+P); the title block beside the object
+// line goes into it; the report holds the page's texts; a check that stops
 // shows its box, and on Yes to the question that follows is reported up to
 // its error; a file that cannot be written is "Cannot create file ...".
 
@@ -13,8 +14,11 @@
 #include "ec2.h"
 #include "report_file.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QFile>
+#include <QLabel>
+#include <QPrinter>
 #include <QTemporaryDir>
 
 using namespace slabpunch;
@@ -22,6 +26,7 @@ using namespace slabpunch::app;
 using namespace slabpunch::app::test;
 using slabpunch::report::testing::firstOutOfOrder;
 using slabpunch::report::testing::pdfFlatText;
+using slabpunch::report::testing::pdfText;
 
 class ReportTest : public QObject {
     Q_OBJECT
@@ -32,7 +37,9 @@ private slots:
     void reportFileName();
     void buttonStandsBetweenSaveAndAbout();
     void bgReportHoldsThePageTexts();
-    void ctrlPReportsPageEn();
+    void ctrlPPrintsPageEn();
+    void titleBlockGoesIntoTheReport_data();
+    void titleBlockGoesIntoTheReport();
     void typedPerimeterWhenItWasTheLastCheck();
     void checkThatStopsIsReportedAndShown();
     void dialogWhenAutomaticSavingIsOff();
@@ -48,6 +55,9 @@ private:
     std::unique_ptr<QTemporaryDir> m_dir;
     QString m_chosen; // the report dialog's answer
     int m_dialogs = 0;
+    QString m_printTo;                      // the print dialog's PDF file; empty: cancelled
+    QStringList m_printJobs;                // the print jobs' names the dialog was shown for
+    std::optional<TitleBlock> m_typedBlock; // the title block dialog's answer
 };
 
 void ReportTest::init()
@@ -64,6 +74,18 @@ void ReportTest::init()
         ++m_dialogs;
         return m_chosen;
     };
+    m_printTo.clear();
+    m_printJobs.clear();
+    m_typedBlock.reset();
+    options.printDialog = [this](QPrinter& printer, QWidget&) {
+        m_printJobs << printer.docName();
+        if (m_printTo.isEmpty())
+            return false;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(m_printTo);
+        return true;
+    };
+    options.titleBlockDialog = [this](QWidget&, const TitleBlock&) { return m_typedBlock; };
     m_window = std::make_unique<MainWindow>(std::move(options));
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
@@ -138,14 +160,29 @@ void ReportTest::bgReportHoldsThePageTexts()
     QVERIFY(report.contains(QStringLiteral("Fb = α*ho*Um*Rbt = 1,2*15*160*0,09 = 259,2 kN")));
 }
 
-void ReportTest::ctrlPReportsPageEn()
+// Ctrl+P: the print dialog (cancelled: nothing printed), then the page's
+// report printed, here to a PDF file: the same document "Доклад" writes.
+void ReportTest::ctrlPPrintsPageEn()
 {
+    auto* print = control<QAction>(*m_window, "PrintAction");
+    QCOMPARE(print->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
     click(control<QWidget>(*m_window, "BitBtn6"));
     QTest::keyClick(m_window.get(), Qt::Key_P, Qt::ControlModifier);
+    QCOMPARE(m_printJobs, QStringList{QStringLiteral("EC2-А-K1")});
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList());
+    m_printTo = folder() + QStringLiteral("printed.pdf");
+    QTest::keyClick(m_window.get(), Qt::Key_P, Qt::ControlModifier);
+    QCOMPARE(m_printJobs.size(), 2);
     QCOMPARE(m_presenter.boxes.size(), 0);
+    QCOMPARE(m_window->statusText(), QStringLiteral("Записано: ") + m_printTo);
+    // "Доклад" still writes the file beside the sheet.
+    press();
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files),
+             (QStringList{QStringLiteral("EC2-А-K1.pdf"), QStringLiteral("printed.pdf")}));
+    QCOMPARE(pdfText(m_printTo), pdfText(folder() + QStringLiteral("EC2-А-K1.pdf")));
     const WidgetControls<Ec2Field>& en = enFields(*m_window);
     QCOMPARE(QString::fromStdString(en.text(Ec2Field::U1)), QStringLiteral("193,04"));
-    const QString path = folder() + QStringLiteral("EC2-А-K1.pdf");
+    const QString path = m_printTo;
     QVERIFY(QFile::exists(path));
     const QString report = pdfFlatText(path);
     QStringList order{QStringLiteral("EN 1992-1-1:2004")};
@@ -174,6 +211,55 @@ void ReportTest::ctrlPReportsPageEn()
                        Ec2Field::ChosenBars})
         order << QString::fromStdString(en.text(f));
     QCOMPARE(firstOutOfOrder(report, order), QString());
+}
+
+void ReportTest::titleBlockGoesIntoTheReport_data()
+{
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QStringList>("expected");
+    QTest::addRow("Bulgarian") << Language::Bulgarian
+                               << QStringList{QStringLiteral("Обект: Блок 7"),
+                                              QStringLiteral("Проектант: инж. П. Петров"),
+                                              QStringLiteral("Проверил: инж. Т. Иванова"),
+                                              QStringLiteral("Ревизия: 2")};
+    QTest::addRow("English") << Language::English
+                             << QStringList{QStringLiteral("Project: Блок 7"),
+                                            QStringLiteral("Engineer: инж. П. Петров"),
+                                            QStringLiteral("Checked by: инж. Т. Иванова"),
+                                            QStringLiteral("Revision: 2")};
+}
+
+// The object line holds the object only, its caption beside it; the title
+// block typed in its dialog (kept when the dialog is cancelled) goes into
+// each report with it.
+void ReportTest::titleBlockGoesIntoTheReport()
+{
+    QFETCH(Language, language);
+    QFETCH(QStringList, expected);
+    m_window->setLanguage(language);
+    QCOMPARE(control<QLabel>(*m_window, "Label40")->text(),
+             language == Language::English ? QStringLiteral("Project:") : QStringLiteral("Обект:"));
+    control<QLineEdit>(*m_window, "Edit3")->setText(QStringLiteral("Блок 7"));
+    const TitleBlock typed{QStringLiteral("инж. П. Петров"), QStringLiteral("инж. Т. Иванова"),
+                           QStringLiteral("2")};
+    m_typedBlock = typed;
+    click(control<QWidget>(*m_window, "BitBtn12"));
+    m_typedBlock.reset(); // cancelled: the block stays
+    click(control<QWidget>(*m_window, "BitBtn12"));
+    QCOMPARE(m_window->titleBlock(), typed);
+    press();
+    const QString report = pdfFlatText(folder() + QStringLiteral("BDS-А-K1.pdf"));
+    QCOMPARE(firstOutOfOrder(report, expected), QString());
+    QCOMPARE(report.count(QStringLiteral("Блок 7")), 1);
+    // One page: "1 of 1" in the report's language.
+    QVERIFY(report.contains(language == Language::English ? QStringLiteral("page 1 of 1")
+                                                          : QStringLiteral("стр. 1 от 1")));
+    // The sheet carries it, and a fresh window takes it from the sheet.
+    const SheetRecord record = m_window->pageRecord();
+    QCOMPARE(record.object, std::string("Блок 7"));
+    QCOMPARE(QString::fromStdString(record.engineer), typed.engineer);
+    QCOMPARE(QString::fromStdString(record.checker), typed.checker);
+    QCOMPARE(QString::fromStdString(record.revision), typed.revision);
 }
 
 void ReportTest::typedPerimeterWhenItWasTheLastCheck()

@@ -139,7 +139,9 @@ void WindowTest::freshStart()
     // The user's pictures folder (or home), writable, with its separator.
     QCOMPARE(control<QLineEdit>(*w, "Edit1")->text(), startingSheetFolder());
     QCOMPARE(control<QLineEdit>(*w, "Edit2")->text(), QStringLiteral("BDS-А-K1.jpg"));
-    QCOMPARE(control<QLineEdit>(*w, "Edit3")->text(), QStringLiteral("Обект:"));
+    // The object line starts empty, its caption beside it.
+    QCOMPARE(control<QLineEdit>(*w, "Edit3")->text(), QString());
+    QCOMPARE(control<QLabel>(*w, "Label40")->text(), QStringLiteral("Обект:"));
 
     QCOMPARE(text(*w, BdsField::Rbt), point ? "0.09" : "0,09");
     QCOMPARE(text(*w, BdsField::Rs), point ? "37.5" : "37,5");
@@ -794,7 +796,7 @@ void WindowTest::tabOrder()
         "ComboBox1",      "ComboBox2",
         "BitBtn5",        "BitBtn6",
         "BitBtn11",       "Edit3",
-        "LanguageList",
+        "BitBtn12",       "LanguageList",
     };
     QCOMPARE(visited, expected);
 }
@@ -820,7 +822,7 @@ void WindowTest::controlsInsidePage()
         QVERIFY2(g.left() >= 831 && g.width() <= 144 && client.contains(g), name);
     }
     // The bottom line: left of the panel, between 554 and 575.
-    for (const char* name : {"Label39", "Edit3"}) {
+    for (const char* name : {"Label39", "Label40", "Edit3", "BitBtn12"}) {
         const QRect g = control(*w, name)->geometry();
         QVERIFY2(g.top() >= 554 && g.bottom() < 575 && g.right() < 831, name);
     }
@@ -845,7 +847,9 @@ void WindowTest::noControlsOverlap()
     for (QWidget* c : w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (!c->isWindow() && c->isVisible())
             onWindow << c;
-    QCOMPARE(onWindow.size(), 19); // the notebook, the panel and the bottom line
+    // The notebook, the panel and the bottom line (the owner line, the
+    // object's caption and line, the title block's button).
+    QCOMPARE(onWindow.size(), 21);
     const QString clash = pairwise(onWindow);
     QVERIFY2(clash.isEmpty(), qPrintable(clash));
 }

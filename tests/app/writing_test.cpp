@@ -21,6 +21,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPrinter>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -141,6 +142,12 @@ std::unique_ptr<MainWindow> WritingTest::makeWindow(Language language, MessagePr
     options.openDialog = [this](QWidget&, const QString& folder) {
         m_openedIn << folder;
         return m_openAnswer;
+    };
+    // Ctrl+P prints to a PDF file in the folder under the print job's name.
+    options.printDialog = [this](QPrinter& printer, QWidget&) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(folder() + printer.docName() + QStringLiteral(".pdf"));
+        return true;
     };
     auto w = showWindow(std::move(options));
     control<QLineEdit>(*w, "Edit1")->setText(folder());

@@ -95,6 +95,9 @@ void expectSame(const SheetRecord& a, const SheetRecord& b)
     EXPECT_EQ(a.slab, b.slab);
     EXPECT_EQ(a.column, b.column);
     EXPECT_EQ(a.object, b.object);
+    EXPECT_EQ(a.engineer, b.engineer);
+    EXPECT_EQ(a.checker, b.checker);
+    EXPECT_EQ(a.revision, b.revision);
     ASSERT_EQ(a.texts.size(), b.texts.size());
     const auto fields = pageFieldsNamed(a.page);
     for (std::size_t i = 0; i < a.texts.size(); ++i)
@@ -112,6 +115,42 @@ TEST(Record, TitleHeaderAndOneRow)
         "F > Fb необходими са кобилици;Fb+Fsw<Fbmax;14;7;10,78;bds;calculate;,;В;K8;"
         "\"Обект: жилищна сграда; бл. \"\"Изток\"\", вх. 2\"\n";
     EXPECT_EQ(text, expected);
+}
+
+// The report's title block rides at the end of the record when typed, and a
+// record without it (every older sheet) reads it empty.
+TEST(Record, TitleBlockKeysAtTheEnd)
+{
+    struct Case {
+        const char* engineer;
+        const char* checker;
+        const char* revision;
+        const char* tail; // the header's end and the row's end
+    };
+    const Case cases[] = {
+        {"", "", "", "column;object\n|K8;\"Обект: жилищна сграда; бл. \"\"Изток\"\", вх. 2\"\n"},
+        {"инж. П. Петров", "", "", "object;engineer;checker;revision\n|вх. 2\";инж. П. Петров;;\n"},
+        {"", "инж. Т; Иванова", "Б",
+         "object;engineer;checker;revision\n|вх. 2\";;\"инж. Т; Иванова\";Б\n"},
+        {"A", "B", "3", "object;engineer;checker;revision\n|вх. 2\";A;B;3\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tail);
+        SheetRecord record = bdsRecord();
+        record.engineer = c.engineer;
+        record.checker = c.checker;
+        record.revision = c.revision;
+        const std::string text = encodeRecord(record);
+        const std::string tail = c.tail;
+        const std::size_t bar = tail.find('|');
+        const std::size_t headerEnd = text.find('\n', text.find('\n') + 1) + 1;
+        EXPECT_TRUE(text.substr(0, headerEnd).ends_with(tail.substr(0, bar))) << text;
+        EXPECT_TRUE(text.ends_with(tail.substr(bar + 1))) << text;
+        expectSame(decodeRecord(text), record);
+    }
+    // An older record: nothing after the object.
+    const SheetRecord older = decodeRecord(encodeRecord(bdsRecord()));
+    EXPECT_EQ(older.engineer + older.checker + older.revision, "");
 }
 
 TEST(Record, RoundTripsBothPages)

@@ -14,12 +14,14 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QPdfWriter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <vector>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -257,6 +259,128 @@ TEST_F(ReportTest, FloorReportHasItsSummaryFirstThenOneSectionPerRow)
     const QStringList pages = layout.split(QLatin1Char('\f'));
     ASSERT_GT(pages.size(), 41);
     EXPECT_TRUE(pages[0].contains(u("F / Fbmax")));
+}
+
+// The pages of a PDF as pdftotext lays them out, without the empty text after
+// the last form feed.
+QStringList pdfPages(const QString& path)
+{
+    QStringList pages = pdfText(path).split(QLatin1Char('\f'));
+    if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
+        pages.removeLast();
+    return pages;
+}
+
+// Every page names itself and the document's number of pages in its footer.
+void expectPageOfPages(const QString& path, Language language, qsizetype atLeast)
+{
+    const QStringList pages = pdfPages(path);
+    ASSERT_GE(pages.size(), atLeast);
+    const QString form = language == Language::English ? u("page %1 of %2") : u("стр. %1 от %2");
+    for (qsizetype i = 0; i < pages.size(); ++i)
+        EXPECT_TRUE(pages[i].contains(form.arg(i + 1).arg(pages.size())))
+            << i << pages[i].toStdString();
+}
+
+// The title block an office hands a report in with: object, slab, column,
+// date, engineer, checker and revision, labelled in the report's language;
+// an empty cell keeps its label for a hand to fill. Pages "x of y".
+TEST_F(ReportTest, TitleBlockAndPageOfPages)
+{
+    struct Case {
+        Language language;
+        const char* object;
+        const char* engineer;
+        const char* checker;
+        const char* revision;
+        std::vector<const char*> expected; // in this order
+    };
+    const Case cases[] = {
+        {Language::Bulgarian,
+         "Жилищна сграда",
+         "инж. П. Петров",
+         "инж. Т. Иванова",
+         "Б",
+         {"Обект: Жилищна сграда", "Плоча: В", "Колона: K8", "Дата: 17.12.2026",
+          "Проектант: инж. П. Петров", "Проверил: инж. Т. Иванова", "Ревизия: Б", "slabpunch 1.1"}},
+        {Language::English,
+         "Block 3",
+         "J. Smith",
+         "",
+         "2",
+         {"Project: Block 3", "Slab: В", "Column: K8", "Date: 17.12.2026", "Engineer: J. Smith",
+          "Checked by: Revision: 2"}},
+        // An object typed after the caption, as older sheets hold it, keeps
+        // one caption.
+        {Language::Bulgarian,
+         "Обект: Жилищна сграда, бл. 3",
+         "",
+         "",
+         "",
+         {"Обект: Жилищна сграда, бл. 3", "Плоча: В", "Проектант: Проверил: Ревизия:"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.object);
+        Section s = bdsSection();
+        s.language = c.language;
+        s.object = u(c.object);
+        s.engineer = u(c.engineer);
+        s.checker = u(c.checker);
+        s.revision = u(c.revision);
+        // Enough steps for three pages.
+        for (int i = 0; i < 6; ++i)
+            s.stages += s.stages;
+        const QString path = file("title.pdf");
+        writeReport(path, s);
+        const QString text = pdfFlatText(path);
+        QStringList order;
+        for (const char* e : c.expected)
+            order << u(e);
+        EXPECT_EQ(firstOutOfOrder(text, order), QString()) << text.toStdString();
+        EXPECT_EQ(text.count(u(c.object)), 1);
+        expectPageOfPages(path, c.language, 3);
+    }
+}
+
+// A floor's report numbers its pages over the whole document: the summary's
+// and the sections'.
+TEST_F(ReportTest, FloorReportPagesAreOfTheWholeDocument)
+{
+    FloorReport floor({u("Обобщение"), {u("Колона"), u("F [kN]")}, 1, {}});
+    for (int i = 1; i <= 5; ++i) {
+        Section s = bdsSection();
+        s.column = QStringLiteral("K%1").arg(i);
+        floor.add({{s.column, u("400")}, {false, false}, {}}, s);
+    }
+    const QString path = file("floor-pages.pdf");
+    floor.write(path, u("Етаж"));
+    expectPageOfPages(path, Language::Bulgarian, 6);
+}
+
+// Printing sends the same document the file holds, onto the printer's page;
+// a device at another resolution than the report's layout is refused.
+TEST_F(ReportTest, PrintedDocumentIsTheFilesDocument)
+{
+    Section s = bdsSection();
+    s.engineer = u("инж. П. Петров");
+    for (int i = 0; i < 5; ++i)
+        s.stages += s.stages;
+    const QString written = file("written.pdf");
+    writeReport(written, s);
+
+    const QString printed = file("printed.pdf");
+    {
+        QPdfWriter device(printed);
+        device.setResolution(kReportResolution);
+        device.setPageLayout(reportPage());
+        printReport(device, s);
+    }
+    EXPECT_EQ(pdfText(printed), pdfText(written));
+    EXPECT_GE(pdfPages(printed).size(), 2);
+
+    QPdfWriter other(file("other.pdf"));
+    other.setResolution(300);
+    EXPECT_THROW(printReport(other, s), std::invalid_argument);
 }
 
 TEST_F(ReportTest, AFolderThatDoesNotExistIsCannotCreateFile)
