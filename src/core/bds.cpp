@@ -104,7 +104,7 @@ template <class P> FloatStatus readInputs(P& page, BdsValues& v, std::string_vie
     v.d = 0;
     page.setText(BarCount, " ");
     page.setText(BarArea, " ");
-    page.setColor(Perimeter, Color::Window);
+    page.setState(Perimeter, FieldState::Plain);
 
     const std::pair<BdsField, double*> inputs[] = {
         {Rbt, &v.Rbt},        {Rs, &v.Rs},
@@ -148,11 +148,10 @@ template <class P> FloatStatus checkAndWrite(P& page, BdsValues& v, std::string_
     const BdsVerdicts verdicts = bdsVerdicts(v);
     if (trace)
         traceBdsVerdicts(*trace, v, verdicts, separator);
-    const BdsTexts& texts = bdsTexts(page.language());
     if (!verdicts.barsNeeded) {
-        page.setText(BarsVerdict, texts.noBarsNeeded);
+        page.writeCheckText(BarsVerdict, checkWording(CheckText::NoBarsNeeded));
     } else {
-        page.setText(BarsVerdict, texts.barsNeeded);
+        page.writeCheckText(BarsVerdict, checkWording(CheckText::BarsNeeded));
         if (FloatStatus status = page.read(BarDiameter, separator, v.d); status.failed())
             return status;
         bdsBarCount(v);
@@ -160,7 +159,9 @@ template <class P> FloatStatus checkAndWrite(P& page, BdsValues& v, std::string_
         if (trace)
             traceBdsBarCount(*trace, v, separator);
     }
-    page.setText(LimitVerdict, verdicts.withinLimit ? texts.withinLimit : texts.limitExceeded);
+    page.writeCheckText(
+        LimitVerdict,
+        checkWording(verdicts.withinLimit ? CheckText::WithinLimit : CheckText::LimitExceeded));
     return {};
 }
 
@@ -177,8 +178,8 @@ template <class P> FloatStatus calculate(P& page, BdsValues& v, std::string_view
     if (TraceSink* const trace = page.trace())
         traceBdsPerimeter(*trace, v, scheme, separator);
     const bool round = scheme == static_cast<int>(BdsScheme::Round);
-    const BdsTexts& texts = bdsTexts(page.language());
-    page.setText(WidthCaption, round ? texts.diameterCaption : texts.sideCaption);
+    page.writeCheckText(WidthCaption,
+                        checkWording(round ? CheckText::DiameterCaption : CheckText::SideCaption));
     page.setVisible(LengthCaption, !round);
     page.setVisible(LengthUnit, !round);
     page.setVisible(ColumnH, !round);
@@ -195,7 +196,7 @@ FloatStatus calculateTypedPerimeter(P& page, BdsValues& v, std::string_view sepa
         return status;
     if (FloatStatus status = page.read(Perimeter, separator, v.Um); status.failed())
         return status;
-    page.setColor(Perimeter, Color::MoneyGreen);
+    page.setState(Perimeter, FieldState::Typed);
     if (TraceSink* const trace = page.trace())
         traceBdsTypedPerimeter(*trace, v, separator);
     return checkAndWrite(page, v, separator);

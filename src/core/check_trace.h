@@ -8,9 +8,8 @@
 // these right after the formulas they describe (before the next formula that
 // can fail), and only when a sink listens; the texts of the values are those
 // the page shows. The recording functions are declared with their page
-// (traceBds... in bds.h, traceEc2... in ec2.h, traceEn2023 in en2023_page.h),
-// whose sequences call them, and written in check_trace.cpp; this header holds
-// the headings they use.
+// (traceBds... in bds.h, traceEc2... in ec2.h), whose sequences call them, and
+// written in check_trace.cpp; this header holds the headings they use.
 
 #include "catalogue.h"
 #include "language.h"

@@ -399,7 +399,6 @@ template <class P> struct Ec2Run {
     P& page;
     Ec2Values& v;
     std::string_view separator;
-    const Ec2Texts& texts = ec2Texts(page.language());
     TraceSink* const trace = page.trace();
     FloatStatus status = {};
     std::optional<Ec2Position> position = {};
@@ -420,7 +419,7 @@ template <class P> struct Ec2Run {
         v.d = 0;
         v.uo = 0;
         v.u1 = 0;
-        page.setColor(ThicknessVerdict, Color::Window);
+        page.setState(ThicknessVerdict, FieldState::Plain);
     }
 
     // 2, 3. Concrete; 4. the other inputs, in their fixed order.
@@ -464,12 +463,14 @@ template <class P> struct Ec2Run {
         page.show(Vedmax, v.Vedmax, separator);
         ec2MaximumResistance(v);
         page.show(VRdmax, v.VRdmax, separator);
+        // A slab thick enough is shown without a mark, as a passing verdict
+        // of this page always was.
         if (ec2SlabTooThin(v)) {
-            page.setText(ThicknessVerdict, texts.slabTooThin);
-            page.setColor(ThicknessVerdict, Color::Red);
+            page.writeCheckText(ThicknessVerdict, checkWording(CheckText::SlabTooThin));
+            page.setState(ThicknessVerdict, FieldState::Fails);
         } else {
-            page.setText(ThicknessVerdict, texts.slabThickEnough);
-            page.setColor(ThicknessVerdict, Color::Window);
+            page.writeCheckText(ThicknessVerdict, checkWording(CheckText::SlabThickEnough));
+            page.setState(ThicknessVerdict, FieldState::Plain);
         }
         if (trace)
             traceEc2Stage1(*trace, v, separator);
@@ -488,8 +489,10 @@ template <class P> struct Ec2Run {
             traceEc2ControlStress(*trace, v, separator);
         ec2ConcreteResistance(v);
         page.show(Vrdct, v.vrdct, separator);
-        page.setText(ReinforcementVerdict, ec2ReinforcementNeeded(v) ? texts.reinforcementNeeded
-                                                                     : texts.noReinforcementNeeded);
+        page.writeCheckText(ReinforcementVerdict,
+                            checkWording(ec2ReinforcementNeeded(v)
+                                             ? CheckText::ReinforcementNeeded
+                                             : CheckText::NoReinforcementNeeded));
         if (trace)
             traceEc2ConcreteResistance(*trace, v, separator);
     }
@@ -504,8 +507,9 @@ template <class P> struct Ec2Run {
             return false;
         ec2Spacing(v, bentUpBars);
         if (!bentUpBars)
-            page.setText(SpacingVerdict,
-                         ec2SpacingTooWide(v) ? texts.spacingTooWide : texts.spacingWithinLimit);
+            page.writeCheckText(SpacingVerdict,
+                                checkWording(ec2SpacingTooWide(v) ? CheckText::SpacingTooWide
+                                                                  : CheckText::SpacingWithinLimit));
         page.show(Spacing, v.Sr, separator);
         ec2SpacingLimit(v);
         page.show(SpacingLimit, v.d75, separator);
