@@ -4,7 +4,6 @@
 #include "page_builder.h"
 
 #include "captions.h"
-#include "check_texts.h"
 #include "widget_controls.h"
 #include "widgets.h"
 
@@ -86,8 +85,10 @@ void translatePage(const BuiltPage& built, const PageLayout& layout, Language to
         }
         case FieldKind::Edit:
         case FieldKind::Label:
-            if (const auto twin = checkTextIn(widget_field::text(w), to))
-                widget_field::setText(w, *twin);
+            // What a check wrote is rewritten from the text it chose; a
+            // number or a text the user typed stays as it is.
+            if (const Wording* written = widget_field::shownWording(w))
+                widget_field::setText(w, written->in(to));
             break;
         }
     }

@@ -12,19 +12,29 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QVariant>
 
 namespace slabpunch::app {
 
-QColor fieldColor(Color color, const QWidget* field)
+QColor fieldColor(FieldState state, const QWidget* field)
 {
-    switch (color) {
-    case Color::MoneyGreen: return QColor::fromRgb(kMoneyGreen);
-    case Color::Red: return QColor(Qt::red);
-    case Color::Window: break;
+    // A verdict met and a typed value in use share the inputs' green.
+    switch (state) {
+    case FieldState::Holds:
+    case FieldState::Typed: return QColor::fromRgb(kMoneyGreen);
+    case FieldState::Fails: return QColor(Qt::red);
+    case FieldState::Plain: break;
     }
     // clWindow: the normal background of an edit under the current style.
     return QApplication::palette(field).color(QPalette::Active, QPalette::Base);
 }
+
+namespace {
+
+// The widget's property that keeps the catalogue text a check wrote into it.
+constexpr char kWording[] = "slabpunchWording";
+
+} // namespace
 
 namespace widget_field {
 
@@ -67,13 +77,35 @@ void setText(QWidget* w, std::string_view text)
     }
 }
 
-void setColor(QWidget* w, Color color)
+void setState(QWidget* w, FieldState state)
 {
     QPalette p = w->palette();
-    const QColor c = fieldColor(color, w);
+    const QColor c = fieldColor(state, w);
     p.setColor(QPalette::Active, QPalette::Base, c);
     p.setColor(QPalette::Inactive, QPalette::Base, c);
     w->setPalette(p);
+}
+
+void keepWording(QWidget* w, const Wording* wording)
+{
+    w->setProperty(kWording, QVariant::fromValue(reinterpret_cast<quintptr>(wording)));
+}
+
+const Wording* keptWording(const QWidget* w)
+{
+    return reinterpret_cast<const Wording*>(w->property(kWording).value<quintptr>());
+}
+
+const Wording* shownWording(const QWidget* w)
+{
+    const Wording* kept = keptWording(w);
+    if (!kept)
+        return nullptr;
+    const std::string shown = text(w);
+    for (const std::string_view words : kept->columns)
+        if (shown == words)
+            return kept;
+    return nullptr;
 }
 
 void setItemText(QWidget* w, int position, std::string_view text)

@@ -6,7 +6,7 @@
 // The field-access interface of the checks over real widgets: a page's
 // controls by field id, read and written as the handlers' sequences need.
 //
-//   QLineEdit   text, setText, setColor (background), setVisible
+//   QLineEdit   text, setText, setState (background colour), setVisible
 //   QComboBox   text (current item), index, setItemText, setVisible
 //   RadioGroup  text (selected item), index, setItemText, setVisible
 //   QLabel      text, setText (also the accessible description of the
@@ -28,8 +28,15 @@ namespace widget_field {
 std::string text(const QWidget* w);
 int index(const QWidget* w);
 void setText(QWidget* w, std::string_view text);
-void setColor(QWidget* w, Color color);
+void setState(QWidget* w, FieldState state);
 void setItemText(QWidget* w, int position, std::string_view text);
+// The catalogue text a check last wrote into the widget (kept beside its
+// words); none for a widget no check wrote one into.
+void keepWording(QWidget* w, const Wording* wording);
+const Wording* keptWording(const QWidget* w);
+// The kept text while the widget still shows it, in either language: what a
+// switch of language rewrites.
+const Wording* shownWording(const QWidget* w);
 } // namespace widget_field
 
 // Receives the texts of message boxes that do not stop a handler
@@ -52,7 +59,10 @@ public:
     {
         widget_field::setText(widget(field), text);
     }
-    void setColor(Id field, Color color) override { widget_field::setColor(widget(field), color); }
+    void setState(Id field, FieldState state) override
+    {
+        widget_field::setState(widget(field), state);
+    }
     void setVisible(Id field, bool visible) override { widget(field)->setVisible(visible); }
     void setItemText(Id field, int position, std::string_view text) override
     {
@@ -64,12 +74,22 @@ public:
             m_onMessage(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
     }
 
+protected:
+    void keepWording(Id field, const Wording* wording) override
+    {
+        widget_field::keepWording(widget(field), wording);
+    }
+    const Wording* keptWording(Id field) const override
+    {
+        return widget_field::keptWording(widget(field));
+    }
+
 private:
     std::vector<QWidget*> m_widgets;
     MessageHandler m_onMessage;
 };
 
-// The background colour a field shows for a page colour.
-QColor fieldColor(Color color, const QWidget* field);
+// The background colour a field shows in a state.
+QColor fieldColor(FieldState state, const QWidget* field);
 
 } // namespace slabpunch::app

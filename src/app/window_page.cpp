@@ -3,6 +3,7 @@
 
 #include "window_page.h"
 
+#include "check_texts.h"
 #include "page_builder.h"
 #include "widgets.h"
 #include "window_page_of.h"
@@ -52,6 +53,13 @@ void refuseOverlong(const QWidget* w, const std::string& text, std::string_view 
 }
 
 namespace page_record {
+
+void writeText(QWidget* w, const std::string& text, Language language)
+{
+    widget_field::setText(w, text);
+    const Wording* said = recordedCheckText(text);
+    widget_field::keepWording(w, said && said->in(language) == text ? said : nullptr);
+}
 
 bool isPicked(FieldKind kind)
 {

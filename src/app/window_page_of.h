@@ -38,6 +38,9 @@ RowCells rowCells(const SheetRecord& record);
 int windowPosition(const QWidget* w, const FieldInfo& info, const std::string& cell,
                    bool acceptsPosition, Language language);
 void selectPosition(QWidget* w, int position);
+// A recorded text into an edit or a label; a text some check writes keeps
+// which text it is, so that a switch of language rewrites it.
+void writeText(QWidget* w, const std::string& text, Language language);
 } // namespace page_record
 
 template <class Id, class Values, class Built> struct PageTraits {
@@ -316,7 +319,8 @@ std::vector<std::string> PageOf<Id, Values, Built>::applyRecord(const SheetRecor
     applyPicks(cells);
     for (std::size_t f = 0; f < infos.size(); ++f)
         if (cells[f] && !page_record::isPicked(infos[f].kind))
-            m_fields->setText(static_cast<Id>(f), *cells[f]);
+            page_record::writeText(m_fields->widget(static_cast<Id>(f)), *cells[f],
+                                   m_fields->language());
 
     if (record.check == RecordCheck::None)
         return {};

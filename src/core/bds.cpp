@@ -145,7 +145,7 @@ BdsInput readInputs(P& page, BdsValues& v, std::string_view separator, bool type
     v.d = 0;
     page.setText(BarCount, " ");
     page.setText(BarArea, " ");
-    page.setColor(Perimeter, Color::Window);
+    page.setState(Perimeter, FieldState::Plain);
 
     BdsInput in;
     for (const InputSlot& slot : kInputs)
@@ -192,18 +192,18 @@ void showChecks(P& page, const BdsValues& v, const BdsResult& r, std::string_vie
         return;
     page.show(Asmin, v.Asmin, separator);
 
-    const BdsTexts& texts = bdsTexts(page.language());
     if (!r.verdicts.barsNeeded) {
-        page.setText(BarsVerdict, texts.noBarsNeeded);
+        page.writeCheckText(BarsVerdict, checkWording(CheckText::NoBarsNeeded));
     } else {
-        page.setText(BarsVerdict, texts.barsNeeded);
+        page.writeCheckText(BarsVerdict, checkWording(CheckText::BarsNeeded));
         if (!r.done(BdsStep::Asusv))
             return;
         showBars(page, v, separator);
     }
     if (r.finished)
-        page.setText(LimitVerdict,
-                     r.verdicts.withinLimit ? texts.withinLimit : texts.limitExceeded);
+        page.writeCheckText(LimitVerdict,
+                            checkWording(r.verdicts.withinLimit ? CheckText::WithinLimit
+                                                                : CheckText::LimitExceeded));
 }
 
 // The check of the inputs read, kept and shown; the fault that stopped it:
@@ -216,12 +216,12 @@ FloatStatus checkAndShow(P& page, BdsValues& v, std::string_view separator, cons
     keep(in, r, v);
     if (r.done(BdsStep::Um)) {
         if (in.typedPerimeter) {
-            page.setColor(Perimeter, Color::MoneyGreen);
+            page.setState(Perimeter, FieldState::Typed);
         } else {
             page.show(Perimeter, v.Um, separator);
             const bool round = in.scheme == static_cast<int>(BdsScheme::Round);
-            const BdsTexts& texts = bdsTexts(page.language());
-            page.setText(WidthCaption, round ? texts.diameterCaption : texts.sideCaption);
+            page.writeCheckText(WidthCaption, checkWording(round ? CheckText::DiameterCaption
+                                                                 : CheckText::SideCaption));
             page.setVisible(LengthCaption, !round);
             page.setVisible(LengthUnit, !round);
             page.setVisible(ColumnH, !round);

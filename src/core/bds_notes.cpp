@@ -40,8 +40,8 @@ BdsNoteTexts bdsNoteTexts(const PageControls<BdsField>& page, std::string error)
     t.Fb = page.text(BdsField::Fb);
     t.aFb = page.text(BdsField::AlphaFb);
     t.Fbmax = page.text(BdsField::Fbmax);
-    t.verdict1 = page.text(BdsField::BarsVerdict);
-    t.verdict2 = page.text(BdsField::LimitVerdict);
+    t.verdict1 = page.checkText(BdsField::BarsVerdict);
+    t.verdict2 = page.checkText(BdsField::LimitVerdict);
     t.error = std::move(error);
     t.language = page.language();
     return t;
@@ -58,11 +58,11 @@ std::vector<PageNote> bdsNotes(const BdsNoteTexts& page, std::string_view separa
     std::vector<PageNote> notes;
     if (!page.error.empty())
         return notes;
-    const BdsTexts& texts = bdsTexts(page.language);
-    const std::optional<bool> barsNeeded =
-        noteVerdict(page.verdict1, texts.barsNeeded, texts.noBarsNeeded);
+    const std::optional<bool> barsNeeded = noteVerdict(
+        page.verdict1, checkWording(CheckText::BarsNeeded), checkWording(CheckText::NoBarsNeeded));
     const std::optional<bool> withinLimit =
-        noteVerdict(page.verdict2, texts.withinLimit, texts.limitExceeded);
+        noteVerdict(page.verdict2, checkWording(CheckText::WithinLimit),
+                    checkWording(CheckText::LimitExceeded));
     const std::optional<Ext> F = noteNumber(page.F, separator), Fb = noteNumber(page.Fb, separator),
                              aFb = noteNumber(page.aFb, separator),
                              Fbmax = noteNumber(page.Fbmax, separator);

@@ -5,8 +5,9 @@
 
 // Notes on page "BG": where the page's two verdicts, read alone, tell less
 // than its own numbers. The verdicts stay as the program has always written
-// them; the notes are evaluated afterwards from the texts the page shows, so
-// the window, the batch tool and the report give the same notes.
+// them; the notes are evaluated afterwards from the numbers the page shows
+// and the verdicts its check wrote, so the window, the batch tool and the
+// report give the same notes.
 //
 // Units as on the page: forces kN.
 
@@ -22,10 +23,12 @@ namespace slabpunch {
 inline constexpr std::string_view kNoteAboveFbmax = "F > Fbmax";
 inline constexpr std::string_view kNoteBarsBelowFb = "α·Fb+Fsw";
 
-// The texts of page "BG" after a check, each exactly as its field shows it.
+// The texts of page "BG" after a check, each exactly as its field shows it,
+// and the verdicts the check wrote (none: the field shows no check's verdict).
 struct BdsNoteTexts {
     std::string F, Fb, aFb, Fbmax;
-    std::string verdict1, verdict2;
+    const Wording* verdict1 = nullptr;
+    const Wording* verdict2 = nullptr;
     // What the error box showed when the check stopped; empty when it ran to
     // its end.
     std::string error;

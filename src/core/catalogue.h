@@ -25,6 +25,7 @@
 #include <array>
 #include <cstddef>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -84,6 +85,8 @@ public:
         return m_rows[static_cast<std::size_t>(id)].in(language);
     }
     constexpr const Wording& wording(Id id) const { return m_rows[static_cast<std::size_t>(id)]; }
+    // Every text, in the enum's order.
+    constexpr std::span<const Wording> wordings() const { return m_rows; }
 
     std::string fill(Id id, Language language, std::initializer_list<Placeholder> values) const
     {

@@ -578,7 +578,6 @@ template <class P> struct Ec2Run {
     P& page;
     Ec2Values& v;
     std::string_view separator;
-    const Ec2Texts& texts = ec2Texts(page.language());
     FloatStatus status = {};
 
     // 1. Reset.
@@ -590,7 +589,7 @@ template <class P> struct Ec2Run {
         v.d = 0;
         v.uo = 0;
         v.u1 = 0;
-        page.setColor(ThicknessVerdict, Color::Window);
+        page.setState(ThicknessVerdict, FieldState::Plain);
     }
 
     // 2, 3. Concrete; 4. the inputs, in their fixed order, from the kept values
@@ -653,12 +652,14 @@ template <class P> struct Ec2Run {
         if (!r.done(Ec2Step::VRdmax))
             return false;
         page.show(VRdmax, v.VRdmax, separator);
+        // A slab thick enough is shown without a mark, as a passing verdict
+        // of this page always was.
         if (r.slabTooThin) {
-            page.setText(ThicknessVerdict, texts.slabTooThin);
-            page.setColor(ThicknessVerdict, Color::Red);
+            page.writeCheckText(ThicknessVerdict, checkWording(CheckText::SlabTooThin));
+            page.setState(ThicknessVerdict, FieldState::Fails);
         } else {
-            page.setText(ThicknessVerdict, texts.slabThickEnough);
-            page.setColor(ThicknessVerdict, Color::Window);
+            page.writeCheckText(ThicknessVerdict, checkWording(CheckText::SlabThickEnough));
+            page.setState(ThicknessVerdict, FieldState::Plain);
         }
         return true;
     }
@@ -680,8 +681,9 @@ template <class P> struct Ec2Run {
         if (!r.done(Ec2Step::Vrdct))
             return false;
         page.show(Vrdct, v.vrdct, separator);
-        page.setText(ReinforcementVerdict, r.reinforcementNeeded ? texts.reinforcementNeeded
-                                                                 : texts.noReinforcementNeeded);
+        page.writeCheckText(ReinforcementVerdict,
+                            checkWording(r.reinforcementNeeded ? CheckText::ReinforcementNeeded
+                                                               : CheckText::NoReinforcementNeeded));
         return true;
     }
 
@@ -691,8 +693,9 @@ template <class P> struct Ec2Run {
         if (!r.done(Ec2Step::Sr))
             return false;
         if (!in.bentUpBars)
-            page.setText(SpacingVerdict,
-                         r.spacingTooWide ? texts.spacingTooWide : texts.spacingWithinLimit);
+            page.writeCheckText(SpacingVerdict,
+                                checkWording(r.spacingTooWide ? CheckText::SpacingTooWide
+                                                              : CheckText::SpacingWithinLimit));
         page.show(Spacing, v.Sr, separator);
         if (!r.done(Ec2Step::D75))
             return false;

@@ -69,8 +69,8 @@ Ec2NoteTexts ec2NoteTexts(const PageControls<Ec2Field>& page, std::string error)
     t.Asw = page.text(Ec2Field::Asw);
     t.Vedmax = page.text(Ec2Field::Vedmax);
     t.VRdmax = page.text(Ec2Field::VRdmax);
-    t.verdict1 = page.text(Ec2Field::ThicknessVerdict);
-    t.verdict2 = page.text(Ec2Field::ReinforcementVerdict);
+    t.verdict1 = page.checkText(Ec2Field::ThicknessVerdict);
+    t.verdict2 = page.checkText(Ec2Field::ReinforcementVerdict);
     t.error = std::move(error);
     t.language = page.language();
     return t;
@@ -87,11 +87,12 @@ std::optional<Ec2CodeCheck> ec2CodeCheck(const Ec2NoteTexts& page, std::string_v
     if (!page.error.empty())
         return std::nullopt;
     const std::optional<Ec2Position> position = ec2Position(page.position, page.language);
-    const Ec2Texts& texts = ec2Texts(page.language);
     const std::optional<bool> thick =
-        noteVerdict(page.verdict1, texts.slabThickEnough, texts.slabTooThin);
+        noteVerdict(page.verdict1, checkWording(CheckText::SlabThickEnough),
+                    checkWording(CheckText::SlabTooThin));
     const std::optional<bool> needed =
-        noteVerdict(page.verdict2, texts.reinforcementNeeded, texts.noReinforcementNeeded);
+        noteVerdict(page.verdict2, checkWording(CheckText::ReinforcementNeeded),
+                    checkWording(CheckText::NoReinforcementNeeded));
     if (!position || !thick || !needed)
         return std::nullopt;
 

@@ -39,12 +39,14 @@ struct Ec2NoteTexts {
     // Shown results.
     std::string fcd, d, u1, k, ro, vrdct, fydeff, Asw;
     std::string Vedmax, VRdmax; // check 1's stress and its limit, kN/cm2
-    std::string verdict1, verdict2;
+    // The verdicts the check wrote; none where the field shows no check's.
+    const Wording* verdict1 = nullptr;
+    const Wording* verdict2 = nullptr;
     // What the error box showed when the check stopped; empty when it ran to
     // its end.
     std::string error;
-    // The page's language: of the position's and the verdicts' texts above,
-    // and of the notes' sentences.
+    // The page's language: of the position's text above and of the notes'
+    // sentences.
     Language language = Language::Bulgarian;
 };
 

@@ -3,8 +3,8 @@
 
 #include "en2023_page.h"
 
-#include "check_texts.h"
 #include "en2023_report.h"
+#include "en2023_texts.h"
 #include "numbers.h"
 #include "page_texts_store.h"
 
@@ -192,7 +192,7 @@ template <class P> void clearResults(P& page)
         if (static_cast<En2023Field>(f) != Betae)
             page.setText(static_cast<En2023Field>(f), "");
     for (const En2023Field field : kVerdicts)
-        page.setColor(field, Color::Window);
+        page.setState(field, FieldState::Plain);
 }
 
 // The inputs in their fixed read order; a field's fault stops the reading.
@@ -266,19 +266,17 @@ FloatStatus refuseInputs(const En2023Input& in, const En2023Texts& texts)
     return {};
 }
 
-// The results as the page shows them, with the verdicts' texts and colours.
-template <class P>
-void showResults(P& page, const En2023Result& r, const En2023Texts& texts,
-                 std::string_view separator)
+// The results as the page shows them, with the verdicts' texts and states.
+template <class P> void showResults(P& page, const En2023Result& r, std::string_view separator)
 {
     const auto show = [&](En2023Field field, double value, int digits) {
         page.show(field, en2023Shown(value, digits), separator);
     };
-    const auto verdict = [&](En2023Field field, bool holds, std::string_view yes,
-                             std::string_view no) {
-        page.setText(field, holds ? yes : no);
-        page.setColor(field, holds ? Color::MoneyGreen : Color::Red);
+    const auto verdict = [&](En2023Field field, bool holds, En2023Text yes, En2023Text no) {
+        page.writeCheckText(field, kEn2023Texts.wording(holds ? yes : no));
+        page.setState(field, holds ? FieldState::Holds : FieldState::Fails);
     };
+    using enum En2023Text;
     show(Dx, r.dx, -2);
     show(Dy, r.dy, -2);
     show(Dv, r.dv, -2);
@@ -294,10 +292,10 @@ void showResults(P& page, const En2023Result& r, const En2023Texts& texts,
     show(TauEd, r.tauEd, -3);
     show(TauRdc, r.tauRdc, -3);
     show(TauRdcMin, r.tauRdcMin, -3);
-    verdict(ConcreteVerdict, r.concreteSuffices, texts.concreteSuffices, texts.reinforcementNeeded);
+    verdict(ConcreteVerdict, r.concreteSuffices, ConcreteSuffices, ReinforcementNeeded);
     show(EtaSys, r.etaSys, -3);
     show(TauRdMax, r.tauRdMax, -3);
-    verdict(ThicknessVerdict, r.thickEnough, texts.thickEnough, texts.tooThin);
+    verdict(ThicknessVerdict, r.thickEnough, ThickEnough, TooThin);
     if (r.reinforcementSuffices.has_value()) {
         show(EtaC, *r.etaC, -3);
         show(EtaS, *r.etaS, -3);
@@ -306,8 +304,8 @@ void showResults(P& page, const En2023Result& r, const En2023Texts& texts,
         show(RhowRequired, *r.rhowRequired, -2);
         show(StMax, *r.stMax, -2);
         show(TauRdcs, *r.tauRdcs, -3);
-        verdict(ReinforcementVerdict, *r.reinforcementSuffices, texts.reinforcementSuffices,
-                texts.reinforcementShort);
+        verdict(ReinforcementVerdict, *r.reinforcementSuffices, ReinforcementSuffices,
+                ReinforcementShort);
         show(DvOut, *r.dvOut, -2);
         show(B05Out, *r.b05Out, -2);
         show(ROut, *r.rOut, -2);
@@ -346,7 +344,7 @@ template <class P> FloatStatus calculate(P& page, En2023Values& v, std::string_v
     }
     v.input = in;
     v.result = r;
-    showResults(page, r, texts, separator);
+    showResults(page, r, separator);
     v.checked = true;
     if (TraceSink* const trace = page.trace())
         traceEn2023(*trace, v, separator, page.language());

@@ -5,9 +5,9 @@
 // that ran to its end; the formulas come from en2023_formulas.h.
 
 #include "catalogue.h"
-#include "check_texts.h"
 #include "en2023_formulas.h"
 #include "en2023_page.h"
+#include "en2023_texts.h"
 #include "trace.h"
 
 #include <cmath>

@@ -8,6 +8,7 @@
 // texts. A sequence reads and writes only through it, so both run the same
 // steps.
 
+#include "catalogue.h"
 #include "language.h"
 #include "numbers.h"
 #include "trace.h"
@@ -19,7 +20,14 @@
 
 namespace slabpunch {
 
-enum class Color { Window, MoneyGreen, Red };
+// What a field's background tells, as a check decides it; the window picks
+// the colour of each state, the batch tool keeps none of them.
+enum class FieldState {
+    Plain, // nothing to tell: an input, a value, a verdict shown without a mark
+    Holds, // a verdict the slab meets
+    Fails, // a verdict the slab does not meet
+    Typed, // a typed value is in use in place of the one the page computes
+};
 
 enum class FieldKind {
     Edit,       // text typed by the user or written by a check
@@ -117,7 +125,7 @@ public:
     virtual int index(Id field) const = 0;
     // An edit's text or a label's caption.
     virtual void setText(Id field, std::string_view text) = 0;
-    virtual void setColor(Id field, Color color) = 0;
+    virtual void setState(Id field, FieldState state) = 0;
     virtual void setVisible(Id field, bool visible) = 0;
     // Replaces the text of a list's item at a position, keeping the selection.
     virtual void setItemText(Id field, int position, std::string_view text) = 0;
@@ -149,6 +157,24 @@ public:
         setText(field, writeNumber(value, separator, text));
     }
 
+    // Writes one of the texts a check writes (a verdict, a caption it
+    // changes): its words in the page's language, and which text it is, so
+    // that the notes and a switch of language know what the check said
+    // without reading its words back. `wording` lives in a catalogue.
+    void writeCheckText(Id field, const Wording& wording)
+    {
+        setText(field, wording.in(m_language));
+        keepWording(field, &wording);
+    }
+    // The text a check last wrote into a field, while the field still shows
+    // it in the page's language; none where no check wrote one, or where the
+    // field was typed over or written since.
+    const Wording* checkText(Id field) const
+    {
+        const Wording* kept = keptWording(field);
+        return kept && peek(field) == kept->in(m_language) ? kept : nullptr;
+    }
+
     // The listener of a check's steps, beside the message sink the page is:
     // a check hands it each step as it computes it. None unless a report
     // asks for one, and then a check builds no text.
@@ -171,6 +197,11 @@ public:
     }
 
 protected:
+    // Keeps which catalogue text was written into a field (none: forget it);
+    // the page's texts themselves hold only the words.
+    virtual void keepWording(Id field, const Wording* wording) = 0;
+    virtual const Wording* keptWording(Id field) const = 0;
+
     // The field's text, for a page that can lend it without a copy; the view
     // lives until the page changes. The default copies it into a text of the
     // page's own, which the next peek overwrites.

@@ -6,6 +6,7 @@
 // Reading a page's shown texts back and writing values into the notes'
 // sentences, alike for every page's notes.
 
+#include "catalogue.h"
 #include "numbers.h"
 #include "page.h"
 
@@ -32,14 +33,16 @@ inline std::optional<Ext> noteNumber(const std::string& text, std::string_view s
     }
 }
 
-// Which of a verdict's two texts a field shows: true for `yes`, false for
-// `no`, none for anything else (a page that stopped early or was typed over).
-inline std::optional<bool> noteVerdict(const std::string& text, std::string_view yes,
-                                       std::string_view no)
+// Which of a verdict's two texts a check wrote into a field: true for `yes`,
+// false for `no`, none for no check's text (a page that stopped before it, a
+// verdict typed over). The texts are told apart by the catalogue text the
+// check chose, never by their words.
+inline std::optional<bool> noteVerdict(const Wording* written, const Wording& yes,
+                                       const Wording& no)
 {
-    if (text == yes)
+    if (written == &yes)
         return true;
-    if (text == no)
+    if (written == &no)
         return false;
     return std::nullopt;
 }

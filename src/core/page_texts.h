@@ -98,17 +98,22 @@ public:
         if (!m_picked[at])
             m_spans[at] = store(text);
     }
-    void setColor(Id field, Color color) override { m_color[slot(field)] = color; }
+    void setState(Id field, FieldState state) override { m_state[slot(field)] = state; }
     void setVisible(Id field, bool visible) override { m_visible[slot(field)] = visible ? 1 : 0; }
     void setItemText(Id field, int position, std::string_view text) override;
     void message(std::string_view text) override;
 
-    Color color(Id field) const { return m_color[slot(field)]; }
+    FieldState state(Id field) const { return m_state[slot(field)]; }
     bool visible(Id field) const { return m_visible[slot(field)] != 0; }
     std::vector<std::string> items(Id field) const;
 
 protected:
     std::string_view peek(Id field) const override { return textRef(field); }
+    void keepWording(Id field, const Wording* wording) override
+    {
+        m_wordings[slot(field)] = wording;
+    }
+    const Wording* keptWording(Id field) const override { return m_wordings[slot(field)]; }
 
 private:
     // A text's place: `at` bytes into the page's block of texts.
@@ -193,7 +198,9 @@ private:
     void makeHash(std::size_t at) const;
     mutable std::vector<ItemHash> m_itemHashes;
     std::vector<int> m_index;
-    std::vector<Color> m_color;
+    std::vector<FieldState> m_state;
+    // The catalogue text a check last wrote into each field, if any.
+    std::vector<const Wording*> m_wordings;
     std::vector<char> m_visible;
     std::string m_messages;
 

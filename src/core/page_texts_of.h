@@ -46,7 +46,8 @@ PageTexts<Id>::PageTexts(std::span<const FieldInfo> fields, bool usesDecimalPoin
     m_itemKeys = m_startItemKeys;
     m_itemHashes.resize(fields.size());
     m_index = m_startIndex;
-    m_color.assign(fields.size(), Color::Window);
+    m_state.assign(fields.size(), FieldState::Plain);
+    m_wordings.assign(fields.size(), nullptr);
     m_visible.assign(fields.size(), 1);
 }
 
@@ -108,7 +109,8 @@ template <class Id> void PageTexts<Id>::reset()
     }
     m_touchedItems.clear();
     std::copy(m_startIndex.begin(), m_startIndex.end(), m_index.begin());
-    std::fill(m_color.begin(), m_color.end(), Color::Window);
+    std::fill(m_state.begin(), m_state.end(), FieldState::Plain);
+    std::fill(m_wordings.begin(), m_wordings.end(), nullptr);
     std::fill(m_visible.begin(), m_visible.end(), 1);
     m_messages.clear();
 }

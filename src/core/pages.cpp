@@ -4,8 +4,10 @@
 #include "pages.h"
 
 #include "bds.h"
+#include "check_texts.h"
 #include "ec2.h"
 #include "en2023_page.h"
+#include "en2023_texts.h"
 #include "page_texts_of.h"
 #include "row_page_of.h"
 
@@ -31,11 +33,11 @@ template <auto Description> bool hasCheckOf(std::string_view name)
 // clang-format off
 const PageEntry kPages[] = {
     {"bds",    "BG",      "BDS-",    bdsFields,    makeRowPageOf<bdsPage>,
-     hasCheckOf<bdsPage>,    false},
+     hasCheckOf<bdsPage>,    false, kCheckTexts.wordings()},
     {"ec2",    "EN",      "EC2-",    ec2Fields,    makeRowPageOf<ec2Page>,
-     hasCheckOf<ec2Page>,    true},
+     hasCheckOf<ec2Page>,    true,  kCheckTexts.wordings()},
     {"en2023", "EN 2023", "EN2023-", en2023Fields, makeRowPageOf<en2023Page>,
-     hasCheckOf<en2023Page>, true},
+     hasCheckOf<en2023Page>, true,  kEn2023Verdicts},
 };
 // clang-format on
 

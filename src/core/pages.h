@@ -43,6 +43,9 @@ struct PageEntry {
     // Whether the page's notes tell what EN 1992-1-1 asks beyond the page's
     // check (the batch tool's --notes on the Eurocode pages).
     bool codeNotes;
+    // The texts its check writes into the page as results (verdicts,
+    // captions), in every language: those a record read from a file may hold.
+    std::span<const Wording> checkTexts;
 };
 
 // Every page, in the window's order: "bds", "ec2", ...

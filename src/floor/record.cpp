@@ -435,7 +435,7 @@ std::string convertRecordedText(FieldKind kind, std::string_view text, std::stri
     case FieldKind::Edit:
         // A verdict a check wrote is words, whose commas ("τRd,c") are no
         // decimal separators.
-        if (checkTextIn(text, Language::Bulgarian))
+        if (recordedCheckText(text))
             return converted;
         break;
     }
@@ -479,7 +479,8 @@ void translateRecord(SheetRecord& record, Language language)
         std::string& text = *record.texts[i];
         if (fields[i].kind == FieldKind::List || fields[i].kind == FieldKind::RadioGroup)
             text = std::string(recordedItemIn(fields[i], text, language));
-        else if (const std::optional<std::string_view> written = checkTextIn(text, language))
+        else if (const std::optional<std::string_view> written =
+                     recordedCheckTextIn(text, language))
             text = std::string(*written);
     }
 }

@@ -21,7 +21,7 @@ QString recordedTextIn(const QString& recorded, Language language)
     if (language != Language::English || recorded.isEmpty())
         return recorded;
     // A verdict the check recorded in the program's own words.
-    if (const auto verdict = checkTextIn(recorded.toStdString(), language))
+    if (const auto verdict = recordedCheckTextIn(recorded.toStdString(), language))
         return text(*verdict);
     for (std::size_t i = 0; i < static_cast<std::size_t>(TraceHeading::Count); ++i) {
         const auto heading = static_cast<TraceHeading>(i);

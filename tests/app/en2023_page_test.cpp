@@ -9,7 +9,7 @@
 #include "fixture.h"
 
 #include "../report/pdf_tools.h"
-#include "check_texts.h"
+#include "en2023_texts.h"
 #include "page_en2023.h"
 #include "record.h"
 #include "row_page.h"

@@ -145,6 +145,8 @@ private slots:
     void bulgarianWithoutAChoice();
     void choiceRememberedAcrossRestart();
     void switchKeepsInputsAndTranslatesResults();
+    void switchRewritesOnlyWhatTheCheckWrote_data();
+    void switchRewritesOnlyWhatTheCheckWrote();
     void picturesWithLetteringInEnglish();
     void separatorFollowsTheRegion_data();
     void separatorFollowsTheRegion();
@@ -592,6 +594,45 @@ void LanguageTest::switchKeepsInputsAndTranslatesResults()
     QCOMPARE(text(*w, BdsField::BarsVerdict), QStringLiteral("F > Fb необходими са кобилици"));
     QCOMPARE(text(*w, BdsField::WidthCaption), QStringLiteral("Ф="));
     QCOMPARE(text(*w, BdsField::Scheme), QStringLiteral("Кръгла"));
+}
+
+void LanguageTest::switchRewritesOnlyWhatTheCheckWrote_data()
+{
+    // A verdict field after a check, typed over (or not) with words some
+    // check writes; the switch rewrites the check's own verdict only.
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("english");
+    QTest::addRow("as written") << QString() << QStringLiteral("F > Fb bent-up bars needed");
+    QTest::addRow("another verdict's words")
+        << QStringLiteral("!!! Грешка") << QStringLiteral("!!! Грешка");
+    QTest::addRow("the other verdict of the field")
+        << QStringLiteral("F < Fb няма нужда от кобилици")
+        << QStringLiteral("F < Fb няма нужда от кобилици");
+    QTest::addRow("retyped as written") << QStringLiteral("F > Fb необходими са кобилици")
+                                        << QStringLiteral("F > Fb bent-up bars needed");
+}
+
+void LanguageTest::switchRewritesOnlyWhatTheCheckWrote()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, english);
+    auto w = makeWindowIn(&m_boxes, Language::Bulgarian);
+    typeInto(edit(*w, BdsField::Load), QStringLiteral("400"));
+    click(control(*w, "BitBtn8"));
+    QCOMPARE(text(*w, BdsField::BarsVerdict), QStringLiteral("F > Fb необходими са кобилици"));
+    QCOMPARE(text(*w, BdsField::LimitVerdict), QStringLiteral("Fb+Fsw<Fbmax"));
+    // Cyrillic has no keys for the test's typing: the edit takes the text
+    // as a paste would give it.
+    if (!typed.isNull())
+        edit(*w, BdsField::BarsVerdict)->setText(typed);
+
+    pick(control<QComboBox>(*w, "LanguageList"), QStringLiteral("English"));
+    QCOMPARE(text(*w, BdsField::BarsVerdict), english);
+    QCOMPARE(text(*w, BdsField::LimitVerdict), QStringLiteral("Fb+Fsw<Fbmax"));
+    // Back again: the check's verdict returns to its Bulgarian words.
+    pick(control<QComboBox>(*w, "LanguageList"), QStringLiteral("Български"));
+    QCOMPARE(text(*w, BdsField::BarsVerdict),
+             typed.isNull() ? QStringLiteral("F > Fb необходими са кобилици") : typed);
 }
 
 void LanguageTest::picturesWithLetteringInEnglish()

@@ -5,9 +5,9 @@
 // the example floor, English output and the notes column.
 
 #include "batch.h"
-#include "check_texts.h"
 #include "csv.h"
 #include "en2023_page.h"
+#include "en2023_texts.h"
 #include "row_page.h"
 #include "tool_run.h"
 

@@ -43,7 +43,7 @@ std::string inEnglish(const FieldInfo& field, const std::string& text)
     const int position = positionOf(field.items, text);
     if (position >= 0)
         return std::string(itemsIn(field, Language::English)[static_cast<std::size_t>(position)]);
-    return std::string(checkTextIn(text, Language::English).value_or(text));
+    return std::string(recordedCheckTextIn(text, Language::English).value_or(text));
 }
 
 class StoredRowsInEnglish : public testing::TestWithParam<const char*> {};

@@ -141,20 +141,24 @@ TEST(BdsNotes, TheSentencesCarryBothNumbersInEitherLanguage)
 
 TEST(BdsNotes, TextsThatNoCheckWroteGiveNone)
 {
-    // The notes read the page's texts: a verdict typed over, or Fb at 0 (a
-    // page never checked), is no check's result.
+    // The notes read the page's numbers and the verdicts its check wrote: a
+    // verdict typed over (none kept), a verdict of another field, or Fb at 0
+    // (a page never checked), is no check's result.
     BdsNoteTexts texts{"500",
                        "259,2",
                        "220,32",
                        "440,64",
-                       std::string(kBarsNeeded),
-                       std::string(kWithinLimit),
+                       &checkWording(CheckText::BarsNeeded),
+                       &checkWording(CheckText::WithinLimit),
                        "",
                        Language::Bulgarian};
     EXPECT_EQ(bdsNotes(texts, ",").size(), 1u);
     BdsNoteTexts typedOver = texts;
-    typedOver.verdict2 = "OK";
+    typedOver.verdict2 = nullptr;
     EXPECT_TRUE(bdsNotes(typedOver, ",").empty());
+    BdsNoteTexts swapped = texts;
+    swapped.verdict1 = &checkWording(CheckText::WithinLimit);
+    EXPECT_TRUE(bdsNotes(swapped, ",").empty());
     BdsNoteTexts unchecked = texts;
     unchecked.Fb = "0";
     unchecked.Fbmax = "0";

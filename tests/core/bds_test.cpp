@@ -85,7 +85,7 @@ TEST_P(BdsPage, StartingInputsNeedNoBars)
     calculate();
     EXPECT_EQ(results(), expected("160", "259,2", "220,32", "440,64", "0", "5,19", kNoBarsNeeded,
                                   kWithinLimit, " ", " "));
-    EXPECT_EQ(page.color(BdsField::Perimeter), Color::Window);
+    EXPECT_EQ(page.state(BdsField::Perimeter), FieldState::Plain);
     EXPECT_EQ(values.br, 0);
     EXPECT_EQ(values.d, 0);
 }
@@ -164,11 +164,11 @@ TEST_P(BdsPage, TypedPerimeterTurnsTheFieldGreenUntilTheNextCheck)
     EXPECT_EQ(page.text(BdsField::Fbmax), num("550,8"));
     EXPECT_EQ(page.text(BdsField::Asmin), num("6,49"));
     EXPECT_EQ(page.text(BdsField::Perimeter), "200");
-    EXPECT_EQ(page.color(BdsField::Perimeter), Color::MoneyGreen);
+    EXPECT_EQ(page.state(BdsField::Perimeter), FieldState::Typed);
 
     calculate();
     EXPECT_EQ(page.text(BdsField::Perimeter), "160");
-    EXPECT_EQ(page.color(BdsField::Perimeter), Color::Window);
+    EXPECT_EQ(page.state(BdsField::Perimeter), FieldState::Plain);
 }
 
 TEST_P(BdsPage, TypedPerimeterButtonDoesNothingWhenEmpty)
@@ -181,7 +181,7 @@ TEST_P(BdsPage, TypedPerimeterButtonDoesNothingWhenEmpty)
     calculateTyped();
     EXPECT_EQ(results()["Fb"], before.at("Fb"));
     EXPECT_EQ(page.text(BdsField::BarCount), "typed");
-    EXPECT_EQ(page.color(BdsField::Perimeter), Color::Window);
+    EXPECT_EQ(page.state(BdsField::Perimeter), FieldState::Plain);
 }
 
 TEST_P(BdsPage, RoundColumnHidesTheHRowUntilAnotherSchemeIsChecked)
@@ -264,7 +264,7 @@ TEST_P(BdsPage, UnreadableFieldStopsTheCheckAfterItsEarlierSteps)
     type(BdsField::ColumnB, "30");
     page.type(BdsField::ColumnH, "abc");
     type(BdsField::Load, "999");
-    page.setColor(BdsField::Perimeter, Color::MoneyGreen);
+    page.setState(BdsField::Perimeter, FieldState::Typed);
     try {
         calculate();
         FAIL() << "no error";
@@ -274,7 +274,7 @@ TEST_P(BdsPage, UnreadableFieldStopsTheCheckAfterItsEarlierSteps)
     // Blanked and recoloured before the reads; the values read so far kept.
     EXPECT_EQ(page.text(BdsField::BarCount), " ");
     EXPECT_EQ(page.text(BdsField::BarArea), " ");
-    EXPECT_EQ(page.color(BdsField::Perimeter), Color::Window);
+    EXPECT_EQ(page.state(BdsField::Perimeter), FieldState::Plain);
     EXPECT_EQ(values.Rbt, 0.12);
     EXPECT_EQ(values.b, 30);
     EXPECT_EQ(values.h, old.h);
@@ -332,7 +332,7 @@ TEST_P(BdsPage, BadTypedPerimeterIsReadLastAndLeavesTheColour)
     } catch (const FloatError& e) {
         EXPECT_STREQ(e.what(), "'20O' is not a valid floating point value");
     }
-    EXPECT_EQ(page.color(BdsField::Perimeter), Color::Window);
+    EXPECT_EQ(page.state(BdsField::Perimeter), FieldState::Plain);
     EXPECT_EQ(values.F, 100);
 }
 
@@ -357,6 +357,47 @@ TEST_P(BdsPage, ZeroAndNegativeInputsGoThroughTheFormulas)
     EXPECT_EQ(page.text(BdsField::Perimeter), "88"); // (25 + 25 - 6) * 2
     EXPECT_EQ(page.text(BdsField::Fb), num("-28,51"));
     EXPECT_EQ(page.text(BdsField::BarsVerdict), kBarsNeeded);
+}
+
+// The page keeps which verdict its check wrote: the notes and a switch of
+// language read that, never the words. A field typed over, written since, or
+// shown in the other language than the page's keeps none.
+TEST_P(BdsPage, KeepsTheVerdictsItsCheckWrote)
+{
+    struct Case {
+        const char* load;
+        CheckText bars;
+        CheckText limit;
+    };
+    const Case cases[] = {
+        {"100", CheckText::NoBarsNeeded, CheckText::WithinLimit},
+        {"230", CheckText::BarsNeeded, CheckText::WithinLimit},
+        {"500", CheckText::BarsNeeded, CheckText::WithinLimit},
+    };
+    for (const Case& c : cases) {
+        type(BdsField::Load, c.load);
+        calculate();
+        EXPECT_EQ(page.checkText(BdsField::BarsVerdict), &checkWording(c.bars)) << c.load;
+        EXPECT_EQ(page.checkText(BdsField::LimitVerdict), &checkWording(c.limit)) << c.load;
+        EXPECT_EQ(page.checkText(BdsField::WidthCaption), &checkWording(CheckText::SideCaption));
+        EXPECT_EQ(page.checkText(BdsField::Load), nullptr);
+    }
+    // Provided bars lift aFb above Fbmax, and above F: the second verdict
+    // fails, the first needs no more bars.
+    type(BdsField::ProvidedAsw, "40");
+    calculate();
+    EXPECT_EQ(page.checkText(BdsField::LimitVerdict), &checkWording(CheckText::LimitExceeded));
+    EXPECT_EQ(page.checkText(BdsField::BarsVerdict), &checkWording(CheckText::NoBarsNeeded));
+
+    page.type(BdsField::LimitVerdict, "OK");
+    EXPECT_EQ(page.checkText(BdsField::LimitVerdict), nullptr);
+    page.setLanguage(Language::English);
+    EXPECT_EQ(page.checkText(BdsField::BarsVerdict), nullptr);
+    calculate();
+    EXPECT_EQ(page.text(BdsField::BarsVerdict), bdsTexts(Language::English).noBarsNeeded);
+    EXPECT_EQ(page.checkText(BdsField::BarsVerdict), &checkWording(CheckText::NoBarsNeeded));
+    page.reset();
+    EXPECT_EQ(page.checkText(BdsField::BarsVerdict), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Separators, BdsPage, testing::Bool(),

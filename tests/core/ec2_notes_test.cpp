@@ -255,7 +255,19 @@ TEST(Ec2NotesReal, FailedChecksLeaveTheirErrorAndStaleFields)
 // Typed pages: the exact boundaries, the gate and the case with every note.
 
 using Member = std::string Ec2NoteTexts::*;
-using Changes = std::vector<std::pair<Member, std::string>>;
+using VerdictMember = const Wording* Ec2NoteTexts::*;
+
+// One change to the starting page: a field's text, or the verdict its check
+// wrote.
+struct Change {
+    Change(Member member, std::string text) : text(member), value(std::move(text)) {}
+    Change(VerdictMember member, const Wording* written) : verdict(member), wording(written) {}
+    Member text = nullptr;
+    std::string value;
+    VerdictMember verdict = nullptr;
+    const Wording* wording = nullptr;
+};
+using Changes = std::vector<Change>;
 
 // The starting page after its check (comma form): too thin, reinforcement
 // needed by both, so no note.
@@ -277,16 +289,17 @@ Ec2NoteTexts startingTexts()
     t.vrdct = "0,054";
     t.fydeff = "291";
     t.Asw = "23";
-    t.verdict1 = std::string(kSlabTooThin);
-    t.verdict2 = std::string(kReinforcementNeeded);
+    t.verdict1 = &checkWording(CheckText::SlabTooThin);
+    t.verdict2 = &checkWording(CheckText::ReinforcementNeeded);
     return t;
 }
 
-// The verdict texts as the check writes them.
-const std::string kThick = std::string(kSlabThickEnough);
-const std::string kThin = std::string(kSlabTooThin);
-const std::string kNone = std::string(kNoReinforcementNeeded);
-const std::string kNeeded = std::string(kReinforcementNeeded);
+// The verdicts as the check writes them.
+const Wording* const kThick = &checkWording(CheckText::SlabThickEnough);
+const Wording* const kThin = &checkWording(CheckText::SlabTooThin);
+const Wording* const kNone = &checkWording(CheckText::NoReinforcementNeeded);
+const Wording* const kNeeded = &checkWording(CheckText::ReinforcementNeeded);
+const Wording* const kNoVerdict = nullptr;
 
 // The heavy-bar page with Ved 174 and fydeff typed over with 441: every note.
 const Changes kEveryNote = {
@@ -317,7 +330,7 @@ const Changes kVRdcEdge = {
     {&Ec2NoteTexts::u1, "1"},       {&Ec2NoteTexts::d, "10"},
 };
 
-Changes plus(Changes base, std::initializer_list<std::pair<Member, std::string>> more)
+Changes plus(Changes base, std::initializer_list<Change> more)
 {
     base.insert(base.end(), more);
     return base;
@@ -415,9 +428,10 @@ const std::vector<TypedCase>& typedCases()
         {"GateAswNotANumber", plus(kEveryNote, {{&Ec2NoteTexts::Asw, "NAN"}}), {}},
         {"GateFydeffOverflows", plus(kEveryNote, {{&Ec2NoteTexts::fydeff, "1E4999"}}), {}},
         {"GatePositionUnknown", plus(kEveryNote, {{&Ec2NoteTexts::position, "Крайна"}}), {}},
-        {"GateVerdict1Empty", plus(kEveryNote, {{&Ec2NoteTexts::verdict1, ""}}), {}},
+        {"GateVerdict1Empty", plus(kEveryNote, {{&Ec2NoteTexts::verdict1, kNoVerdict}}), {}},
         {"GateVerdict2Other",
-         plus(kEveryNote, {{&Ec2NoteTexts::verdict2, std::string(kSpacingWithinLimit)}}),
+         plus(kEveryNote,
+              {{&Ec2NoteTexts::verdict2, &checkWording(CheckText::SpacingWithinLimit)}}),
          {}},
     };
     return cases;
@@ -426,8 +440,12 @@ const std::vector<TypedCase>& typedCases()
 Ec2NoteTexts typedPage(const Changes& changes, bool point)
 {
     Ec2NoteTexts t = startingTexts();
-    for (const auto& [member, text] : changes)
-        t.*member = text;
+    for (const Change& change : changes) {
+        if (change.text)
+            t.*change.text = change.value;
+        else
+            t.*change.verdict = change.wording;
+    }
     // Numbers in the comma form become full-stop texts; sentences stay.
     for (Member m : {&Ec2NoteTexts::beta, &Ec2NoteTexts::Ved, &Ec2NoteTexts::c, &Ec2NoteTexts::c2,
                      &Ec2NoteTexts::gamaf, &Ec2NoteTexts::fck, &Ec2NoteTexts::fcd, &Ec2NoteTexts::d,

@@ -182,18 +182,18 @@ struct CheckCase {
     const char* name;
     std::vector<Step> steps;
     Results results; // comma form
-    Color verdict1Color;
+    FieldState verdict1State;
     int sqrtMessages;
 };
 
 const std::vector<CheckCase>& checkCases()
 {
     static const std::vector<CheckCase> cases = {
-        {"StartingInputs", {}, kStartResults, Color::Red, 0},
+        {"StartingInputs", {}, kStartResults, FieldState::Fails, 0},
         {"TypedStrengthGivesWayToTheClass",
          {typeIn(Ec2Field::Fck, "99")},
          kStartResults,
-         Color::Red,
+         FieldState::Fails,
          0},
         {"Stirrups",
          {pickIn(Ec2Field::ReinforcementKind, 1)},
@@ -203,7 +203,7 @@ const std::vector<CheckCase>& checkCases()
                                  {"Asw", "7,93"},
                                  {"br", "6"},
                                  {"chosen", "6 N 14 / 12 cm"}}),
-         Color::Red,
+         FieldState::Fails,
          0},
         {"UnequalCorner",
          {pickIn(Ec2Field::ConcreteClass, 3), typeIn(Ec2Field::ColumnC, "40"),
@@ -237,7 +237,7 @@ const std::vector<CheckCase>& checkCases()
           {"O", "236,72"},
           {"beta", "1,5"},
           {"alpha", "90"}},
-         Color::Window,
+         FieldState::Plain,
          0},
         {"InternalColumn",
          {pickIn(Ec2Field::ConcreteClass, 4), typeIn(Ec2Field::ColumnC, "40"),
@@ -272,7 +272,7 @@ const std::vector<CheckCase>& checkCases()
           {"O", "20,01"},
           {"beta", "1,15"},
           {"alpha", "45"}},
-         Color::Window,
+         FieldState::Plain,
          0},
         {"Ved50",
          {typeIn(Ec2Field::Ved, "50")},
@@ -286,7 +286,7 @@ const std::vector<CheckCase>& checkCases()
                                  {"Uout", "79,04"},
                                  {"R", "-3,49"},
                                  {"O", "-28,09"}}),
-         Color::Window,
+         FieldState::Plain,
          0},
         // Bars of 20 make d exactly 16 and 0.75 d exactly 12.
         {"SpacingEqualToTheLimit",
@@ -311,7 +311,7 @@ const std::vector<CheckCase>& checkCases()
                                  {"Uout", "598,61"},
                                  {"R", "161,9"},
                                  {"O", "137,9"}}),
-         Color::Red,
+         FieldState::Fails,
          0},
         {"SpacingAboveTheLimit",
          {pickIn(Ec2Field::TopBarX, 5), pickIn(Ec2Field::TopBarY, 5),
@@ -335,7 +335,7 @@ const std::vector<CheckCase>& checkCases()
                                  {"Uout", "598,61"},
                                  {"R", "161,9"},
                                  {"O", "137,9"}}),
-         Color::Red,
+         FieldState::Fails,
          0},
         {"StressEqualToTheMaximumResistance",
          {typeIn(Ec2Field::Ved, "253")},
@@ -348,7 +348,7 @@ const std::vector<CheckCase>& checkCases()
                                  {"Uout", "399,95"},
                                  {"R", "98,66"},
                                  {"O", "74,06"}}),
-         Color::Window,
+         FieldState::Plain,
          0},
         {"StressEqualToTheConcreteResistance",
          {typeIn(Ec2Field::Ved, "130"), pickIn(Ec2Field::TopBarX, 5), pickIn(Ec2Field::TopBarY, 5),
@@ -372,7 +372,7 @@ const std::vector<CheckCase>& checkCases()
                                  {"Uout", "189,58"},
                                  {"R", "31,7"},
                                  {"O", "7,7"}}),
-         Color::Window,
+         FieldState::Plain,
          0},
         {"ThinnerBarsHf22",
          {typeIn(Ec2Field::SlabThickness, "22"), pickIn(Ec2Field::TopBarX, 2),
@@ -394,7 +394,7 @@ const std::vector<CheckCase>& checkCases()
                                  {"Uout", "718,98"},
                                  {"R", "200,21"},
                                  {"O", "172,24"}}),
-         Color::Red,
+         FieldState::Fails,
          0},
         {"ClassB25",
          {pickIn(Ec2Field::ConcreteFamily, 0), pickIn(Ec2Field::ConcreteClass, 2)},
@@ -406,7 +406,7 @@ const std::vector<CheckCase>& checkCases()
                                  {"Uout", "645,49"},
                                  {"R", "176,82"},
                                  {"O", "152,22"}}),
-         Color::Red,
+         FieldState::Fails,
          0},
         // The empty class of the family "BG" is no class: the typed fck counts.
         {"TypedStrengthUnderAnEmptyClass",
@@ -420,7 +420,7 @@ const std::vector<CheckCase>& checkCases()
                                  {"Uout", "603,16"},
                                  {"R", "163,34"},
                                  {"O", "138,74"}}),
-         Color::Red,
+         FieldState::Fails,
          0},
         // Cover and bars deeper than the slab: d = -1.6. The square root in k
         // is taken twice, k is no number, and so is everything built on it.
@@ -446,7 +446,7 @@ const std::vector<CheckCase>& checkCases()
                                  {"Uout", "NAN"},
                                  {"R", "NAN"},
                                  {"O", "NAN"}}),
-         Color::Window,
+         FieldState::Plain,
          2},
     };
     return cases;
@@ -460,10 +460,10 @@ TEST_P(Ec2Check, WritesEveryResult)
     EnPage en(point);
     en.apply(c.steps);
     // A previous too-thin verdict: the check must set the colour afresh.
-    en.page.setColor(Ec2Field::ThicknessVerdict, Color::Red);
+    en.page.setState(Ec2Field::ThicknessVerdict, FieldState::Fails);
     ASSERT_NO_THROW(en.calculate());
     EXPECT_EQ(en.results(), en.expected(c.results));
-    EXPECT_EQ(en.page.color(Ec2Field::ThicknessVerdict), c.verdict1Color);
+    EXPECT_EQ(en.page.state(Ec2Field::ThicknessVerdict), c.verdict1State);
     // The messages shown, joined by " | " as the page keeps them.
     std::string messages;
     for (int i = 0; i < c.sqrtMessages; ++i)
@@ -490,7 +490,7 @@ struct FailureCase {
     std::vector<Step> steps;
     std::string error;
     Results written; // comma form; every other result field keeps its old text
-    Color verdict1Color;
+    FieldState verdict1State;
     double Ec2Values::*lastAssigned; // set by the check before it stopped
     double Ec2Values::*notAssigned;  // the value the stop left as it was
 };
@@ -515,7 +515,7 @@ const std::vector<FailureCase>& failureCases()
          {typeIn(Ec2Field::Fck, "99"), typeIn(Ec2Field::Gamaf, "abc")},
          "'abc' is not a valid floating point value",
          kResetOnly,
-         Color::Window,
+         FieldState::Plain,
          &Ec2Values::fck,
          &Ec2Values::gamaf},
         {"UnreadableStrength",
@@ -523,42 +523,42 @@ const std::vector<FailureCase>& failureCases()
           typeIn(Ec2Field::Fck, "x")},
          "'x' is not a valid floating point value",
          changed(kResetOnly, {{"fck", "x"}}),
-         Color::Window,
+         FieldState::Plain,
          &Ec2Values::gamaf,
          &Ec2Values::fck},
         {"EmptyLoad",
          {typeIn(Ec2Field::Ved, "")},
          "'' is not a valid floating point value",
          changed(kResetOnly, {{"fcd", "8"}}),
-         Color::Window,
+         FieldState::Plain,
          &Ec2Values::c2,
          &Ec2Values::Ved},
         {"CoverWithUnit",
          {typeIn(Ec2Field::Cover, "2 cm")},
          "'2 cm' is not a valid floating point value",
          changed(kResetOnly, {{"fcd", "8"}}),
-         Color::Window,
+         FieldState::Plain,
          &Ec2Values::hf,
          &Ec2Values::a},
         {"UnreadableAngle",
          {typeIn(Ec2Field::BarAngle, " ")},
          "' ' is not a valid floating point value",
          only(kStartResults, kStages1And2),
-         Color::Red,
+         FieldState::Fails,
          &Ec2Values::vrdct,
          &Ec2Values::alpha},
         {"UnreadableStirrupSpacing",
          {pickIn(Ec2Field::ReinforcementKind, 1), typeIn(Ec2Field::StirrupSpacing, "12 5")},
          "'12 5' is not a valid floating point value",
          only(kStartResults, kStages1And2, {{"alpha", "90"}}),
-         Color::Red,
+         FieldState::Fails,
          &Ec2Values::alpha,
          &Ec2Values::Sr1},
         {"GammaZero",
          {typeIn(Ec2Field::Gamaf, "0")},
          "Floating point division by zero",
          kResetOnly,
-         Color::Window,
+         FieldState::Plain,
          &Ec2Values::gamaf,
          &Ec2Values::fcd},
         {"GammaAndStrengthZero",
@@ -566,7 +566,7 @@ const std::vector<FailureCase>& failureCases()
           typeIn(Ec2Field::Fck, "0"), typeIn(Ec2Field::Gamaf, "0")},
          "Invalid floating point operation",
          changed(kResetOnly, {{"fck", "0"}}),
-         Color::Window,
+         FieldState::Plain,
          &Ec2Values::fck,
          &Ec2Values::fcd},
         // Bars of 20 lie 1 cm deep each: hf 4 and a 2 leave d = 0.
@@ -575,7 +575,7 @@ const std::vector<FailureCase>& failureCases()
           typeIn(Ec2Field::SlabThickness, "4")},
          "Floating point division by zero",
          {{"fck", "12"}, {"fcd", "8"}, {"d", "0"}, {"uo", "90"}, {"u1", "90"}},
-         Color::Window,
+         FieldState::Plain,
          &Ec2Values::u1,
          &Ec2Values::rox},
         {"CornerPerimeterZero",
@@ -584,21 +584,21 @@ const std::vector<FailureCase>& failureCases()
          "Floating point division by zero",
          only(kStartResults, {"fck", "fcd", "d", "rox", "roy"},
               {{"uo", "0"}, {"u1", "51,52"}, {"beta", "1,5"}}),
-         Color::Window,
+         FieldState::Plain,
          &Ec2Values::roy,
          &Ec2Values::Vedmax},
         {"EdgePerimeterZero",
          {typeIn(Ec2Field::ColumnC, "10"), typeIn(Ec2Field::ColumnC2, "-20")},
          "Floating point division by zero",
          only(kStartResults, {"fck", "fcd", "d", "rox", "roy"}, {{"uo", "0"}, {"u1", "103,04"}}),
-         Color::Window,
+         FieldState::Plain,
          &Ec2Values::roy,
          &Ec2Values::Vedmax},
         {"AngleZero",
          {typeIn(Ec2Field::BarAngle, "0")},
          "Floating point division by zero",
          only(kStartResults, kStages1And2, {{"Sr", "24,6"}, {"d75", "12,3"}, {"fydeff", "291"}}),
-         Color::Red,
+         FieldState::Fails,
          &Ec2Values::fydeff,
          &Ec2Values::Asw},
         {"ConcreteResistanceZero",
@@ -615,7 +615,7 @@ const std::vector<FailureCase>& failureCases()
                {"Asw", "29,23"},
                {"br", "19"},
                {"chosen", "19 N 14 / 24,6 cm"}}),
-         Color::Red,
+         FieldState::Fails,
          &Ec2Values::br,
          &Ec2Values::Uout},
         {"NegativeStrength",
@@ -625,7 +625,7 @@ const std::vector<FailureCase>& failureCases()
          only(kStartResults,
               {"d", "uo", "u1", "rox", "roy", "Vedmax", "verdict1", "k", "ro", "ved"},
               {{"fck", "-12"}, {"fcd", "-8"}, {"VRdmax", "-0,24"}}),
-         Color::Red,
+         FieldState::Fails,
          &Ec2Values::ved,
          &Ec2Values::vrdct},
     };
@@ -646,7 +646,7 @@ TEST_P(Ec2Failure, StopsWithEarlierWritesKept)
     for (Ec2Field f : kResultFields)
         if (f != Ec2Field::Fck && f != Ec2Field::Beta && f != Ec2Field::BarAngle)
             en.page.setText(f, kOldText);
-    en.page.setColor(Ec2Field::ThicknessVerdict, Color::Red);
+    en.page.setState(Ec2Field::ThicknessVerdict, FieldState::Fails);
     for (double Ec2Values::*field : {c.lastAssigned, c.notAssigned})
         en.values.*field = kOld;
 
@@ -668,7 +668,7 @@ TEST_P(Ec2Failure, StopsWithEarlierWritesKept)
     for (const auto& [name, text] : en.expected(c.written))
         expected[name] = text;
     EXPECT_EQ(en.results(), expected);
-    EXPECT_EQ(en.page.color(Ec2Field::ThicknessVerdict), c.verdict1Color);
+    EXPECT_EQ(en.page.state(Ec2Field::ThicknessVerdict), c.verdict1State);
     EXPECT_NE(en.values.*c.lastAssigned, kOld);
     EXPECT_EQ(en.values.*c.notAssigned, kOld);
     EXPECT_TRUE(en.page.messages().empty());
@@ -785,14 +785,14 @@ TEST_P(Ec2Page, LaterChecksKeepOrResetTheVerdicts)
               pickIn(Ec2Field::ReinforcementKind, 1), typeIn(Ec2Field::StirrupSpacing, "12,5")});
     en.calculate();
     ASSERT_EQ(en.page.text(Ec2Field::SpacingVerdict), kSpacingTooWide);
-    ASSERT_EQ(en.page.color(Ec2Field::ThicknessVerdict), Color::Red);
+    ASSERT_EQ(en.page.state(Ec2Field::ThicknessVerdict), FieldState::Fails);
 
     en.apply({pickIn(Ec2Field::ReinforcementKind, 0), typeIn(Ec2Field::Ved, "50")});
     en.calculate();
     EXPECT_EQ(en.page.text(Ec2Field::SpacingVerdict), kSpacingTooWide);
     EXPECT_EQ(en.page.text(Ec2Field::Spacing), num("24"));
     EXPECT_EQ(en.page.text(Ec2Field::ThicknessVerdict), kSlabThickEnough);
-    EXPECT_EQ(en.page.color(Ec2Field::ThicknessVerdict), Color::Window);
+    EXPECT_EQ(en.page.state(Ec2Field::ThicknessVerdict), FieldState::Plain);
 }
 
 TEST_P(Ec2Page, CheckKeepsEveryInputInTheRecord)

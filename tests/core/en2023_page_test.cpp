@@ -5,9 +5,9 @@
 // sheet gives them, the texts the page shows, its refusals, its note and the
 // steps it records for a report.
 
-#include "check_texts.h"
 #include "check_trace.h"
 #include "en2023_page.h"
+#include "en2023_texts.h"
 #include "row_page.h"
 #include "trace.h"
 
@@ -267,9 +267,9 @@ TEST(En2023Page, VerdictColoursAndTheCheckValuesKept)
     put(En2023Field::RadialSpacing, "20");
     put(En2023Field::TangentialSpacing, "30");
     ASSERT_EQ(page->run(cells), "");
-    EXPECT_EQ(page->page().color(En2023Field::ConcreteVerdict), Color::Red);
-    EXPECT_EQ(page->page().color(En2023Field::ThicknessVerdict), Color::MoneyGreen);
-    EXPECT_EQ(page->page().color(En2023Field::ReinforcementVerdict), Color::Red);
+    EXPECT_EQ(page->page().state(En2023Field::ConcreteVerdict), FieldState::Fails);
+    EXPECT_EQ(page->page().state(En2023Field::ThicknessVerdict), FieldState::Holds);
+    EXPECT_EQ(page->page().state(En2023Field::ReinforcementVerdict), FieldState::Fails);
     EXPECT_TRUE(page->values().checked);
     EXPECT_EQ(page->values().input.VEd, 700);
     EXPECT_EQ(page->values().input.sr, 20);
@@ -278,8 +278,8 @@ TEST(En2023Page, VerdictColoursAndTheCheckValuesKept)
     // empty and uncoloured, not the red of the row before.
     put(En2023Field::Ved, "300");
     ASSERT_EQ(page->run(cells), "");
-    EXPECT_EQ(page->page().color(En2023Field::ConcreteVerdict), Color::MoneyGreen);
-    EXPECT_EQ(page->page().color(En2023Field::ReinforcementVerdict), Color::Window);
+    EXPECT_EQ(page->page().state(En2023Field::ConcreteVerdict), FieldState::Holds);
+    EXPECT_EQ(page->page().state(En2023Field::ReinforcementVerdict), FieldState::Plain);
     EXPECT_EQ(page->page().textRef(En2023Field::ReinforcementVerdict), "");
 }
 

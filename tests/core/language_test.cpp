@@ -5,7 +5,9 @@
 // in each.
 
 #include "check_texts.h"
+#include "en2023_texts.h"
 #include "language.h"
+#include "pages.h"
 
 #include <gtest/gtest.h>
 
@@ -87,7 +89,7 @@ TEST(CheckTexts, VerdictsKeepTheirSign)
     }
 }
 
-TEST(CheckTexts, TwinInTheOtherLanguage)
+TEST(CheckTexts, RecordedTextsTwinInTheOtherLanguage)
 {
     struct Case {
         const char* name;
@@ -108,13 +110,18 @@ TEST(CheckTexts, TwinInTheOtherLanguage)
         {"ec2 stage 2 back", "< no stirrups or bent-up bars needed", Language::Bulgarian,
          "< няма нужда от стремена или кобилици"},
         {"spacing to en", "> грешка", Language::English, "> error"},
+        {"en2023 verdict to en", "τEd > τRd,c: необходима е напречна армировка", Language::English,
+         "τEd > τRd,c: shear reinforcement needed"},
+        {"en2023 verdict back", "τEd ≤ τRd,cs: the shear reinforcement suffices",
+         Language::Bulgarian, "τEd ≤ τRd,cs: напречната армировка е достатъчна"},
+        {"en2023 refusal", " must be above 0", Language::Bulgarian, std::nullopt},
         {"already english", "> error", Language::English, "> error"},
         {"a number", "12,5", Language::English, std::nullopt},
         {"typed by the user", "!!! грешка", Language::English, std::nullopt},
         {"empty", "", Language::English, std::nullopt},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(checkTextIn(c.text, c.to), c.twin) << c.name;
+        EXPECT_EQ(recordedCheckTextIn(c.text, c.to), c.twin) << c.name;
 }
 
 // Each page's view of the catalogue names the right row, in both languages.
@@ -124,7 +131,6 @@ TEST(CheckTexts, PageViewsReadTheirRows)
         const auto row = [l](CheckText id) { return kCheckTexts(id, l); };
         const BdsTexts& b = bdsTexts(l);
         const Ec2Texts& e = ec2Texts(l);
-        const En2023Texts& n = en2023Texts(l);
         const std::pair<std::string_view, CheckText> cases[] = {
             {b.noBarsNeeded, CheckText::NoBarsNeeded},
             {b.barsNeeded, CheckText::BarsNeeded},
@@ -134,33 +140,49 @@ TEST(CheckTexts, PageViewsReadTheirRows)
             {e.slabTooThin, CheckText::SlabTooThin},
             {e.noReinforcementNeeded, CheckText::NoReinforcementNeeded},
             {e.spacingTooWide, CheckText::SpacingTooWide},
-            {n.concreteSuffices, CheckText::En2023ConcreteSuffices},
-            {n.tooThin, CheckText::En2023TooThin},
-            {n.reinforcementShort, CheckText::En2023ReinforcementShort},
-            {n.mustNotBeNegative, CheckText::En2023MustNotBeNegative},
-            {n.largeSupport, CheckText::En2023LargeSupport},
         };
         for (const auto& [text, id] : cases)
             EXPECT_EQ(text, row(id)) << text;
+        const En2023Texts& n = en2023Texts(l);
+        const std::pair<std::string_view, En2023Text> en2023Cases[] = {
+            {n.concreteSuffices, En2023Text::ConcreteSuffices},
+            {n.tooThin, En2023Text::TooThin},
+            {n.reinforcementShort, En2023Text::ReinforcementShort},
+            {n.mustNotBeNegative, En2023Text::MustNotBeNegative},
+            {n.largeSupport, En2023Text::LargeSupport},
+        };
+        for (const auto& [text, id] : en2023Cases)
+            EXPECT_EQ(text, kEn2023Texts(id, l)) << text;
     }
 }
 
-// Every shown text finds its row from either language; the refusals of an
-// input are messages, never rewritten on a switch of language.
-TEST(CheckTexts, ShownTextsFindTheirRow)
+// Every text a page's check shows finds its wording from either language,
+// the registry's pages each giving theirs; the refusals and the note of page
+// "EN 2023" are messages, never rewritten on a switch of language.
+TEST(CheckTexts, RecordedTextsFindTheirWording)
 {
-    for (const Language l : {Language::Bulgarian, Language::English}) {
-        for (std::size_t i = 0; i <= static_cast<std::size_t>(kLastShownCheckText); ++i) {
-            const auto id = static_cast<CheckText>(i);
-            const std::optional<CheckText> found = checkTextId(kCheckTexts(id, l));
-            ASSERT_TRUE(found.has_value()) << i;
-            EXPECT_EQ(kCheckTexts(*found, l), kCheckTexts(id, l)) << i;
+    std::size_t shown = 0;
+    for (const PageEntry& page : pages())
+        for (const Wording& wording : page.checkTexts) {
+            ++shown;
+            for (const Language l : {Language::Bulgarian, Language::English}) {
+                const Wording* found = recordedCheckText(wording.in(l));
+                ASSERT_NE(found, nullptr) << page.id << ": " << wording.in(l);
+                EXPECT_EQ(found->in(Language::Bulgarian), wording.in(Language::Bulgarian));
+                EXPECT_EQ(found->in(Language::English), wording.in(Language::English));
+            }
         }
-        EXPECT_EQ(checkTextId(kCheckTexts(CheckText::En2023MustBePositive, l)), std::nullopt);
-        EXPECT_EQ(checkTextIn(kCheckTexts(CheckText::En2023LargeSupport, l), Language::English),
+    // Pages "BG" and "EN" share one catalogue; page "EN 2023" gives its six verdicts.
+    EXPECT_EQ(shown, 2 * static_cast<std::size_t>(CheckText::Count) + 6);
+    for (const Language l : {Language::Bulgarian, Language::English}) {
+        EXPECT_EQ(recordedCheckText(kEn2023Texts(En2023Text::MustBePositive, l)), nullptr);
+        EXPECT_EQ(recordedCheckText(kEn2023Texts(En2023Text::ReinforcementShort, l)),
+                  &kEn2023Texts.wording(En2023Text::ReinforcementShort));
+        EXPECT_EQ(recordedCheckTextIn(kEn2023Texts(En2023Text::LargeSupport, l), Language::English),
                   std::nullopt);
     }
-    EXPECT_EQ(checkTextId("!!! Error"), CheckText::LimitExceeded);
+    EXPECT_EQ(recordedCheckText("!!! Error"), &checkWording(CheckText::LimitExceeded));
+    EXPECT_EQ(recordedCheckText("12,5"), nullptr);
 }
 
 } // namespace
