@@ -27,7 +27,9 @@
 #include <new>
 #include <optional>
 #include <ostream>
+#include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace slabpunch::batch {
 
@@ -146,6 +148,21 @@ struct Input {
     }
 };
 
+// Whether a file's name ends as a sheet's does: ".jpg" or ".jpeg", in
+// either case.
+bool namedAsSheet(std::string_view name)
+{
+    const auto endsWith = [&](std::string_view ending) {
+        if (name.size() < ending.size())
+            return false;
+        const std::string_view end = name.substr(name.size() - ending.size());
+        return std::equal(end.begin(), end.end(), ending.begin(), [](char a, char b) {
+            return (a >= 'A' && a <= 'Z' ? static_cast<char>(a - 'A' + 'a') : a) == b;
+        });
+    };
+    return endsWith(".jpg") || endsWith(".jpeg");
+}
+
 // Reads enough of an input to know what it is: a sheet, or a CSV file and its
 // header. Standard input is read on from there when its turn comes.
 void survey(Input& input, const RowPage& page)
@@ -168,6 +185,13 @@ void survey(Input& input, const RowPage& page)
         return;
     }
     in.clear();
+    // An empty file named as a sheet is a sheet cut off at its start: its
+    // row's error, as for a sheet cut off anywhere else, not a floor file
+    // without a header that would end the run.
+    if (input.file && input.file->size() == 0 && namedAsSheet(input.name)) {
+        input.sheet = true;
+        return;
+    }
     input.reader = std::make_unique<CsvReader>(in);
     input.header.emplace(readFloorHeader(*input.reader, page.name(), false));
     input.columns.emplace(*input.header, page.fields());
@@ -291,11 +315,33 @@ std::string csvRow(RowPage& page, const FloorPage& columns, std::span<const std:
     return runCheck(page, variant, language);
 }
 
+// Why the report may not take the place of what `path` names, in the run's
+// language; empty where it may (an ordinary file the run neither reads nor
+// writes its CSV to, or nothing).
+std::string reportPathFault(const std::string& path, std::span<const FileId> inputs,
+                            std::optional<FileId> output, Language language)
+{
+    struct stat status;
+    if (::stat(path.c_str(), &status) != 0)
+        return {};
+    if (fileKindOf(status.st_mode) != FileKind::Ordinary)
+        return fileFaultText(
+            language, FileError(notOrdinaryFile(status.st_mode), fileKindOf(status.st_mode)));
+    const FileId id{status.st_dev, status.st_ino};
+    if (std::find(inputs.begin(), inputs.end(), id) != inputs.end())
+        return messageText(language, MessageId::FileIsAnInput);
+    if (output == id)
+        return messageText(language, MessageId::FileIsStandardOutput);
+    return {};
+}
+
 // A report takes the place of what has its name: never of a device, a
-// directory, a FIFO or an input, which are refused before any work. Standard
-// input counts as the file it reads, when it is the process's own. Whether
-// the run is refused (the reason is told).
-bool reportRefused(const Options& options, std::span<const Input> inputs, std::ostream& errors)
+// directory, a FIFO, an input or the file standard output writes (the CSV,
+// or a log the shell appends it to), which are refused before any work.
+// Standard input and output count as the files they are, when they are the
+// process's own. Whether the run is refused (the reason is told).
+bool reportRefused(const Options& options, std::span<const Input> inputs, const std::ostream& out,
+                   std::ostream& errors)
 {
     if (options.report.empty())
         return false;
@@ -307,7 +353,9 @@ bool reportRefused(const Options& options, std::span<const Input> inputs, std::o
         if (id)
             read.push_back(*id);
     }
-    const std::string fault = outputPathFault(options.report, read);
+    const std::optional<FileId> written =
+        &out == &std::cout ? fileIdOf(STDOUT_FILENO) : std::nullopt;
+    const std::string fault = reportPathFault(options.report, read, written, options.language);
     if (fault.empty())
         return false;
     errors << "slabpunch-batch: "
@@ -493,17 +541,23 @@ public:
             m_cells[cell] = m_notes;
         }
         m_output.append(m_cells);
+        ++m_pending;
         if (m_output.text().size() >= kOutputBlockSize) {
             writeOutput(m_out, m_output.text(), m_options.terminal);
             m_output.clear();
+            m_written += std::exchange(m_pending, 0);
         }
     }
+
+    // The rows whose lines went out whole so far.
+    long long rowsWritten() const { return m_written; }
 
     // The last block, and the stream flushed.
     void finish()
     {
         writeOutput(m_out, m_output.text(), m_options.terminal);
         flushOutput(m_out);
+        m_written += std::exchange(m_pending, 0);
     }
 
 private:
@@ -515,6 +569,8 @@ private:
     std::vector<std::size_t> m_shown;
     CsvWriter m_output;
     std::string m_notes;
+    long long m_pending = 0; // rows in m_output, not yet written
+    long long m_written = 0;
 };
 
 // The rows of a run's inputs, each checked on the page, then written to the
@@ -589,23 +645,46 @@ void RowRun::csv(Input& input)
 }
 
 // The whole run over its inputs; the exit status.
+// A fatal fault's line: about the input it was found in (named whenever it
+// is a file: standard input needs no name), then, when rows already went out,
+// how many, so that a cut output is never taken for a whole one.
+class FatalFault {
+public:
+    FatalFault(const Options& options, std::ostream& errors) : m_options(options), m_errors(errors)
+    {
+    }
+    void say(const Input* input, const std::string& what, const RowOutput* output)
+    {
+        m_errors << "slabpunch-batch: "
+                 << (input && !input->standard ? visibleText(input->name) + ": " : std::string())
+                 << what << '\n';
+        if (output && output->rowsWritten() > 0)
+            m_errors << "slabpunch-batch: "
+                     << messageText(m_options.language, MessageId::RowsWrittenBefore,
+                                    {{"rows", std::to_string(output->rowsWritten())}})
+                     << '\n';
+    }
+
+private:
+    const Options& m_options;
+    std::ostream& m_errors;
+};
+
 int runInputs(RowPage& page, const Options& options, std::span<Input> inputs, std::ostream& out,
               std::ostream& errors)
 {
-    // With several inputs a message names the one it is about.
-    const auto about = [&](const Input* input) {
-        return input && inputs.size() > 1 ? visibleText(input->name) + ": " : std::string();
-    };
     const Input* current = nullptr;
+    std::optional<RowOutput> output;
+    FatalFault fatal(options, errors);
     try {
-        if (reportRefused(options, inputs, errors))
+        if (reportRefused(options, inputs, out, errors))
             return 2;
         const Survey survey = surveyInputs(page, inputs, current);
         ReportRun report;
         if (!options.report.empty())
             report.start(page);
-        RowOutput output(page, options, survey.marks, survey.delimiter, out);
-        RowRun rows(page, options, report, output);
+        output.emplace(page, options, survey.marks, survey.delimiter, out);
+        RowRun rows(page, options, report, *output);
         for (Input& input : inputs) {
             current = &input;
             open(input, page);
@@ -616,7 +695,7 @@ int runInputs(RowPage& page, const Options& options, std::span<Input> inputs, st
             input.close();
         }
         current = nullptr;
-        output.finish();
+        output->finish();
         return report.finish(options, errors);
     } catch (const OutputError& error) {
         errors << "slabpunch-batch: "
@@ -625,18 +704,17 @@ int runInputs(RowPage& page, const Options& options, std::span<Input> inputs, st
                << '\n';
         return 1;
     } catch (const OpenError& error) {
-        errors << "slabpunch-batch: "
-               << messageText(options.language, MessageId::CannotOpen,
-                              {{"file", error.name}, {"reason", error.reason}})
-               << '\n';
+        fatal.say(nullptr,
+                  messageText(options.language, MessageId::CannotOpen,
+                              {{"file", error.name}, {"reason", error.reason}}),
+                  output ? &*output : nullptr);
     } catch (const CsvError& error) {
-        errors << "slabpunch-batch: " << about(current)
-               << messageText(options.language, MessageId::NotReadableCsv,
-                              {{"fault", csvFaultText(options.language, error)}})
-               << '\n';
+        fatal.say(current,
+                  messageText(options.language, MessageId::NotReadableCsv,
+                              {{"fault", csvFaultText(options.language, error)}}),
+                  output ? &*output : nullptr);
     } catch (const FloorError& error) {
-        errors << "slabpunch-batch: " << about(current) << floorFaultText(options.language, error)
-               << '\n';
+        fatal.say(current, floorFaultText(options.language, error), output ? &*output : nullptr);
     }
     return 2;
 }
@@ -684,10 +762,19 @@ int batchMain(const command_line::BatchCommand& command, std::istream& standardI
 {
     try {
         if (command.fields) {
-            out << fieldTable(*makeRowPage(command.page, command.separator, command.language),
-                              command.language);
-            out.flush();
-            return out ? 0 : 1;
+            const std::string table = fieldTable(
+                *makeRowPage(command.page, command.separator, command.language), command.language);
+            try {
+                writeOutput(out, table, false);
+                flushOutput(out);
+            } catch (const OutputError& error) {
+                errors << "slabpunch-batch: "
+                       << messageText(command.language, MessageId::CannotWriteOutput,
+                                      {{"reason", error.what()}})
+                       << '\n';
+                return 1;
+            }
+            return 0;
         }
         return runCommand(command, standardInput, out, errors, terminalOutput);
     } catch (const std::bad_alloc&) {

@@ -14,6 +14,9 @@
 #include "slabpunch_version.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <ostream>
 
 namespace slabpunch::command_line {
 namespace {
@@ -382,6 +385,25 @@ std::optional<std::string> informationText(Program program,
     return std::nullopt;
 }
 
+std::optional<int> answerInformation(Program program, std::span<const std::string_view> arguments,
+                                     std::ostream& out, std::ostream& errors)
+{
+    const std::optional<std::string> text = informationText(program, arguments);
+    if (!text)
+        return std::nullopt;
+    errno = 0;
+    out << *text;
+    out.flush();
+    if (out)
+        return 0;
+    const std::string reason = errno != 0 ? std::strerror(errno) : "write error";
+    errors << (program == Program::Batch ? "slabpunch-batch: " : "slabpunch: ")
+           << messageText(messageLanguage(arguments), MessageId::CannotWriteOutput,
+                          {{"reason", reason}})
+           << '\n';
+    return 1;
+}
+
 Reading<BatchCommand> readBatchCommandLine(std::span<const std::string_view> arguments,
                                            std::string_view localeSeparator)
 {
@@ -428,6 +450,9 @@ Reading<BatchCommand> readBatchCommandLine(std::span<const std::string_view> arg
                 return refuse(
                     say(MessageId::NeedsValue,
                         {{"option", "--report"}, {"value", say(MessageId::NeedsFileName)}}));
+            // "-" is no file: standard output carries the CSV.
+            if (value == "-")
+                return refuse(say(MessageId::ReportNotStandardOutput));
             command.report = value;
             break;
         default: break; // --help and --version are answered before

@@ -292,21 +292,52 @@ TEST(FloorFile, WritingTheSheets)
     };
     std::ostringstream log;
     EXPECT_EQ(writeSheets(floor, make, save, log, false), 1);
-    // Each row's sheet as it comes: the later K3 replaces the earlier.
-    EXPECT_EQ(saved, (std::vector<std::string>{"BDS-А-K3.jpg", "BDS-А-K3.jpg", "EC2-А-K3.jpg",
-                                               "BDS-А-K5.jpg"}));
+    // Each row's sheet as it comes: the later K3 replaces the earlier. The
+    // row whose check stops gets none: its results would be stale.
+    EXPECT_EQ(saved, (std::vector<std::string>{"BDS-А-K3.jpg", "BDS-А-K3.jpg", "EC2-А-K3.jpg"}));
     EXPECT_EQ(log.str(),
               "slabpunch: warning: rows 1 and 2 both give BDS-А-K3.jpg; row 2 wins\n"
               "slabpunch: row 4 (line 5): 'K/0' is not an item of column\n"
               "slabpunch: row 5 (line 6): 'x' is not an item of concrete\n"
               "slabpunch: row 6 (line 7): 'check stops' is not a valid floating point value.\n"
-              "3/5 sheets written\n");
+              "2/5 sheets written, 3 rows failed\n");
 
     // Every sheet written: status 0; a terminal sees a bar after each.
     std::ostringstream bar;
     saved.clear();
     EXPECT_EQ(writeSheets("page;F\nbds;1\n", make, save, bar, true), 0);
     EXPECT_EQ(bar.str(), "\r[##############################] 1/1 sheets\n");
+
+    // A later duplicate whose check stops leaves the good sheet of the
+    // earlier row; a floor of one such row writes nothing and fails.
+    struct Case {
+        std::string floor;
+        std::vector<std::string> saved;
+        std::string log;
+    };
+    const Case cases[] = {
+        {"page;column;F\nbds;K1;1\nbds;K1;check stops\n",
+         {"BDS-А-K1.jpg"},
+         "slabpunch: row 2 (line 3): 'check stops' is not a valid floating point value.\n"
+         "slabpunch: warning: rows 1 and 2 both give BDS-А-K1.jpg; row 2 could not be "
+         "written, so the sheet is row 1's\n"
+         "1/1 sheets written, 1 row failed\n"},
+        {"page;column;F\nbds;K2;check stops\nbds;K1;1\n",
+         {"BDS-А-K1.jpg"},
+         "slabpunch: row 1 (line 2): 'check stops' is not a valid floating point value.\n"
+         "1/2 sheets written, 1 row failed\n"},
+        {"page;F\nbds;check stops\n",
+         {},
+         "slabpunch: row 1 (line 2): 'check stops' is not a valid floating point value.\n"
+         "0/1 sheets written, 1 row failed\n"},
+    };
+    for (const Case& c : cases) {
+        saved.clear();
+        std::ostringstream failing;
+        EXPECT_EQ(writeSheets(c.floor, make, save, failing, false), 1) << c.floor;
+        EXPECT_EQ(saved, c.saved) << c.floor;
+        EXPECT_EQ(failing.str(), c.log);
+    }
 
     // An unreadable floor throws before any sheet, whichever row is at fault.
     saved.clear();
@@ -358,7 +389,7 @@ TEST(FloorFile, ALaterDuplicateWinsOnlyWhenWritten)
               "slabpunch: warning: rows 3 and 5 both give BDS-А-K2.jpg; row 5 wins\n"
               "slabpunch: row 6 (line 7): 'B999' is not an item of concrete\n"
               "slabpunch: row 7 (line 8): 'B999' is not an item of concrete\n"
-              "2/3 sheets written\n");
+              "2/3 sheets written, 4 rows failed\n");
 }
 
 // A sheet's record is one JPEG comment: a row whose record would not fit
