@@ -258,7 +258,8 @@ std::string runCheck(RowPage& page, std::string_view variant, Language language)
 // run's separator and language, the recorded check run (none when none ran). Sets the
 // marks; returns the row's error. Only the sheet's comments are read.
 std::string sheetRow(RowPage& page, const Options& options, const Input& input,
-                     std::array<std::string, 3>& marks, SheetRecord& record, RowViews& cells)
+                     std::array<std::string, 3>& marks, SheetRecord& record, RowViews& cells,
+                     bool& stale)
 {
     page.start();
     std::fill(cells.begin(), cells.end(), std::nullopt);
@@ -287,10 +288,13 @@ std::string sheetRow(RowPage& page, const Options& options, const Input& input,
     }
     if (record.check == RecordCheck::None)
         return {};
-    // Saved with results that did not belong to its inputs: its texts as
-    // recorded, no check, and the row says so.
-    if (record.check == RecordCheck::Stale)
-        return messageText(options.language, MessageId::StaleSheet);
+    // Saved with results that did not belong to its inputs: the inputs are
+    // all recorded, so the row is checked again from them by the page's own
+    // rule, and the run says that the sheet's results were stale.
+    if (record.check == RecordCheck::Stale) {
+        stale = true;
+        return runCheck(page, page.variantFor(cells), options.language);
+    }
     return runCheck(page, recordCheckName(record.check), options.language);
 }
 
@@ -298,17 +302,25 @@ std::string sheetRow(RowPage& page, const Options& options, const Input& input,
 // the typed perimeter unread for any other); without one the rule of
 // RowPage holds. `byField` holds no value for a field that no column maps
 // (the caller empties it for each input): the mapped ones are all written
-// here.
+// here. `ownCells` tells a row that its cells could not all be put on the
+// page (a list text that is no item): the page then still shows its starting
+// texts, and the row's output echoes the cells instead.
 std::string csvRow(RowPage& page, const FloorPage& columns, std::span<const std::string_view> cells,
-                   RowViews& byField, Language language)
+                   RowViews& byField, Language language, bool& ownCells)
 {
     const std::string_view variant = columns.read(cells, byField);
-    if (variant.empty())
-        return page.run(byField);
     page.start();
     try {
-        if (std::string error = page.apply(byField); !error.empty())
+        if (std::string error = page.apply(byField); !error.empty()) {
+            ownCells = true;
             return error;
+        }
+        if (variant.empty()) {
+            // The page's own rule, as RowPage::run runs it.
+            if (const FloatStatus status = page.tryCheck(page.variantFor(byField)); status.failed())
+                return errorBoxText(status.message());
+            return {};
+        }
     } catch (const FloatError& error) {
         return errorBoxText(error.what());
     }
@@ -527,9 +539,15 @@ public:
                 m_shown.push_back(f);
     }
 
-    void write(const RowMarks& marks, const std::string& error)
+    // `ownCells`: the row's own cells by field, shown instead of the page's
+    // texts where the row has one.
+    void write(const RowMarks& marks, const std::string& error, const RowViews* ownCells)
     {
         m_page.texts(m_shown, m_cells.data());
+        if (ownCells)
+            for (std::size_t i = 0; i < m_shown.size(); ++i)
+                if (const std::optional<std::string_view>& cell = (*ownCells)[m_shown[i]])
+                    m_cells[i] = *cell;
         std::size_t cell = m_shown.size();
         if (m_marks)
             for (const std::string_view mark : marks.cells)
@@ -577,9 +595,10 @@ private:
 // report and the output.
 class RowRun {
 public:
-    RowRun(RowPage& page, const Options& options, ReportRun& report, RowOutput& output)
+    RowRun(RowPage& page, const Options& options, ReportRun& report, RowOutput& output,
+           std::ostream& warnings)
         : m_page(page), m_options(options), m_report(report), m_output(output),
-          m_byField(page.fields().size())
+          m_warnings(warnings), m_byField(page.fields().size())
     {
     }
 
@@ -588,8 +607,12 @@ public:
         m_marks.sheet = {};
         beginRow();
         SheetRecord record;
+        bool stale = false;
         const std::string error =
-            sheetRow(m_page, m_options, input, m_marks.sheet, record, m_byField);
+            sheetRow(m_page, m_options, input, m_marks.sheet, record, m_byField, stale);
+        if (stale)
+            m_warnings << "slabpunch-batch: " << visibleText(input.name) << ": "
+                       << messageText(m_options.language, MessageId::StaleSheetChecked) << '\n';
         std::copy(m_marks.sheet.begin(), m_marks.sheet.end(), m_marks.cells.begin());
         m_marks.haveSlab = m_marks.haveColumn = !m_marks.cells[0].empty();
         emitRow(error);
@@ -603,16 +626,17 @@ private:
         ++m_row;
         m_report.beginRow(m_page);
     }
-    void emitRow(const std::string& error)
+    void emitRow(const std::string& error, bool ownCells = false)
     {
         m_report.addRow(m_page, m_marks, m_row, m_byField, error, m_options);
-        m_output.write(m_marks, error);
+        m_output.write(m_marks, error, ownCells ? &m_byField : nullptr);
     }
 
     RowPage& m_page;
     const Options& m_options;
     ReportRun& m_report;
     RowOutput& m_output;
+    std::ostream& m_warnings;
     RowViews m_byField;
     RowMarks m_marks;
     long long m_row = 0;
@@ -628,19 +652,22 @@ void RowRun::csv(Input& input)
     std::span<const std::string_view> cells;
     while (input.reader->next(cells)) {
         std::string error;
+        bool own = false;
         m_marks.cells = {};
         beginRow();
         if (cells.size() != header.size()) {
             std::fill(m_byField.begin(), m_byField.end(), std::nullopt);
             m_page.start();
-            error = "the row on line " + std::to_string(input.reader->lineNumber()) + " " +
-                    cellCountFault(cells.size(), header.size());
+            error = messageText(m_options.language, MessageId::RowCellCount,
+                                {{"line", std::to_string(input.reader->lineNumber())},
+                                 {"cells", std::to_string(cells.size())},
+                                 {"header", std::to_string(header.size())}});
         } else {
             for (std::size_t m = 0; m < m_marks.cells.size(); ++m)
                 m_marks.cells[m] = header.cell(kMarks[m], cells).value_or(std::string_view());
-            error = csvRow(m_page, *input.columns, cells, m_byField, m_options.language);
+            error = csvRow(m_page, *input.columns, cells, m_byField, m_options.language, own);
         }
-        emitRow(error);
+        emitRow(error, own);
     }
 }
 
@@ -684,7 +711,7 @@ int runInputs(RowPage& page, const Options& options, std::span<Input> inputs, st
         if (!options.report.empty())
             report.start(page);
         output.emplace(page, options, survey.marks, survey.delimiter, out);
-        RowRun rows(page, options, report, *output);
+        RowRun rows(page, options, report, *output, errors);
         for (Input& input : inputs) {
             current = &input;
             open(input, page);

@@ -79,6 +79,11 @@ FloorHeader::FloorHeader(std::span<const std::string> names, std::string_view pa
             m_extra[static_cast<std::size_t>(*column)] = static_cast<int>(c);
             continue;
         }
+        // The batch tool checks every row on the page of its command line:
+        // a page column would be silently ignored.
+        if (!pageColumn && name == floorColumnName(FloorColumn::Page))
+            throw FloorError("unknown column 'page'", FloorError::Fault::PageColumnInBatch,
+                             quoted(name));
         bool known = false;
         for (const PageEntry& candidate : pages())
             if (eitherPage || candidate.id == page)
@@ -129,7 +134,17 @@ FloorPage::FloorPage(const FloorHeader& header, std::span<const FieldInfo> field
             continue;
         if (const int field = fieldNamed(fields, header.name(c)); field >= 0)
             m_mapped.push_back({c, static_cast<std::size_t>(field)});
+        else
+            m_unread.push_back(c);
     }
+}
+
+std::optional<std::size_t> FloorPage::unreadCell(std::span<const std::string_view> cells) const
+{
+    for (const std::size_t c : m_unread)
+        if (c < cells.size() && !cells[c].empty())
+            return c;
+    return std::nullopt;
 }
 
 std::string_view FloorPage::read(std::span<const std::string_view> cells, RowViews& byField) const
@@ -181,6 +196,10 @@ public:
         RowViews& byField = page.cells;
         std::fill(byField.begin(), byField.end(), std::nullopt);
         const std::string_view check = page.columns.read(cells, byField);
+        // A text in a column of another page would be lost without a word.
+        if (const std::optional<std::size_t> unread = page.columns.unreadCell(cells))
+            return "column " + quoted(m_header.name(*unread)) + " is no field of page " +
+                   record.page + ": its text would be lost";
         record.texts.assign(fields.size(), std::nullopt);
         for (std::size_t f = 0; f < fields.size(); ++f)
             if (byField[f])

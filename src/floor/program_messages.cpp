@@ -91,6 +91,11 @@ constexpr Catalogue<MessageId> kMessages = {{
        "{input}: a sheet of page {page}, not {run}"}}},
     {MessageId::NotACheckOfPage,
      {{"{check} не е проверка на страница {page}", "{check} is not a check of page {page}"}}},
+    {MessageId::PageColumnInBatch,
+     {{"непозната колона 'page': slabpunch-batch проверява всеки ред на страницата, посочена "
+       "в командния ред; колона page чете slabpunch --sheets",
+       "unknown column 'page': slabpunch-batch checks every row on the page its command line "
+       "names; a page column is read by slabpunch --sheets"}}},
     {MessageId::FileIsAnInput, {{"това е един от входовете", "it is one of the inputs"}}},
     {MessageId::FileIsStandardOutput,
      {{"там вече пише стандартният изход", "standard output already goes to it"}}},
@@ -171,6 +176,8 @@ std::string floorFaultText(Language language, const FloorError& error)
 {
     if (error.fault() == FloorError::Fault::NoPageColumn)
         return messageText(language, MessageId::NoPageColumn);
+    if (error.fault() == FloorError::Fault::PageColumnInBatch)
+        return messageText(language, MessageId::PageColumnInBatch);
     if (error.otherPage().empty())
         return messageText(language, MessageId::UnknownColumn, {{"column", error.column()}});
     return messageText(

@@ -66,6 +66,7 @@ enum class MessageId {
     StaleSheet,              // a sheet saved with results that were not of its inputs
     SheetOfOtherPage,        // {input}: the input; {page}: the sheet's page; {run}: the run's page
     NotACheckOfPage,         // {check}: the check, quoted; {page}: the page
+    PageColumnInBatch,       // a page column given to the batch tool
     FileIsAnInput,           // an output's file that the run reads
     FileIsStandardOutput,    // an output's file that standard output already writes
     ReportNotStandardOutput, // --report - : the CSV goes there

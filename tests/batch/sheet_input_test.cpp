@@ -187,21 +187,24 @@ TEST_F(SheetInput, ASheetOfTheOtherSeparator)
     EXPECT_EQ(expected.at("F"), "350.5");
 }
 
-// A sheet saved with results that did not belong to its inputs runs no
-// check: its row shows the recorded texts and says so in its error cell,
-// whatever its inputs hold. The same record with a check runs it. A CSV row
-// cannot ask for it: "stale" is no check.
-TEST_F(SheetInput, AStaleSheetRunsNoCheck)
+// A sheet saved with results that did not belong to its inputs holds every
+// input all the same: it is checked again from them, its row the same as a
+// checked sheet's of the same inputs, and standard error says that the
+// sheet's results were stale. A CSV row cannot ask for it: "stale" is no
+// check.
+TEST_F(SheetInput, AStaleSheetIsCheckedAgain)
 {
     struct Case {
         std::string page, csv, field, typed;
+        bool fails; // the typed input stops the check
     };
     const Case cases[] = {
-        {"bds", "F\n100\n", "F", "1o0"},
-        {"ec2", "Ved\n431\n", "Ved", "600"},
+        {"bds", "F\n100\n", "F", "400", false},
+        {"ec2", "Ved\n431\n", "Ved", "600", false},
+        {"bds", "F\n100\n", "F", "1o0", true},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.page);
+        SCOPED_TRACE(c.page + " " + c.typed);
         const Row checked = rowsOf(runTool({c.page, "-"}, c.csv).out).at(0);
         SheetRecord record = recordOf(c.page, checked, RecordCheck::Stale, ".");
         const auto fields = pageFieldsNamed(c.page);
@@ -214,17 +217,21 @@ TEST_F(SheetInput, AStaleSheetRunsNoCheck)
 
         const ToolRun run = runTool({c.page, stale, rechecked});
         ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.err, "slabpunch-batch: " + stale +
+                               ": листът е записан с остарели резултати; проверен е отново по "
+                               "входните данни\n");
         const std::vector<Row> rows = rowsOf(run.out);
         ASSERT_EQ(rows.size(), 2u);
-        Row expected = checked;
-        expected[c.field] = c.typed;
-        expected["slab"] = "В";
-        expected["column"] = "K8";
-        expected["object"] = "Обект: тест; \"A\"";
-        expected["error"] = "листът е записан с остарели резултати";
-        EXPECT_EQ(rows[0], expected);
-        EXPECT_NE(rows[1], expected);
-        EXPECT_NE(rows[1].at("error"), expected.at("error"));
+        EXPECT_EQ(rows[0], rows[1]);
+        EXPECT_EQ(rows[0].at(c.field), c.typed);
+        EXPECT_EQ(rows[0].at("error").empty(), !c.fails) << rows[0].at("error");
+        // Not the recorded texts: the stale results are gone.
+        Row recorded = checked;
+        recorded[c.field] = c.typed;
+        recorded["slab"] = "В";
+        recorded["column"] = "K8";
+        recorded["object"] = "Обект: тест; \"A\"";
+        EXPECT_NE(rows[0], recorded);
     }
     const ToolRun csv = runTool({"bds", "-"}, "F;check\n100;stale\n");
     ASSERT_EQ(csv.status, 0) << csv.err;
@@ -333,16 +340,17 @@ TEST_F(SheetInput, RowErrorsInTheRunsLanguage)
         const char* language;
         std::string stale, otherPage, notACheck;
     } cases[] = {
-        {"bg", "листът е записан с остарели резултати", ": лист на страница ec2, а не bds",
-         "'x' не е проверка на страница ec2"},
-        {"en", "the sheet was saved with stale results", ": a sheet of page ec2, not bds",
-         "'x' is not a check of page ec2"},
+        {"bg", "листът е записан с остарели резултати; проверен е отново по входните данни",
+         ": лист на страница ec2, а не bds", "'x' не е проверка на страница ec2"},
+        {"en", "the sheet was saved with stale results; checked again from its inputs",
+         ": a sheet of page ec2, not bds", "'x' is not a check of page ec2"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.language);
         const ToolRun sheets = runTool({"ec2", "--language", c.language, stale});
         ASSERT_EQ(sheets.status, 0) << sheets.err;
-        EXPECT_EQ(rowsOf(sheets.out).at(0).at("error"), c.stale);
+        EXPECT_EQ(rowsOf(sheets.out).at(0).at("error"), "");
+        EXPECT_EQ(sheets.err, "slabpunch-batch: " + stale + ": " + c.stale + "\n");
         const ToolRun other = runTool({"bds", "--language", c.language, ec2Sheet});
         ASSERT_EQ(other.status, 0) << other.err;
         EXPECT_EQ(rowsOf(other.out).at(0).at("error"), ec2Sheet + c.otherPage);
