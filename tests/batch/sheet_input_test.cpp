@@ -368,6 +368,89 @@ TEST_F(SheetInput, StandardInputOnce)
               "slabpunch-batch: standard input can be read once");
 }
 
+// A fatal fault after rows went out: the message names the file (even the
+// only one) and says how many rows standard output already holds, each
+// whole; an error before any row went out says nothing of rows.
+TEST_F(SheetInput, AFatalFaultCountsTheRowsWritten)
+{
+    std::string many = "F\n";
+    for (int i = 0; i < 60'000; ++i)
+        many += std::to_string(100 + i % 400) + "\n";
+    const std::string late = write("late.csv", many + "\xff\n");
+    const std::string early = write("early.csv", "F\n100\n\xff\n");
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string file;
+        bool rowsOut;
+    };
+    const Case cases[] = {
+        {{"bds", "--language", "en", late}, late, true},
+        {{"bds", late}, late, true},
+        {{"bds", "--language", "en", early}, early, false},
+    };
+    for (const Case& c : cases) {
+        const ToolRun run = runTool(c.arguments, "");
+        EXPECT_EQ(run.status, 2);
+        const bool english = c.arguments[1] == "--language";
+        const std::string fault =
+            english ? "not a readable CSV file: line " : "файлът не е четим CSV файл: ред ";
+        EXPECT_EQ(run.err.rfind("slabpunch-batch: " + c.file + ": " + fault, 0), 0u) << run.err;
+        const long long lines = std::count(run.out.begin(), run.out.end(), '\n');
+        EXPECT_TRUE(run.out.empty() || run.out.back() == '\n');
+        if (!c.rowsOut) {
+            EXPECT_EQ(run.out, "");
+            EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1);
+            continue;
+        }
+        ASSERT_GT(lines, 1);
+        const std::string rows = std::to_string(lines - 1); // the header is no row
+        EXPECT_NE(run.err.find(
+                      english
+                          ? "\nslabpunch-batch: " + rows + " rows were written before the error\n"
+                          : "\nslabpunch-batch: преди грешката са записани редове: " + rows + "\n"),
+                  std::string::npos)
+            << run.err;
+    }
+}
+
+// An empty file named as a sheet is its row's error among good inputs, as a
+// sheet cut off anywhere else is, and the run goes on.
+TEST_F(SheetInput, AnEmptySheetIsItsRowsError)
+{
+    const std::string good = write("good.csv", "F\n100\n");
+    for (const std::string name : {"empty.jpg", "EMPTY.JPEG"}) {
+        const std::string empty = write(name, "");
+        const ToolRun run = runTool({"bds", good, empty, good});
+        ASSERT_EQ(run.status, 0) << run.err;
+        const std::vector<Row> rows = rowsOf(run.out);
+        ASSERT_EQ(rows.size(), 3u);
+        EXPECT_EQ(rows[0].at("error"), "");
+        EXPECT_EQ(rows[1].at("error").rfind(empty + ": ", 0), 0u) << rows[1].at("error");
+        EXPECT_EQ(rows[2].at("error"), "");
+    }
+    // An empty floor file is still no readable CSV.
+    const std::string emptyFloor = write("empty.csv", "");
+    EXPECT_EQ(runTool({"bds", good, emptyFloor}).status, 2);
+}
+
+// A page column is answered with why the tool does not read it, in the
+// run's language.
+TEST_F(SheetInput, APageColumnIsRefusedWithItsReason)
+{
+    const std::string floor = write("paged.csv", "page;Ved;column\nbds;600;P3\n");
+    const ToolRun english = runTool({"bds", "--language", "en", floor});
+    EXPECT_EQ(english.status, 2);
+    EXPECT_EQ(english.err, "slabpunch-batch: " + floor +
+                               ": unknown column 'page': slabpunch-batch checks every row on the "
+                               "page its command line names; a page column is read by slabpunch "
+                               "--sheets\n");
+    const ToolRun bulgarian = runTool({"bds", floor});
+    EXPECT_EQ(bulgarian.status, 2);
+    EXPECT_NE(bulgarian.err.find("непозната колона 'page': slabpunch-batch проверява"),
+              std::string::npos)
+        << bulgarian.err;
+}
+
 TEST_F(SheetInput, AFaultNamesItsInputAmongSeveral)
 {
     const std::string good = write("good.csv", "F\n100\n");

@@ -346,6 +346,23 @@ TEST(FloorFile, WritingTheSheets)
     EXPECT_TRUE(saved.empty());
 }
 
+// In a floor with a page column a column may belong to another page; a
+// row that gives it a text would lose that text on its own page, so it is
+// the row's error rather than a sheet without it.
+TEST(FloorFile, ATextInAnotherPagesColumnIsTheRowsError)
+{
+    const std::vector<FloorRow> rows = rowsOf("page;Ved;F;column\n"
+                                              "bds;600;;P3\n"
+                                              "bds;;300;P4\n"
+                                              "ec2;600;;P5\n"
+                                              "ec2;600;300;P6\n");
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(rows[0].error, "column 'Ved' is no field of page bds: its text would be lost");
+    EXPECT_EQ(rows[1].error, "");
+    EXPECT_EQ(rows[2].error, "");
+    EXPECT_EQ(rows[3].error, "column 'F' is no field of page ec2: its text would be lost");
+}
+
 // A later row with the same sheet wins only when its sheet is written: one
 // that the window refuses, or whose file cannot be written, leaves the
 // earlier row's sheet, and the log says whose sheet it is.
