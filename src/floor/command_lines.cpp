@@ -150,8 +150,8 @@ constexpr std::string_view kWindowUsage =
 constexpr std::string_view kWindowHelp =
     "\n"
     "Checks a reinforced-concrete flat slab for punching shear at a column and\n"
-    "sizes its shear reinforcement, by BDS (page \"BG\") and by Eurocode 2\n"
-    "(page \"EN\"), side by side in one window.\n"
+    "sizes its shear reinforcement, one code on each page of one window:\n"
+    "{pageNames}.\n"
     "\n"
     "  --help     show this help and exit\n"
     "  --version  show the program's name and version and exit\n"
@@ -205,9 +205,17 @@ std::string helpText(std::string_view text)
         if (page.codeNotes)
             withNotes.push_back(page.id);
     }
+    // The pages by their buttons' titles: "page \"BG\", page \"EN\" and ...".
+    std::vector<std::string> named;
+    for (const PageEntry& page : pages())
+        named.push_back("page \"" + std::string(page.title) + "\"");
+    std::vector<std::string_view> namedViews(named.begin(), named.end());
     const std::string ids = pageIds("|");
     const std::string notes = joinedWithAnd(withNotes);
-    return fillIn(text, {{"pageIds", ids}, {"pageTitles", titles}, {"notesPages", notes}});
+    return fillIn(text, {{"pageIds", ids},
+                         {"pageTitles", titles},
+                         {"notesPages", notes},
+                         {"pageNames", joinedWithAnd(namedViews)}});
 }
 
 std::string separatorMessage(Language language)

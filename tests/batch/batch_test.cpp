@@ -692,4 +692,21 @@ TEST(BatchFields, ManualCarriesTheSameTables)
     }
 }
 
+// Every place of the manual's synopsis that lists the pages names each page
+// of the registry, --fields included.
+TEST(BatchFields, ManualSynopsisNamesEveryPage)
+{
+    std::ifstream file(SLABPUNCH_MANUAL);
+    ASSERT_TRUE(file);
+    const std::string pages = slabpunch::pageIds(" | ");
+    int lists = 0;
+    for (std::string line; std::getline(file, line);) {
+        if (line.rfind(".BR bds |", 0) != 0)
+            continue;
+        ++lists;
+        EXPECT_EQ(line.substr(4), pages) << line;
+    }
+    EXPECT_EQ(lists, 2); // the checking run and --fields
+}
+
 } // namespace

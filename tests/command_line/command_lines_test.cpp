@@ -187,6 +187,16 @@ TEST(CommandLines, InformationThatCannotBeWrittenFails)
     EXPECT_EQ(answerInformation(Program::Batch, Arguments{"bds"}, out, errors), std::nullopt);
 }
 
+// The window's help names every page of the registry by its title.
+TEST(CommandLines, WindowHelpNamesEveryPage)
+{
+    const std::optional<std::string> help = informationText(Program::Window, Arguments{"--help"});
+    ASSERT_TRUE(help);
+    for (const PageEntry& page : pages())
+        EXPECT_NE(help->find("page \"" + std::string(page.title) + "\""), std::string::npos)
+            << page.title;
+}
+
 // "--language --help" is the same usage error in both programs, said in
 // Bulgarian: no --language names a language.
 TEST(CommandLines, ALanguageOfHelpIsAUsageError)
