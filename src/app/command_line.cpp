@@ -20,14 +20,11 @@ std::vector<std::string_view> afterName(int argc, const char* const* argv)
 
 } // namespace
 
-std::optional<int> answerInformationOptions(int argc, const char* const* argv, std::ostream& out)
+std::optional<int> answerInformationOptions(int argc, const char* const* argv, std::ostream& out,
+                                            std::ostream& errors)
 {
-    const std::optional<std::string> text =
-        command_line::informationText(command_line::Program::Window, afterName(argc, argv));
-    if (!text)
-        return std::nullopt;
-    out << *text;
-    return 0;
+    return command_line::answerInformation(command_line::Program::Window, afterName(argc, argv),
+                                           out, errors);
 }
 
 command_line::Reading<command_line::WindowCommand> readCommandLine(int argc,

@@ -20,8 +20,10 @@
 namespace slabpunch::app {
 
 // Prints the help or the version to `out` when the command line asks for one
-// and returns the exit status (0); nullopt when the program should start.
-std::optional<int> answerInformationOptions(int argc, const char* const* argv, std::ostream& out);
+// and returns the exit status: 0, or 1 with the reason on `errors` when the
+// text cannot be written; nullopt when the program should start.
+std::optional<int> answerInformationOptions(int argc, const char* const* argv, std::ostream& out,
+                                            std::ostream& errors);
 
 // The command line from main()'s arguments, or the text of its usage error
 // (exit status 2).

@@ -46,7 +46,8 @@
 int main(int argc, char** argv)
 {
     slabpunch::requireFpuMode("slabpunch");
-    if (const auto status = slabpunch::app::answerInformationOptions(argc, argv, std::cout))
+    if (const auto status =
+            slabpunch::app::answerInformationOptions(argc, argv, std::cout, std::cerr))
         return *status;
     // The whole command line before Qt starts: a usage error needs no display.
     const auto reading = slabpunch::app::readCommandLine(argc, argv);

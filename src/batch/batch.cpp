@@ -27,7 +27,9 @@
 #include <new>
 #include <optional>
 #include <ostream>
+#include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace slabpunch::batch {
 
@@ -146,6 +148,21 @@ struct Input {
     }
 };
 
+// Whether a file's name ends as a sheet's does: ".jpg" or ".jpeg", in
+// either case.
+bool namedAsSheet(std::string_view name)
+{
+    const auto endsWith = [&](std::string_view ending) {
+        if (name.size() < ending.size())
+            return false;
+        const std::string_view end = name.substr(name.size() - ending.size());
+        return std::equal(end.begin(), end.end(), ending.begin(), [](char a, char b) {
+            return (a >= 'A' && a <= 'Z' ? static_cast<char>(a - 'A' + 'a') : a) == b;
+        });
+    };
+    return endsWith(".jpg") || endsWith(".jpeg");
+}
+
 // Reads enough of an input to know what it is: a sheet, or a CSV file and its
 // header. Standard input is read on from there when its turn comes.
 void survey(Input& input, const RowPage& page)
@@ -168,6 +185,13 @@ void survey(Input& input, const RowPage& page)
         return;
     }
     in.clear();
+    // An empty file named as a sheet is a sheet cut off at its start: its
+    // row's error, as for a sheet cut off anywhere else, not a floor file
+    // without a header that would end the run.
+    if (input.file && input.file->size() == 0 && namedAsSheet(input.name)) {
+        input.sheet = true;
+        return;
+    }
     input.reader = std::make_unique<CsvReader>(in);
     input.header.emplace(readFloorHeader(*input.reader, page.name(), false));
     input.columns.emplace(*input.header, page.fields());
@@ -234,7 +258,8 @@ std::string runCheck(RowPage& page, std::string_view variant, Language language)
 // run's separator and language, the recorded check run (none when none ran). Sets the
 // marks; returns the row's error. Only the sheet's comments are read.
 std::string sheetRow(RowPage& page, const Options& options, const Input& input,
-                     std::array<std::string, 3>& marks, SheetRecord& record, RowViews& cells)
+                     std::array<std::string, 3>& marks, SheetRecord& record, RowViews& cells,
+                     bool& stale)
 {
     page.start();
     std::fill(cells.begin(), cells.end(), std::nullopt);
@@ -263,10 +288,13 @@ std::string sheetRow(RowPage& page, const Options& options, const Input& input,
     }
     if (record.check == RecordCheck::None)
         return {};
-    // Saved with results that did not belong to its inputs: its texts as
-    // recorded, no check, and the row says so.
-    if (record.check == RecordCheck::Stale)
-        return messageText(options.language, MessageId::StaleSheet);
+    // Saved with results that did not belong to its inputs: the inputs are
+    // all recorded, so the row is checked again from them by the page's own
+    // rule, and the run says that the sheet's results were stale.
+    if (record.check == RecordCheck::Stale) {
+        stale = true;
+        return runCheck(page, page.variantFor(cells), options.language);
+    }
     return runCheck(page, recordCheckName(record.check), options.language);
 }
 
@@ -274,28 +302,58 @@ std::string sheetRow(RowPage& page, const Options& options, const Input& input,
 // the typed perimeter unread for any other); without one the rule of
 // RowPage holds. `byField` holds no value for a field that no column maps
 // (the caller empties it for each input): the mapped ones are all written
-// here.
+// here. `ownCells` tells a row that its cells could not all be put on the
+// page (a list text that is no item): the page then still shows its starting
+// texts, and the row's output echoes the cells instead.
 std::string csvRow(RowPage& page, const FloorPage& columns, std::span<const std::string_view> cells,
-                   RowViews& byField, Language language)
+                   RowViews& byField, Language language, bool& ownCells)
 {
     const std::string_view variant = columns.read(cells, byField);
-    if (variant.empty())
-        return page.run(byField);
     page.start();
     try {
-        if (std::string error = page.apply(byField); !error.empty())
+        if (std::string error = page.apply(byField); !error.empty()) {
+            ownCells = true;
             return error;
+        }
+        if (variant.empty()) {
+            // The page's own rule, as RowPage::run runs it.
+            if (const FloatStatus status = page.tryCheck(page.variantFor(byField)); status.failed())
+                return errorBoxText(status.message());
+            return {};
+        }
     } catch (const FloatError& error) {
         return errorBoxText(error.what());
     }
     return runCheck(page, variant, language);
 }
 
+// Why the report may not take the place of what `path` names, in the run's
+// language; empty where it may (an ordinary file the run neither reads nor
+// writes its CSV to, or nothing).
+std::string reportPathFault(const std::string& path, std::span<const FileId> inputs,
+                            std::optional<FileId> output, Language language)
+{
+    struct stat status;
+    if (::stat(path.c_str(), &status) != 0)
+        return {};
+    if (fileKindOf(status.st_mode) != FileKind::Ordinary)
+        return fileFaultText(
+            language, FileError(notOrdinaryFile(status.st_mode), fileKindOf(status.st_mode)));
+    const FileId id{status.st_dev, status.st_ino};
+    if (std::find(inputs.begin(), inputs.end(), id) != inputs.end())
+        return messageText(language, MessageId::FileIsAnInput);
+    if (output == id)
+        return messageText(language, MessageId::FileIsStandardOutput);
+    return {};
+}
+
 // A report takes the place of what has its name: never of a device, a
-// directory, a FIFO or an input, which are refused before any work. Standard
-// input counts as the file it reads, when it is the process's own. Whether
-// the run is refused (the reason is told).
-bool reportRefused(const Options& options, std::span<const Input> inputs, std::ostream& errors)
+// directory, a FIFO, an input or the file standard output writes (the CSV,
+// or a log the shell appends it to), which are refused before any work.
+// Standard input and output count as the files they are, when they are the
+// process's own. Whether the run is refused (the reason is told).
+bool reportRefused(const Options& options, std::span<const Input> inputs, const std::ostream& out,
+                   std::ostream& errors)
 {
     if (options.report.empty())
         return false;
@@ -307,7 +365,9 @@ bool reportRefused(const Options& options, std::span<const Input> inputs, std::o
         if (id)
             read.push_back(*id);
     }
-    const std::string fault = outputPathFault(options.report, read);
+    const std::optional<FileId> written =
+        &out == &std::cout ? fileIdOf(STDOUT_FILENO) : std::nullopt;
+    const std::string fault = reportPathFault(options.report, read, written, options.language);
     if (fault.empty())
         return false;
     errors << "slabpunch-batch: "
@@ -479,9 +539,15 @@ public:
                 m_shown.push_back(f);
     }
 
-    void write(const RowMarks& marks, const std::string& error)
+    // `ownCells`: the row's own cells by field, shown instead of the page's
+    // texts where the row has one.
+    void write(const RowMarks& marks, const std::string& error, const RowViews* ownCells)
     {
         m_page.texts(m_shown, m_cells.data());
+        if (ownCells)
+            for (std::size_t i = 0; i < m_shown.size(); ++i)
+                if (const std::optional<std::string_view>& cell = (*ownCells)[m_shown[i]])
+                    m_cells[i] = *cell;
         std::size_t cell = m_shown.size();
         if (m_marks)
             for (const std::string_view mark : marks.cells)
@@ -493,17 +559,23 @@ public:
             m_cells[cell] = m_notes;
         }
         m_output.append(m_cells);
+        ++m_pending;
         if (m_output.text().size() >= kOutputBlockSize) {
             writeOutput(m_out, m_output.text(), m_options.terminal);
             m_output.clear();
+            m_written += std::exchange(m_pending, 0);
         }
     }
+
+    // The rows whose lines went out whole so far.
+    long long rowsWritten() const { return m_written; }
 
     // The last block, and the stream flushed.
     void finish()
     {
         writeOutput(m_out, m_output.text(), m_options.terminal);
         flushOutput(m_out);
+        m_written += std::exchange(m_pending, 0);
     }
 
 private:
@@ -515,15 +587,18 @@ private:
     std::vector<std::size_t> m_shown;
     CsvWriter m_output;
     std::string m_notes;
+    long long m_pending = 0; // rows in m_output, not yet written
+    long long m_written = 0;
 };
 
 // The rows of a run's inputs, each checked on the page, then written to the
 // report and the output.
 class RowRun {
 public:
-    RowRun(RowPage& page, const Options& options, ReportRun& report, RowOutput& output)
+    RowRun(RowPage& page, const Options& options, ReportRun& report, RowOutput& output,
+           std::ostream& warnings)
         : m_page(page), m_options(options), m_report(report), m_output(output),
-          m_byField(page.fields().size())
+          m_warnings(warnings), m_byField(page.fields().size())
     {
     }
 
@@ -532,8 +607,12 @@ public:
         m_marks.sheet = {};
         beginRow();
         SheetRecord record;
+        bool stale = false;
         const std::string error =
-            sheetRow(m_page, m_options, input, m_marks.sheet, record, m_byField);
+            sheetRow(m_page, m_options, input, m_marks.sheet, record, m_byField, stale);
+        if (stale)
+            m_warnings << "slabpunch-batch: " << visibleText(input.name) << ": "
+                       << messageText(m_options.language, MessageId::StaleSheetChecked) << '\n';
         std::copy(m_marks.sheet.begin(), m_marks.sheet.end(), m_marks.cells.begin());
         m_marks.haveSlab = m_marks.haveColumn = !m_marks.cells[0].empty();
         emitRow(error);
@@ -547,16 +626,17 @@ private:
         ++m_row;
         m_report.beginRow(m_page);
     }
-    void emitRow(const std::string& error)
+    void emitRow(const std::string& error, bool ownCells = false)
     {
         m_report.addRow(m_page, m_marks, m_row, m_byField, error, m_options);
-        m_output.write(m_marks, error);
+        m_output.write(m_marks, error, ownCells ? &m_byField : nullptr);
     }
 
     RowPage& m_page;
     const Options& m_options;
     ReportRun& m_report;
     RowOutput& m_output;
+    std::ostream& m_warnings;
     RowViews m_byField;
     RowMarks m_marks;
     long long m_row = 0;
@@ -572,40 +652,66 @@ void RowRun::csv(Input& input)
     std::span<const std::string_view> cells;
     while (input.reader->next(cells)) {
         std::string error;
+        bool own = false;
         m_marks.cells = {};
         beginRow();
         if (cells.size() != header.size()) {
             std::fill(m_byField.begin(), m_byField.end(), std::nullopt);
             m_page.start();
-            error = "the row on line " + std::to_string(input.reader->lineNumber()) + " " +
-                    cellCountFault(cells.size(), header.size());
+            error = messageText(m_options.language, MessageId::RowCellCount,
+                                {{"line", std::to_string(input.reader->lineNumber())},
+                                 {"cells", std::to_string(cells.size())},
+                                 {"header", std::to_string(header.size())}});
         } else {
             for (std::size_t m = 0; m < m_marks.cells.size(); ++m)
                 m_marks.cells[m] = header.cell(kMarks[m], cells).value_or(std::string_view());
-            error = csvRow(m_page, *input.columns, cells, m_byField, m_options.language);
+            error = csvRow(m_page, *input.columns, cells, m_byField, m_options.language, own);
         }
-        emitRow(error);
+        emitRow(error, own);
     }
 }
 
 // The whole run over its inputs; the exit status.
+// A fatal fault's line: about the input it was found in (named whenever it
+// is a file: standard input needs no name), then, when rows already went out,
+// how many, so that a cut output is never taken for a whole one.
+class FatalFault {
+public:
+    FatalFault(const Options& options, std::ostream& errors) : m_options(options), m_errors(errors)
+    {
+    }
+    void say(const Input* input, const std::string& what, const RowOutput* output)
+    {
+        m_errors << "slabpunch-batch: "
+                 << (input && !input->standard ? visibleText(input->name) + ": " : std::string())
+                 << what << '\n';
+        if (output && output->rowsWritten() > 0)
+            m_errors << "slabpunch-batch: "
+                     << messageText(m_options.language, MessageId::RowsWrittenBefore,
+                                    {{"rows", std::to_string(output->rowsWritten())}})
+                     << '\n';
+    }
+
+private:
+    const Options& m_options;
+    std::ostream& m_errors;
+};
+
 int runInputs(RowPage& page, const Options& options, std::span<Input> inputs, std::ostream& out,
               std::ostream& errors)
 {
-    // With several inputs a message names the one it is about.
-    const auto about = [&](const Input* input) {
-        return input && inputs.size() > 1 ? visibleText(input->name) + ": " : std::string();
-    };
     const Input* current = nullptr;
+    std::optional<RowOutput> output;
+    FatalFault fatal(options, errors);
     try {
-        if (reportRefused(options, inputs, errors))
+        if (reportRefused(options, inputs, out, errors))
             return 2;
         const Survey survey = surveyInputs(page, inputs, current);
         ReportRun report;
         if (!options.report.empty())
             report.start(page);
-        RowOutput output(page, options, survey.marks, survey.delimiter, out);
-        RowRun rows(page, options, report, output);
+        output.emplace(page, options, survey.marks, survey.delimiter, out);
+        RowRun rows(page, options, report, *output, errors);
         for (Input& input : inputs) {
             current = &input;
             open(input, page);
@@ -616,7 +722,7 @@ int runInputs(RowPage& page, const Options& options, std::span<Input> inputs, st
             input.close();
         }
         current = nullptr;
-        output.finish();
+        output->finish();
         return report.finish(options, errors);
     } catch (const OutputError& error) {
         errors << "slabpunch-batch: "
@@ -625,18 +731,17 @@ int runInputs(RowPage& page, const Options& options, std::span<Input> inputs, st
                << '\n';
         return 1;
     } catch (const OpenError& error) {
-        errors << "slabpunch-batch: "
-               << messageText(options.language, MessageId::CannotOpen,
-                              {{"file", error.name}, {"reason", error.reason}})
-               << '\n';
+        fatal.say(nullptr,
+                  messageText(options.language, MessageId::CannotOpen,
+                              {{"file", error.name}, {"reason", error.reason}}),
+                  output ? &*output : nullptr);
     } catch (const CsvError& error) {
-        errors << "slabpunch-batch: " << about(current)
-               << messageText(options.language, MessageId::NotReadableCsv,
-                              {{"fault", csvFaultText(options.language, error)}})
-               << '\n';
+        fatal.say(current,
+                  messageText(options.language, MessageId::NotReadableCsv,
+                              {{"fault", csvFaultText(options.language, error)}}),
+                  output ? &*output : nullptr);
     } catch (const FloorError& error) {
-        errors << "slabpunch-batch: " << about(current) << floorFaultText(options.language, error)
-               << '\n';
+        fatal.say(current, floorFaultText(options.language, error), output ? &*output : nullptr);
     }
     return 2;
 }
@@ -684,10 +789,19 @@ int batchMain(const command_line::BatchCommand& command, std::istream& standardI
 {
     try {
         if (command.fields) {
-            out << fieldTable(*makeRowPage(command.page, command.separator, command.language),
-                              command.language);
-            out.flush();
-            return out ? 0 : 1;
+            const std::string table = fieldTable(
+                *makeRowPage(command.page, command.separator, command.language), command.language);
+            try {
+                writeOutput(out, table, false);
+                flushOutput(out);
+            } catch (const OutputError& error) {
+                errors << "slabpunch-batch: "
+                       << messageText(command.language, MessageId::CannotWriteOutput,
+                                      {{"reason", error.what()}})
+                       << '\n';
+                return 1;
+            }
+            return 0;
         }
         return runCommand(command, standardInput, out, errors, terminalOutput);
     } catch (const std::bad_alloc&) {

@@ -10,14 +10,9 @@
 namespace slabpunch::batch {
 
 std::optional<int> answerInformationOptions(std::span<const std::string_view> arguments,
-                                            std::ostream& out)
+                                            std::ostream& out, std::ostream& errors)
 {
-    const std::optional<std::string> text =
-        command_line::informationText(command_line::Program::Batch, arguments);
-    if (!text)
-        return std::nullopt;
-    out << *text;
-    return 0;
+    return command_line::answerInformation(command_line::Program::Batch, arguments, out, errors);
 }
 
 } // namespace slabpunch::batch

@@ -13,10 +13,10 @@
 
 namespace slabpunch::batch {
 
-// Prints the help or the version to `out` and returns the exit status (0)
-// when `arguments` (without the program's name) ask for one; nullopt
-// otherwise.
+// Prints the help or the version to `out` and returns the exit status when
+// `arguments` (without the program's name) ask for one: 0, or 1 with the
+// reason on `errors` when the text cannot be written; nullopt otherwise.
 std::optional<int> answerInformationOptions(std::span<const std::string_view> arguments,
-                                            std::ostream& out);
+                                            std::ostream& out, std::ostream& errors);
 
 } // namespace slabpunch::batch

@@ -61,7 +61,8 @@ int main(int argc, char** argv)
     // batchMain answers a lack of memory itself; this covers what comes before.
     try {
         std::vector<std::string_view> arguments(argv + 1, argv + argc);
-        if (const auto status = slabpunch::batch::answerInformationOptions(arguments, std::cout))
+        if (const auto status =
+                slabpunch::batch::answerInformationOptions(arguments, std::cout, std::cerr))
             return *status;
         const std::string separator = regionalSeparator();
         const auto reading = slabpunch::command_line::readBatchCommandLine(arguments, separator);

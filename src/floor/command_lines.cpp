@@ -14,6 +14,9 @@
 #include "slabpunch_version.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <ostream>
 
 namespace slabpunch::command_line {
 namespace {
@@ -147,8 +150,8 @@ constexpr std::string_view kWindowUsage =
 constexpr std::string_view kWindowHelp =
     "\n"
     "Checks a reinforced-concrete flat slab for punching shear at a column and\n"
-    "sizes its shear reinforcement, by BDS (page \"BG\") and by Eurocode 2\n"
-    "(page \"EN\"), side by side in one window.\n"
+    "sizes its shear reinforcement, one code on each page of one window:\n"
+    "{pageNames}.\n"
     "\n"
     "  --help     show this help and exit\n"
     "  --version  show the program's name and version and exit\n"
@@ -202,9 +205,17 @@ std::string helpText(std::string_view text)
         if (page.codeNotes)
             withNotes.push_back(page.id);
     }
+    // The pages by their buttons' titles: "page \"BG\", page \"EN\" and ...".
+    std::vector<std::string> named;
+    for (const PageEntry& page : pages())
+        named.push_back("page \"" + std::string(page.title) + "\"");
+    std::vector<std::string_view> namedViews(named.begin(), named.end());
     const std::string ids = pageIds("|");
     const std::string notes = joinedWithAnd(withNotes);
-    return fillIn(text, {{"pageIds", ids}, {"pageTitles", titles}, {"notesPages", notes}});
+    return fillIn(text, {{"pageIds", ids},
+                         {"pageTitles", titles},
+                         {"notesPages", notes},
+                         {"pageNames", joinedWithAnd(namedViews)}});
 }
 
 std::string separatorMessage(Language language)
@@ -382,6 +393,25 @@ std::optional<std::string> informationText(Program program,
     return std::nullopt;
 }
 
+std::optional<int> answerInformation(Program program, std::span<const std::string_view> arguments,
+                                     std::ostream& out, std::ostream& errors)
+{
+    const std::optional<std::string> text = informationText(program, arguments);
+    if (!text)
+        return std::nullopt;
+    errno = 0;
+    out << *text;
+    out.flush();
+    if (out)
+        return 0;
+    const std::string reason = errno != 0 ? std::strerror(errno) : "write error";
+    errors << (program == Program::Batch ? "slabpunch-batch: " : "slabpunch: ")
+           << messageText(messageLanguage(arguments), MessageId::CannotWriteOutput,
+                          {{"reason", reason}})
+           << '\n';
+    return 1;
+}
+
 Reading<BatchCommand> readBatchCommandLine(std::span<const std::string_view> arguments,
                                            std::string_view localeSeparator)
 {
@@ -428,6 +458,9 @@ Reading<BatchCommand> readBatchCommandLine(std::span<const std::string_view> arg
                 return refuse(
                     say(MessageId::NeedsValue,
                         {{"option", "--report"}, {"value", say(MessageId::NeedsFileName)}}));
+            // "-" is no file: standard output carries the CSV.
+            if (value == "-")
+                return refuse(say(MessageId::ReportNotStandardOutput));
             command.report = value;
             break;
         default: break; // --help and --version are answered before

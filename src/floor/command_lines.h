@@ -31,6 +31,7 @@
 #include "language.h"
 #include "program_messages.h"
 
+#include <iosfwd>
 #include <optional>
 #include <span>
 #include <string>
@@ -100,6 +101,14 @@ std::vector<Token> tokenize(Program program, std::span<const std::string_view> a
 // none when the command line asks for neither.
 std::optional<std::string> informationText(Program program,
                                            std::span<const std::string_view> arguments);
+
+// Answers --help or --version: the text to `out`, flushed, and exit status 0;
+// a text that cannot be written (a full disk, a closed pipe) is a failure
+// like any other output's, "PROGRAM: cannot write the output: REASON" to
+// `errors` in the language of the arguments, and exit status 1. None when
+// the command line asks for neither.
+std::optional<int> answerInformation(Program program, std::span<const std::string_view> arguments,
+                                     std::ostream& out, std::ostream& errors);
 
 // A command line read: the command, or the text of its usage error for
 // standard error (exit status 2), the program's usage included. The error is

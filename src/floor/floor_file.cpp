@@ -79,6 +79,11 @@ FloorHeader::FloorHeader(std::span<const std::string> names, std::string_view pa
             m_extra[static_cast<std::size_t>(*column)] = static_cast<int>(c);
             continue;
         }
+        // The batch tool checks every row on the page of its command line:
+        // a page column would be silently ignored.
+        if (!pageColumn && name == floorColumnName(FloorColumn::Page))
+            throw FloorError("unknown column 'page'", FloorError::Fault::PageColumnInBatch,
+                             quoted(name));
         bool known = false;
         for (const PageEntry& candidate : pages())
             if (eitherPage || candidate.id == page)
@@ -129,7 +134,17 @@ FloorPage::FloorPage(const FloorHeader& header, std::span<const FieldInfo> field
             continue;
         if (const int field = fieldNamed(fields, header.name(c)); field >= 0)
             m_mapped.push_back({c, static_cast<std::size_t>(field)});
+        else
+            m_unread.push_back(c);
     }
+}
+
+std::optional<std::size_t> FloorPage::unreadCell(std::span<const std::string_view> cells) const
+{
+    for (const std::size_t c : m_unread)
+        if (c < cells.size() && !cells[c].empty())
+            return c;
+    return std::nullopt;
 }
 
 std::string_view FloorPage::read(std::span<const std::string_view> cells, RowViews& byField) const
@@ -181,6 +196,10 @@ public:
         RowViews& byField = page.cells;
         std::fill(byField.begin(), byField.end(), std::nullopt);
         const std::string_view check = page.columns.read(cells, byField);
+        // A text in a column of another page would be lost without a word.
+        if (const std::optional<std::size_t> unread = page.columns.unreadCell(cells))
+            return "column " + quoted(m_header.name(*unread)) + " is no field of page " +
+                   record.page + ": its text would be lost";
         record.texts.assign(fields.size(), std::nullopt);
         for (std::size_t f = 0; f < fields.size(); ++f)
             if (byField[f])
@@ -288,19 +307,163 @@ std::string floorSheetName(const SheetRecord& record)
 
 namespace {
 
-void progress(std::ostream& errors, bool terminal, std::size_t done, std::size_t total, bool last)
+// The count of the sheets: "3/5 sheets written", and after it how many rows
+// got no sheet of their own (", 2 rows failed"). On a terminal a bar.
+void progress(std::ostream& errors, bool terminal, std::size_t done, std::size_t total,
+              std::size_t failedRows, bool last)
 {
     if (terminal) {
         constexpr std::size_t width = 30;
         const std::size_t filled = total ? done * width / total : width;
         errors << "\r[" << std::string(filled, '#') << std::string(width - filled, ' ') << "] "
                << done << '/' << total << " sheets";
+        if (failedRows > 0)
+            errors << ", " << failedRows << (failedRows == 1 ? " row" : " rows") << " failed";
         if (last)
             errors << '\n';
     } else {
-        errors << done << '/' << total << " sheets written\n";
+        errors << done << '/' << total << " sheets written";
+        if (failedRows > 0)
+            errors << ", " << failedRows << (failedRows == 1 ? " row" : " rows") << " failed";
+        errors << '\n';
     }
     errors.flush();
+}
+
+// The sheets' count before any is written: rows that give the same sheet
+// count once. Only the names are kept, one for each page, slab and column at
+// most, whatever the number of rows.
+std::size_t countSheets(const FloorOpener& open, std::string_view page, std::string_view separator)
+{
+    std::size_t total = 0;
+    const std::unique_ptr<std::istream> in = open();
+    FloorRowReader reader(*in, page, separator);
+    std::set<std::string> names;
+    FloorRow row;
+    while (reader.next(row))
+        if (!row.error.empty() || names.insert(floorSheetName(row.record)).second)
+            ++total;
+    return total;
+}
+
+// The second pass: each row's sheet written as it comes, and the log. A
+// sheet replaces a file only once it is complete (the saver writes a
+// temporary file and renames it), so a later row that gives the same sheet
+// wins only when its sheet is written: one that fails, or whose check fails,
+// leaves the earlier row's sheet in place. `m_sheetOf` holds the row each
+// sheet written so far came from.
+class SheetWriting {
+public:
+    SheetWriting(std::ostream& errors, bool terminal, std::size_t total)
+        : m_errors(errors), m_terminal(terminal), m_total(total)
+    {
+    }
+
+    void row(const FloorRow& row, const FloorSheetMaker& make, const FloorSheetSaver& save);
+
+    // The count's last line, or the bar complete; the exit status.
+    int finish()
+    {
+        if (m_terminal && m_total > 0) {
+            if (m_failedRows > 0)
+                progress(m_errors, true, m_written, m_total, m_failedRows, false);
+            m_errors << '\n';
+        } else {
+            progress(m_errors, m_terminal, m_written, m_total, m_failedRows, true);
+        }
+        return m_failedRows > 0 ? 1 : 0;
+    }
+
+private:
+    // A line of the log; on a terminal after the bar's line.
+    void line(const std::string& text)
+    {
+        if (m_terminal)
+            m_errors << '\n';
+        m_errors << "slabpunch: " << text << '\n';
+    }
+    // A row's error may quote its cells, or a check's message quote them
+    // in turn: their control characters go out written as escapes.
+    void rowError(const FloorRow& row, const std::string& what)
+    {
+        line("row " + std::to_string(row.number) + " (line " + std::to_string(row.line) +
+             "): " + visibleText(what));
+        ++m_failedRows;
+    }
+    void sheet(const FloorRow& row, const FloorSheetMaker& make, const FloorSheetSaver& save);
+    void count()
+    {
+        // On a terminal the bar follows every sheet; elsewhere a count now
+        // and then, so that a log does not fill with one line a sheet.
+        if (m_terminal) {
+            progress(m_errors, true, m_written, m_total, m_failedRows, false);
+        } else if (Clock::now() - m_lastCount >= std::chrono::seconds(1)) {
+            progress(m_errors, false, m_written, m_total, m_failedRows, false);
+            m_lastCount = Clock::now();
+        }
+    }
+
+    using Clock = std::chrono::steady_clock;
+    std::ostream& m_errors;
+    const bool m_terminal;
+    const std::size_t m_total;
+    std::map<std::string, std::size_t> m_sheetOf;
+    std::size_t m_written = 0;
+    std::size_t m_failedRows = 0;
+    Clock::time_point m_lastCount = Clock::now();
+};
+
+void SheetWriting::row(const FloorRow& row, const FloorSheetMaker& make,
+                       const FloorSheetSaver& save)
+{
+    if (!row.error.empty()) {
+        rowError(row, row.error);
+        return;
+    }
+    sheet(row, make, save);
+    count();
+}
+
+void SheetWriting::sheet(const FloorRow& row, const FloorSheetMaker& make,
+                         const FloorSheetSaver& save)
+{
+    const std::string name = floorSheetName(row.record);
+    const auto earlier = m_sheetOf.find(name);
+    const auto both = [&] {
+        return "warning: rows " + std::to_string(earlier->second) + " and " +
+               std::to_string(row.number) + " both give " + name + "; ";
+    };
+    // The row gets no sheet: the earlier row's, if any, stays.
+    const auto keepEarlier = [&](const std::string& why) {
+        rowError(row, why);
+        if (earlier != m_sheetOf.end())
+            line(both() + "row " + std::to_string(row.number) +
+                 " could not be written, so the sheet is row " + std::to_string(earlier->second) +
+                 "'s");
+    };
+    try {
+        std::string checkError;
+        const std::span<const unsigned char> bytes = make(row, checkError);
+        // A check that stopped leaves no results to show: a sheet of the
+        // row would carry stale ones.
+        if (!checkError.empty()) {
+            keepEarlier(checkError);
+            return;
+        }
+        save(name, bytes);
+    } catch (const std::bad_alloc&) {
+        throw;
+    } catch (const std::exception& error) {
+        keepEarlier(error.what());
+        return;
+    }
+    if (earlier == m_sheetOf.end()) {
+        m_sheetOf.emplace(name, row.number);
+        ++m_written;
+    } else {
+        line(both() + "row " + std::to_string(row.number) + " wins");
+        earlier->second = row.number;
+    }
 }
 
 } // namespace
@@ -309,96 +472,13 @@ int writeFloorSheets(const FloorOpener& open, std::string_view page, std::string
                      const FloorSheetMaker& make, const FloorSheetSaver& save, std::ostream& errors,
                      bool terminal)
 {
-    constexpr std::string_view me = "slabpunch: ";
-    // The first pass counts the sheets for the count: rows that give the
-    // same sheet count once. Only the names are kept, one for each page,
-    // slab and column at most, whatever the number of rows.
-    std::size_t total = 0;
-    {
-        const std::unique_ptr<std::istream> in = open();
-        FloorRowReader reader(*in, page, separator);
-        std::set<std::string> names;
-        FloorRow row;
-        while (reader.next(row))
-            if (!row.error.empty() || names.insert(floorSheetName(row.record)).second)
-                ++total;
-    }
-
-    // The second writes each row's sheet as it comes. A sheet replaces a
-    // file only once it is complete (the saver writes a temporary file and
-    // renames it), so a later row that gives the same sheet wins only when
-    // its sheet is written: one that fails leaves the earlier row's sheet in
-    // place. `sheetOf` holds the row each sheet written so far came from.
-    std::map<std::string, std::size_t> sheetOf;
-    std::size_t written = 0;
-    bool failed = false;
-    using Clock = std::chrono::steady_clock;
-    Clock::time_point lastCount = Clock::now();
+    SheetWriting writing(errors, terminal, countSheets(open, page, separator));
     const std::unique_ptr<std::istream> in = open();
     FloorRowReader reader(*in, page, separator);
     FloorRow row;
-    while (reader.next(row)) {
-        // A line of the log; on a terminal after the bar's line.
-        const auto line = [&](const std::string& text) {
-            if (terminal)
-                errors << '\n';
-            errors << me << text << '\n';
-        };
-        // A row's error may quote its cells, or a check's message quote them
-        // in turn: their control characters go out written as escapes.
-        const auto rowError = [&](const std::string& what) {
-            line("row " + std::to_string(row.number) + " (line " + std::to_string(row.line) +
-                 "): " + visibleText(what));
-        };
-        if (!row.error.empty()) {
-            rowError(row.error);
-            failed = true;
-            continue;
-        }
-        const std::string name = floorSheetName(row.record);
-        const auto earlier = sheetOf.find(name);
-        const auto both = [&] {
-            return "warning: rows " + std::to_string(earlier->second) + " and " +
-                   std::to_string(row.number) + " both give " + name + "; ";
-        };
-        try {
-            std::string checkError;
-            const std::span<const unsigned char> bytes = make(row, checkError);
-            if (!checkError.empty())
-                rowError(checkError);
-            save(name, bytes);
-            if (earlier == sheetOf.end()) {
-                sheetOf.emplace(name, row.number);
-                ++written;
-            } else {
-                line(both() + "row " + std::to_string(row.number) + " wins");
-                earlier->second = row.number;
-            }
-        } catch (const std::bad_alloc&) {
-            throw;
-        } catch (const std::exception& error) {
-            rowError(error.what());
-            failed = true;
-            if (earlier != sheetOf.end())
-                line(both() + "row " + std::to_string(row.number) +
-                     " could not be written, so the sheet is row " +
-                     std::to_string(earlier->second) + "'s");
-        }
-        // On a terminal the bar follows every sheet; elsewhere a count now and
-        // then, so that a log does not fill with one line a sheet.
-        if (terminal) {
-            progress(errors, true, written, total, false);
-        } else if (Clock::now() - lastCount >= std::chrono::seconds(1)) {
-            progress(errors, false, written, total, false);
-            lastCount = Clock::now();
-        }
-    }
-    // The bar stands complete on a terminal; elsewhere the count's last line.
-    if (terminal && total > 0)
-        errors << '\n';
-    else
-        progress(errors, terminal, written, total, true);
-    return failed ? 1 : 0;
+    while (reader.next(row))
+        writing.row(row, make, save);
+    return writing.finish();
 }
 
 } // namespace slabpunch

@@ -53,7 +53,9 @@ std::string_view floorColumnName(FloorColumn column);
 // language.
 class FloorError : public std::runtime_error {
 public:
-    enum class Fault { UnknownColumn, NoPageColumn };
+    // PageColumnInBatch: a `page` column where the command line names the
+    // page of every row.
+    enum class Fault { UnknownColumn, NoPageColumn, PageColumnInBatch };
     FloorError(const std::string& what, Fault fault, std::string column = {},
                std::string otherPage = {}, std::string chooser = {})
         : std::runtime_error(what), m_fault(fault), m_column(std::move(column)),
@@ -137,12 +139,19 @@ public:
     // perimeter Um unread: its cell is taken out of `byField`.
     std::string_view read(std::span<const std::string_view> cells, RowViews& byField) const;
 
+    // The first column that is neither a floor column nor a field of the
+    // page and whose cell in this row holds a text: a cell the row's page
+    // would leave unread (a column of another page, in a floor with a page
+    // column). None when every text of the row is read.
+    std::optional<std::size_t> unreadCell(std::span<const std::string_view> cells) const;
+
 private:
     struct Mapped {
         std::size_t column;
         std::size_t field;
     };
     std::vector<Mapped> m_mapped;
+    std::vector<std::size_t> m_unread; // columns no field of the page takes
     int m_checkColumn = -1;
     int m_perimeter = -1; // the field Um, or -1
 };

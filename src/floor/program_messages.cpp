@@ -91,6 +91,25 @@ constexpr Catalogue<MessageId> kMessages = {{
        "{input}: a sheet of page {page}, not {run}"}}},
     {MessageId::NotACheckOfPage,
      {{"{check} не е проверка на страница {page}", "{check} is not a check of page {page}"}}},
+    {MessageId::PageColumnInBatch,
+     {{"непозната колона 'page': slabpunch-batch проверява всеки ред на страницата, посочена "
+       "в командния ред; колона page чете slabpunch --sheets",
+       "unknown column 'page': slabpunch-batch checks every row on the page its command line "
+       "names; a page column is read by slabpunch --sheets"}}},
+    {MessageId::FileIsAnInput, {{"това е един от входовете", "it is one of the inputs"}}},
+    {MessageId::FileIsStandardOutput,
+     {{"там вече пише стандартният изход", "standard output already goes to it"}}},
+    {MessageId::ReportNotStandardOutput,
+     {{"--report изисква име на файл: стандартният изход носи CSV изхода",
+       "--report needs a file name: standard output carries the CSV output"}}},
+    {MessageId::RowCellCount,
+     {{"редът на ред {line} има {cells} клетки, заглавният ред {header}",
+       "the row on line {line} has {cells} cells, the header {header}"}}},
+    {MessageId::RowsWrittenBefore,
+     {{"преди грешката са записани редове: {rows}", "{rows} rows were written before the error"}}},
+    {MessageId::StaleSheetChecked,
+     {{"листът е записан с остарели резултати; проверен е отново по входните данни",
+       "the sheet was saved with stale results; checked again from its inputs"}}},
 }};
 
 // The registry's pages as the messages name them.
@@ -157,6 +176,8 @@ std::string floorFaultText(Language language, const FloorError& error)
 {
     if (error.fault() == FloorError::Fault::NoPageColumn)
         return messageText(language, MessageId::NoPageColumn);
+    if (error.fault() == FloorError::Fault::PageColumnInBatch)
+        return messageText(language, MessageId::PageColumnInBatch);
     if (error.otherPage().empty())
         return messageText(language, MessageId::UnknownColumn, {{"column", error.column()}});
     return messageText(

@@ -61,11 +61,18 @@ enum class MessageId {
     CsvCannotRead,
     CsvLineTooLong, // {line}: the line
     CsvNoHeaderLine,
-    CsvColumnTwice,   // {column}: the column, quoted
-    ReportRowName,    // {row}: the row's number, for a row without slab and column
-    StaleSheet,       // a sheet saved with results that were not of its inputs
-    SheetOfOtherPage, // {input}: the input; {page}: the sheet's page; {run}: the run's page
-    NotACheckOfPage,  // {check}: the check, quoted; {page}: the page
+    CsvColumnTwice,          // {column}: the column, quoted
+    ReportRowName,           // {row}: the row's number, for a row without slab and column
+    StaleSheet,              // a sheet saved with results that were not of its inputs
+    SheetOfOtherPage,        // {input}: the input; {page}: the sheet's page; {run}: the run's page
+    NotACheckOfPage,         // {check}: the check, quoted; {page}: the page
+    PageColumnInBatch,       // a page column given to the batch tool
+    FileIsAnInput,           // an output's file that the run reads
+    FileIsStandardOutput,    // an output's file that standard output already writes
+    ReportNotStandardOutput, // --report - : the CSV goes there
+    RowCellCount,            // {line}; {cells}: the row's count; {header}: the header's
+    RowsWrittenBefore,       // {rows}: the rows on standard output before a fatal error
+    StaleSheetChecked,       // a stale sheet's row, checked again from its inputs
     Count
 };
 

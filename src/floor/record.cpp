@@ -187,11 +187,36 @@ std::optional<std::string_view> slabMarkOf(std::string_view text)
     return std::nullopt;
 }
 
+namespace {
+
+// Characters that change how a name shows without being seen: the C1
+// controls, the bidirectional marks, embeddings, overrides and isolates
+// (U+202E makes "K\u202EGPJ.exe.jpg" read as "K...exe.jpg") and the
+// zero-width no-break space. A file's name shows what it is.
+bool hasHiddenFormatting(std::string_view text)
+{
+    constexpr std::string_view kHidden[] = {"\u200E", "\u200F", "\u202A", "\u202B", "\u202C",
+                                            "\u202D", "\u202E", "\u2066", "\u2067", "\u2068",
+                                            "\u2069", "\u061C", "\uFEFF"};
+    for (const std::string_view hidden : kHidden)
+        if (text.find(hidden) != std::string_view::npos)
+            return true;
+    // C1 controls: U+0080 to U+009F, 0xC2 and a byte 0x80 to 0x9F.
+    for (std::size_t i = 0; i + 1 < text.size(); ++i)
+        if (static_cast<unsigned char>(text[i]) == 0xC2 &&
+            static_cast<unsigned char>(text[i + 1]) <= 0x9F)
+            return true;
+    return false;
+}
+
+} // namespace
+
 bool isUsableColumnMark(std::string_view text)
 {
     if (isColumnMark(text))
         return true;
-    if (text.empty() || text == "." || text == ".." || text.front() == ' ' || text.back() == ' ')
+    if (text.empty() || text == "." || text == ".." || text.front() == ' ' || text.back() == ' ' ||
+        hasHiddenFormatting(text))
         return false;
     std::size_t characters = 0;
     for (const char c : text) {

@@ -28,7 +28,7 @@ awk 'BEGIN {
      >/dev/null 2>"$work/err"); status=$?
 [[ $status == 1 ]] || fail "1,000,000 rows under ulimit -v 500000: exit $status, expected 1"
 last=$(tail -n 1 "$work/err")
-[[ $last == "100/1000000 sheets written" ]] || fail "1,000,000 rows: last line '$last'"
+[[ $last == "100/1000000 sheets written, 999900 rows failed" ]] || fail "1,000,000 rows: last line '$last'"
 errors=$(grep -c "^slabpunch: row [0-9]* (line [0-9]*): 'K/0' is not an item of column$" "$work/err")
 [[ $errors == 999900 ]] || fail "1,000,000 rows: $errors row errors of 999900"
 sheets=$(find "$work/sheets" -name "BDS-А-K*.jpg" 2>/dev/null | wc -l)

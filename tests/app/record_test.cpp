@@ -939,7 +939,9 @@ private slots:
         {
             QFile file(floorPath);
             QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            file.write("page;F\nbds;100\n");
+            // The numbers the page starts with are given in the row: a
+            // separator other than "." and "," does not read them.
+            file.write("page,F,Rbt,Rs,alpha\nbds,100,0;09,37;5,1;2\n");
         }
         const QString out = m_folder.filePath(QStringLiteral("refused"));
         for (const char* separator : {"1", "E", "-", " ", "\"", "\n", ",,"}) {
@@ -987,17 +989,24 @@ private slots:
         const QStringList basic{"--sheets", floorPath,    "--folder", out, "--decimal-separator",
                                 ",",        "--language", "en"};
 
-        // The later of two rows with the same sheet wins; a check error still
-        // gets its sheet.
-        QCOMPARE(run("page;column;F\nbds;K3;100\nbds;K3;abc\nec2;K3;\n", basic, errors), 0);
-        QVERIFY(errors.find("warning: rows 1 and 2 both give BDS-А-K3.jpg; row 2 wins") !=
-                std::string::npos);
+        // The later of two rows with the same sheet wins only when its check
+        // runs: a check error gets no sheet, the earlier row's stays, and the
+        // count tells the failed row (status 1).
+        QCOMPARE(run("page;column;F\nbds;K3;100\nbds;K3;abc\nec2;K3;\n", basic, errors), 1);
+        QVERIFY(errors.find("warning: rows 1 and 2 both give BDS-А-K3.jpg; row 2 could not be "
+                            "written, so the sheet is row 1's") != std::string::npos);
         QVERIFY(errors.find("row 2 (line 3): F: 'abc' не е число.") != std::string::npos);
+        QVERIFY(errors.find("2/2 sheets written, 1 row failed") != std::string::npos);
         QCOMPARE(QDir(out).entryList(QDir::Files, QDir::Name),
                  QStringList({"BDS-А-K3.jpg", "EC2-А-K3.jpg"}));
         const SheetRecord kept =
             readSheetRecord(bytesOf(readAll(QDir(out).filePath(QStringLiteral("BDS-А-K3.jpg")))));
-        QCOMPARE(kept.texts[slot(BdsField::Load)].value_or(""), std::string("abc"));
+        QCOMPARE(kept.texts[slot(BdsField::Load)].value_or(""), std::string("100"));
+        QVERIFY(kept.check != RecordCheck::Stale);
+        // A later row that checks wins.
+        QCOMPARE(run("page;column;F\nbds;K3;100\nbds;K3;350\n", basic, errors), 0);
+        QVERIFY(errors.find("warning: rows 1 and 2 both give BDS-А-K3.jpg; row 2 wins") !=
+                std::string::npos);
 
         // A row that cannot be opened: no sheet, status 1.
         QCOMPARE(run("page;concrete;slab\nbds;B99;А\nbds;B20;Й\nxyz;B20;А\n", basic, errors), 1);

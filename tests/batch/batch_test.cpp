@@ -94,9 +94,55 @@ TEST(BatchBds, BadRowsAmongGoodRowsCarryTheirOwnError)
     EXPECT_EQ(r[3].at("scheme"), "Кръгла");
     EXPECT_EQ(r[3].at("Um"), "125,66"); // 3.14159 * (25 + 15) to hundredths
     EXPECT_EQ(r[4].at("error"), "'7' не е от списъка scheme");
-    EXPECT_EQ(r[5].at("error"), "the row on line 7 has 3 cells, the header 4");
+    EXPECT_EQ(r[5].at("error"), "редът на ред 7 има 3 клетки, заглавният ред 4");
     EXPECT_EQ(r[6].at("error"), "Floating point overflow.");
     EXPECT_EQ(r[6].at("scheme"), "Ъглова");
+}
+
+// A row whose cells cannot all be put on the page (a list text that is no
+// item) shows its own cells, not the page's starting texts, in either
+// language; a row the page takes shows the page's texts as before.
+TEST(Batch, AnErrorRowEchoesItsOwnCells)
+{
+    struct Case {
+        std::vector<std::string_view> arguments;
+        std::string input;
+        std::map<std::string, std::string> expected; // of the one row
+    };
+    const Case cases[] = {
+        {{"bds"},
+         "scheme;F;b\nБогус;300;40\n",
+         {{"scheme", "Богус"},
+          {"F", "300"},
+          {"b", "40"},
+          {"error", "'Богус' не е от списъка scheme"}}},
+        {{"bds", "--language", "en"},
+         "F;b;concrete\n250;35;B99\n",
+         {{"concrete", "B99"},
+          {"F", "250"},
+          {"b", "35"},
+          {"error", "'B99' is not an item of concrete"}}},
+        {{"bds"}, "F;b\n300;40\n", {{"F", "300"}, {"b", "40"}, {"error", ""}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.input);
+        const ToolRun run = runTool(c.arguments, c.input);
+        ASSERT_EQ(run.status, 0) << run.err;
+        const auto r = rows(run.out);
+        ASSERT_EQ(r.size(), 1u);
+        for (const auto& [column, text] : c.expected)
+            EXPECT_EQ(r[0].at(column), text) << column;
+    }
+}
+
+// The tool's row error about a row's cell count in the run's language.
+TEST(Batch, CellCountInTheRunsLanguage)
+{
+    const std::string input = "F;b\n100;25\n1;2;3\n";
+    EXPECT_EQ(rows(runTool({"bds"}, input).out).at(1).at("error"),
+              "редът на ред 3 има 3 клетки, заглавният ред 2");
+    EXPECT_EQ(rows(runTool({"bds", "--language", "en"}, input).out).at(1).at("error"),
+              "the row on line 3 has 3 cells, the header 2");
 }
 
 TEST(BatchBds, TypedPerimeterSelectsItsCheck)
@@ -644,6 +690,23 @@ TEST(BatchFields, ManualCarriesTheSameTables)
         ASSERT_EQ(run.status, 0);
         EXPECT_EQ(tables[page], run.out) << page << ": run scripts/man-fields";
     }
+}
+
+// Every place of the manual's synopsis that lists the pages names each page
+// of the registry, --fields included.
+TEST(BatchFields, ManualSynopsisNamesEveryPage)
+{
+    std::ifstream file(SLABPUNCH_MANUAL);
+    ASSERT_TRUE(file);
+    const std::string pages = slabpunch::pageIds(" | ");
+    int lists = 0;
+    for (std::string line; std::getline(file, line);) {
+        if (line.rfind(".BR bds |", 0) != 0)
+            continue;
+        ++lists;
+        EXPECT_EQ(line.substr(4), pages) << line;
+    }
+    EXPECT_EQ(lists, 2); // the checking run and --fields
 }
 
 } // namespace

@@ -53,6 +53,32 @@ if [[ ${3:-} != no-memory-limit ]]; then
     expect "out of memory" 2 "slabpunch-batch: out of memory"
 fi
 
+# --help, --version and --fields that cannot be written fail with a reason,
+# in the run's language.
+for request in --help --version "en2023 --fields"; do
+    # shellcheck disable=SC2086
+    "$batch" $request --language en >/dev/full 2>"$work/err"; status=$?
+    expect "$request on a full device" 1 "slabpunch-batch: cannot write the output: No space left on device"
+    # shellcheck disable=SC2086
+    "$batch" $request >/dev/full 2>"$work/err"; status=$?
+    expect "$request on a full device, Bulgarian" 1 "slabpunch-batch: изходът не може да се запише: No space left on device"
+done
+
+# The report never takes the place of the file standard output writes: a
+# log the shell appends to stays as it was, by its name or a link to it.
+printf 'PREVIOUS\n' >"$work/log.csv"
+ln -s "$work/log.csv" "$work/link.pdf"
+for report in "$work/log.csv" "$work/link.pdf"; do
+    "$batch" bds --language en --report "$report" "$examples/bds-floor.csv" >>"$work/log.csv" 2>"$work/err"; status=$?
+    expect "report over standard output ($report)" 2 "slabpunch-batch: --report '$report': standard output already goes to it"
+    "$batch" bds --report "$report" "$examples/bds-floor.csv" >>"$work/log.csv" 2>"$work/err"; status=$?
+    expect "report over standard output, Bulgarian ($report)" 2 "slabpunch-batch: --report '$report': там вече пише стандартният изход"
+done
+if [[ $(cat "$work/log.csv") != PREVIOUS ]]; then
+    echo "FAIL the log under the report: $(head -c 100 "$work/log.csv")"; failures=$((failures + 1))
+fi
+rm -f "$work/log.csv" "$work/link.pdf"
+
 # A sheet as the window writes its header: the start marker, the record in a
 # comment segment, the end marker. The tool reads nothing else of a sheet.
 sheet() {

@@ -216,16 +216,17 @@ TEST(Ec2Batch, RowsThatFail)
           {"Asw", "22,66"},
           {"Uout", "645,49"},
           {"error", ""}}},
-        // Bad list items: no check, and the row shows the starting page.
+        // Bad list items: no check; the row echoes its own cells over the
+        // starting page.
         {"classOfTheOtherFamily",
          {{"family", "EC"},
-          {"class", "C12/15"},
+          {"class", "B25"},
           {"fck", "12"},
           {"fcd", ""},
           {"d", ""},
           {"error", "'B25' не е от списъка class"}}},
         {"classOfTheFamilyBefore",
-         {{"family", "EC"},
+         {{"family", "BG"},
           {"class", "C12/15"},
           {"fcd", ""},
           {"error", "'C12/15' не е от списъка class"}}},
@@ -251,7 +252,7 @@ TEST(Ec2Batch, RowsThatFail)
           {"messages", sqrt + " | " + sqrt},
           {"error", ""}}},
         {"kindPositionBeyondTheList",
-         {{"kind", "кобилици"}, {"fcd", ""}, {"error", "'2' не е от списъка kind"}}},
+         {{"kind", "2"}, {"fcd", ""}, {"error", "'2' не е от списъка kind"}}},
         {"freshStartAfterErrors",
          {{"family", "EC"},
           {"class", "C25/30"},
@@ -271,20 +272,23 @@ TEST(Ec2Batch, RowsThatFail)
     }
 }
 
-// A bad list cell after a good pick leaves the row at its starting page, as
-// for page "BG" too: the concrete pick that ran before is not shown.
-TEST(Ec2Batch, BadItemAfterAPickShowsTheStartingPage)
+// A bad list cell after a good pick: the row shows its own cells, and the
+// fields it has no cell for as the starting page holds them (the pick that
+// ran before is not shown), as for page "BG" too.
+TEST(Ec2Batch, BadItemAfterAPickShowsTheRowsCells)
 {
     const Output ec2 = run("ec2", "position;phisw\nъглова;15\n", ",");
     ASSERT_EQ(ec2.rows.size(), 1u);
     EXPECT_EQ(ec2.rows[0].at("error"), "'15' не е от списъка phisw");
-    EXPECT_EQ(ec2.rows[0].at("position"), "крайна");
+    EXPECT_EQ(ec2.rows[0].at("position"), "ъглова");
+    EXPECT_EQ(ec2.rows[0].at("phisw"), "15");
     EXPECT_EQ(ec2.rows[0].at("beta"), "1,4");
 
     const Output bds = run("bds", "concrete;d\nB25;15\n", ",");
     ASSERT_EQ(bds.rows.size(), 1u);
     EXPECT_EQ(bds.rows[0].at("error"), "'15' не е от списъка d");
-    EXPECT_EQ(bds.rows[0].at("concrete"), "B20");
+    EXPECT_EQ(bds.rows[0].at("concrete"), "B25");
+    EXPECT_EQ(bds.rows[0].at("d"), "15");
     EXPECT_EQ(bds.rows[0].at("Rbt"), "0,09");
 }
 

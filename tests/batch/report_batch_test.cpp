@@ -301,22 +301,30 @@ TEST_F(BatchReport, AReportNeverTakesThePlaceOfADeviceADirectoryAFifoOrAnInput)
     ASSERT_TRUE(QFile::link(q(input), q(link)));
     struct Case {
         std::string report;
-        std::string fault;
+        std::string fault;     // in English
+        std::string bulgarian; // the same in a Bulgarian run
     };
     std::vector<Case> cases = {
-        {fifo, "it is a FIFO, not an ordinary file"},
-        {folder, "it is a directory"},
-        {input, "it is one of the inputs"},
-        {link, "it is one of the inputs"},
+        {fifo, "it is a FIFO, not an ordinary file", "това е FIFO, а не обикновен файл"},
+        {folder, "it is a directory", "това е папка"},
+        {input, "it is one of the inputs", "това е един от входовете"},
+        {link, "it is one of the inputs", "това е един от входовете"},
     };
     if (::geteuid() == 0)
-        cases.push_back({"/dev/null", "it is a device, not an ordinary file"});
+        cases.push_back({"/dev/null", "it is a device, not an ordinary file",
+                         "това е устройство, а не обикновен файл"});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.report);
-        const ToolRun run = batch({"bds", "--report", c.report, input, "-"}, floor);
-        EXPECT_EQ(run.status, 2);
-        EXPECT_EQ(run.err, "slabpunch-batch: --report '" + c.report + "': " + c.fault + "\n");
-        EXPECT_EQ(run.out, "");
+        for (const bool english : {true, false}) {
+            std::vector<std::string_view> arguments = {"bds", "--report", c.report, input, "-"};
+            if (english)
+                arguments = withEnglishMessages(arguments);
+            const ToolRun run = batch(arguments, floor);
+            EXPECT_EQ(run.status, 2);
+            EXPECT_EQ(run.err, "slabpunch-batch: --report '" + c.report +
+                                   "': " + (english ? c.fault : c.bulgarian) + "\n");
+            EXPECT_EQ(run.out, "");
+        }
     }
     QFile kept(q(input));
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));

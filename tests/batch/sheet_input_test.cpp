@@ -187,21 +187,24 @@ TEST_F(SheetInput, ASheetOfTheOtherSeparator)
     EXPECT_EQ(expected.at("F"), "350.5");
 }
 
-// A sheet saved with results that did not belong to its inputs runs no
-// check: its row shows the recorded texts and says so in its error cell,
-// whatever its inputs hold. The same record with a check runs it. A CSV row
-// cannot ask for it: "stale" is no check.
-TEST_F(SheetInput, AStaleSheetRunsNoCheck)
+// A sheet saved with results that did not belong to its inputs holds every
+// input all the same: it is checked again from them, its row the same as a
+// checked sheet's of the same inputs, and standard error says that the
+// sheet's results were stale. A CSV row cannot ask for it: "stale" is no
+// check.
+TEST_F(SheetInput, AStaleSheetIsCheckedAgain)
 {
     struct Case {
         std::string page, csv, field, typed;
+        bool fails; // the typed input stops the check
     };
     const Case cases[] = {
-        {"bds", "F\n100\n", "F", "1o0"},
-        {"ec2", "Ved\n431\n", "Ved", "600"},
+        {"bds", "F\n100\n", "F", "400", false},
+        {"ec2", "Ved\n431\n", "Ved", "600", false},
+        {"bds", "F\n100\n", "F", "1o0", true},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.page);
+        SCOPED_TRACE(c.page + " " + c.typed);
         const Row checked = rowsOf(runTool({c.page, "-"}, c.csv).out).at(0);
         SheetRecord record = recordOf(c.page, checked, RecordCheck::Stale, ".");
         const auto fields = pageFieldsNamed(c.page);
@@ -214,17 +217,21 @@ TEST_F(SheetInput, AStaleSheetRunsNoCheck)
 
         const ToolRun run = runTool({c.page, stale, rechecked});
         ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.err, "slabpunch-batch: " + stale +
+                               ": листът е записан с остарели резултати; проверен е отново по "
+                               "входните данни\n");
         const std::vector<Row> rows = rowsOf(run.out);
         ASSERT_EQ(rows.size(), 2u);
-        Row expected = checked;
-        expected[c.field] = c.typed;
-        expected["slab"] = "В";
-        expected["column"] = "K8";
-        expected["object"] = "Обект: тест; \"A\"";
-        expected["error"] = "листът е записан с остарели резултати";
-        EXPECT_EQ(rows[0], expected);
-        EXPECT_NE(rows[1], expected);
-        EXPECT_NE(rows[1].at("error"), expected.at("error"));
+        EXPECT_EQ(rows[0], rows[1]);
+        EXPECT_EQ(rows[0].at(c.field), c.typed);
+        EXPECT_EQ(rows[0].at("error").empty(), !c.fails) << rows[0].at("error");
+        // Not the recorded texts: the stale results are gone.
+        Row recorded = checked;
+        recorded[c.field] = c.typed;
+        recorded["slab"] = "В";
+        recorded["column"] = "K8";
+        recorded["object"] = "Обект: тест; \"A\"";
+        EXPECT_NE(rows[0], recorded);
     }
     const ToolRun csv = runTool({"bds", "-"}, "F;check\n100;stale\n");
     ASSERT_EQ(csv.status, 0) << csv.err;
@@ -333,16 +340,17 @@ TEST_F(SheetInput, RowErrorsInTheRunsLanguage)
         const char* language;
         std::string stale, otherPage, notACheck;
     } cases[] = {
-        {"bg", "листът е записан с остарели резултати", ": лист на страница ec2, а не bds",
-         "'x' не е проверка на страница ec2"},
-        {"en", "the sheet was saved with stale results", ": a sheet of page ec2, not bds",
-         "'x' is not a check of page ec2"},
+        {"bg", "листът е записан с остарели резултати; проверен е отново по входните данни",
+         ": лист на страница ec2, а не bds", "'x' не е проверка на страница ec2"},
+        {"en", "the sheet was saved with stale results; checked again from its inputs",
+         ": a sheet of page ec2, not bds", "'x' is not a check of page ec2"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.language);
         const ToolRun sheets = runTool({"ec2", "--language", c.language, stale});
         ASSERT_EQ(sheets.status, 0) << sheets.err;
-        EXPECT_EQ(rowsOf(sheets.out).at(0).at("error"), c.stale);
+        EXPECT_EQ(rowsOf(sheets.out).at(0).at("error"), "");
+        EXPECT_EQ(sheets.err, "slabpunch-batch: " + stale + ": " + c.stale + "\n");
         const ToolRun other = runTool({"bds", "--language", c.language, ec2Sheet});
         ASSERT_EQ(other.status, 0) << other.err;
         EXPECT_EQ(rowsOf(other.out).at(0).at("error"), ec2Sheet + c.otherPage);
@@ -358,6 +366,89 @@ TEST_F(SheetInput, StandardInputOnce)
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.err.substr(0, run.err.find('\n')),
               "slabpunch-batch: standard input can be read once");
+}
+
+// A fatal fault after rows went out: the message names the file (even the
+// only one) and says how many rows standard output already holds, each
+// whole; an error before any row went out says nothing of rows.
+TEST_F(SheetInput, AFatalFaultCountsTheRowsWritten)
+{
+    std::string many = "F\n";
+    for (int i = 0; i < 60'000; ++i)
+        many += std::to_string(100 + i % 400) + "\n";
+    const std::string late = write("late.csv", many + "\xff\n");
+    const std::string early = write("early.csv", "F\n100\n\xff\n");
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string file;
+        bool rowsOut;
+    };
+    const Case cases[] = {
+        {{"bds", "--language", "en", late}, late, true},
+        {{"bds", late}, late, true},
+        {{"bds", "--language", "en", early}, early, false},
+    };
+    for (const Case& c : cases) {
+        const ToolRun run = runTool(c.arguments, "");
+        EXPECT_EQ(run.status, 2);
+        const bool english = c.arguments[1] == "--language";
+        const std::string fault =
+            english ? "not a readable CSV file: line " : "файлът не е четим CSV файл: ред ";
+        EXPECT_EQ(run.err.rfind("slabpunch-batch: " + c.file + ": " + fault, 0), 0u) << run.err;
+        const long long lines = std::count(run.out.begin(), run.out.end(), '\n');
+        EXPECT_TRUE(run.out.empty() || run.out.back() == '\n');
+        if (!c.rowsOut) {
+            EXPECT_EQ(run.out, "");
+            EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1);
+            continue;
+        }
+        ASSERT_GT(lines, 1);
+        const std::string rows = std::to_string(lines - 1); // the header is no row
+        EXPECT_NE(run.err.find(
+                      english
+                          ? "\nslabpunch-batch: " + rows + " rows were written before the error\n"
+                          : "\nslabpunch-batch: преди грешката са записани редове: " + rows + "\n"),
+                  std::string::npos)
+            << run.err;
+    }
+}
+
+// An empty file named as a sheet is its row's error among good inputs, as a
+// sheet cut off anywhere else is, and the run goes on.
+TEST_F(SheetInput, AnEmptySheetIsItsRowsError)
+{
+    const std::string good = write("good.csv", "F\n100\n");
+    for (const std::string name : {"empty.jpg", "EMPTY.JPEG"}) {
+        const std::string empty = write(name, "");
+        const ToolRun run = runTool({"bds", good, empty, good});
+        ASSERT_EQ(run.status, 0) << run.err;
+        const std::vector<Row> rows = rowsOf(run.out);
+        ASSERT_EQ(rows.size(), 3u);
+        EXPECT_EQ(rows[0].at("error"), "");
+        EXPECT_EQ(rows[1].at("error").rfind(empty + ": ", 0), 0u) << rows[1].at("error");
+        EXPECT_EQ(rows[2].at("error"), "");
+    }
+    // An empty floor file is still no readable CSV.
+    const std::string emptyFloor = write("empty.csv", "");
+    EXPECT_EQ(runTool({"bds", good, emptyFloor}).status, 2);
+}
+
+// A page column is answered with why the tool does not read it, in the
+// run's language.
+TEST_F(SheetInput, APageColumnIsRefusedWithItsReason)
+{
+    const std::string floor = write("paged.csv", "page;Ved;column\nbds;600;P3\n");
+    const ToolRun english = runTool({"bds", "--language", "en", floor});
+    EXPECT_EQ(english.status, 2);
+    EXPECT_EQ(english.err, "slabpunch-batch: " + floor +
+                               ": unknown column 'page': slabpunch-batch checks every row on the "
+                               "page its command line names; a page column is read by slabpunch "
+                               "--sheets\n");
+    const ToolRun bulgarian = runTool({"bds", floor});
+    EXPECT_EQ(bulgarian.status, 2);
+    EXPECT_NE(bulgarian.err.find("непозната колона 'page': slabpunch-batch проверява"),
+              std::string::npos)
+        << bulgarian.err;
 }
 
 TEST_F(SheetInput, AFaultNamesItsInputAmongSeveral)

@@ -28,8 +28,9 @@ class BatchInformation : public testing::TestWithParam<Case> {};
 TEST_P(BatchInformation, AnswersOrPassesOn)
 {
     const Case& c = GetParam();
-    std::ostringstream out;
-    EXPECT_EQ(slabpunch::batch::answerInformationOptions(c.arguments, out), c.status);
+    std::ostringstream out, errors;
+    EXPECT_EQ(slabpunch::batch::answerInformationOptions(c.arguments, out, errors), c.status);
+    EXPECT_EQ(errors.str(), "");
     const std::string text = out.str();
     EXPECT_EQ(text.substr(0, text.find('\n')), c.firstLine);
     if (c.status) {

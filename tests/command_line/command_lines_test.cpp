@@ -12,8 +12,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <optional>
 #include <span>
+#include <sstream>
+#include <streambuf>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -132,6 +135,66 @@ TEST(CommandLines, InformationOnlyWhereAnOptionStands)
         EXPECT_EQ(text ? std::optional(firstLine(*text)) : std::nullopt, c.firstLine)
             << (c.arguments.empty() ? "" : c.arguments.back());
     }
+}
+
+// A stream that takes nothing, as a full disk: every write fails with
+// ENOSPC.
+class FullDevice : public std::streambuf {
+protected:
+    int_type overflow(int_type) override
+    {
+        errno = ENOSPC;
+        return traits_type::eof();
+    }
+};
+
+// --help and --version that cannot be written are a failure with a reason,
+// in the language of the command line, and never exit status 0.
+TEST(CommandLines, InformationThatCannotBeWrittenFails)
+{
+    struct Case {
+        Program program;
+        Arguments arguments;
+        std::string error;
+    };
+    const Case cases[] = {
+        {Program::Batch,
+         {"--help"},
+         "slabpunch-batch: изходът не може да се запише: No space left on device\n"},
+        {Program::Batch,
+         {"--language", "en", "--version"},
+         "slabpunch-batch: cannot write the output: No space left on device\n"},
+        {Program::Window,
+         {"--version"},
+         "slabpunch: изходът не може да се запише: No space left on device\n"},
+        {Program::Window,
+         {"-h", "--language=en"},
+         "slabpunch: cannot write the output: No space left on device\n"},
+    };
+    for (const Case& c : cases) {
+        FullDevice device;
+        std::ostream full(&device);
+        std::ostringstream errors;
+        EXPECT_EQ(answerInformation(c.program, c.arguments, full, errors), 1);
+        EXPECT_EQ(errors.str(), c.error);
+        // The same command line on a stream that takes it: status 0, no word.
+        std::ostringstream out, none;
+        EXPECT_EQ(answerInformation(c.program, c.arguments, out, none), 0);
+        EXPECT_NE(out.str(), "");
+        EXPECT_EQ(none.str(), "");
+    }
+    std::ostringstream out, errors;
+    EXPECT_EQ(answerInformation(Program::Batch, Arguments{"bds"}, out, errors), std::nullopt);
+}
+
+// The window's help names every page of the registry by its title.
+TEST(CommandLines, WindowHelpNamesEveryPage)
+{
+    const std::optional<std::string> help = informationText(Program::Window, Arguments{"--help"});
+    ASSERT_TRUE(help);
+    for (const PageEntry& page : pages())
+        EXPECT_NE(help->find("page \"" + std::string(page.title) + "\""), std::string::npos)
+            << page.title;
 }
 
 // "--language --help" is the same usage error in both programs, said in
@@ -328,6 +391,10 @@ TEST(CommandLines, Batch)
         {{"bds", "--report", ""}, "slabpunch-batch: --report needs a file name"},
         {{"bds", "--report="}, "slabpunch-batch: --report needs a file name"},
         {{"bds", "-", "-"}, "slabpunch-batch: standard input can be read once"},
+        {{"bds", "--report", "-"},
+         "slabpunch-batch: --report needs a file name: standard output carries the CSV output"},
+        {{"bds", "--report=-", "a.csv"},
+         "slabpunch-batch: --report needs a file name: standard output carries the CSV output"},
         {{"bds", "--", "a.csv"}, "slabpunch-batch: unexpected argument '--'"},
         // The faults in their order on the command line; the separator after.
         {{"bds", "--decimal-separator", "1", "--bogus"},

@@ -55,9 +55,11 @@ std::optional<Language> languageOption(const QStringList& arguments)
 std::optional<int> answer(std::vector<const char*> arguments, std::string& out)
 {
     arguments.insert(arguments.begin(), "slabpunch");
-    std::ostringstream stream;
-    const auto status = answerInformationOptions(int(arguments.size()), arguments.data(), stream);
+    std::ostringstream stream, errors;
+    const auto status =
+        answerInformationOptions(int(arguments.size()), arguments.data(), stream, errors);
     out = stream.str();
+    EXPECT_EQ(errors.str(), "");
     return status;
 }
 

@@ -43,3 +43,14 @@ endforeach()
 if(EXISTS "${work}/sheets")
   message(FATAL_ERROR "a refused separator still made the folder of sheets")
 endif()
+
+# --help and --version that cannot be written: exit status 1 and the reason.
+foreach(request --help --version)
+  execute_process(COMMAND ${no_display} sh -c "exec \"$0\" \"$@\" >/dev/full" ${WINDOW}
+    --language en ${request}
+    RESULT_VARIABLE status ERROR_VARIABLE err)
+  if(NOT status STREQUAL "1" OR
+     NOT err STREQUAL "slabpunch: cannot write the output: No space left on device\n")
+    message(FATAL_ERROR "${request} on a full device: exit ${status}, standard error '${err}'")
+  endif()
+endforeach()

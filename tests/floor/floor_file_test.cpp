@@ -292,15 +292,15 @@ TEST(FloorFile, WritingTheSheets)
     };
     std::ostringstream log;
     EXPECT_EQ(writeSheets(floor, make, save, log, false), 1);
-    // Each row's sheet as it comes: the later K3 replaces the earlier.
-    EXPECT_EQ(saved, (std::vector<std::string>{"BDS-А-K3.jpg", "BDS-А-K3.jpg", "EC2-А-K3.jpg",
-                                               "BDS-А-K5.jpg"}));
+    // Each row's sheet as it comes: the later K3 replaces the earlier. The
+    // row whose check stops gets none: its results would be stale.
+    EXPECT_EQ(saved, (std::vector<std::string>{"BDS-А-K3.jpg", "BDS-А-K3.jpg", "EC2-А-K3.jpg"}));
     EXPECT_EQ(log.str(),
               "slabpunch: warning: rows 1 and 2 both give BDS-А-K3.jpg; row 2 wins\n"
               "slabpunch: row 4 (line 5): 'K/0' is not an item of column\n"
               "slabpunch: row 5 (line 6): 'x' is not an item of concrete\n"
               "slabpunch: row 6 (line 7): 'check stops' is not a valid floating point value.\n"
-              "3/5 sheets written\n");
+              "2/5 sheets written, 3 rows failed\n");
 
     // Every sheet written: status 0; a terminal sees a bar after each.
     std::ostringstream bar;
@@ -308,11 +308,59 @@ TEST(FloorFile, WritingTheSheets)
     EXPECT_EQ(writeSheets("page;F\nbds;1\n", make, save, bar, true), 0);
     EXPECT_EQ(bar.str(), "\r[##############################] 1/1 sheets\n");
 
+    // A later duplicate whose check stops leaves the good sheet of the
+    // earlier row; a floor of one such row writes nothing and fails.
+    struct Case {
+        std::string floor;
+        std::vector<std::string> saved;
+        std::string log;
+    };
+    const Case cases[] = {
+        {"page;column;F\nbds;K1;1\nbds;K1;check stops\n",
+         {"BDS-А-K1.jpg"},
+         "slabpunch: row 2 (line 3): 'check stops' is not a valid floating point value.\n"
+         "slabpunch: warning: rows 1 and 2 both give BDS-А-K1.jpg; row 2 could not be "
+         "written, so the sheet is row 1's\n"
+         "1/1 sheets written, 1 row failed\n"},
+        {"page;column;F\nbds;K2;check stops\nbds;K1;1\n",
+         {"BDS-А-K1.jpg"},
+         "slabpunch: row 1 (line 2): 'check stops' is not a valid floating point value.\n"
+         "1/2 sheets written, 1 row failed\n"},
+        {"page;F\nbds;check stops\n",
+         {},
+         "slabpunch: row 1 (line 2): 'check stops' is not a valid floating point value.\n"
+         "0/1 sheets written, 1 row failed\n"},
+    };
+    for (const Case& c : cases) {
+        saved.clear();
+        std::ostringstream failing;
+        EXPECT_EQ(writeSheets(c.floor, make, save, failing, false), 1) << c.floor;
+        EXPECT_EQ(saved, c.saved) << c.floor;
+        EXPECT_EQ(failing.str(), c.log);
+    }
+
     // An unreadable floor throws before any sheet, whichever row is at fault.
     saved.clear();
     EXPECT_THROW(writeSheets("page;F\nbds;1\nbds;\"2\n", make, save, log, false), CsvError);
     EXPECT_THROW(writeSheets("page;Fx\nbds;1\n", make, save, log, false), FloorError);
     EXPECT_TRUE(saved.empty());
+}
+
+// In a floor with a page column a column may belong to another page; a
+// row that gives it a text would lose that text on its own page, so it is
+// the row's error rather than a sheet without it.
+TEST(FloorFile, ATextInAnotherPagesColumnIsTheRowsError)
+{
+    const std::vector<FloorRow> rows = rowsOf("page;Ved;F;column\n"
+                                              "bds;600;;P3\n"
+                                              "bds;;300;P4\n"
+                                              "ec2;600;;P5\n"
+                                              "ec2;600;300;P6\n");
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(rows[0].error, "column 'Ved' is no field of page bds: its text would be lost");
+    EXPECT_EQ(rows[1].error, "");
+    EXPECT_EQ(rows[2].error, "");
+    EXPECT_EQ(rows[3].error, "column 'F' is no field of page ec2: its text would be lost");
 }
 
 // A later row with the same sheet wins only when its sheet is written: one
@@ -358,7 +406,7 @@ TEST(FloorFile, ALaterDuplicateWinsOnlyWhenWritten)
               "slabpunch: warning: rows 3 and 5 both give BDS-А-K2.jpg; row 5 wins\n"
               "slabpunch: row 6 (line 7): 'B999' is not an item of concrete\n"
               "slabpunch: row 7 (line 8): 'B999' is not an item of concrete\n"
-              "2/3 sheets written\n");
+              "2/3 sheets written, 4 rows failed\n");
 }
 
 // A sheet's record is one JPEG comment: a row whose record would not fit

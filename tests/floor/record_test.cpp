@@ -349,7 +349,9 @@ TEST(Record, MarksOfTheFloorsOwn)
         expectSame(decodeRecord(encodeRecord(record)), record);
     }
     for (const char* column :
-         {"", " K1", "K1 ", "K/1", "K\\1", ".", "..", "K\t1", "12345678901234567"})
+         {"", " K1", "K1 ", "K/1", "K\\1", ".", "..", "K\t1", "12345678901234567",
+          // Characters that make a file's name show other than it is.
+          "K\u202EGPJ.exe", "\u202DK1", "K\u2067x", "K\u200F", "\uFEFFK1", "K\u0085"})
         EXPECT_FALSE(isUsableColumnMark(column)) << column;
 
     const struct {
