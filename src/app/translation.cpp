@@ -9,6 +9,10 @@
 #include <QSettings>
 #include <QTranslator>
 
+#include <algorithm>
+#include <iterator>
+#include <string_view>
+
 namespace slabpunch::app {
 namespace {
 
@@ -27,14 +31,51 @@ Language& applied()
     return language;
 }
 
+// The words of Qt's own dialogs and controls from Qt's catalogue, and only
+// those: the catalogue also words the system's reasons ("No such file or
+// directory"), which the program's messages carry in their English sentence
+// ("Cannot create file ... <reason>"), the same in either language.
+class DialogTranslator final : public QTranslator {
+public:
+    QString translate(const char* context, const char* sourceText,
+                      const char* disambiguation = nullptr, int n = -1) const override
+    {
+        static constexpr std::string_view kContexts[] = {
+            "QPlatformTheme",
+            "QDialogButtonBox",
+            "QMessageBox",
+            "QFileDialog",
+            "QFileSystemModel",
+            "QDialog",
+            "QPrintDialog",
+            "QPrintWidget",
+            "QPrintPropertiesWidget",
+            "QPrintPropertiesDialog",
+            "QPrintSettingsOutput",
+            "QPageSetupWidget",
+            "QCupsJobWidget",
+            "QPrintPreviewDialog",
+            "QPageSize",
+            "QLineEdit",
+            "QWidgetTextControl",
+            "QComboBox",
+            "QShortcut",
+        };
+        const std::string_view name = context ? context : "";
+        if (std::find(std::begin(kContexts), std::end(kContexts), name) == std::end(kContexts))
+            return {};
+        return QTranslator::translate(context, sourceText, disambiguation, n);
+    }
+};
+
 // Qt's own words (the file dialogs' "Save As" and "Open", the standard
-// buttons) in Bulgarian, from the catalogues Qt ships with the system
-// (Debian's qt6-translations-l10n). The toolkit's sources are English, so the
-// English window needs none. Without the catalogue the toolkit's words stay
-// English and the window works as before.
+// buttons, the print dialog) in Bulgarian, from the catalogues Qt ships with
+// the system (Debian's qt6-translations-l10n). The toolkit's sources are
+// English, so the English window needs none. Without the catalogue the
+// toolkit's words stay English and the window works as before.
 void applyToolkitLanguage(Language language)
 {
-    static QTranslator bulgarian;
+    static DialogTranslator bulgarian;
     static bool installed = false;
     if (language == Language::Bulgarian) {
         if (bulgarian.isEmpty())

@@ -646,6 +646,7 @@ void EnPageTest::tabOrder()
         "BitBtn6",
         "BitBtn11",
         "Edit3",
+        "BitBtn12",
         "LanguageList",
     };
     QCOMPARE(visited, expected);
