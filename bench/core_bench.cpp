@@ -114,7 +114,7 @@ void BM_ReadFieldMix(benchmark::State& state)
     std::size_t i = 0;
     for (auto _ : state) {
         double value = 0;
-        const FloatStatus status = readField(texts[i++ % texts.size()], ",", value);
+        const CheckStatus status = readField(texts[i++ % texts.size()], ",", value);
         benchmark::DoNotOptimize(status.failed());
         benchmark::DoNotOptimize(value);
     }

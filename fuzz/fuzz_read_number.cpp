@@ -6,7 +6,7 @@
 // the rest is the text:
 //   ",12,5"   -> readNumber("12,5", ",")  -> 12.5 -> showNumber -> "12,5"
 //   ".1E999"  -> readNumber("1E999", ".") -> keepDouble reports the overflow
-//   "xabc"    -> readNumber("abc", ".")   -> FloatError, which is fine
+//   "xabc"    -> readNumber("abc", ".")   -> CheckError, which is fine
 // For any text:
 //   - readNumber either fails or gives a number (never NaN: no number text
 //     spells one);
@@ -52,9 +52,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view text(reinterpret_cast<const char*>(data) + 1, size - 1);
 
     slabpunch::Ext value = 0;
-    const slabpunch::FloatStatus number = slabpunch::readNumber(text, separator, value);
+    const slabpunch::CheckStatus number = slabpunch::readNumber(text, separator, value);
     double field = 0;
-    const slabpunch::FloatStatus fieldStatus = slabpunch::readField(text, separator, field);
+    const slabpunch::CheckStatus fieldStatus = slabpunch::readField(text, separator, field);
     if (number.failed()) {
         require(fieldStatus.failed() && fieldStatus.message() == number.message(),
                 "readField fails as readNumber does", text);
@@ -65,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     double kept = 0;
     try {
         kept = slabpunch::keepDouble(value);
-    } catch (const slabpunch::FloatError& error) {
+    } catch (const slabpunch::CheckError& error) {
         require(fieldStatus.failed() && fieldStatus.message() == error.what(),
                 "readField reports the overflow keepDouble does", text);
         return 0;
@@ -80,7 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     slabpunch::Ext back = 0;
     try {
         back = slabpunch::readNumber(shown, separator);
-    } catch (const slabpunch::FloatError&) {
+    } catch (const slabpunch::CheckError&) {
         require(false, "showNumber's text reads back", shown);
     }
     // 15 significant digits round to within half a unit of the 15th digit,

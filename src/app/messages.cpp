@@ -88,7 +88,7 @@ void showCurrentException(MessagePresenter& presenter, QWidget* parent)
     QString text;
     try {
         throw;
-    } catch (const FloatError& e) {
+    } catch (const CheckError& e) {
         text = QString::fromStdString(errorBoxText(e.what()));
     } catch (const std::exception& e) {
         text = QString::fromStdString(errorBoxText(e.what()));

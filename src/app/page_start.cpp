@@ -81,8 +81,8 @@ void PageStart::translate(std::span<const FieldInfo> infos, Language to)
         case FieldKind::Edit:
         case FieldKind::Label: {
             const QByteArray text = field.text.toUtf8();
-            if (const auto twin =
-                    checkTextIn(std::string_view(text.constData(), std::size_t(text.size())), to))
+            if (const auto twin = recordedCheckTextIn(
+                    std::string_view(text.constData(), std::size_t(text.size())), to))
                 field.text = QString::fromUtf8(twin->data(), qsizetype(twin->size()));
             break;
         }

@@ -266,7 +266,7 @@ void UpDown::step(int direction)
         const double shown = readField(m_edit->text().toStdString(), separator);
         if (std::isfinite(shown))
             base = shown;
-    } catch (const FloatError&) {
+    } catch (const CheckError&) {
         // Not a number: step the arrows' own position.
     }
     const double next = std::clamp(base + direction * m_increment, m_minimum, m_maximum);

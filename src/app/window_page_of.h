@@ -280,7 +280,7 @@ void PageOf<Id, Values, Built>::checkRecord(const SheetRecord& record) const
     std::string error;
     try {
         error = dryRun.apply(cells);
-    } catch (const FloatError&) {
+    } catch (const CheckError&) {
         // A pick handler's error shows when the window runs it.
     }
     if (!error.empty())

@@ -244,7 +244,7 @@ std::string runCheck(RowPage& page, std::string_view variant, Language language)
 {
     try {
         page.check(variant);
-    } catch (const FloatError& error) {
+    } catch (const CheckError& error) {
         return errorBoxText(error.what());
     } catch (const std::invalid_argument&) {
         const std::string check = "'" + std::string(variant) + "'";
@@ -283,7 +283,7 @@ std::string sheetRow(RowPage& page, const Options& options, const Input& input,
     try {
         if (std::string error = page.apply(cells); !error.empty())
             return error;
-    } catch (const FloatError& error) {
+    } catch (const CheckError& error) {
         return errorBoxText(error.what());
     }
     if (record.check == RecordCheck::None)
@@ -317,11 +317,11 @@ std::string csvRow(RowPage& page, const FloorPage& columns, std::span<const std:
         }
         if (variant.empty()) {
             // The page's own rule, as RowPage::run runs it.
-            if (const FloatStatus status = page.tryCheck(page.variantFor(byField)); status.failed())
+            if (const CheckStatus status = page.tryCheck(page.variantFor(byField)); status.failed())
                 return errorBoxText(status.message());
             return {};
         }
-    } catch (const FloatError& error) {
+    } catch (const CheckError& error) {
         return errorBoxText(error.what());
     }
     return runCheck(page, variant, language);

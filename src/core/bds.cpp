@@ -139,7 +139,7 @@ static_assert(std::size(kResults) == static_cast<std::size_t>(BdsStep::Count));
 // the reading, its fault in `status`; the check stops there.
 template <class P>
 BdsInput readInputs(P& page, BdsValues& v, std::string_view separator, bool typedPerimeter,
-                    FloatStatus& status)
+                    CheckStatus& status)
 {
     v.br = 0;
     v.d = 0;
@@ -209,8 +209,8 @@ void showChecks(P& page, const BdsValues& v, const BdsResult& r, std::string_vie
 // The check of the inputs read, kept and shown; the fault that stopped it:
 // the check's own, or the field it stopped at.
 template <class P>
-FloatStatus checkAndShow(P& page, BdsValues& v, std::string_view separator, const BdsInput& in,
-                         FloatStatus&& status)
+CheckStatus checkAndShow(P& page, BdsValues& v, std::string_view separator, const BdsInput& in,
+                         CheckStatus&& status)
 {
     BdsResult r = checkBds(in);
     keep(in, r, v);
@@ -241,27 +241,27 @@ FloatStatus checkAndShow(P& page, BdsValues& v, std::string_view separator, cons
 
 // The handlers' sequences, returning a field's fault; the public functions
 // below throw it.
-template <class P> FloatStatus calculate(P& page, BdsValues& v, std::string_view separator)
+template <class P> CheckStatus calculate(P& page, BdsValues& v, std::string_view separator)
 {
-    FloatStatus status;
+    CheckStatus status;
     BdsInput in = readInputs(page, v, separator, false, status);
     in.scheme = page.index(Scheme);
     return checkAndShow(page, v, separator, in, std::move(status));
 }
 
 template <class P>
-FloatStatus calculateTypedPerimeter(P& page, BdsValues& v, std::string_view separator)
+CheckStatus calculateTypedPerimeter(P& page, BdsValues& v, std::string_view separator)
 {
     if (page.text(Perimeter).empty())
         return {};
-    FloatStatus status;
+    CheckStatus status;
     const BdsInput in = readInputs(page, v, separator, true, status);
     return checkAndShow(page, v, separator, in, std::move(status));
 }
 
-template <class P> FloatStatus diameterChange(P& page, BdsValues& v, std::string_view separator)
+template <class P> CheckStatus diameterChange(P& page, BdsValues& v, std::string_view separator)
 {
-    if (FloatStatus status = page.read(BarDiameter, separator, v.d); status.failed())
+    if (CheckStatus status = page.read(BarDiameter, separator, v.d); status.failed())
         return status;
     bdsBarCount(v);
     showBars(page, v, separator);
@@ -448,8 +448,8 @@ BdsResult checkBds(const BdsInput& input)
     BdsResult r;
     try {
         runCheck(input, r);
-    } catch (const FloatError& error) {
-        r.fault = FloatStatus::fault(error.what());
+    } catch (const CheckError& error) {
+        r.fault = CheckStatus::fault(error.what());
     }
     return r;
 }
@@ -504,8 +504,8 @@ namespace {
 
 // clang-format off
 constexpr PickRule<BdsField, BdsValues> kPicks[] = {
-    {ConcreteClass, handlers<BdsField, BdsValues>([](auto& p, BdsValues&, const NumberForms& f) { concreteChange(p, f.usesDecimalPoint); return FloatStatus{}; })},
-    {SteelClass,    handlers<BdsField, BdsValues>([](auto& p, BdsValues&, const NumberForms& f) { steelChange(p, f.usesDecimalPoint); return FloatStatus{}; })},
+    {ConcreteClass, handlers<BdsField, BdsValues>([](auto& p, BdsValues&, const NumberForms& f) { concreteChange(p, f.usesDecimalPoint); return CheckStatus{}; })},
+    {SteelClass,    handlers<BdsField, BdsValues>([](auto& p, BdsValues&, const NumberForms& f) { steelChange(p, f.usesDecimalPoint); return CheckStatus{}; })},
     {Scheme,        {}, false, true, true},
     {BarDiameter,   handlers<BdsField, BdsValues>([](auto& p, BdsValues& v, const NumberForms& f) { return diameterChange(p, v, f.separator); })},
 };

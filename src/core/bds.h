@@ -89,7 +89,7 @@ Ext bdsPerimeter(int scheme, double b, double h, double ho);
 
 // The formulas of the check, each on its own, in the order of the check. Each
 // is evaluated in extended precision from the doubles it is given and kept as
-// a double; a division by zero throws FloatError at its formula.
+// a double; a division by zero throws CheckError at its formula.
 namespace bds {
 
 // ho = hf - 3, the depth to the axis of the top bars.   hf 18 -> 15
@@ -167,7 +167,7 @@ struct BdsResult {
     bool finished = false;  // the check ran to its end
     int steps = 0;          // the formulas done, in BdsStep order
     int read = 0;           // the inputs taken, in BdsRead order
-    FloatStatus fault;      // the arithmetic fault that stopped the check
+    CheckStatus fault;      // the arithmetic fault that stopped the check
 
     bool done(BdsStep step) const { return static_cast<int>(step) < steps; }
 };
@@ -178,7 +178,7 @@ BdsResult checkBds(const BdsInput& input);
 
 // The handlers' sequences. `separator` is the decimal separator in force;
 // `usesDecimalPoint` is the start-up test that picks the form of table texts.
-// A field that is not a number throws FloatError at its read; what was
+// A field that is not a number throws CheckError at its read; what was
 // written and assigned before stays.
 void bdsConcreteChange(PageControls<BdsField>& page,
                        bool usesDecimalPoint);                            // concrete class -> Rbt

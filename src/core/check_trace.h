@@ -6,10 +6,9 @@
 // What each check records: the steps of its formulas that the check reached,
 // from its inputs and results, under the page's headings. The sequences call
 // these after the check, and only when a sink listens; the texts of the
-// values are those the page shows. The recording functions are declared with
-// their page (traceBds in bds.h, traceEc2 in ec2.h, traceEn2023 in
-// en2023_page.h), whose sequences call them, and written in check_trace.cpp;
-// this header holds the headings they use.
+// values are those the page shows. Each page declares its recording function
+// beside its check (traceBds in bds.h, traceEc2 in ec2.h; a newer page in its
+// own files); this header holds the headings and words they share.
 
 #include "catalogue.h"
 #include "language.h"

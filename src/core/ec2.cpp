@@ -477,8 +477,8 @@ Ec2Result checkEc2(const Ec2Input& input)
     try {
         if (checkConcrete(input, r))
             checkReinforcement(input, r);
-    } catch (const FloatError& error) {
-        r.fault = FloatStatus::fault(error.what());
+    } catch (const CheckError& error) {
+        r.fault = CheckStatus::fault(error.what());
     }
     return r;
 }
@@ -578,7 +578,7 @@ template <class P> struct Ec2Run {
     P& page;
     Ec2Values& v;
     std::string_view separator;
-    FloatStatus status = {};
+    CheckStatus status = {};
 
     // 1. Reset.
     void reset()
@@ -765,7 +765,7 @@ template <class P> struct Ec2Run {
 
 // The check's sequence, returning the fault that stopped it; ec2Calculate
 // throws it.
-template <class P> FloatStatus calculate(P& page, Ec2Values& v, std::string_view separator)
+template <class P> CheckStatus calculate(P& page, Ec2Values& v, std::string_view separator)
 {
     Ec2Run<P> run{page, v, separator};
     run.reset();
@@ -791,10 +791,10 @@ namespace {
 
 // clang-format off
 constexpr PickRule<Ec2Field, Ec2Values> kPicks[] = {
-    {ConcreteFamily,    handlers<Ec2Field, Ec2Values>([](auto& p, Ec2Values&, const NumberForms&) { familyChange(p); return FloatStatus{}; }), true, true},
-    {ConcreteClass,     handlers<Ec2Field, Ec2Values>([](auto& p, Ec2Values& v, const NumberForms& f) { applyClassTable(p, v, f.separator); return FloatStatus{}; })},
-    {ColumnPosition,    handlers<Ec2Field, Ec2Values>([](auto& p, Ec2Values&, const NumberForms& f) { positionChange(p, f.separator); return FloatStatus{}; })},
-    {ReinforcementKind, handlers<Ec2Field, Ec2Values>([](auto& p, Ec2Values&, const NumberForms&) { kindChange(p); return FloatStatus{}; }), false, true},
+    {ConcreteFamily,    handlers<Ec2Field, Ec2Values>([](auto& p, Ec2Values&, const NumberForms&) { familyChange(p); return CheckStatus{}; }), true, true},
+    {ConcreteClass,     handlers<Ec2Field, Ec2Values>([](auto& p, Ec2Values& v, const NumberForms& f) { applyClassTable(p, v, f.separator); return CheckStatus{}; })},
+    {ColumnPosition,    handlers<Ec2Field, Ec2Values>([](auto& p, Ec2Values&, const NumberForms& f) { positionChange(p, f.separator); return CheckStatus{}; })},
+    {ReinforcementKind, handlers<Ec2Field, Ec2Values>([](auto& p, Ec2Values&, const NumberForms&) { kindChange(p); return CheckStatus{}; }), false, true},
 };
 
 constexpr CheckVariant<Ec2Field, Ec2Values> kChecks[] = {

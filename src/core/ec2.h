@@ -135,7 +135,7 @@ std::optional<Ec2Position> ec2Position(std::string_view text,
 // The formulas of the check, each on its own, in the order of the check and
 // the units of the page. Each is evaluated in extended precision from the
 // doubles it is given, left to right as written, and kept as a double; a
-// division by zero throws FloatError at its formula.
+// division by zero throws CheckError at its formula.
 namespace ec2 {
 
 // fcd = RoundTo(fck / gamaf, -2).   fck 12, gamaf 1.5 -> 8
@@ -298,7 +298,7 @@ struct Ec2Result {
     int sizeFactorMessages = 0, meanRatioMessages = 0;
     int steps = 0;     // the formulas done, in Ec2Step order
     int read = 0;      // the inputs taken, in Ec2Read order
-    FloatStatus fault; // the arithmetic fault that stopped the check
+    CheckStatus fault; // the arithmetic fault that stopped the check
 
     bool done(Ec2Step step) const { return static_cast<int>(step) < steps; }
 };
@@ -313,7 +313,7 @@ bool ec2ReinforcementNeeded(const Ec2Values& v);
 bool ec2SpacingTooWide(const Ec2Values& v);
 
 // The handlers' sequences. `separator` is the decimal separator in force. A
-// field that is not a number throws FloatError at its read; what was written
+// field that is not a number throws CheckError at its read; what was written
 // and assigned before stays.
 //
 // ComboBox3Change: the class table applied to the class list's text; every

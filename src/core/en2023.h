@@ -11,7 +11,7 @@
 // Every formula is evaluated in extended precision from doubles and kept as a
 // double, unrounded. Pi is the true one, not the five decimals of the older
 // pages. A division by zero, a square root of a negative number or a power of
-// a negative base throws FloatError with the message the error box shows.
+// a negative base throws CheckError with the message the error box shows.
 //
 // Units of the check: lengths cm, bar diameters mm, the roughness parameter
 // ddg mm, forces kN, moments kNm, stresses MPa (1 kN/cm2 = 10 MPa), ratios of
@@ -123,7 +123,7 @@ std::span<const En2023ClassRow> en2023ClassTable();
 std::optional<double> en2023ClassFck(std::string_view text);
 
 // The whole check. Throws En2023InputError for an input it cannot take and
-// FloatError for an arithmetic fault (a zero spacing, a zero force with beta_e
+// CheckError for an arithmetic fault (a zero spacing, a zero force with beta_e
 // from the moments, a depth that is not positive, ...).
 En2023Result checkEn2023(const En2023Input& input);
 

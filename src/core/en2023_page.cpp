@@ -176,11 +176,11 @@ template <class P> void betaeChange(P& page, std::string_view separator)
 }
 
 // The refusal of an input: its symbol, then why.
-FloatStatus refusal(std::string_view symbol, std::string_view why)
+CheckStatus refusal(std::string_view symbol, std::string_view why)
 {
     std::string message(symbol);
     message += why;
-    return FloatStatus::fault(std::move(message));
+    return CheckStatus::fault(std::move(message));
 }
 
 // Every result from dx on, cleared first, so that a check that stops leaves
@@ -196,9 +196,9 @@ template <class P> void clearResults(P& page)
 }
 
 // The inputs in their fixed read order; a field's fault stops the reading.
-template <class P> FloatStatus readInputs(P& page, En2023Input& in, std::string_view separator)
+template <class P> CheckStatus readInputs(P& page, En2023Input& in, std::string_view separator)
 {
-    FloatStatus status;
+    CheckStatus status;
     const auto read = [&](En2023Field field, double& value) {
         status = page.read(field, separator, value);
         return !status.failed();
@@ -226,7 +226,7 @@ template <class P> FloatStatus readInputs(P& page, En2023Input& in, std::string_
 
 // Inputs no slab has. Written as "not above" so that no comparison lets a
 // value through that is not a number.
-FloatStatus refuseInputs(const En2023Input& in, const En2023Texts& texts)
+CheckStatus refuseInputs(const En2023Input& in, const En2023Texts& texts)
 {
     const bool circular = in.shape == En2023Shape::Circular;
     const std::pair<std::string_view, double> positive[] = {
@@ -256,7 +256,7 @@ FloatStatus refuseInputs(const En2023Input& in, const En2023Texts& texts)
         if (!(value >= 0))
             return refusal(symbol, texts.mustNotBeNegative);
     if (in.betaSource == En2023BetaSource::Typed && !(in.betaeTyped >= 1))
-        return FloatStatus::fault(std::string(texts.betaeBelowOne));
+        return CheckStatus::fault(std::string(texts.betaeBelowOne));
     // The y bars lie deepest: a slab too thin for its bars has no dy.
     const en2023::Depths depths = en2023::depths(in.hf, in.a, in.phix, in.phiy);
     if (!(depths.dy > 0))
@@ -313,7 +313,7 @@ template <class P> void showResults(P& page, const En2023Result& r, std::string_
 }
 
 // The check's sequence, returning a field's fault or the refusal of an input.
-template <class P> FloatStatus calculate(P& page, En2023Values& v, std::string_view separator)
+template <class P> CheckStatus calculate(P& page, En2023Values& v, std::string_view separator)
 {
     const En2023Texts& texts = en2023Texts(page.language());
     clearResults(page);
@@ -326,19 +326,19 @@ template <class P> FloatStatus calculate(P& page, En2023Values& v, std::string_v
     in.betaSource = en2023BetaSourceAt(page.index(BetaSource));
     in.kind = en2023KindAt(page.index(Kind));
     if (in.shape == En2023Shape::Circular && in.position != En2023Position::Internal)
-        return FloatStatus::fault(std::string(texts.circularNotInternal));
+        return CheckStatus::fault(std::string(texts.circularNotInternal));
     if (in.betaSource == En2023BetaSource::Moments && in.position != En2023Position::Internal)
-        return FloatStatus::fault(std::string(texts.momentsNotInternal));
-    if (FloatStatus status = readInputs(page, in, separator); status.failed())
+        return CheckStatus::fault(std::string(texts.momentsNotInternal));
+    if (CheckStatus status = readInputs(page, in, separator); status.failed())
         return status;
-    if (FloatStatus refused = refuseInputs(in, texts); refused.failed())
+    if (CheckStatus refused = refuseInputs(in, texts); refused.failed())
         return refused;
 
     En2023Result r;
     try {
         r = checkEn2023(in);
     } catch (const En2023InputError& error) {
-        return FloatStatus::fault(std::string(error.problem() == En2023Problem::CircularNotInternal
+        return CheckStatus::fault(std::string(error.problem() == En2023Problem::CircularNotInternal
                                                   ? texts.circularNotInternal
                                                   : texts.momentsNotInternal));
     }
@@ -353,10 +353,10 @@ template <class P> FloatStatus calculate(P& page, En2023Values& v, std::string_v
 
 // clang-format off
 constexpr PickRule<En2023Field, En2023Values> kPicks[] = {
-    {ConcreteClass, handlers<En2023Field, En2023Values>([](auto& p, En2023Values&, const NumberForms& f) { classChange(p, f.separator); return FloatStatus{}; })},
-    {Position,      handlers<En2023Field, En2023Values>([](auto& p, En2023Values&, const NumberForms& f) { betaeChange(p, f.separator); return FloatStatus{}; }), false, true},
+    {ConcreteClass, handlers<En2023Field, En2023Values>([](auto& p, En2023Values&, const NumberForms& f) { classChange(p, f.separator); return CheckStatus{}; })},
+    {Position,      handlers<En2023Field, En2023Values>([](auto& p, En2023Values&, const NumberForms& f) { betaeChange(p, f.separator); return CheckStatus{}; }), false, true},
     {Shape,         {}, false, true},
-    {BetaSource,    handlers<En2023Field, En2023Values>([](auto& p, En2023Values&, const NumberForms& f) { betaeChange(p, f.separator); return FloatStatus{}; }), false, true},
+    {BetaSource,    handlers<En2023Field, En2023Values>([](auto& p, En2023Values&, const NumberForms& f) { betaeChange(p, f.separator); return CheckStatus{}; }), false, true},
     {Kind,          {}, false, true},
 };
 

@@ -58,7 +58,7 @@ struct FieldInfo {
 // fault it had.
 //   ("F", "1o0", English)   -> "F: '1o0' is not a number"
 //   ("F", "1o0", Bulgarian) -> "F: '1o0' не е число"
-FloatStatus namedFieldFault(FloatStatus status, std::string_view name, std::string_view text,
+CheckStatus namedFieldFault(CheckStatus status, std::string_view name, std::string_view text,
                             Language language);
 
 // Builders for the pages' field tables.
@@ -130,7 +130,7 @@ public:
     // Replaces the text of a list's item at a position, keeping the selection.
     virtual void setItemText(Id field, int position, std::string_view text) = 0;
 
-    // Reads a field into a kept value: throws FloatError when its text is not
+    // Reads a field into a kept value: throws CheckError when its text is not
     // a number or too large for a double.
     double read(Id field, std::string_view separator) const
     {
@@ -140,10 +140,10 @@ public:
     }
     // The same, returning the fault instead of throwing; `value` is written
     // only when the field holds a number.
-    FloatStatus read(Id field, std::string_view separator, double& value) const
+    CheckStatus read(Id field, std::string_view separator, double& value) const
     {
         const std::string_view text = peek(field);
-        FloatStatus status = readField(text, separator, value);
+        CheckStatus status = readField(text, separator, value);
         if (status.failed()) [[unlikely]]
             return namedFieldFault(std::move(status), fieldName(field), text, m_language);
         return status;

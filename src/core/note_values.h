@@ -28,7 +28,7 @@ inline std::optional<Ext> noteNumber(const std::string& text, std::string_view s
         if (!std::isfinite(x))
             return std::nullopt;
         return x;
-    } catch (const FloatError&) {
+    } catch (const CheckError&) {
         return std::nullopt;
     }
 }

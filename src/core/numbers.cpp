@@ -18,19 +18,19 @@
 namespace slabpunch {
 namespace {
 
-FloatStatus notANumber(std::string_view text)
+CheckStatus notANumber(std::string_view text)
 {
     std::string message;
     message.reserve(text.size() + 40);
     message += '\'';
     message += text;
     message += "' is not a valid floating point value";
-    return FloatStatus::fault(std::move(message));
+    return CheckStatus::fault(std::move(message));
 }
 
-FloatStatus overflow()
+CheckStatus overflow()
 {
-    return FloatStatus::fault(std::string(kOverflow));
+    return CheckStatus::fault(std::string(kOverflow));
 }
 
 // The table covers every power the number texts of doubles need; beyond it
@@ -82,7 +82,7 @@ static_assert(kPowerBounds.values[399] == 0.1); // the double 0.1 lies above 10^
 // How reading a text failed; the message is built only for a fault.
 enum class ReadFault : unsigned char { none, notANumber, overflow };
 
-FloatStatus faultStatus(ReadFault fault, std::string_view text)
+CheckStatus faultStatus(ReadFault fault, std::string_view text)
 {
     return fault == ReadFault::overflow ? overflow() : notANumber(text);
 }
@@ -332,7 +332,7 @@ static_assert(decimalExponentMatchesProduct());
 
 void fail(std::string_view message)
 {
-    throw FloatError(std::string(message));
+    throw CheckError(std::string(message));
 }
 
 std::string errorBoxText(std::string_view message)
@@ -357,7 +357,7 @@ Ext readNumber(std::string_view text, std::string_view separator)
     return value;
 }
 
-FloatStatus readNumber(std::string_view text, std::string_view separator, Ext& result)
+CheckStatus readNumber(std::string_view text, std::string_view separator, Ext& result)
 {
     NumberParts parts;
     ReadFault fault = ReadFault::notANumber;
@@ -408,7 +408,7 @@ constexpr double kShortPowers[] = {1, 10, 100, 1000, 10000};
     return true;
 }
 
-[[gnu::noinline]] FloatStatus readAnyField(std::string_view text, std::string_view separator,
+[[gnu::noinline]] CheckStatus readAnyField(std::string_view text, std::string_view separator,
                                            double& value)
 {
     NumberParts parts;
@@ -455,7 +455,7 @@ constexpr double kShortPowers[] = {1, 10, 100, 1000, 10000};
 // blank or sign right after the leading blanks would be taken for one, but
 // the digit before it keeps it apart. Digits with the separator among them
 // in a text of 8 bytes or more are read all together in an SSE register.
-[[gnu::noinline]] FloatStatus readPlainField(std::string_view text, std::string_view separator,
+[[gnu::noinline]] CheckStatus readPlainField(std::string_view text, std::string_view separator,
                                              double& value)
 {
     const std::size_t size = text.size();
@@ -529,7 +529,7 @@ constexpr double kShortPowers[] = {1, 10, 100, 1000, 10000};
 
 } // namespace
 
-FloatStatus readField(std::string_view text, std::string_view separator, double& value)
+CheckStatus readField(std::string_view text, std::string_view separator, double& value)
 {
     // The plainest short texts, read here at once: at most 7 bytes, digits,
     // then a separator of one byte and digits or none. Such a text is a

@@ -31,22 +31,24 @@ inline constexpr double kTwoPi = 6.28318;
 inline constexpr double kFourPi = 12.56636;
 static_assert(kTwoPi == 2 * kPi && kFourPi == 4 * kPi);
 
-// A failed conversion or an arithmetic fault. what() is the message without
-// the closing full stop; errorBoxText() gives what the error box shows.
-class FloatError : public std::runtime_error {
+// What stops a check: a field whose text is no number, an arithmetic fault
+// inside a formula, or an input the check refuses (a load of 0, a slab
+// thinner than its bars). what() is the message without the closing full
+// stop; errorBoxText() gives what the error box shows.
+class CheckError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
 
 // The outcome of a step that can fail: fine, or the fault with the message a
-// FloatError would carry. The batch tool's rows return it up to the error box
+// CheckError would carry. The batch tool's rows return it up to the error box
 // instead of throwing, since a tenth of a floor's rows may end in a fault.
-class [[nodiscard]] FloatStatus {
+class [[nodiscard]] CheckStatus {
 public:
-    FloatStatus() = default;
-    static FloatStatus fault(std::string message)
+    CheckStatus() = default;
+    static CheckStatus fault(std::string message)
     {
-        FloatStatus status;
+        CheckStatus status;
         status.m_message = std::make_unique<std::string>(std::move(message));
         return status;
     }
@@ -54,11 +56,11 @@ public:
     bool failed() const { return m_message != nullptr; }
     // The fault's message; empty when none.
     const std::string& message() const { return m_message ? *m_message : noMessage(); }
-    // Throws the fault as FloatError, for callers that stop by exception.
+    // Throws the fault as CheckError, for callers that stop by exception.
     void raise() const
     {
         if (m_message) [[unlikely]]
-            throw FloatError(*m_message);
+            throw CheckError(*m_message);
     }
 
 private:
@@ -95,7 +97,7 @@ std::string errorBoxText(std::string_view message);
 // The whole text of a field as a number, in extended precision. Accepted:
 // blanks (U+0020), one sign, digits with at most one separator (at least one
 // digit or the separator), an optional exponent "E"/"e" with sign and digits,
-// trailing blanks. Anything else throws FloatError
+// trailing blanks. Anything else throws CheckError
 // "'<text>' is not a valid floating point value".
 //   ("0,09", ",")  -> 0.09        ("1,5E-2", ",") -> 0.015     (",", ",") -> 0
 //   ("-,5", ",")   -> -0.5        ("1E", ",")     -> 1         ("0.09", ",") -> throws
@@ -105,7 +107,7 @@ std::string errorBoxText(std::string_view message);
 Ext readNumber(std::string_view text, std::string_view separator);
 // The same, returning the fault instead of throwing; `value` is written only
 // when the text is a number.
-FloatStatus readNumber(std::string_view text, std::string_view separator, Ext& value);
+CheckStatus readNumber(std::string_view text, std::string_view separator, Ext& value);
 
 // Rounds an extended value to the double a check keeps. A finite value beyond
 // the double range, or an infinite one (the extended range was left), throws
@@ -115,7 +117,7 @@ double keepDouble(Ext x);
 // readNumber() followed by keepDouble(): what reading a field into a kept
 // value does.
 double readField(std::string_view text, std::string_view separator);
-FloatStatus readField(std::string_view text, std::string_view separator, double& value);
+CheckStatus readField(std::string_view text, std::string_view separator, double& value);
 
 // The text of a double: at most 15 significant digits, fixed notation for
 // 0.0001 <= |x| < 1e15, otherwise d.dddE<power>.
@@ -169,7 +171,7 @@ Ext divide(Ext dividend, Ext divisor);
 // x itself, or "Floating point overflow" when it left the extended range.
 Ext checked(Ext x);
 
-// Throws FloatError with the message.
+// Throws CheckError with the message.
 [[noreturn]] void fail(std::string_view message);
 
 // These run several times in every formula: inline.

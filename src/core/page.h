@@ -35,16 +35,16 @@ struct NumberForms {
 
 // A handler's sequence over a page and the page's kept values. A field that
 // is not a number comes back as the fault; an arithmetic fault inside a
-// formula (rare) still throws FloatError.
+// formula (rare) still throws CheckError.
 template <class Id, class Values>
-using ControlsHandler = FloatStatus (*)(PageControls<Id>& page, Values& values,
+using ControlsHandler = CheckStatus (*)(PageControls<Id>& page, Values& values,
                                         const NumberForms& forms);
 
 template <class Id> class PageTexts;
 // The same sequence compiled for a page held as a row of texts, whose calls
 // are direct: the batch tool runs it for every row.
 template <class Id, class Values>
-using TextsHandler = FloatStatus (*)(PageTexts<Id>& page, Values& values, const NumberForms& forms);
+using TextsHandler = CheckStatus (*)(PageTexts<Id>& page, Values& values, const NumberForms& forms);
 
 // Both forms of a sequence written once as a stateless generic lambda:
 //     handlers<Id, Values>([](auto& page, Values& v, const NumberForms& f) { ... })
@@ -95,7 +95,7 @@ template <class Id, class Values> struct CheckVariant {
     // none: only by name.
     std::optional<Id> selectedBy = std::nullopt;
 
-    FloatStatus run(PageControls<Id>& page, Values& values, const NumberForms& forms) const
+    CheckStatus run(PageControls<Id>& page, Values& values, const NumberForms& forms) const
     {
         return handler.onControls(page, values, forms);
     }
@@ -153,7 +153,7 @@ template <class Id, class Values> struct PageDescription {
         tryPick(page, values, forms, field, previous).raise();
     }
     // The same, returning the fault.
-    FloatStatus tryPick(PageControls<Id>& page, Values& values, const NumberForms& forms, Id field,
+    CheckStatus tryPick(PageControls<Id>& page, Values& values, const NumberForms& forms, Id field,
                         int previous) const
     {
         const PickRule<Id, Values>* rule = pickOf(field);

@@ -16,12 +16,12 @@ constexpr Catalogue<FieldText> kFieldTexts = {{
 
 } // namespace
 
-FloatStatus namedFieldFault(FloatStatus status, std::string_view name, std::string_view text,
+CheckStatus namedFieldFault(CheckStatus status, std::string_view name, std::string_view text,
                             Language language)
 {
     if (name.empty() || status.message() == kOverflow)
         return status;
-    return FloatStatus::fault(
+    return CheckStatus::fault(
         kFieldTexts.fill(FieldText::NotANumber, language, {{"name", name}, {"text", text}}));
 }
 

@@ -61,10 +61,10 @@ public:
         read(field, separator, value).raise();
         return value;
     }
-    FloatStatus read(Id field, std::string_view separator, double& value) const
+    CheckStatus read(Id field, std::string_view separator, double& value) const
     {
         const std::string_view text = textRef(field);
-        FloatStatus status = readField(text, separator, value);
+        CheckStatus status = readField(text, separator, value);
         if (status.failed()) [[unlikely]]
             return namedFieldFault(std::move(status), m_fields[slot(field)].name, text,
                                    this->language());

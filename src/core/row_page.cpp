@@ -91,9 +91,9 @@ std::string RowPage::run(const RowViews& cells)
         std::string error = apply(cells);
         if (!error.empty())
             return error;
-        if (const FloatStatus status = tryCheck(variantFor(cells)); status.failed())
+        if (const CheckStatus status = tryCheck(variantFor(cells)); status.failed())
             return errorBoxText(status.message());
-    } catch (const FloatError& error) {
+    } catch (const CheckError& error) {
         return errorBoxText(error.what());
     }
     return {};

@@ -56,7 +56,7 @@ public:
     // in the other language: itemPositionOtherwise) stops there
     // and returns "'<cell>' is not an item of <name>" ("'<cell>' не е от
     // списъка <name>" on a Bulgarian page), with the page back at
-    // its start; otherwise an empty text. A pick handler's FloatError passes.
+    // its start; otherwise an empty text. A pick handler's CheckError passes.
     std::string apply(const RowCells& cells) { return apply(views(cells)); }
     virtual std::string apply(const RowViews& cells) = 0;
     // The check variant a row selects: the first whose selecting field has a
@@ -64,12 +64,12 @@ public:
     std::string_view variantFor(const RowCells& cells) const { return variantFor(views(cells)); }
     virtual std::string_view variantFor(const RowViews& cells) const = 0;
     // Runs a named check variant ("calculate", "typed-perimeter"). Throws
-    // FloatError where the check stops; std::invalid_argument for a name the
+    // CheckError where the check stops; std::invalid_argument for a name the
     // page has no variant of.
     void check(std::string_view variant) { tryCheck(variant).raise(); }
     // The same, returning a field's fault instead of throwing it (an
-    // arithmetic fault inside a formula still throws FloatError).
-    virtual FloatStatus tryCheck(std::string_view variant) = 0;
+    // arithmetic fault inside a formula still throws CheckError).
+    virtual CheckStatus tryCheck(std::string_view variant) = 0;
 
     // start(), apply() and check(variantFor()): returns what the window's
     // error box would show (an item error as apply() gives it), or an empty
@@ -141,7 +141,7 @@ public:
     using RowPage::variantFor;
     std::string apply(const RowViews& cells) override;
     std::string_view variantFor(const RowViews& cells) const override;
-    FloatStatus tryCheck(std::string_view variant) override;
+    CheckStatus tryCheck(std::string_view variant) override;
     std::string_view text(std::size_t field) const override
     {
         return m_page.textRef(static_cast<Id>(field));

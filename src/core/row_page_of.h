@@ -113,7 +113,7 @@ std::string_view RowPageOf<Id, Values>::variantFor(const RowViews& cells) const
 }
 
 template <class Id, class Values>
-FloatStatus RowPageOf<Id, Values>::tryCheck(std::string_view variant)
+CheckStatus RowPageOf<Id, Values>::tryCheck(std::string_view variant)
 {
     const CheckVariant<Id, Values>* found = m_description.check(variant);
     if (!found)

@@ -453,7 +453,7 @@ std::string convertRecordedText(FieldKind kind, std::string_view text, std::stri
     case FieldKind::Label: return converted;
     case FieldKind::List:
     case FieldKind::RadioGroup: try { readNumber(text, from);
-        } catch (const FloatError&) {
+        } catch (const CheckError&) {
             return converted;
         }
         break;

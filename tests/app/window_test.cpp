@@ -423,7 +423,7 @@ void WindowTest::errorBoxText()
     QFETCH(QString, shown);
     try {
         switch (kind) {
-        case 0: throw FloatError(message.toStdString());
+        case 0: throw CheckError(message.toStdString());
         case 1: throw std::runtime_error(message.toStdString());
         default: throw 42;
         }

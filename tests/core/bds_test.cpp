@@ -268,7 +268,7 @@ TEST_P(BdsPage, UnreadableFieldStopsTheCheckAfterItsEarlierSteps)
     try {
         calculate();
         FAIL() << "no error";
-    } catch (const FloatError& e) {
+    } catch (const CheckError& e) {
         EXPECT_EQ(errorBoxText(e.what()), "'abc' is not a valid floating point value.");
     }
     // Blanked and recoloured before the reads; the values read so far kept.
@@ -309,7 +309,7 @@ TEST_P(BdsPage, FirstBadFieldInReadOrderIsReported)
         try {
             bdsCalculate(fresh, v, separator());
             FAIL();
-        } catch (const FloatError& e) {
+        } catch (const CheckError& e) {
             EXPECT_STREQ(e.what(), c.reported);
         }
     }
@@ -322,14 +322,14 @@ TEST_P(BdsPage, BadTypedPerimeterIsReadLastAndLeavesTheColour)
     try {
         calculateTyped();
         FAIL();
-    } catch (const FloatError& e) {
+    } catch (const CheckError& e) {
         EXPECT_STREQ(e.what(), "'' is not a valid floating point value");
     }
     type(BdsField::Load, "100");
     try {
         calculateTyped();
         FAIL();
-    } catch (const FloatError& e) {
+    } catch (const CheckError& e) {
         EXPECT_STREQ(e.what(), "'20O' is not a valid floating point value");
     }
     EXPECT_EQ(page.state(BdsField::Perimeter), FieldState::Plain);
@@ -342,7 +342,7 @@ TEST_P(BdsPage, OverflowStopsAfterThePerimeterIsWritten)
     try {
         calculate();
         FAIL();
-    } catch (const FloatError& e) {
+    } catch (const CheckError& e) {
         EXPECT_EQ(errorBoxText(e.what()), "Floating point overflow.");
     }
     EXPECT_EQ(page.text(BdsField::Perimeter), "160");
@@ -499,7 +499,7 @@ TEST(BdsBarCount, ZeroAreasKeepTheirSignsAndFaults)
     try {
         bdsBarCount(zero);
         ADD_FAILURE() << "0 / 0 passed";
-    } catch (const FloatError& error) {
+    } catch (const CheckError& error) {
         EXPECT_STREQ(error.what(), "Invalid floating point operation");
     }
 }

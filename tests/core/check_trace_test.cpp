@@ -189,7 +189,7 @@ TEST(BdsTrace, AnUnreadableFieldStopsBeforeAnyStep)
     BdsValues values;
     Recorder trace;
     page.setTrace(&trace);
-    EXPECT_THROW(bdsCalculate(page, values, ","), FloatError);
+    EXPECT_THROW(bdsCalculate(page, values, ","), CheckError);
     EXPECT_TRUE(trace.entries.empty());
 }
 
@@ -288,7 +288,7 @@ TEST(Ec2Trace, AnErrorKeepsTheStepsBeforeIt)
         Ec2Values values;
         Recorder trace;
         page.setTrace(&trace);
-        EXPECT_THROW(ec2Calculate(page, values, ","), FloatError) << c.name;
+        EXPECT_THROW(ec2Calculate(page, values, ","), CheckError) << c.name;
         const std::vector<std::string> symbols = trace.symbols();
         EXPECT_EQ(symbols.empty() ? std::string() : symbols.back(), c.lastSymbol) << c.name;
     }

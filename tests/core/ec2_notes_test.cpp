@@ -78,7 +78,7 @@ Ec2NoteTexts checkedPage(const std::vector<Step>& steps, bool point)
     std::string error;
     try {
         ec2Calculate(page, values, separator);
-    } catch (const FloatError& e) {
+    } catch (const CheckError& e) {
         error = errorBoxText(e.what());
     }
     return ec2NoteTexts(page, std::move(error));

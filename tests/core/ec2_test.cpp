@@ -653,7 +653,7 @@ TEST_P(Ec2Failure, StopsWithEarlierWritesKept)
     try {
         en.calculate();
         FAIL() << "the check did not stop";
-    } catch (const FloatError& error) {
+    } catch (const CheckError& error) {
         EXPECT_EQ(error.what(), withSeparator(c.error, point));
     }
 

@@ -483,7 +483,7 @@ std::string faultOf(const En2023Input& input)
 {
     try {
         checkEn2023(input);
-    } catch (const FloatError& e) {
+    } catch (const CheckError& e) {
         return e.what();
     }
     return "no fault";

@@ -94,7 +94,7 @@ TEST_P(ReadNumberTest, ReadsWholeTextUnderBothSeparators)
         try {
             readField(text, separator);
             FAIL() << "no error for '" << text << "'";
-        } catch (const FloatError& e) {
+        } catch (const CheckError& e) {
             EXPECT_EQ(e.what(), expected);
         }
     } else {
@@ -134,7 +134,7 @@ TEST(ReadNumber, TwoRoundingsAreKeptForLongTexts)
 TEST(ReadNumber, MultiByteSeparator)
 {
     EXPECT_EQ(readField("2٫5", "٫"), 2.5);
-    EXPECT_THROW(readField("2,5", "٫"), FloatError);
+    EXPECT_THROW(readField("2,5", "٫"), CheckError);
 }
 
 struct ShowCase {
@@ -472,9 +472,9 @@ testing::AssertionResult readsAsReference(std::string_view text, std::string_vie
     };
     const ReadOutcome expected = referenceRead(text, separator);
     long double value = -1;
-    const FloatStatus status = readNumber(text, separator, value);
+    const CheckStatus status = readNumber(text, separator, value);
     double kept = -1;
-    const FloatStatus field = readField(text, separator, kept);
+    const CheckStatus field = readField(text, separator, kept);
     if (status.failed() != !expected.ok)
         return testing::AssertionFailure() << show() << ": number read " << !status.failed();
     if (!expected.ok) {
@@ -670,13 +670,13 @@ testing::AssertionResult readsAsStrtold(const std::string& text, std::string_vie
                 c = '.';
     const long double expected = strtoldInC(cText);
     long double value = 0;
-    if (const FloatStatus status = readNumber(text, separator, value); status.failed())
+    if (const CheckStatus status = readNumber(text, separator, value); status.failed())
         return testing::AssertionFailure() << "'" << text << "': " << status.message();
     if (!sameBits(value, expected))
         return testing::AssertionFailure()
                << "'" << text << "': " << std::hexfloat << value << " not " << expected;
     double kept = 0;
-    if (const FloatStatus status = readField(text, separator, kept); status.failed())
+    if (const CheckStatus status = readField(text, separator, kept); status.failed())
         return testing::AssertionFailure() << "'" << text << "' as a field: " << status.message();
     const double expectedKept = static_cast<double>(expected);
     if (std::bit_cast<std::uint64_t>(kept) != std::bit_cast<std::uint64_t>(expectedKept))
@@ -840,7 +840,7 @@ TEST(RoundTo, MultipliesByTheNearestHundredth)
 
 TEST(RoundTo, OverflowOfTheScaledValueIsReported)
 {
-    EXPECT_THROW(roundTo(1e4931L, -2), FloatError);
+    EXPECT_THROW(roundTo(1e4931L, -2), CheckError);
 }
 
 TEST(UsesDecimalPoint, OnlyTheFullStop)
@@ -941,14 +941,14 @@ TEST(MathFunctions, PowerWholeAndFractionalExponents)
     try {
         power(0, -1);
         FAIL();
-    } catch (const FloatError& e) {
+    } catch (const CheckError& e) {
         EXPECT_STREQ(e.what(), "Floating point division by zero");
     }
     for (double base : {-8.0, static_cast<double>(NAN)}) {
         try {
             power(base, 0.33333);
             FAIL() << base;
-        } catch (const FloatError& e) {
+        } catch (const CheckError& e) {
             EXPECT_STREQ(e.what(), "Invalid floating point operation");
         }
     }
@@ -970,7 +970,7 @@ TEST(Arithmetic, DivisionFaultsAsTheX87RaisesThem)
         try {
             divide(c.dividend, c.divisor);
             FAIL() << c.error;
-        } catch (const FloatError& e) {
+        } catch (const CheckError& e) {
             EXPECT_STREQ(e.what(), c.error);
         }
     }
@@ -981,8 +981,8 @@ TEST(Arithmetic, DivisionFaultsAsTheX87RaisesThem)
 
 TEST(Arithmetic, KeptValueBeyondDoubleRangeOverflows)
 {
-    EXPECT_THROW(keepDouble(1e309L), FloatError);
-    EXPECT_THROW(keepDouble(-1e309L), FloatError);
+    EXPECT_THROW(keepDouble(1e309L), CheckError);
+    EXPECT_THROW(keepDouble(-1e309L), CheckError);
     EXPECT_EQ(keepDouble(1e-400L), 0.0);
     EXPECT_TRUE(std::isnan(keepDouble(NAN)));
 }

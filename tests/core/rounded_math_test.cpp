@@ -248,7 +248,7 @@ TEST(RoundedMath, PowerAndSineKeepTheirEdges)
             try {
                 power(c.base, c.exponent);
                 ADD_FAILURE() << "no fault";
-            } catch (const FloatError& error) {
+            } catch (const CheckError& error) {
                 EXPECT_STREQ(error.what(), c.fault);
             }
             continue;
