@@ -7,6 +7,7 @@
 #include "bds_report.h"
 #include "check_texts.h"
 #include "page_texts_store.h"
+#include "staged_check.h"
 
 #include <algorithm>
 #include <bit>
@@ -388,19 +389,8 @@ void bdsBarCount(BdsValues& v)
 
 namespace {
 
-// Takes the inputs up to `last`; false, the check stopping there, when the
-// page could not read them all.
-bool take(const BdsInput& in, BdsResult& r, BdsRead last)
-{
-    const int upTo = static_cast<int>(last) + 1;
-    r.read = std::min(in.given, upTo);
-    return in.given >= upTo;
-}
-
-void done(BdsResult& r, BdsStep step)
-{
-    r.steps = static_cast<int>(step) + 1;
-}
+using staged::done;
+using staged::take;
 
 void runCheck(const BdsInput& in, BdsResult& r)
 {

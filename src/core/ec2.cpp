@@ -7,6 +7,7 @@
 #include "ec2_formulas.h"
 #include "ec2_report.h"
 #include "page_texts_store.h"
+#include "staged_check.h"
 
 #include <algorithm>
 #include <array>
@@ -382,19 +383,8 @@ private:
     int& m_count;
 };
 
-// Takes the inputs up to `last`; false, the check stopping there, when the
-// page could not read them all.
-bool take(const Ec2Input& in, Ec2Result& r, Ec2Read last)
-{
-    const int upTo = static_cast<int>(last) + 1;
-    r.read = std::min(in.given, upTo);
-    return in.given >= upTo;
-}
-
-void done(Ec2Result& r, Ec2Step step)
-{
-    r.steps = static_cast<int>(step) + 1;
-}
+using staged::done;
+using staged::take;
 
 // Materials, geometry and stages 1 and 2: what the concrete alone resists.
 bool checkConcrete(const Ec2Input& in, Ec2Result& r)
